@@ -35,6 +35,8 @@ constexpr int TileHorizontally = 51;
 constexpr int TileVertically = 52;
 constexpr int ArrangeIcons = 53;
 constexpr int CloseAllWindows = 54;
+constexpr int Undo = 70;
+constexpr int Redo = 71;
 constexpr int HelpTopics = 60;
 constexpr int About = 61;
 

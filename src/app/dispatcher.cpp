@@ -6,6 +6,7 @@
 #include "mainfrm.h"
 
 #include "editors/editorwindow.h"
+#include "model/document.h"
 
 void TDispatcher::Dispatch(int tag) {
     // An edit still open in a channel table cell belongs to the image before any command
@@ -29,6 +30,12 @@ void TDispatcher::Dispatch(int tag) {
         break;
     case cmd::SaveAs:
         frame_.Files().SaveAs();
+        break;
+    case cmd::Undo:
+        frame_.Document().Undo();
+        break;
+    case cmd::Redo:
+        frame_.Document().Redo();
         break;
     case cmd::Print:
         frame_.Print();

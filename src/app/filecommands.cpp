@@ -5,14 +5,12 @@
 
 #include "i18n/msgbox.h"
 #include "model/datafile.h"
-#include "model/imagedefaults.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-TFileCommands::TFileCommands(TMaindb& db, TDesktop& desktop, TDocumentViews& views,
-                             QWidget* dialogParent)
-    : db_(db), desktop_(desktop), views_(views), dialogParent_(dialogParent) {}
+TFileCommands::TFileCommands(TMaindb& db, TDesktop& desktop, QWidget* dialogParent)
+    : db_(db), desktop_(desktop), dialogParent_(dialogParent) {}
 
 QString TFileCommands::Filter() {
     return QStringLiteral("Data File(*.dat)");
@@ -23,11 +21,21 @@ QString TFileCommands::WithDataExtension(const QString& path) {
     return path.endsWith(u'.') ? path + QStringLiteral("dat") : path + QStringLiteral(".dat");
 }
 
-void TFileCommands::OfferSave() {
-    if (!db_.Core.All.Changed) return;
-    if (ShowMessage(db_.Messages.Confirmation, db_.Messages.SaveProgram, msgbox::Question) ==
-        msgbox::Yes)
-        Save();
+const QString& TFileCommands::FileName() const {
+    return db_.Document.FileName();
+}
+
+bool TFileCommands::OfferSave() {
+    if (!db_.Document.IsModified()) return true;
+    switch (ShowMessage(db_.Messages.Confirmation, db_.Messages.SaveProgram,
+                        msgbox::QuestionCancel)) {
+    case msgbox::Yes:
+        return Save();
+    case msgbox::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TFileCommands::ShowFailure(const QString& path, const DataFileResult& result) {
@@ -36,52 +44,40 @@ void TFileCommands::ShowFailure(const QString& path, const DataFileResult& resul
                 msgbox::Information);
 }
 
-void TFileCommands::New() {
-    OfferSave();
-    BuildNewImage(db_.Core, desktop_.Now());
-    fileName_.clear();
-    views_.StatusRefresh();
-    views_.RefreshViews(1);
-    db_.Core.All.Changed = false;
-}
-
-void TFileCommands::Open() {
-    OfferSave();
-    const QString path = desktop_.OpenFileName(dialogParent_, Filter());
-    if (path.isEmpty()) return;
-    const DataFileResult result = OpenDataFile(db_.Core, path);
-    if (!result.ok()) {
-        ShowFailure(path, result);
-        return;
-    }
-    fileName_ = path;
-    views_.RebuildTree();
-    views_.StatusRefresh();
-    views_.RefreshViews(1);
-    db_.Core.All.Changed = false;
-}
-
-bool TFileCommands::Save() {
-    QString target = fileName_;
-    if (target.isEmpty()) {
-        target = WithDataExtension(desktop_.SaveFileName(dialogParent_, Filter()));
-        if (target.isEmpty()) {
-            views_.StatusRefresh();
-            return false;
-        }
-    }
-    const DataFileResult result = WriteDataFile(db_.Core, target, desktop_.Now());
-    if (!result.ok()) {
-        ShowFailure(target, result);
-        views_.StatusRefresh();
-        return false;
-    }
-    fileName_ = target;
-    views_.StatusRefresh();
+bool TFileCommands::New() {
+    if (!OfferSave()) return false;
+    db_.Document.NewImage(desktop_.Now());
     return true;
 }
 
+bool TFileCommands::New(const QString& modelCode, quint8 bandCode) {
+    if (!OfferSave()) return false;
+    db_.Document.NewImage(desktop_.Now(), modelCode, bandCode);
+    return true;
+}
+
+void TFileCommands::Open() {
+    if (!OfferSave()) return;
+    const QString path = desktop_.OpenFileName(dialogParent_, Filter());
+    if (path.isEmpty()) return;
+    const DataFileResult result = db_.Document.Open(path);
+    if (!result.ok()) ShowFailure(path, result);
+}
+
+bool TFileCommands::SaveTo(const QString& target) {
+    if (target.isEmpty()) return false;
+    const DataFileResult result = db_.Document.Save(target, desktop_.Now());
+    if (!result.ok()) ShowFailure(target, result);
+    return result.ok();
+}
+
+bool TFileCommands::Save() {
+    const QString& current = FileName();
+    if (!current.isEmpty()) return SaveTo(current);
+    return SaveTo(WithDataExtension(desktop_.SaveFileName(dialogParent_, Filter())));
+}
+
 bool TFileCommands::SaveAs() {
-    fileName_.clear();
+    db_.Document.ClearFileName();
     return Save();
 }

@@ -7,26 +7,21 @@ struct DataFileResult;
 class TDesktop;
 class TMaindb;
 
-// What the file commands ask of the main window after the document changed.
-class TDocumentViews {
-public:
-    virtual ~TDocumentViews() = default;
-    // Status bar panels and the caption with the file name.
-    virtual void StatusRefresh() = 0;
-    virtual void RefreshViews(int kind) = 0;
-    virtual void RebuildTree() = 0;
-};
-
-// New, Open, Save and Save As, and the document's current file name.
+// New, Open, Save and Save As over the document. The views follow the document's own
+// signals; these commands only talk to the user and the file system.
 class TFileCommands {
 public:
-    TFileCommands(TMaindb& db, TDesktop& desktop, TDocumentViews& views, QWidget* dialogParent);
+    TFileCommands(TMaindb& db, TDesktop& desktop, QWidget* dialogParent);
 
-    // Offers to save unsaved edits, then starts a new image of the current model.
-    void New();
+    // Offers to save unsaved edits, then starts a new image of the current model. False
+    // when the user stopped it (Cancel, or chose to save and nothing was saved).
+    bool New();
+    // The same for another model and band: nothing changes, the model included, unless
+    // the unsaved edits were saved or given up.
+    bool New(const QString& modelCode, quint8 bandCode);
     // Offers to save unsaved edits, then reads a data file. A file that cannot be opened,
     // or is not a data file of a known model, changes nothing at all: image, model, band,
-    // the file name and the changed flag stay as they were.
+    // the file name and the modified state stay as they were.
     void Open();
     // Writes the current file, or asks for a name first. The name becomes the document's
     // only once the file is written. False when nothing was written.
@@ -34,8 +29,12 @@ public:
     // Forgets the current file name, then saves under a name the user chooses.
     bool SaveAs();
 
-    const QString& FileName() const { return fileName_; }
-    void ClearFileName() { fileName_.clear(); }
+    // Before the document is replaced or the program ends: when there are unsaved edits,
+    // asks "SaveProgram" with Yes, No and Cancel. True when the caller may go on: the
+    // edits were saved, or the user gave them up with No.
+    bool OfferSave();
+
+    const QString& FileName() const;
 
     // The file dialogs' filter.
     static QString Filter();
@@ -43,13 +42,11 @@ public:
     static QString WithDataExtension(const QString& path);
 
 private:
-    void OfferSave();
+    bool SaveTo(const QString& target);
     // The file's name and what went wrong: the system's own words for a file error.
     void ShowFailure(const QString& path, const DataFileResult& result);
 
     TMaindb& db_;
     TDesktop& desktop_;
-    TDocumentViews& views_;
     QWidget* dialogParent_;
-    QString fileName_;
 };

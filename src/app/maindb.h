@@ -5,6 +5,7 @@
 
 #include "i18n/language.h"
 #include "model/core.h"
+#include "model/document.h"
 
 // The program's long-lived objects and their start-up: the radio data (model list, state
 // record, channel scratch record, band list), the message texts and the configuration
@@ -18,6 +19,8 @@ public:
     TMaindb(const QString& programDir, const QString& userConfigDir);
 
     TCore Core;
+    // The image being edited; every change to it goes through here.
+    TDocument Document{Core};
     TLanguage Messages;
     TSysInfo SysInfo;
 

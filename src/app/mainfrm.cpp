@@ -19,7 +19,6 @@
 #include "link/readradio.h"
 #include "link/setport.h"
 #include "link/writeradio.h"
-#include "model/imagedefaults.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -36,7 +35,7 @@
 
 TfMainFrm::TfMainFrm(TMaindb& db, TDesktop& desktop, QWidget* parent)
     : QMainWindow(parent), db_(db), desktop_(desktop), dispatcher_(*this),
-      files_(db, desktop, *this, this) {
+      files_(db, desktop, this) {
     setObjectName(QStringLiteral("fMainFrm"));
     setWindowTitle(db_.Core.All.AppTitle);
     BuildComponents();
@@ -143,6 +142,32 @@ void TfMainFrm::ConnectCommands() {
     });
     connect(cxTree_, &TNavTree::tagActivated, this, &TfMainFrm::Dispatch);
     connect(timer_, &QTimer::timeout, this, &TfMainFrm::TimerTimer);
+
+    TDocument& document = db_.Document;
+    connect(&document, &TDocument::replaced, this, &TfMainFrm::DocumentReplaced);
+    connect(&document, &TDocument::fileNameChanged, this, &TfMainFrm::StatusRefresh);
+    connect(&document, &TDocument::modifiedChanged, this, &TfMainFrm::StatusRefresh);
+    connect(&document, &TDocument::historyChanged, this, &TfMainFrm::UpdateUndoItems);
+}
+
+TDocument& TfMainFrm::Document() {
+    return db_.Document;
+}
+
+void TfMainFrm::KeepUndoCaptions() {
+    undoCaption_ = menu_.items[cmd::Undo]->text();
+    redoCaption_ = menu_.items[cmd::Redo]->text();
+    UpdateUndoItems();
+}
+
+void TfMainFrm::UpdateUndoItems() {
+    const TDocument& document = db_.Document;
+    const auto show = [](QAction* item, const QString& caption, bool can, const QString& what) {
+        item->setEnabled(can);
+        item->setText(can && !what.isEmpty() ? caption + u' ' + what : caption);
+    };
+    show(menu_.items[cmd::Undo], undoCaption_, document.CanUndo(), document.UndoText());
+    show(menu_.items[cmd::Redo], redoCaption_, document.CanRedo(), document.RedoText());
 }
 
 TCore& TfMainFrm::Core() {
@@ -178,7 +203,7 @@ void TfMainFrm::FormShow() {
     clientArea_->setBackground(QBrush(imBack_));
     menu_.items[cmd::TestOnline]->setVisible(all.OnlineTest);
     db_.Core.ApplyFirstModel();
-    BuildNewImage(db_.Core, desktop_.Now());
+    db_.Document.NewImage(desktop_.Now());
 
     const QStringList ports = desktop_.PresentPorts();
     cbCom_->clear();
@@ -188,14 +213,14 @@ void TfMainFrm::FormShow() {
     all.PortName = port.portName;
     cbCom_->setCurrentIndex(port.selected);
 
-    files_.ClearFileName();
     if (all.LanguageIndex > 0) TranslateForm(this, LanguageFile(), true);
+    KeepUndoCaptions();
     RebuildTree();
     FitTreePanel();
     setWindowTitle(all.AppTitle);
     StatusRefresh();
     editors_->Open(cmd::ChannelInformation);
-    all.Changed = false;
+    started_ = true;
     cxTree_->expandAll();
     cxTree_->setCurrentItem(cxTree_->topLevelItem(0));
     timer_->start();
@@ -213,11 +238,8 @@ void TfMainFrm::closeEvent(QCloseEvent* event) {
 bool TfMainFrm::FormCloseQuery() {
     const TLanguage& m = db_.Messages;
     if (ShowMessage(m.Confirmation, m.ExitProgram, msgbox::Question) != msgbox::Yes) return false;
-    // the program closes whatever happens to the save, a cancelled file dialog included
-    if (db_.Core.All.Changed &&
-        ShowMessage(m.Confirmation, m.SaveProgram, msgbox::Question) == msgbox::Yes)
-        files_.Save();
-    return true;
+    // unsaved edits stop the exit unless they were saved or the user gave them up
+    return files_.OfferSave();
 }
 
 void TfMainFrm::FormClose() {
@@ -281,20 +303,20 @@ void TfMainFrm::SelectChannel(int kind) {
 }
 
 void TfMainFrm::DocumentReplaced() {
-    files_.ClearFileName();
+    // the start builds its views itself, in its own order
+    if (!started_) return;
     RebuildTree();
     StatusRefresh();
     RefreshViews(1);
 }
 
 void TfMainFrm::ReadFromRadio() {
-    TfReadRadio dialog(db_.Core, db_.Messages, LanguageFile(), this);
+    TfReadRadio dialog(db_.Document, db_.Messages, LanguageFile(), this);
     desktop_.RunDialog(dialog);
-    if (dialog.ReadComplete()) DocumentReplaced();
 }
 
 void TfMainFrm::WriteToRadio() {
-    TfWriteRadio dialog(db_.Core, db_.Messages, LanguageFile(), this);
+    TfWriteRadio dialog(db_.Document, db_.Messages, LanguageFile(), this);
     desktop_.RunDialog(dialog);
 }
 
@@ -311,15 +333,13 @@ void TfMainFrm::EmbeddedMessage() {}
 
 bool TfMainFrm::ChangeModel(const QString& modelName, const QString& bandText) {
     TCore& core = db_.Core;
-    if (core.All.Changed && ShowMessage(db_.Messages.Confirmation, db_.Messages.ClearData,
-                                        msgbox::Question) != msgbox::Yes)
+    if (db_.Document.IsModified() && ShowMessage(db_.Messages.Confirmation,
+                                                 db_.Messages.ClearData,
+                                                 msgbox::Question) != msgbox::Yes)
         return false;
     const TMacType* entry = core.MacList.FindByName(modelName);
     if (!entry) return false;
-    core.ApplyModel(entry->Code, core.FrqList.CodeOf(bandText), true);
-    RebuildTree();
-    files_.New();
-    return true;
+    return files_.New(entry->Code, core.FrqList.CodeOf(bandText));
 }
 
 void TfMainFrm::ChooseLanguage() {
@@ -331,12 +351,13 @@ void TfMainFrm::ChooseLanguage() {
     if (!dialog.LanguageChanged()) return;
     db_.LoadMessages();
     TranslateForm(this, LanguageFile(), true);
+    KeepUndoCaptions();
     StatusRefresh();
     editors_->CloseAll();
     RebuildTree();
     FitTreePanel();
+    // the edits stay, and are still offered for saving
     editors_->Open(cmd::ChannelInformation);
-    all.Changed = false;
 }
 
 void TfMainFrm::ShowHelp() {

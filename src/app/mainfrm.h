@@ -25,7 +25,7 @@ class TStatusPanels;
 // The main window: menus, toolbar, navigation tree, status bar and the document area in
 // which the editor windows open. It owns the document's file name and the refresh
 // operations through which the editor windows follow each other.
-class TfMainFrm : public QMainWindow, public TEditorHost, public TDocumentViews {
+class TfMainFrm : public QMainWindow, public TEditorHost {
     Q_OBJECT
 public:
     TfMainFrm(TMaindb& db, TDesktop& desktop, QWidget* parent = nullptr);
@@ -33,13 +33,14 @@ public:
 
     // TEditorHost
     TCore& Core() override;
+    TDocument& Document() override;
     const TLanguage& Messages() const override;
     QString LanguageFile() const override;
     void RefreshViews(int kind) override;
     void SelectChannel(int kind) override;
-    // TDocumentViews
-    void StatusRefresh() override;
-    void RebuildTree() override;
+    // Status bar panels and the caption with the file name.
+    void StatusRefresh();
+    void RebuildTree();
 
     void Dispatch(int tag) { dispatcher_.Dispatch(tag); }
 
@@ -51,8 +52,8 @@ public:
     QAction* MenuItem(int tag) const { return menu_.items.value(tag); }
     QToolButton* ToolbarButton(int tag) const { return menu_.buttons.value(tag); }
 
-    // Program > Read From Radio (tag 20). The read dialog runs here; once it reports a
-    // completed read the document is replaced with DocumentReplaced().
+    // Program > Read From Radio (tag 20). A completed read replaces the document, and the
+    // views follow as for New and Open.
     void ReadFromRadio();
     // Program > Write To Radio (tag 21).
     void WriteToRadio();
@@ -62,12 +63,12 @@ public:
     // chosen model and band to ChangeModel().
     void ChooseModel();
     // Makes another model and band current and starts a new image for it, after asking
-    // "ClearData" when there are unsaved edits. False when the user said No or the
-    // model is unknown.
+    // "ClearData" and then "SaveProgram" when there are unsaved edits. False, with
+    // nothing changed, when the user said No or Cancel, or the model is unknown.
     bool ChangeModel(const QString& modelName, const QString& bandText);
-    // The image was replaced from outside (a completed read): no file name any more, the
+    // The whole image was replaced (New, Open, a completed read, another model): the
     // status bar and tree follow, every editor window closes and a fresh channel table
-    // opens. The read itself sets the changed flag.
+    // opens.
     void DocumentReplaced();
     void ChooseLanguage();
     void ShowHelp();
@@ -95,6 +96,10 @@ private:
     bool FormCloseQuery();
     void FormClose();
     void TimerTimer();
+    // Edit > Undo and Redo say what they would take back or put again.
+    void UpdateUndoItems();
+    // The translated "&Undo" / "&Redo" that the step names follow.
+    void KeepUndoCaptions();
 
     TMaindb& db_;
     TDesktop& desktop_;
@@ -115,4 +120,7 @@ private:
     QTimer* timer_ = nullptr;
     QPixmap imBack_;
     bool shown_ = false;
+    bool started_ = false;
+    QString undoCaption_;
+    QString redoCaption_;
 };

@@ -47,7 +47,10 @@ const Menu kMenus[] = {
       {cmd::Exit, "nExit", "&Exit", "Ctrl+X", "", "exit"}}},
     {"nEdit",
      "&Edit",
-     {{cmd::ChannelInformation, "nChInfo", "C&hannel Information", "", "Channel Information",
+     {{cmd::Undo, "nUndo", "&Undo", "Ctrl+Z", "", ""},
+      {cmd::Redo, "nRedo", "&Redo", "Ctrl+Y", "", ""},
+      separator,
+      {cmd::ChannelInformation, "nChInfo", "C&hannel Information", "", "Channel Information",
        "channels"},
       {cmd::ChannelEdit, "nChEdit", "&Channel Edit", "", "", "chedit"},
       separator,
@@ -149,6 +152,10 @@ TMainMenu BuildMainMenu(QMainWindow* frame, QToolBar* toolbar) {
         if (m.name == std::string_view("nWindow")) result.window = menu;
     }
     result.window->menuAction()->setVisible(false);
+    result.items[cmd::Redo]->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+    for (int tag : {cmd::Undo, cmd::Redo})
+        result.items[tag]->setEnabled(false);
     for (int tag : {cmd::Toolbar, cmd::StatusBar}) {
         result.items[tag]->setCheckable(true);
         result.items[tag]->setChecked(true);

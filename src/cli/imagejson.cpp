@@ -1,5 +1,6 @@
 #include "imagejson.h"
 
+#include "model/settings.h"
 #include "model/valuecodecs.h"
 
 #include <QJsonArray>
@@ -27,42 +28,16 @@ QJsonObject channelToJson(int number, const TChannel& ch) {
     };
 }
 
-QString fmScanMHz(const Image& image, int address) {
-    // 25 kHz steps
-    return QString::number(ReadWordLE(image, address) * 0.025, 'f', 3);
-}
-
+// Every setting under its command-line name, as the text its window shows.
 QJsonObject settingsToJson(const Image& image) {
-    const auto byte = [&](int address) { return int(image[address]); };
-    return QJsonObject{
-        {QStringLiteral("squelchLevel"), byte(addr::SquelchLevel)},
-        {QStringLiteral("txTimeOutSeconds"), byte(addr::TxTimeOut) * 15},
-        {QStringLiteral("voxGain"), byte(addr::VoxGain)},
-        {QStringLiteral("voxDelay"), byte(addr::VoxDelay)},
-        {QStringLiteral("voxInhibitOnReceive"), BitIsSet(image[addr::VoxInhibitOnRx], 7)},
-        {QStringLiteral("optionFlags"), byte(addr::OptionFlags)},
-        {QStringLiteral("txInhibit"), byte(addr::TxInhibit) & 0x03},
-        {QStringLiteral("key1Function"), byte(addr::Key1Function)},
-        {QStringLiteral("key2Function"), byte(addr::Key2Function)},
-        {QStringLiteral("scanSpeed"), byte(addr::ScanSpeed)},
-        {QStringLiteral("scanDropoutDelay"), byte(addr::ScanDropoutDelay)},
-        {QStringLiteral("fmScanLowerMHz"), fmScanMHz(image, addr::FmScanLower)},
-        {QStringLiteral("fmScanUpperMHz"), fmScanMHz(image, addr::FmScanUpper)},
-        {QStringLiteral("dtmfSpeed"), byte(addr::DtmfSpeed)},
-        {QStringLiteral("dtmfFirstDigitTime"), byte(addr::DtmfFirstDigitTime)},
-        {QStringLiteral("dtmfFirstDigitDelay"), byte(addr::DtmfFirstDigitDelay)},
-        {QStringLiteral("dtmfSignalling"), byte(addr::DtmfSignalling) & 0x0F},
-        {QStringLiteral("dtmfBeginCodeLength"), byte(addr::DtmfBotLength)},
-        {QStringLiteral("dtmfEndCodeLength"), byte(addr::DtmfEotLength)},
-        {QStringLiteral("dtmfStunCodeLength"), byte(addr::DtmfStunLength)},
-    };
+    QJsonObject settings;
+    for (const TSetting& s : Settings())
+        if (s.rule != StoreRule::Serial) settings.insert(s.name, SettingText(image, s));
+    return settings;
 }
 
 QString serialNumber(const Image& image) {
-    QString text;
-    for (int i = 0; i < 16; ++i)
-        text += PrintableChar(image[addr::SerialNumber + i]);
-    return text.trimmed();
+    return SettingText(image, *FindSetting(setting::Serial)).trimmed();
 }
 
 QString timeField(const Image& image, int address) {

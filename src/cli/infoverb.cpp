@@ -4,6 +4,7 @@
 
 #include "i18n/language.h"
 #include "model/datafile.h"
+#include "model/settings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -54,13 +55,9 @@ void printText(const QJsonObject& info) {
     }
     out << "\nSettings:\n";
     const QJsonObject settings = info[u"settings"].toObject();
-    for (auto it = settings.begin(); it != settings.end(); ++it) {
-        const QJsonValue v = it.value();
-        const QString text = v.isBool()     ? yesNo(v)
-                             : v.isString() ? v.toString()
-                                            : QString::number(v.toInt());
-        out << QStringLiteral("  %1 %2\n").arg(it.key() + u':', -22).arg(text);
-    }
+    for (const TSetting& s : Settings())
+        if (settings.contains(s.name))
+            out << QStringLiteral("  %1 %2\n").arg(s.name + u':', -22).arg(settings[s.name].toString());
 }
 
 } // namespace

@@ -53,7 +53,8 @@ private:
 
 } // namespace
 
-TLinkResult RunLinkExchange(std::unique_ptr<TExchange> exchange, const QString& what) {
+TLinkResult RunLinkExchange(std::unique_ptr<TExchange> exchange, const QString& what,
+                            const std::function<void(const TExchange&)>& ended) {
     TLinkDriver driver(std::move(exchange));
     TProgressView view(what);
     QEventLoop loop;
@@ -68,6 +69,7 @@ TLinkResult RunLinkExchange(std::unique_ptr<TExchange> exchange, const QString& 
     driver.Start();
     loop.exec();
     view.End();
+    if (ended) ended(driver.Exchange());
     return result;
 }
 

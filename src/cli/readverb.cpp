@@ -4,6 +4,7 @@
 
 #include "link/readexchange.h"
 #include "model/datafile.h"
+#include "model/document.h"
 #include "model/imagedefaults.h"
 
 
@@ -28,9 +29,17 @@ int RunRead(const QStringList& args) {
     const QDateTime now = QDateTime::currentDateTime();
     BuildNewImage(core, now);
 
-    const TLinkResult result =
-        RunLinkExchange(std::make_unique<TReadExchange>(core), QStringLiteral("Reading"));
+    Image received{};
+    QString modelCode;
+    const TLinkResult result = RunLinkExchange(
+        std::make_unique<TReadExchange>(core), QStringLiteral("Reading"),
+        [&](const TExchange& exchange) {
+            const auto& read = static_cast<const TReadExchange&>(exchange);
+            received = read.ReceivedImage();
+            modelCode = read.ReportedModelCode();
+        });
     if (!result.ok()) return ReportLinkResult(result);
+    TDocument(core).TakeRadioImage(received, modelCode);
     const DataFileResult saved = WriteDataFile(core, parser.value(outputOption), now);
     if (!saved.ok()) {
         PrintError(DescribeDataFileResult(saved, {}));

@@ -14,3 +14,4 @@ int RunNew(const QStringList& args);
 int RunInfo(const QStringList& args);
 int RunRead(const QStringList& args);
 int RunWrite(const QStringList& args);
+int RunSet(const QStringList& args);

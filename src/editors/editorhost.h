@@ -3,6 +3,7 @@
 #include <QString>
 
 struct TCore;
+class TDocument;
 class TLanguage;
 
 // What an editor window needs from the main window: the document, the message texts,
@@ -13,6 +14,8 @@ class TEditorHost {
 public:
     virtual ~TEditorHost() = default;
     virtual TCore& Core() = 0;
+    // The image being edited: windows read it and change it only through it.
+    virtual TDocument& Document() = 0;
     virtual const TLanguage& Messages() const = 0;
     // The current language file; translate only when the language index is above 0.
     virtual QString LanguageFile() const = 0;

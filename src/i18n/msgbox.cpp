@@ -15,6 +15,20 @@ int ShowMessage(const QString& title, const QString& text, int kind) {
     if (gResponder) return gResponder->Answer(title, text, kind);
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent) parent = QApplication::activeWindow();
+    if (kind == msgbox::QuestionCancel) {
+        QMessageBox box(QMessageBox::Question, title, text,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            return msgbox::Yes;
+        case QMessageBox::No:
+            return msgbox::No;
+        default:
+            return msgbox::Cancel;
+        }
+    }
     if (kind == msgbox::Question) {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
                         parent);

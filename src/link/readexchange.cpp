@@ -1,7 +1,5 @@
 #include "readexchange.h"
 
-#include "model/imagedefaults.h"
-
 #include <algorithm>
 
 TReadExchange::TReadExchange(TCore& core, const QString& portName) : TExchange(core, portName) {}
@@ -56,14 +54,6 @@ void TReadExchange::lineError(const QString& reason) {
     } else {
         failWhen(TLinkTimer::Try, linktime::TransferReply, TLinkResult::LineFailed, reason);
     }
-}
-
-void TReadExchange::completed() {
-    TALL& all = core_.All;
-    all.image = image_;
-    core_.ApplyModel(reportedCode_, image_[addr::BandCode], true);
-    NormaliseImage(core_);
-    all.Changed = true;
 }
 
 TLinkResult::After TReadExchange::afterResult(TLinkResult::Kind kind) const {

@@ -5,9 +5,10 @@
 #include "model/image.h"
 
 // Reads the radio's whole image, 54 blocks of 8 bytes, each answered and acknowledged.
-// The blocks are collected apart from the document; only a complete read copies them
-// into the state, applies the model and band the radio reported, normalises the image
-// and sets the changed flag. A failure or a cancel leaves the document as it was.
+// The blocks are collected apart from the document and handed back: after a complete
+// read, ReceivedImage() holds the 432 bytes as the radio sent them and the caller gives
+// them to the document (TDocument::TakeRadioImage). The exchange never changes the
+// document itself.
 //
 // The first line error of a run starts the read over, silently, half a second later;
 // the next one fails it.
@@ -20,6 +21,8 @@ public:
     bool CanStartAgain() const override { return false; }
     // The model code the radio reported, once its identification was accepted.
     const QString& ReportedModelCode() const { return reportedCode_; }
+    // The bytes received so far; the whole image once the read completed.
+    const Image& ReceivedImage() const { return image_; }
 
 protected:
     bool modelAccepted(const QString& code) const override;
@@ -27,7 +30,6 @@ protected:
     bool endFrameOnKeyMismatch() const override { return true; }
     void transferReply() override;
     void lineError(const QString& reason) override;
-    void completed() override;
     bool logsBytes() const override { return true; }
     TLinkResult::After afterResult(TLinkResult::Kind kind) const override;
     QString TLanguage::*completedMessage() const override { return &TLanguage::ReadOk; }

@@ -4,12 +4,17 @@
 #include "protocol.h"
 #include "readexchange.h"
 
+#include "model/document.h"
+
 #include <QPlainTextEdit>
 
-TfReadRadio::TfReadRadio(TCore& core, const TLanguage& messages, const QString& languageFile,
-                         QWidget* parent)
-    : TLinkDialog(core, messages, languageFile, std::make_unique<TReadExchange>(core),
-                  QStringLiteral("fReadRadio"), QStringLiteral("Read data From radio"), parent) {
+TfReadRadio::TfReadRadio(TDocument& document, const TLanguage& messages,
+                         const QString& languageFile, QWidget* parent)
+    : TLinkDialog(document.Core(), messages, languageFile,
+                  std::make_unique<TReadExchange>(document.Core()), QStringLiteral("fReadRadio"),
+                  QStringLiteral("Read data From radio"), parent),
+      document_(document),
+      exchange_(static_cast<const TReadExchange&>(Driver().Exchange())) {
     mr_ = new QPlainTextEdit(this);
     mr_->setObjectName(QStringLiteral("mr"));
     mr_->setReadOnly(true);
@@ -25,4 +30,6 @@ void TfReadRadio::runStarting() {
 
 void TfReadRadio::runEnded(const TLinkResult& result) {
     readComplete_ = result.ok();
+    if (readComplete_)
+        document_.TakeRadioImage(exchange_.ReceivedImage(), exchange_.ReportedModelCode());
 }

@@ -1,13 +1,13 @@
 #include "writeexchange.h"
 
 #include "model/imagedefaults.h"
-#include "model/valuecodecs.h"
 
 TWriteExchange::TWriteExchange(TCore& core, const QString& portName)
     : TExchange(core, portName), clock_([] { return QDateTime::currentDateTime(); }) {}
 
 void TWriteExchange::beginRun() {
-    StampModelIdentity(core_);
+    image_ = core_.All.image;
+    StampModelIdentity(core_, image_);
 }
 
 bool TWriteExchange::modelAccepted(const QString& code) const {
@@ -17,12 +17,7 @@ bool TWriteExchange::modelAccepted(const QString& code) const {
 
 void TWriteExchange::identificationAccepted(const QString&) {
     // the radio keeps the moment it was accepted for writing, not when the user pressed
-    const QString now = DateTimeText(clock_());
-    Image& image = core_.All.image;
-    DateTimeToBytes(now, std::span(image).subspan(addr::WriteTime, addr::DateTimeFieldSize));
-    if (core_.All.FactoryMode)
-        DateTimeToBytes(now,
-                        std::span(image).subspan(addr::LeaveFactoryTime, addr::DateTimeFieldSize));
+    StampWriteTime(core_, image_, clock_());
     phase_ = Phase::Transfer;
     blockAddress_ = -wire::BlockBytes;
     blockCount_ = 0;
@@ -37,7 +32,7 @@ void TWriteExchange::transferReply() {
     expect(1);
     if (blockAddress_ < addr::WriteSize) {
         ++blockCount_;
-        sendThenArm(wire::WriteFrame(blockAddress_, core_.All.image.data() + blockAddress_),
+        sendThenArm(wire::WriteFrame(blockAddress_, image_.data() + blockAddress_),
                     TLinkTimer::Try, linktime::TransferReply);
         progress(blockCount_);
     } else {

@@ -5,10 +5,10 @@
 #include <QDateTime>
 
 // Writes the document's image to the radio: 0x000-0x19F in 52 blocks of 8 bytes, each
-// answered with 0x06. The leave-factory time field is never sent. Each run stamps the
-// model identity into the image first, and the write time once the radio has been
-// accepted; nothing else of the document changes and the changed flag stays as it is.
-// After a completed write the same exchange can run again for the next radio.
+// answered with 0x06. The leave-factory time field is never sent. Each run sends a copy
+// of the image stamped with the model identity and, once the radio has been accepted,
+// the write time; SentImage() holds that copy, for the caller to put the stamp into the
+// document. After a completed write the same exchange can run again for the next radio.
 class TWriteExchange : public TExchange {
 public:
     TWriteExchange(TCore& core, const QString& portName);
@@ -19,6 +19,8 @@ public:
 
     // For tests: the clock that gives the write time.
     void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+    // The image as this run sends it.
+    const Image& SentImage() const { return image_; }
 
 protected:
     void beginRun() override;
@@ -34,4 +36,5 @@ protected:
 private:
     std::function<QDateTime()> clock_;
     int blockCount_ = 0;
+    Image image_{};
 };

@@ -38,7 +38,8 @@ constexpr int DtmfStunLength = 0x138;
 constexpr int DtmfStunCode = 0x139; // 0x139-0x13D
 constexpr int Reserved13E = 0x13E;  // 0x13E and 0x13F are kept at FF
 constexpr int Reserved13F = 0x13F;
-constexpr int DtmfBotCode = 0x140; // digits packed two per byte
+constexpr int DtmfBotCode = 0x140; // digits packed two per byte, 0x140-0x147
+constexpr int DtmfEotCode = 0x148; // 0x148-0x14F
 
 // Model identity: "P", four characters of model code, band code, two zero bytes.
 constexpr int ModelMarker = 0x170;

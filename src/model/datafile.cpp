@@ -56,7 +56,7 @@ DataFileHeader BuildDataFileHeader(const QString& modelCode, double bandLower, d
     return header;
 }
 
-DataFileResult WriteDataFile(TCore& core, const QString& path, const QDateTime& savedAt) {
+QByteArray DataFileBytes(const TCore& core, const QDateTime& savedAt) {
     const TALL& all = core.All;
     const DataFileHeader header =
         BuildDataFileHeader(all.ModelCode, all.BandLower, all.BandUpper, savedAt);
@@ -65,12 +65,18 @@ DataFileResult WriteDataFile(TCore& core, const QString& path, const QDateTime& 
     bytes.append(reinterpret_cast<const char*>(header.data()), header.size());
     bytes.append(reinterpret_cast<const char*>(all.image.data()), all.image.size());
     bytes.append(reinterpret_cast<const char*>(all.spare.data()), all.spare.size());
+    return bytes;
+}
 
+DataFileResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return {DataFileResult::SystemError, file.errorString()};
-    core.All.Changed = false;
     return {};
+}
+
+DataFileResult WriteDataFile(const TCore& core, const QString& path, const QDateTime& savedAt) {
+    return WriteFileAtomically(path, DataFileBytes(core, savedAt));
 }
 
 DataFileResult OpenDataFile(TCore& core, const QString& path) {
@@ -104,7 +110,6 @@ DataFileResult LoadDataFile(TCore& core, const QByteArray& bytes) {
     std::copy_n(bytes.constData(), all.Password.size(), all.Password.begin());
     core.ApplyModel(code, all.image[addr::BandCode], true);
     NormaliseImage(core);
-    all.Changed = false;
     return {};
 }
 

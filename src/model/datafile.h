@@ -33,13 +33,16 @@ DataFileHeader BuildDataFileHeader(const QString& modelCode, double bandLower, d
                                    const QDateTime& savedAt);
 
 // Writes header, image and spare block to a temporary file beside `path` and renames it
-// over `path`, so a failure never destroys the previous file. Clears the changed flag
-// only on success.
-DataFileResult WriteDataFile(TCore& core, const QString& path, const QDateTime& savedAt);
+// over `path`, so a failure never destroys the previous file.
+DataFileResult WriteDataFile(const TCore& core, const QString& path, const QDateTime& savedAt);
+// The 464 bytes WriteDataFile writes.
+QByteArray DataFileBytes(const TCore& core, const QDateTime& savedAt);
+// Writes beside `path` and renames over it.
+DataFileResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Reads a data file into the image and spare block, applies the model and band it names,
-// normalises the image and clears the changed flag. On any failure nothing of the core
-// changes: image, spare block, password, model, band and flag stay as they were.
+// and normalises the image. On any failure nothing of the core changes: image, spare
+// block, password, model and band stay as they were.
 DataFileResult OpenDataFile(TCore& core, const QString& path);
 // The same from the bytes of a file already read.
 DataFileResult LoadDataFile(TCore& core, const QByteArray& bytes);

@@ -4,8 +4,10 @@
 
 #include <QDateTime>
 
-// Writes "P", the model code and the band code of the current band into the image.
-void StampModelIdentity(TCore& core);
+// Writes "P", the model code and the band code of the current band into an image.
+void StampModelIdentity(const TCore& core, Image& image);
+// The write time (and in factory mode the leave-factory time) of an image.
+void StampWriteTime(const TCore& core, Image& image, const QDateTime& now);
 
 // Brings settings bytes that lie outside their range back to their defaults. Runs after
 // every image that was built, opened or read.

@@ -23,7 +23,6 @@ public:
     double BandLower = 0.0; // MHz
     QString ModelCode;      // four characters, e.g. "T47C"
     qint32 PictureNumber = 0;
-    bool Changed = false; // the image holds edits not yet saved
     QString HelpPrefix;
     bool OnlineTest = false;
     bool FactoryMode = false;

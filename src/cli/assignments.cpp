@@ -1,0 +1,197 @@
+#include "assignments.h"
+
+#include "model/channelops.h"
+#include "model/settings.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+struct Flag {
+    const char* name;
+    ChannelField field;
+    const char* off;     // the text for a clear bit
+    const char* on;      // the text for a set bit
+};
+
+// Channel flags as `info` shows them, with the bit each text stands for. Several flags
+// are stored inverted: busy lock "Yes" is a clear bit.
+const Flag kFlags[] = {
+    {"power", FieldPower, "Low", "High"},        {"bandwidth", FieldNarrow, "Wide", "Narrow"},
+    {"scanAdd", FieldScanAdd, "Yes", "No"},      {"busyLock", FieldBusyLock, "Yes", "No"},
+    {"compander", FieldCompander, "Yes", "No"},  {"scrambler", FieldScrambler, "Yes", "No"},
+    {"pttId", FieldPttId, "On", "Off"},          {"epilogue", FieldEpilogue, "OFF", "ON"},
+};
+
+bool sameWord(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+std::optional<bool> flagBit(const Flag& flag, const QString& value) {
+    if (sameWord(value, QLatin1String(flag.on))) return true;
+    if (sameWord(value, QLatin1String(flag.off))) return false;
+    // yes/no flags also take true/false; "true" means the feature is on
+    if (QLatin1String(flag.off) == QLatin1String("Yes")) {
+        if (sameWord(value, QStringLiteral("true"))) return false;
+        if (sameWord(value, QStringLiteral("false"))) return true;
+    }
+    return std::nullopt;
+}
+
+QString quoted(const QStringList& items) {
+    QStringList out;
+    for (const QString& item : items)
+        out << u'"' + item + u'"';
+    return out.join(QStringLiteral(", "));
+}
+
+class Applier {
+public:
+    Applier(TCore& core) : core_(core) {}
+
+    QString apply(const QString& name, const QString& value) {
+        static const QRegularExpression channelName(QStringLiteral("^ch(\\d+)\\.(\\w+)$"));
+        const auto m = channelName.match(name);
+        if (m.hasMatch()) return channel(m.captured(1).toInt(), m.captured(2), value);
+        const TSetting* s = FindSetting(name);
+        if (!s) return QStringLiteral("unknown name; channels are ch1.rx ... ch%1.epilogue, "
+                                      "settings are listed by `k904-cli info`")
+                    .arg(core_.All.ChannelCount);
+        return setting(*s, value);
+    }
+
+    // The FM bounds are checked as a pair once every assignment is in.
+    QString checkFmPair() const {
+        if (fmAssignment_.isEmpty()) return {};
+        const Image& image = core_.All.image;
+        if (ReadWordLE(image, addr::FmScanLower) < ReadWordLE(image, addr::FmScanUpper))
+            return {};
+        return fmAssignment_ + QStringLiteral(": the FM scan lower bound must be below the upper bound");
+    }
+
+    QStringList notes;
+
+private:
+    void write(const TImageEdit& edit) {
+        for (const TByteWrite& w : edit)
+            std::copy(w.bytes.begin(), w.bytes.end(), core_.All.image.begin() + w.address);
+    }
+
+    BandLimits band() const { return {core_.All.BandLower, core_.All.BandUpper}; }
+
+    QString frequencyRefusal() const {
+        return QStringLiteral("not a frequency in the band %1 (%2 to %3 MHz), or empty")
+            .arg(core_.All.BandText, FormatFrequency(band().lower), FormatFrequency(band().upper));
+    }
+
+    QString channel(int n, const QString& field, const QString& value) {
+        if (n < 1 || n > core_.All.ChannelCount)
+            return QStringLiteral("no channel %1; channels are 1 to %2")
+                .arg(n)
+                .arg(core_.All.ChannelCount);
+        const Image& image = core_.All.image;
+        TChannelChange change;
+        if (field == u"rx" || field == u"tx") {
+            const TChannelChange checked = CheckFrequency(value, band());
+            if (checked.outcome == TChannelChange::Clamped) return frequencyRefusal();
+            if (field == u"tx" && !ChannelInUse(image, n))
+                return QStringLiteral("channel %1 is not in use; give it an RX frequency first")
+                    .arg(n);
+            change = field == u"rx" ? SetRxFrequency(image, n, value, band())
+                                    : SetTxFrequency(image, n, value, band());
+            if (change.outcome == TChannelChange::Snapped)
+                notes << QStringLiteral("%1 snapped to %2 MHz").arg(value.trimmed(), change.text);
+        } else if (field == u"rxTone" || field == u"txTone") {
+            const QString tone = sameWord(value, QStringLiteral("None")) ? QString() : value;
+            if (!ToneTextIsStorable(tone))
+                return QStringLiteral("not a tone: give None, a CTCSS tone from 30.0 to 290.0 "
+                                      "or a DCS code such as D023N or D754I");
+            change = SetTone(image, n, field == u"rxTone" ? FieldRxTone : FieldTxTone, tone);
+            if (change.refused())
+                return ChannelInUse(image, n)
+                           ? QStringLiteral("channel %1 has no TX frequency").arg(n)
+                           : QStringLiteral("channel %1 is not in use").arg(n);
+        } else {
+            const Flag* flag = nullptr;
+            for (const Flag& f : kFlags)
+                if (field == QLatin1String(f.name)) flag = &f;
+            if (!flag) return QStringLiteral("unknown channel field; the fields are rx, tx, "
+                                             "rxTone, txTone, power, bandwidth, scanAdd, "
+                                             "busyLock, compander, scrambler, pttId, epilogue");
+            const auto bit = flagBit(*flag, value);
+            if (!bit) {
+                QString valid = QStringLiteral("\"%1\" or \"%2\"").arg(QLatin1String(flag->on),
+                                                                       QLatin1String(flag->off));
+                if (QLatin1String(flag->off) == QLatin1String("Yes"))
+                    valid += QStringLiteral(" (also true or false)");
+                return QStringLiteral("give %1").arg(valid);
+            }
+            change = SetFlag(image, n, flag->field, *bit);
+            if (change.refused()) return QStringLiteral("channel %1 is not in use").arg(n);
+        }
+        write(change.edit());
+        return {};
+    }
+
+    QString setting(const TSetting& s, const QString& value) {
+        const Image& image = core_.All.image;
+        // a setting given the value it has changes nothing, not even the bits a store of
+        // its window would clear
+        if (SettingText(image, s) == value) return {};
+        switch (s.rule) {
+        case StoreRule::Serial:
+            return QStringLiteral("the serial number is set at the factory");
+        case StoreRule::FmBound: {
+            bool ok = false;
+            const double mhz = value.toDouble(&ok);
+            if (!ok || mhz < 70.0 || mhz > 114.0)
+                return QStringLiteral("give a frequency from 70.000 to 114.000 MHz");
+            write(StoreFmBound(s, mhz));
+            fmAssignment_ = s.name + u'=' + value;
+            return {};
+        }
+        case StoreRule::DtmfCode: {
+            for (QChar c : value)
+                if (!IsDtmfCharacter(c))
+                    return QStringLiteral("a DTMF code holds only 0-9, A-D, # and *");
+            if (value.size() > s.capacity)
+                return QStringLiteral("a code of at most %1 characters").arg(s.capacity);
+            write(StoreDtmfCode(image, s, value.toUpper()));
+            return {};
+        }
+        default: {
+            int index = s.items.indexOf(value);
+            for (int i = 0; index < 0 && i < s.items.size(); ++i)
+                if (sameWord(s.items[i], value)) index = i;
+            if (index < 0) return QStringLiteral("give one of %1").arg(quoted(s.items));
+            write(StoreSettingIndex(image, s, index));
+            return {};
+        }
+        }
+    }
+
+    TCore& core_;
+    QString fmAssignment_;
+};
+
+} // namespace
+
+TAssignmentOutcome ApplyAssignments(TCore& core, const QStringList& assignments) {
+    Applier applier(core);
+    TAssignmentOutcome outcome;
+    for (const QString& assignment : assignments) {
+        const qsizetype eq = assignment.indexOf(u'=');
+        if (eq <= 0) {
+            outcome.error = assignment + QStringLiteral(": not NAME=VALUE");
+            return outcome;
+        }
+        const QString error = applier.apply(assignment.left(eq), assignment.mid(eq + 1));
+        if (!error.isEmpty()) {
+            outcome.error = assignment + QStringLiteral(": ") + error;
+            return outcome;
+        }
+    }
+    outcome.error = applier.checkFmPair();
+    outcome.notes = applier.notes;
+    return outcome;
+}

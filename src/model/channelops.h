@@ -1,0 +1,52 @@
+#pragma once
+
+#include "channel.h"
+#include "imageedit.h"
+#include "valuecodecs.h"
+
+// The edits a channel window or the command-line tool makes to one channel, with what
+// happened to the value on the way. Each operation works on a copy of the image and
+// hands back the channel's new 16-byte record for the document to write as one step.
+struct TChannelChange {
+    enum Outcome {
+        Stored,  // taken as given
+        Snapped, // moved down onto the 5 / 6.25 kHz raster
+        Clamped, // replaced: outside the band (`message` "ErrRange") or not a number
+                 // (`message` "OutRange")
+        Refused, // nothing to do: the channel is not in use, or has no TX frequency
+    };
+    Outcome outcome = Stored;
+    QString message; // key of the message a window shows; empty when none
+    QString text;    // the value as the window shows it afterwards ("446.00625", "D023N")
+    int channel = 0;
+    QByteArray record; // the channel's 16 bytes after the change; empty when refused
+
+    bool refused() const { return outcome == Refused; }
+    TImageEdit edit() const;
+};
+
+bool ChannelInUse(const Image& image, int channel);
+
+// A typed frequency brought into the band: not a number gives the upper limit
+// ("OutRange"), outside the band the nearer limit ("ErrRange"), then the raster snap.
+// The empty text stays empty.
+TChannelChange CheckFrequency(const QString& typed, const BandLimits& band);
+
+// RX frequency: the empty text clears the channel; a channel not in use starts with the
+// new-row defaults (TX = RX, no tones, High, Wide, scan add, compander and scrambler off).
+TChannelChange SetRxFrequency(const Image& image, int channel, const QString& typed,
+                              const BandLimits& band);
+// TX frequency of a channel in use; the empty text drops the TX frequency and TX tone.
+TChannelChange SetTxFrequency(const Image& image, int channel, const QString& typed,
+                              const BandLimits& band);
+// A tone as typed or picked; it passes the tone check first. The empty text is no tone.
+// The TX tone of a channel without TX frequency is refused.
+TChannelChange SetTone(const Image& image, int channel, ChannelField field, const QString& text);
+// One flag bit, as stored: `bit` is the raw bit (several flags are inverted).
+TChannelChange SetFlag(const Image& image, int channel, ChannelField field, bool bit);
+TChannelChange StartChannel(const Image& image, int channel, const QString& rxText);
+TChannelChange ClearChannel(const Image& image, int channel);
+
+// Whether a tone text is one of the stored forms as it stands: empty, a CTCSS value in
+// 30.0-290.0, or "D" + three octal digits + "N"/"I" (either case).
+bool ToneTextIsStorable(const QString& text);

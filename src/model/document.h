@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core.h"
+#include "datafile.h"
+#include "edithistory.h"
+
+#include <QDateTime>
+#include <QObject>
+
+// The radio image being edited, with its model, band, spare block and file name. Every
+// change to the image bytes goes through Apply (or Write), which records an undo step,
+// makes the document modified and says which bytes changed; the views listen instead of
+// refreshing each other. New, Open and a completed read replace the whole image with one
+// replaced() signal and start a fresh history.
+//
+// "Modified" is the changed flag the user is asked about before the edits could be lost:
+// the history is not at the step last saved.
+class TDocument : public QObject {
+    Q_OBJECT
+public:
+    explicit TDocument(TCore& core, QObject* parent = nullptr);
+
+    // The catalogue, the state record and the image. Read the image freely; change it
+    // only through this object.
+    TCore& Core() { return core_; }
+    const TCore& Core() const { return core_; }
+    const Image& image() const { return core_.All.image; }
+
+    // One user action: writes the ranges as one undo step named `what`. Ranges that hold
+    // those bytes already are left out; false (and no step) when nothing changes.
+    bool Apply(const TImageEdit& edit, const QString& what);
+    bool Write(int address, const QByteArray& bytes, const QString& what) {
+        return Apply({{address, bytes}}, what);
+    }
+
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    // The name of the step Undo / Redo would take; empty when there is none.
+    QString UndoText() const;
+    QString RedoText() const;
+    void Undo();
+    void Redo();
+
+    bool IsModified() const { return !history_.IsClean(); }
+    const QString& FileName() const { return fileName_; }
+    void ClearFileName() { setFileName({}); }
+
+    // A new image of the current model and band, or of another one when `modelCode` is
+    // given; no file name, not modified.
+    void NewImage(const QDateTime& now);
+    void NewImage(const QDateTime& now, const QString& modelCode, quint8 bandCode);
+    // Reads a data file. A failure changes nothing, the file name included.
+    DataFileResult Open(const QString& path);
+    // Takes the bytes of a data file already read (a file dropped or restored); the file
+    // name becomes `path`.
+    DataFileResult Load(const QByteArray& bytes, const QString& path);
+    // Writes the data file; on success the file name becomes `path` and the document is
+    // clean. On failure nothing changes.
+    DataFileResult Save(const QString& path, const QDateTime& now);
+    // The 432 bytes a complete read brought, with the model code the radio reported: the
+    // model and band follow the radio, the image is normalised, there is no file name and
+    // the document is modified until saved.
+    void TakeRadioImage(const Image& received, const QString& modelCode);
+
+Q_SIGNALS:
+    // Image bytes [address, address + size) were changed by an edit, an undo or a redo.
+    void bytesChanged(int address, int size);
+    // The whole image, and possibly model and band, were replaced.
+    void replaced();
+    void modifiedChanged(bool modified);
+    // What Undo and Redo can do has changed.
+    void historyChanged();
+    void fileNameChanged(const QString& fileName);
+
+private:
+    void put(int address, const QByteArray& bytes);
+    void setFileName(const QString& fileName);
+    void afterReplace(bool clean, const QString& fileName);
+    template <typename F> void keepingModifiedSignal(F&& change);
+
+    TCore& core_;
+    TEditHistory history_;
+    QString fileName_;
+};

@@ -1,0 +1,15 @@
+#include "edithistory.h"
+
+void TEditHistory::Push(Step step) {
+    steps_.resize(size_t(index_));
+    // a clean state among the dropped steps can never come back
+    if (clean_ > index_) clean_ = -1;
+    steps_.push_back(std::move(step));
+    ++index_;
+}
+
+void TEditHistory::Clear(bool clean) {
+    steps_.clear();
+    index_ = 0;
+    clean_ = clean ? 0 : -1;
+}

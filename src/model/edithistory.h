@@ -1,0 +1,43 @@
+#pragma once
+
+#include "imageedit.h"
+
+#include <QString>
+#include <vector>
+
+// The undo history of the image: each step is the bytes one user action replaced, before
+// and after, under the name the menu shows ("RX Frequency, channel 3"). The clean index
+// is the step at which the document matches its file; -1 when no step does (a read that
+// was never saved).
+class TEditHistory {
+public:
+    struct Range {
+        int address = 0;
+        QByteArray before;
+        QByteArray after;
+    };
+    struct Step {
+        QString what;
+        std::vector<Range> ranges;
+    };
+
+    // Drops the steps that could have been redone.
+    void Push(Step step);
+    void Clear(bool clean);
+    void MarkClean() { clean_ = index_; }
+
+    bool CanUndo() const { return index_ > 0; }
+    bool CanRedo() const { return index_ < int(steps_.size()); }
+    // The step that Undo takes back / Redo puts again; only when CanUndo / CanRedo.
+    const Step& UndoStep() const { return steps_[size_t(index_ - 1)]; }
+    const Step& RedoStep() const { return steps_[size_t(index_)]; }
+    void StepBack() { --index_; }
+    void StepForward() { ++index_; }
+
+    bool IsClean() const { return index_ == clean_; }
+
+private:
+    std::vector<Step> steps_;
+    int index_ = 0;
+    int clean_ = 0;
+};

@@ -1,0 +1,335 @@
+#include "settings.h"
+
+#include "valuecodecs.h"
+
+#include <cmath>
+
+namespace {
+
+QStringList numbers(int first, int last, int step) {
+    QStringList items;
+    for (int v = first; v <= last; v += step)
+        items << QString::number(v);
+    return items;
+}
+
+QStringList tenths(int count) {
+    // "0.5", "1.0", "1.5" ...
+    QStringList items;
+    for (int i = 1; i <= count; ++i)
+        items << QString::number(i * 0.5, 'f', 1);
+    return items;
+}
+
+const QStringList kKeyFunctions = {QStringLiteral("Off"),        QStringLiteral("Monmome"),
+                                   QStringLiteral("Transient Monmome"), QStringLiteral("Scan"),
+                                   QStringLiteral("Warm-Local"), QStringLiteral("Warm-Long")};
+const QStringList kOffOn = {QStringLiteral("Off"), QStringLiteral("On")};
+
+std::vector<TSetting> buildTable() {
+    using R = StoreRule;
+    using namespace setting;
+    const auto range = [](int maximum, int fallback) { return TSettingRange{maximum, fallback}; };
+    QStringList timeouts = numbers(15, 600, 15);
+    timeouts.prepend(QStringLiteral("Off"));
+    QStringList gains = numbers(1, 9, 1);
+    gains.prepend(QStringLiteral("OFF"));
+    return {
+        {Key1, addr::Key1Function, R::KeyPair, 0, kKeyFunctions, range(5, 2)},
+        {Key2, addr::Key2Function, R::KeyPair, 0, kKeyFunctions, range(5, 4)},
+        {Squelch, addr::SquelchLevel, R::Byte, 0, numbers(0, 9, 1), range(9, 5)},
+        {Voice, addr::OptionFlags, R::Voice, 0,
+         {QStringLiteral("Off"), QStringLiteral("China"), QStringLiteral("English")}},
+        {Tone, addr::OptionFlags, R::Bit, 6, kOffOn},
+        {TxInhibit, addr::TxInhibit, R::LowBits, 2,
+         {QStringLiteral("Off"), QStringLiteral("Low Inhibit"), QStringLiteral("High Inhibit"),
+          QStringLiteral("Both")},
+         range(3, 3)},
+        {TxTimeout, addr::TxTimeOut, R::Byte, 0, timeouts, range(30, 12)},
+        {BatterySave, addr::OptionFlags, R::BatterySave, 0,
+         {QStringLiteral("OFF"), QStringLiteral("1:1"), QStringLiteral("1:2"),
+          QStringLiteral("1:3"), QStringLiteral("1:4")}},
+        {InceptAlarm, addr::OptionFlags, R::Bit, 3, kOffOn},
+        {FmFunction, addr::OptionFlags, R::Bit, 7,
+         {QStringLiteral("Interdict"), QStringLiteral("Turn on")}},
+        {VoxGain, addr::VoxGain, R::VoxGain, 0, gains, range(17, 9)},
+        {VoxDelay, addr::VoxDelay, R::Byte, 0, tenths(6), range(5, 1)},
+        {VoxInhibitOnReceive, addr::VoxInhibitOnRx, R::Bit, 7,
+         {QStringLiteral("No"), QStringLiteral("Yes")}},
+        {ScanSpeed, addr::ScanSpeed, R::Byte, 0, numbers(100, 500, 50), range(8, 0)},
+        {DropoutDelay, addr::ScanDropoutDelay, R::Byte, 0, numbers(3, 30, 1), range(27, 12)},
+        {FmScanLower, addr::FmScanLower, R::FmBound},
+        {FmScanUpper, addr::FmScanUpper, R::FmBound},
+        {PttIdMode, addr::DtmfSignalling, R::DtmfSignalling, 0,
+         {QStringLiteral("BOT"), QStringLiteral("EOT"), QStringLiteral("BOTH")}},
+        {DtmfSideTone, addr::DtmfSignalling, R::DtmfSignalling, 5, kOffOn},
+        {StunType, addr::DtmfSignalling, R::DtmfSignalling, 4,
+         {QStringLiteral("Tx Inhibit"), QStringLiteral("Tx/Rx Inhibit")}},
+        {BotCode, addr::DtmfBotLength, R::DtmfCode, 0, {}, range(16, 0), addr::DtmfBotCode, 16},
+        {EotCode, addr::DtmfEotLength, R::DtmfCode, 0, {}, range(16, 0), addr::DtmfEotCode, 16},
+        {StunCode, addr::DtmfStunLength, R::DtmfCode, 0, {}, range(10, 0), addr::DtmfStunCode,
+         10},
+        {DtmfSpeed, addr::DtmfSpeed, R::DtmfTiming, 0, numbers(4, 15, 1), range(11, 2)},
+        {FirstDigitTime, addr::DtmfFirstDigitTime, R::DtmfTiming, 0, numbers(0, 1000, 50),
+         range(20, 0)},
+        {FirstDigitDelay, addr::DtmfFirstDigitDelay, R::DtmfTiming, 0, numbers(100, 1000, 50),
+         range(18, 0)},
+        {Serial, addr::SerialNumber, R::Serial},
+    };
+}
+
+QByteArray one(quint8 value) {
+    return QByteArray(1, char(value));
+}
+
+bool bit(const Image& image, int address, int n) {
+    return BitIsSet(image[address], n);
+}
+
+// The index an item list shows for a raw value; -1 beyond the list.
+int within(const TSetting& s, int index) {
+    return index >= 0 && index < s.items.size() ? index : -1;
+}
+
+int digitCode(QChar c) {
+    switch (c.toUpper().unicode()) {
+    case '#':
+        return 14;
+    case '*':
+        return 15;
+    case 'A':
+    case 'B':
+    case 'C':
+    case 'D':
+        return 10 + c.toUpper().unicode() - 'A';
+    default:
+        return c >= u'1' && c <= u'9' ? c.unicode() - '0' : 0;
+    }
+}
+
+QChar digitCharacter(int code) {
+    static const char kChars[] = "0123456789ABCD#*";
+    return QLatin1Char(kChars[code & 0x0F]);
+}
+
+// The signalling byte as the DTMF window's settings store writes it: PTT ID in the low
+// bits, side tone in bit 5, "Tx Inhibit" in bit 4, bits 6 and 7 cleared.
+quint8 signallingByte(int pttId, bool sideTone, bool txInhibitStun) {
+    quint8 value = quint8(pttId);
+    SetBit(value, 5, sideTone);
+    SetBit(value, 4, txInhibitStun);
+    return value;
+}
+
+constexpr double kFmStepMHz = 0.025;
+
+} // namespace
+
+const std::vector<TSetting>& Settings() {
+    static const std::vector<TSetting> table = buildTable();
+    return table;
+}
+
+const TSetting* FindSetting(const QString& name) {
+    for (const TSetting& s : Settings())
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+int SettingIndex(const Image& image, const TSetting& s) {
+    const quint8 value = image[s.address];
+    switch (s.rule) {
+    case StoreRule::Byte:
+        return within(s, value);
+    case StoreRule::KeyPair:
+        // a key byte that names no function shows the first one
+        return value < s.items.size() ? value : 0;
+    case StoreRule::LowBits:
+        return within(s, value & ((1 << s.bit) - 1));
+    case StoreRule::Bit:
+        return bit(image, s.address, s.bit) ? 1 : 0;
+    case StoreRule::InvertedBit:
+        return bit(image, s.address, s.bit) ? 0 : 1;
+    case StoreRule::BatterySave:
+        return bit(image, s.address, 2) ? (value & 0x03) + 1 : 0;
+    case StoreRule::Voice:
+        // bits 5-4: 11 China, 01 English; with bit 4 clear the prompt is off
+        if (!bit(image, s.address, 4)) return 0;
+        return bit(image, s.address, 5) ? 1 : 2;
+    case StoreRule::VoxGain:
+        return BitIsSet(value, 0) ? 0 : within(s, (value >> 1) + 1);
+    case StoreRule::DtmfTiming:
+        return within(s, value);
+    case StoreRule::DtmfSignalling:
+        if (s.bit == 0) return within(s, value & 0x0F);
+        if (s.bit == 4) return bit(image, s.address, 4) ? 0 : 1; // "Tx Inhibit" when set
+        return bit(image, s.address, s.bit) ? 1 : 0;
+    case StoreRule::FmBound:
+    case StoreRule::DtmfCode:
+    case StoreRule::Serial:
+        return -1;
+    }
+    return -1;
+}
+
+QString SettingText(const Image& image, const TSetting& s) {
+    switch (s.rule) {
+    case StoreRule::FmBound:
+        return QString::number(ReadWordLE(image, s.address) * kFmStepMHz, 'f', 3);
+    case StoreRule::DtmfCode: {
+        const int length = qMin(int(image[s.address]), s.capacity);
+        QString code;
+        for (int i = 0; i < length; ++i) {
+            const quint8 pair = image[s.digits + i / 2];
+            code += digitCharacter(i % 2 == 0 ? pair >> 4 : pair & 0x0F);
+        }
+        return code;
+    }
+    case StoreRule::Serial: {
+        QString text;
+        for (int i = 0; i < 16; ++i)
+            text += PrintableChar(image[s.address + i]);
+        return text;
+    }
+    default: {
+        const int index = SettingIndex(image, s);
+        return index < 0 ? QString() : s.items[index];
+    }
+    }
+}
+
+TImageEdit StoreSettingIndex(const Image& image, const TSetting& s, int index) {
+    if (index < 0 || index >= s.items.size()) return {};
+    quint8 value = image[s.address];
+    switch (s.rule) {
+    case StoreRule::Byte:
+        return {{s.address, one(quint8(index))}};
+    case StoreRule::KeyPair: {
+        // the key window's store writes both keys, each from what its selector shows
+        const TSetting& key1 = *FindSetting(setting::Key1);
+        const TSetting& key2 = *FindSetting(setting::Key2);
+        const bool first = s.address == key1.address;
+        const int k1 = first ? index : SettingIndex(image, key1);
+        const int k2 = first ? SettingIndex(image, key2) : index;
+        return {{key1.address, one(quint8(k1)) + one(quint8(k2))}};
+    }
+    case StoreRule::LowBits: {
+        const int mask = (1 << s.bit) - 1;
+        return {{s.address, one(quint8((value & ~mask) | index))}};
+    }
+    case StoreRule::Bit:
+        SetBit(value, s.bit, index == 1);
+        return {{s.address, one(value)}};
+    case StoreRule::InvertedBit:
+        SetBit(value, s.bit, index == 0);
+        return {{s.address, one(value)}};
+    case StoreRule::BatterySave:
+        if (index == 0) {
+            SetBit(value, 2, false);
+        } else {
+            value = quint8((value & ~0x03) | (index - 1));
+            SetBit(value, 2, true);
+        }
+        return {{s.address, one(value)}};
+    case StoreRule::Voice:
+        if (index == 0) {
+            SetBit(value, 4, false);
+        } else {
+            SetBit(value, 4, true);
+            SetBit(value, 5, index == 1);
+        }
+        return {{s.address, one(value)}};
+    case StoreRule::VoxGain:
+        if (index == 0) {
+            SetBit(value, 0, true);
+            return {{s.address, one(value)}};
+        }
+        return {{s.address, one(quint8((index - 1) * 2))}};
+    case StoreRule::DtmfTiming:
+    case StoreRule::DtmfSignalling: {
+        const TSetting& ptt = *FindSetting(setting::PttIdMode);
+        const TSetting& side = *FindSetting(setting::DtmfSideTone);
+        const TSetting& stun = *FindSetting(setting::StunType);
+        int pttIndex = qMax(SettingIndex(image, ptt), 0);
+        bool sideTone = SettingIndex(image, side) == 1;
+        bool txInhibit = SettingIndex(image, stun) == 0;
+        TImageEdit edit;
+        if (s.rule == StoreRule::DtmfTiming) edit.push_back({s.address, one(quint8(index))});
+        else if (s.name == ptt.name) pttIndex = index;
+        else if (s.name == side.name) sideTone = index == 1;
+        else txInhibit = index == 0;
+        edit.push_back({addr::DtmfSignalling, one(signallingByte(pttIndex, sideTone, txInhibit))});
+        return edit;
+    }
+    case StoreRule::FmBound:
+    case StoreRule::DtmfCode:
+    case StoreRule::Serial:
+        return {};
+    }
+    return {};
+}
+
+TImageEdit StoreDtmfCode(const Image& image, const TSetting& s, const QString& code) {
+    const QString digits = code.left(s.capacity);
+    QByteArray packed(reinterpret_cast<const char*>(image.data()) + s.digits,
+                      (s.capacity + 1) / 2);
+    for (int i = 0; i < digits.size(); ++i) {
+        quint8 pair = quint8(packed[i / 2]);
+        const int d = digitCode(digits[i]);
+        // odd digits (counting from 1) take the high half; the other half stays
+        pair = i % 2 == 0 ? quint8((pair & 0x0F) | (d << 4)) : quint8((pair & 0xF0) | d);
+        packed[i / 2] = char(pair);
+    }
+    return {{s.address, one(quint8(digits.size()))}, {s.digits, packed}};
+}
+
+TImageEdit StoreFmBound(const TSetting& s, double mhz) {
+    const int steps50k = int(std::llround(mhz * 1000)) / 50;
+    QByteArray word(2, '\0');
+    const int count = steps50k * 2;
+    word[0] = char(count & 0xFF);
+    word[1] = char((count >> 8) & 0xFF);
+    return {{s.address, word}};
+}
+
+TImageEdit StoreSerial(const TSetting& s, const QString& text) {
+    return {{s.address, text.leftJustified(16, u' ', true).toLatin1()}};
+}
+
+double CorrectFmLower(double mhz, double upperShown) {
+    if (!(mhz >= 70.0)) mhz = 88.0;
+    if (upperShown < mhz) mhz = upperShown;
+    return (int(std::llround(mhz * 1000)) / 50) * 50 / 1000.0;
+}
+
+double CorrectFmUpper(double mhz, double lowerShown) {
+    if (mhz > 114.0) mhz = 108.0;
+    if (lowerShown > mhz) mhz = lowerShown;
+    return (int(std::llround(mhz * 1000)) / 50) * 50 / 1000.0;
+}
+
+bool IsDtmfCharacter(QChar c) {
+    const char16_t u = c.toUpper().unicode();
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'D') || u == '#' || u == '*';
+}
+
+void NormaliseSettings(Image& image) {
+    // FM broadcast scan range in 25 kHz steps: 70-114 MHz allowed, 88-108 MHz by default
+    constexpr int kFmStepsMin = 2800, kFmStepsMax = 4560;
+    constexpr int kFmDefaultLower = 3520, kFmDefaultUpper = 4320;
+    for (const TSetting& s : Settings()) {
+        if (s.range && image[s.address] > s.range->maximum)
+            image[s.address] = quint8(s.range->fallback);
+        if (s.name == setting::PttIdMode && (image[s.address] & 0x0F) > 2)
+            image[s.address] &= 0xF0; // the high half keeps side tone and stun type
+        if (s.name == setting::FmScanLower) {
+            const int lower = ReadWordLE(image, addr::FmScanLower);
+            const int upper = ReadWordLE(image, addr::FmScanUpper);
+            const auto inRange = [&](int v) { return v >= kFmStepsMin && v <= kFmStepsMax; };
+            if (!(inRange(lower) && inRange(upper) && upper > lower)) {
+                WriteWordLE(image, addr::FmScanLower, kFmDefaultLower);
+                WriteWordLE(image, addr::FmScanUpper, kFmDefaultUpper);
+            }
+        }
+    }
+}
