@@ -1,5 +1,6 @@
 #include "assignments.h"
 
+#include "model/channelflags.h"
 #include "model/channelops.h"
 #include "model/settings.h"
 
@@ -7,35 +8,8 @@
 
 namespace {
 
-struct Flag {
-    const char* name;
-    ChannelField field;
-    const char* off;     // the text for a clear bit
-    const char* on;      // the text for a set bit
-};
-
-// Channel flags as `info` shows them, with the bit each text stands for. Several flags
-// are stored inverted: busy lock "Yes" is a clear bit.
-const Flag kFlags[] = {
-    {"power", FieldPower, "Low", "High"},        {"bandwidth", FieldNarrow, "Wide", "Narrow"},
-    {"scanAdd", FieldScanAdd, "Yes", "No"},      {"busyLock", FieldBusyLock, "Yes", "No"},
-    {"compander", FieldCompander, "Yes", "No"},  {"scrambler", FieldScrambler, "Yes", "No"},
-    {"pttId", FieldPttId, "On", "Off"},          {"epilogue", FieldEpilogue, "OFF", "ON"},
-};
-
 bool sameWord(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-std::optional<bool> flagBit(const Flag& flag, const QString& value) {
-    if (sameWord(value, QLatin1String(flag.on))) return true;
-    if (sameWord(value, QLatin1String(flag.off))) return false;
-    // yes/no flags also take true/false; "true" means the feature is on
-    if (QLatin1String(flag.off) == QLatin1String("Yes")) {
-        if (sameWord(value, QStringLiteral("true"))) return false;
-        if (sameWord(value, QStringLiteral("false"))) return true;
-    }
-    return std::nullopt;
 }
 
 QString quoted(const QStringList& items) {
@@ -112,13 +86,11 @@ private:
                            ? QStringLiteral("channel %1 has no TX frequency").arg(n)
                            : QStringLiteral("channel %1 is not in use").arg(n);
         } else {
-            const Flag* flag = nullptr;
-            for (const Flag& f : kFlags)
-                if (field == QLatin1String(f.name)) flag = &f;
+            const TChannelFlag* flag = FindChannelFlag(field);
             if (!flag) return QStringLiteral("unknown channel field; the fields are rx, tx, "
                                              "rxTone, txTone, power, bandwidth, scanAdd, "
                                              "busyLock, compander, scrambler, pttId, epilogue");
-            const auto bit = flagBit(*flag, value);
+            const auto bit = ChannelFlagBit(*flag, value);
             if (!bit) {
                 QString valid = QStringLiteral("\"%1\" or \"%2\"").arg(QLatin1String(flag->on),
                                                                        QLatin1String(flag->off));

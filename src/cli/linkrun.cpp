@@ -5,7 +5,10 @@
 
 #include "i18n/language.h"
 #include "link/linkdriver.h"
+#include "link/readexchange.h"
+#include "model/backup.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <cstdio>
 #ifdef Q_OS_WIN
@@ -73,6 +76,27 @@ TLinkResult RunLinkExchange(std::unique_ptr<TExchange> exchange, const QString& 
     return result;
 }
 
+TRadioRead ReadRadio(TCore& core, const QString& what) {
+    TRadioRead read;
+    read.result = RunLinkExchange(std::make_unique<TReadExchange>(core), what,
+                                  [&](const TExchange& exchange) {
+                                      const auto& r = static_cast<const TReadExchange&>(exchange);
+                                      read.image = r.ReceivedImage();
+                                      read.modelCode = r.ReportedModelCode();
+                                  });
+    return read;
+}
+
+bool KeepReadBackup(const TCore& core, const TRadioRead& read, const QDateTime& when) {
+    const TBackupResult backup = KeepBackup(core.FrqList, read.image, read.modelCode, when);
+    if (!backup.ok()) {
+        PrintError(TLanguage().BackupError.arg(backup.error));
+        return false;
+    }
+    std::printf("Backup: %s\n", qPrintable(QDir::toNativeSeparators(backup.path)));
+    return true;
+}
+
 int ReportLinkResult(const TLinkResult& result) {
     const QString text = LinkResultText(TLanguage(), result);
     if (result.ok()) {
@@ -80,7 +104,5 @@ int ReportLinkResult(const TLinkResult& result) {
         return exitcode::Ok;
     }
     if (!text.isEmpty()) PrintError(text);
-    if (result.kind == TLinkResult::LineFailed && !result.detail.isEmpty())
-        PrintError(result.detail);
     return exitcode::Failure;
 }

@@ -18,12 +18,15 @@ const Verb kVerbs[] = {
     {"set", RunSet, "change channels and settings of a data file"},
     {"read", RunRead, "read the radio on a serial port into a data file"},
     {"write", RunWrite, "write a data file to the radio on a serial port"},
+    {"export-csv", RunExportCsv, "write the channels of a data file as a CSV channel list"},
+    {"import-csv", RunImportCsv, "read a CSV channel list into the channels of a data file"},
+    {"diff", RunDiff, "list what differs between two data files"},
 };
 
 void printUsage(FILE* to) {
     std::fprintf(to, "Usage: k904-cli VERB [options]\n\nVerbs:\n");
     for (const Verb& v : kVerbs)
-        std::fprintf(to, "  %-6s %s\n", v.name, v.summary);
+        std::fprintf(to, "  %-10s %s\n", v.name, v.summary);
     std::fprintf(to, "\nRun k904-cli VERB --help for the options of a verb.\n");
 }
 

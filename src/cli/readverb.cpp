@@ -2,17 +2,16 @@
 #include "linkrun.h"
 #include "verbs.h"
 
-#include "link/readexchange.h"
 #include "model/datafile.h"
 #include "model/document.h"
 #include "model/imagedefaults.h"
-
 
 int RunRead(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Reads the radio on PORT and saves its image as a data file for the model and band\n"
-        "the radio reports. No file is written unless the read completes."));
+        "the radio reports. No file is written unless the read completes. The bytes exactly\n"
+        "as the radio sent them are also kept in the backup folder, which the tool names."));
     const QCommandLineOption portOption = PortOption();
     const QCommandLineOption outputOption = OutputOption();
     parser.addOptions({portOption, outputOption});
@@ -29,21 +28,15 @@ int RunRead(const QStringList& args) {
     const QDateTime now = QDateTime::currentDateTime();
     BuildNewImage(core, now);
 
-    Image received{};
-    QString modelCode;
-    const TLinkResult result = RunLinkExchange(
-        std::make_unique<TReadExchange>(core), QStringLiteral("Reading"),
-        [&](const TExchange& exchange) {
-            const auto& read = static_cast<const TReadExchange&>(exchange);
-            received = read.ReceivedImage();
-            modelCode = read.ReportedModelCode();
-        });
-    if (!result.ok()) return ReportLinkResult(result);
-    TDocument(core).TakeRadioImage(received, modelCode);
+    const TRadioRead read = ReadRadio(core, QStringLiteral("Reading"));
+    if (!read.result.ok()) return ReportLinkResult(read.result);
+    const int status = ReportLinkResult(read.result);
+    KeepReadBackup(core, read, now);
+    TDocument(core).TakeRadioImage(read.image, read.modelCode);
     const DataFileResult saved = WriteDataFile(core, parser.value(outputOption), now);
     if (!saved.ok()) {
         PrintError(DescribeDataFileResult(saved, {}));
         return exitcode::Failure;
     }
-    return ReportLinkResult(result);
+    return status;
 }

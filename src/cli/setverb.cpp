@@ -2,8 +2,9 @@
 #include "cliparser.h"
 #include "verbs.h"
 
-#include "i18n/language.h"
-#include "model/datafile.h"
+#include "datafileio.h"
+
+#include "model/core.h"
 
 int RunSet(const QStringList& args) {
     QCommandLineParser parser;
@@ -28,12 +29,7 @@ int RunSet(const QStringList& args) {
 
     const QString input = positional.first();
     TCore core;
-    StartUpCore(core);
-    const DataFileResult opened = OpenDataFile(core, input);
-    if (!opened.ok()) {
-        PrintError(DescribeDataFileResult(opened, TLanguage().ModError));
-        return exitcode::Failure;
-    }
+    if (!OpenVerbDataFile(core, input)) return exitcode::Failure;
     const TAssignmentOutcome outcome = ApplyAssignments(core, positional.mid(1));
     if (!outcome.ok()) {
         PrintError(outcome.error);
@@ -42,14 +38,6 @@ int RunSet(const QStringList& args) {
     for (const QString& note : outcome.notes)
         PrintError(note);
 
-    QByteArray bytes = DataFileBytes(core, QDateTime::currentDateTime());
-    // the header's first eight bytes stay as the file had them
-    std::copy(core.All.Password.begin(), core.All.Password.end(), bytes.begin());
     const QString output = parser.isSet(outputOption) ? parser.value(outputOption) : input;
-    const DataFileResult written = WriteFileAtomically(output, bytes);
-    if (!written.ok()) {
-        PrintError(DescribeDataFileResult(written, {}));
-        return exitcode::Failure;
-    }
-    return exitcode::Ok;
+    return SaveVerbDataFile(core, output) ? exitcode::Ok : exitcode::Failure;
 }

@@ -15,3 +15,6 @@ int RunInfo(const QStringList& args);
 int RunRead(const QStringList& args);
 int RunWrite(const QStringList& args);
 int RunSet(const QStringList& args);
+int RunExportCsv(const QStringList& args);
+int RunImportCsv(const QStringList& args);
+int RunDiff(const QStringList& args);

@@ -1,6 +1,6 @@
 #include "language.h"
 
-const TLanguage::Entry TLanguage::Entries[22] = {
+const TLanguage::Entry TLanguage::Entries[30] = {
     {"Confirmation", &TLanguage::Confirmation},
     {"ExitProgram", &TLanguage::ExitProgram},
     {"SaveProgram", &TLanguage::SaveProgram},
@@ -23,4 +23,12 @@ const TLanguage::Entry TLanguage::Entries[22] = {
     {"ReadOk", &TLanguage::ReadOk},
     {"WriteOk", &TLanguage::WriteOk},
     {"PortError", &TLanguage::PortError},
+    {"ComNoAnswer", &TLanguage::ComNoAnswer},
+    {"ComNoIdent", &TLanguage::ComNoIdent},
+    {"ComWrongKey", &TLanguage::ComWrongKey},
+    {"ComStopped", &TLanguage::ComStopped},
+    {"ComLineError", &TLanguage::ComLineError},
+    {"VerifyError", &TLanguage::VerifyError},
+    {"CheckRadio", &TLanguage::CheckRadio},
+    {"BackupError", &TLanguage::BackupError},
 };

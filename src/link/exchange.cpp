@@ -24,6 +24,7 @@ void TExchange::beginStart() {
     finishAfterDrain_.reset();
     failure_.reset();
     failureDetail_.clear();
+    identUnanswered_ = false;
     rxLength_ = 0;
     required_ = 0;
     progress(0);
@@ -125,6 +126,7 @@ TLinkActions TExchange::TimerFired(TLinkTimer timer) {
     case TLinkTimer::Head:
         // the radio did not answer; give the user time to look at the radio's display
         // before the message covers it
+        identUnanswered_ = phase_ == Phase::Identification;
         failWhen(TLinkTimer::MessageDelay, linktime::NoAnswerMessageDelay, TLinkResult::NoAnswer);
         break;
     case TLinkTimer::MessageDelay:
@@ -275,6 +277,9 @@ void TExchange::finish(TLinkResult::Kind kind, const QString& detail) {
     action.result.kind = kind;
     action.result.detail = detail;
     action.result.after = afterResult(kind);
+    action.result.block = currentBlock();
+    action.result.blocks = TotalBlocks();
+    action.result.identification = identUnanswered_;
     switch (kind) {
     case TLinkResult::Completed:
         action.result.message = completedMessage();

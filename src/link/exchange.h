@@ -72,6 +72,8 @@ protected:
     virtual TLinkResult::After afterResult(TLinkResult::Kind kind) const = 0;
     virtual QString TLanguage::*completedMessage() const = 0;
     virtual int drainCap() const = 0;
+    // The block the transfer is at, from 1, for the message when the radio stops answering.
+    virtual int currentBlock() const = 0;
 
     // Helpers for the subclasses.
     void send(const QByteArray& frame);
@@ -118,5 +120,6 @@ private:
     std::optional<std::pair<TLinkTimer, int>> armAfterDrain_;
     std::optional<TLinkResult::Kind> finishAfterDrain_;
     std::optional<TLinkResult::Kind> failure_;
+    bool identUnanswered_ = false;
     QString failureDetail_;
 };

@@ -16,6 +16,7 @@ struct TLinkResult {
         ModelRejected,   // the radio reported a model this exchange does not accept
         TransferTimeout, // a block reply or acknowledgement did not come
         LineFailed,      // a line error, a break, or the device went away; `detail` says why
+        VerifyFailed,    // the radio read back after a write holds other bytes at `address`
     };
     // What the read or write window does once the message has been shown.
     enum After {
@@ -28,11 +29,17 @@ struct TLinkResult {
     After after = CloseWindow;
     QString TLanguage::*message = nullptr; // the message to show; none when cancelled
     QString detail;
+    int block = 0;               // the block the transfer was at, from 1
+    int blocks = 0;              // the blocks of the whole transfer (54 reading, 52 writing)
+    bool identification = false; // NoAnswer: the identification request went unanswered,
+                                 // not the opening frame
+    int address = -1;            // VerifyFailed: the first address that differs
 
     bool ok() const { return kind == Completed; }
 };
 Q_DECLARE_METATYPE(TLinkResult)
 
-// The text to show for a result in the current language: the message, and for a port
-// failure the system's reason on a second line. Empty when there is nothing to show.
+// The text to show for a result in the current language: the message and, for a failure,
+// a second line saying what happened (the system's reason for a port or line failure, the
+// step the radio stopped answering at). Empty when there is nothing to show.
 QString LinkResultText(const TLanguage& language, const TLinkResult& result);

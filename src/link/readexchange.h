@@ -4,6 +4,8 @@
 
 #include "model/image.h"
 
+#include <algorithm>
+
 // Reads the radio's whole image, 54 blocks of 8 bytes, each answered and acknowledged.
 // The blocks are collected apart from the document and handed back: after a complete
 // read, ReceivedImage() holds the 432 bytes as the radio sent them and the caller gives
@@ -34,6 +36,9 @@ protected:
     TLinkResult::After afterResult(TLinkResult::Kind kind) const override;
     QString TLanguage::*completedMessage() const override { return &TLanguage::ReadOk; }
     int drainCap() const override { return linktime::ReadDrainCap; }
+    int currentBlock() const override {
+        return std::min(receivedCount_ / wire::BlockBytes + 1, TotalBlocks());
+    }
 
 private:
     void sendAck();

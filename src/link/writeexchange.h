@@ -3,6 +3,7 @@
 #include "exchange.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 // Writes the document's image to the radio: 0x000-0x19F in 52 blocks of 8 bytes, each
 // answered with 0x06. The leave-factory time field is never sent. Each run sends a copy
@@ -32,6 +33,7 @@ protected:
     TLinkResult::After afterResult(TLinkResult::Kind kind) const override;
     QString TLanguage::*completedMessage() const override { return &TLanguage::WriteOk; }
     int drainCap() const override { return linktime::WriteDrainCap; }
+    int currentBlock() const override { return std::max(blockCount_, 1); }
 
 private:
     std::function<QDateTime()> clock_;

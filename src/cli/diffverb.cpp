@@ -1,0 +1,48 @@
+#include "cliparser.h"
+#include "datafileio.h"
+#include "verbs.h"
+
+#include "model/imagediff.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+
+int RunDiff(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Lists what differs between two data files, one line each: the model, band, serial\n"
+        "number, times, every channel field (ch3 rxTone: 67.0 -> D023N) and every setting\n"
+        "by the name `set` takes. Exits 0 when they are the same, 1 when they differ and 2\n"
+        "when they cannot be compared."));
+    const QCommandLineOption jsonOption(QStringLiteral("json"),
+                                        QStringLiteral("Print one JSON object."));
+    parser.addOption(jsonOption);
+    parser.addPositionalArgument(QStringLiteral("A.dat"), QStringLiteral("The first data file."));
+    parser.addPositionalArgument(QStringLiteral("B.dat"), QStringLiteral("The second data file."));
+    const QString syntax = QStringLiteral("diff A.dat B.dat [--json]");
+    if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 2) return UsageError(QStringLiteral("Give two data files."), syntax);
+
+    TCore a;
+    TCore b;
+    // a file that cannot be read is trouble, not a difference
+    if (!OpenVerbDataFile(a, files[0]) || !OpenVerbDataFile(b, files[1])) return exitcode::Usage;
+    const std::vector<TDifference> differences = DiffImages(a, b);
+    if (parser.isSet(jsonOption)) {
+        QJsonArray list;
+        for (const TDifference& d : differences)
+            list.append(QJsonObject{{QStringLiteral("field"), d.field},
+                                    {QStringLiteral("before"), d.before},
+                                    {QStringLiteral("after"), d.after}});
+        const QJsonObject result{{QStringLiteral("equal"), differences.empty()},
+                                 {QStringLiteral("differences"), list}};
+        std::fputs(QJsonDocument(result).toJson(QJsonDocument::Indented).constData(), stdout);
+    } else {
+        for (const TDifference& d : differences)
+            std::printf("%s\n", qPrintable(d.Text()));
+    }
+    return differences.empty() ? exitcode::Ok : exitcode::Failure;
+}

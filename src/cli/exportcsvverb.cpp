@@ -1,0 +1,37 @@
+#include "cliparser.h"
+#include "datafileio.h"
+#include "verbs.h"
+
+#include "model/channelcsv.h"
+#include "model/datafile.h"
+
+#include <cstdio>
+
+int RunExportCsv(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes the channels in use of a data file as a channel list (CSV) that other radio\n"
+        "programs and spreadsheets read. Without -o the list goes to standard output."));
+    const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
+                                          QStringLiteral("The CSV file to write."),
+                                          QStringLiteral("OUT.csv"));
+    parser.addOption(outputOption);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The data file (*.dat)."));
+    const QString syntax = QStringLiteral("export-csv FILE [-o OUT.csv]");
+    if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
+    if (parser.positionalArguments().size() != 1)
+        return UsageError(QStringLiteral("Give exactly one data file."), syntax);
+
+    TCore core;
+    if (!OpenVerbDataFile(core, parser.positionalArguments().first())) return exitcode::Failure;
+    const QByteArray text = ExportChannelCsv(core.All.image, core.All.ChannelCount).toUtf8();
+    if (!parser.isSet(outputOption)) {
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        return exitcode::Ok;
+    }
+    const QString output = parser.value(outputOption);
+    const DataFileResult written = WriteFileAtomically(output, text);
+    if (written.ok()) return exitcode::Ok;
+    PrintError(QStringLiteral("%1: %2").arg(output, written.detail));
+    return exitcode::Failure;
+}

@@ -1,0 +1,91 @@
+#include "cliparser.h"
+#include "datafileio.h"
+#include "verbs.h"
+
+#include "model/channelcsv.h"
+#include "model/core.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+QString rowText(const TCsvRow& row) {
+    QStringList where;
+    if (row.line > 0) where << QStringLiteral("line %1").arg(row.line);
+    if (row.location > 0) where << QStringLiteral("ch%1").arg(row.location);
+    const QString place = where.join(u' ');
+    switch (row.kind) {
+    case TCsvRow::Imported: {
+        QString text = place + QStringLiteral(": imported");
+        if (!row.notes.isEmpty())
+            text += QStringLiteral(" (snapped %1)").arg(row.notes.join(QStringLiteral(", ")));
+        return text;
+    }
+    case TCsvRow::Skipped:
+        return place + QStringLiteral(": skipped, ") + row.SkipText();
+    case TCsvRow::Removed:
+        return place + QStringLiteral(": removed");
+    }
+    return {};
+}
+
+} // namespace
+
+int RunImportCsv(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Reads a channel list (CSV) into the channels of a data file. Each row changes the\n"
+        "channel its Location names; a row that cannot be stored as it stands is skipped with\n"
+        "its reason, and frequencies off the 5 / 6.25 kHz raster are snapped with a note."));
+    const QCommandLineOption outputOption(
+        {QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Write the result to OUT instead of changing the data file in place."),
+        QStringLiteral("OUT"));
+    const QCommandLineOption replaceOption(
+        QStringLiteral("replace"), QStringLiteral("Empty the channels the list does not name."));
+    const QCommandLineOption strictOption(
+        QStringLiteral("strict"),
+        QStringLiteral("Write nothing, and fail, when any row is skipped."));
+    parser.addOptions({outputOption, replaceOption, strictOption});
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The data file (*.dat)."));
+    parser.addPositionalArgument(QStringLiteral("IN.csv"), QStringLiteral("The channel list."));
+    const QString syntax =
+        QStringLiteral("import-csv FILE IN.csv [-o OUT] [--replace] [--strict]");
+    if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 2)
+        return UsageError(QStringLiteral("Give a data file and a CSV file."), syntax);
+
+    TCore core;
+    if (!OpenVerbDataFile(core, positional[0])) return exitcode::Failure;
+    QFile csv(positional[1]);
+    if (!csv.open(QIODevice::ReadOnly)) {
+        PrintError(QStringLiteral("%1: %2").arg(positional[1], csv.errorString()));
+        return exitcode::Failure;
+    }
+    const TCsvImport import =
+        ImportChannelCsv(core.All.image, csv.readAll(), {core.All.BandLower, core.All.BandUpper},
+                         core.All.ChannelCount, parser.isSet(replaceOption));
+    if (!import.ok()) {
+        PrintError(QStringLiteral("%1: %2").arg(positional[1], import.error));
+        return exitcode::Failure;
+    }
+    QTextStream out(stdout);
+    for (const TCsvRow& row : import.rows)
+        out << rowText(row) << '\n';
+    const int skipped = import.Count(TCsvRow::Skipped);
+    out << QStringLiteral("%1 imported, %2 skipped, %3 removed\n")
+               .arg(import.Count(TCsvRow::Imported))
+               .arg(skipped)
+               .arg(import.Count(TCsvRow::Removed));
+    out.flush();
+    if (skipped > 0 && parser.isSet(strictOption)) {
+        PrintError(QStringLiteral("Nothing written: %1 row(s) skipped.").arg(skipped));
+        return exitcode::Failure;
+    }
+    for (const TByteWrite& w : import.edit)
+        std::copy(w.bytes.begin(), w.bytes.end(), core.All.image.begin() + w.address);
+    const QString output = parser.isSet(outputOption) ? parser.value(outputOption) : positional[0];
+    return SaveVerbDataFile(core, output) ? exitcode::Ok : exitcode::Failure;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "frqlist.h"
+#include "image.h"
+
+#include <QDateTime>
+#include <QString>
+
+// Every complete read is kept as a data file holding the image exactly as the radio sent
+// it, before the program repairs anything, so that a radio's original contents can always
+// be written back. The files live in the user's data folder and are never overwritten.
+
+// The folder: "backups" under the program's data location (on Linux
+// ~/.local/share/K-904/backups), shared by the program and the command-line tool.
+QString BackupFolder();
+
+// "20261212-131947_T47C_400-520MHz_SN0042.dat": date-time, model, band and serial number
+// as the radio reported them, reduced to characters every file system takes.
+QString BackupFileName(const TFrqList& bands, const Image& received, const QString& modelCode,
+                       const QDateTime& when);
+
+struct TBackupResult {
+    QString path;  // the file written
+    QString error; // the system's reason when nothing could be written
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Writes the data file into `folder` (made when missing). A name already taken gets "-2",
+// "-3", ... before the extension.
+TBackupResult KeepBackup(const TFrqList& bands, const Image& received, const QString& modelCode,
+                         const QDateTime& when, const QString& folder = BackupFolder());

@@ -1,0 +1,506 @@
+#include "channelcsv.h"
+
+#include "channelflags.h"
+#include "channelops.h"
+#include "csvtext.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The radio's own columns after the common ones, with the flag each one holds.
+struct OwnColumn {
+    const char* column;
+    const char* flag;
+};
+const OwnColumn kOwnColumns[] = {
+    {"BusyLock", "busyLock"},   {"PttId", "pttId"},         {"Epilogue", "epilogue"},
+    {"Compander", "compander"}, {"Scrambler", "scrambler"},
+};
+
+const char* const kCommonHeader[] = {
+    "Location", "Name",     "Frequency",  "Duplex",    "Offset",       "Tone",
+    "rToneFreq", "cToneFreq", "DtcsCode",  "DtcsPolarity", "RxDtcsCode", "CrossMode",
+    "Mode",     "TStep",    "Skip",       "Power",     "Comment",      "URCALL",
+    "RPT1CALL", "RPT2CALL", "DVCODE",
+};
+
+// What the tone columns hold when a tone mode does not use them.
+const QString kUnusedCtcss = QStringLiteral("88.5");
+const QString kUnusedDcs = QStringLiteral("023");
+const QString kUnusedPolarity = QStringLiteral("NN");
+const QString kUnusedCross = QStringLiteral("Tone->Tone");
+
+// Frequencies travel in whole 10 Hz steps, so sums and differences stay exact.
+qint64 units(double mhz) {
+    return std::llround(mhz * 100000.0);
+}
+QString mhz6(qint64 u) {
+    return QString::number(double(u) / 100000.0, 'f', 6);
+}
+
+bool isDcs(const QString& tone) {
+    return tone.startsWith(u'D');
+}
+QString dcsCode(const QString& tone) {
+    return tone.mid(1, 3);
+}
+QChar polarityLetter(const QString& tone) {
+    return isDcs(tone) && tone.endsWith(u'I') ? u'R' : u'N';
+}
+
+struct ToneColumns {
+    QString mode;
+    QString rTone = kUnusedCtcss;
+    QString cTone = kUnusedCtcss;
+    QString dtcs = kUnusedDcs;
+    QString polarity = kUnusedPolarity;
+    QString rxDtcs = kUnusedDcs;
+    QString cross = kUnusedCross;
+};
+
+ToneColumns toneColumns(const QString& tx, const QString& rx) {
+    ToneColumns c;
+    if (tx.isEmpty() && rx.isEmpty()) return c;
+    c.polarity = QString(polarityLetter(tx)) + polarityLetter(rx);
+    if (!tx.isEmpty() && !isDcs(tx) && rx.isEmpty()) {
+        c.mode = QStringLiteral("Tone");
+        c.rTone = tx;
+    } else if (!tx.isEmpty() && !isDcs(tx) && tx == rx) {
+        c.mode = QStringLiteral("TSQL");
+        c.cTone = rx;
+    } else if (isDcs(tx) && isDcs(rx) && dcsCode(tx) == dcsCode(rx)) {
+        c.mode = QStringLiteral("DTCS");
+        c.dtcs = dcsCode(tx);
+    } else {
+        c.mode = QStringLiteral("Cross");
+        const QString txPart = tx.isEmpty() ? QString() : isDcs(tx) ? QStringLiteral("DTCS") : QStringLiteral("Tone");
+        const QString rxPart = rx.isEmpty() ? QString() : isDcs(rx) ? QStringLiteral("DTCS") : QStringLiteral("Tone");
+        c.cross = txPart + QStringLiteral("->") + rxPart;
+        if (isDcs(tx))
+            c.dtcs = dcsCode(tx);
+        else if (!tx.isEmpty())
+            c.rTone = tx;
+        if (isDcs(rx))
+            c.rxDtcs = dcsCode(rx);
+        else if (!rx.isEmpty())
+            c.cTone = rx;
+    }
+    return c;
+}
+
+} // namespace
+
+QStringList ChannelCsvHeader() {
+    QStringList header;
+    for (const char* name : kCommonHeader)
+        header << QLatin1String(name);
+    for (const OwnColumn& own : kOwnColumns)
+        header << QLatin1String(own.column);
+    return header;
+}
+
+QString ExportChannelCsv(const Image& image, int channelCount) {
+    QString text = CsvLine(ChannelCsvHeader());
+    for (int n = 1; n <= channelCount && n <= addr::MaxChannels; ++n) {
+        TChannel ch;
+        if (!DecodeChannel(std::span(image).subspan(addr::channel(n), addr::ChannelRecordSize), ch))
+            continue;
+        const qint64 rx = units(ch.RxFreq);
+        QString duplex;
+        qint64 offset = 0;
+        if (ch.TxFreq < 0) {
+            duplex = QStringLiteral("off");
+        } else if (units(ch.TxFreq) != rx) {
+            offset = units(ch.TxFreq) - rx;
+            duplex = offset > 0 ? QStringLiteral("+") : QStringLiteral("-");
+            offset = std::abs(offset);
+        }
+        // a TX tone means nothing on a channel that never transmits
+        const ToneColumns tones = toneColumns(ch.TxFreq < 0 ? QString() : ch.TxTone, ch.RxTone);
+        const bool on625Only = rx % 625 == 0 && rx % 500 != 0;
+        QStringList row{QString::number(n),
+                        {},
+                        mhz6(rx),
+                        duplex,
+                        mhz6(offset),
+                        tones.mode,
+                        tones.rTone,
+                        tones.cTone,
+                        tones.dtcs,
+                        tones.polarity,
+                        tones.rxDtcs,
+                        tones.cross,
+                        ch.Narrow ? QStringLiteral("NFM") : QStringLiteral("FM"),
+                        on625Only ? QStringLiteral("6.25") : QStringLiteral("5.00"),
+                        ch.ScanAddOff ? QStringLiteral("S") : QString(),
+                        ch.HighPower ? QStringLiteral("High") : QStringLiteral("Low"),
+                        {},
+                        {},
+                        {},
+                        {},
+                        {}};
+        for (const OwnColumn& own : kOwnColumns) {
+            const TChannelFlag& flag = *FindChannelFlag(QLatin1String(own.flag));
+            row << ChannelFlagWord(flag, ChannelFlagOf(ch, flag.field));
+        }
+        text += CsvLine(row);
+    }
+    return text;
+}
+
+namespace {
+
+struct SkipText {
+    TCsvSkip skip;
+    const char* key;
+    const char* text;
+};
+const SkipText kSkipTexts[] = {
+    {TCsvSkip::Location, "SkipLocation", "location \"%1\" is not a channel from 1 to %2"},
+    {TCsvSkip::Duplicate, "SkipDuplicate", "the channel is already given in line %1"},
+    {TCsvSkip::RxFrequency, "SkipRxFrequency",
+     "frequency \"%1\" is not a frequency from %2 to %3 MHz"},
+    {TCsvSkip::TxFrequency, "SkipTxFrequency",
+     "TX frequency %1 is not a frequency from %2 to %3 MHz"},
+    {TCsvSkip::Duplex, "SkipDuplex", "duplex \"%1\" is not one of \"\", +, -, split, off"},
+    {TCsvSkip::Mode, "SkipMode", "mode \"%1\" is not FM or NFM"},
+    {TCsvSkip::Tone, "SkipTone", "tone \"%1\" cannot be stored"},
+    {TCsvSkip::TxToneNoTx, "SkipTxToneNoTx", "TX tone %1 on a channel that does not transmit"},
+    {TCsvSkip::Power, "SkipPower", "power \"%1\" is not High, Low or a watt value"},
+    {TCsvSkip::Flag, "SkipFlag", "%1 \"%2\" is not one of its words"},
+};
+
+const SkipText* skipText(TCsvSkip skip) {
+    for (const SkipText& s : kSkipTexts)
+        if (s.skip == skip) return &s;
+    return nullptr;
+}
+
+} // namespace
+
+QString CsvSkipKey(TCsvSkip skip) {
+    const SkipText* s = skipText(skip);
+    return s ? QLatin1String(s->key) : QString();
+}
+
+QString CsvSkipTemplate(TCsvSkip skip) {
+    const SkipText* s = skipText(skip);
+    return s ? QLatin1String(s->text) : QString();
+}
+
+QString TCsvRow::SkipText(const QString& templateText) const {
+    QString text = templateText.isEmpty() ? CsvSkipTemplate(skip) : templateText;
+    for (const QString& arg : skipArgs)
+        text = text.arg(arg);
+    return text;
+}
+
+int TCsvImport::Count(TCsvRow::Kind kind) const {
+    return int(std::count_if(rows.begin(), rows.end(),
+                             [kind](const TCsvRow& r) { return r.kind == kind; }));
+}
+
+namespace {
+
+// One row's fields by column name; a column the file lacks reads as absent.
+class RowFields {
+public:
+    RowFields(const QHash<QString, int>& columns, const QStringList& fields)
+        : columns_(columns), fields_(fields) {}
+    std::optional<QString> get(const char* column) const {
+        const auto it = columns_.constFind(QString::fromLatin1(column).toLower());
+        if (it == columns_.cend()) return std::nullopt;
+        return it.value() < fields_.size() ? fields_[it.value()].trimmed() : QString();
+    }
+    QString text(const char* column, const QString& absent = {}) const {
+        return get(column).value_or(absent);
+    }
+
+private:
+    const QHash<QString, int>& columns_;
+    const QStringList& fields_;
+};
+
+// What a row asks of its channel, checked and ready to store.
+struct Wanted {
+    QString rx;
+    QString tx; // empty: the channel does not transmit
+    QString rxTone;
+    QString txTone;
+    std::optional<bool> narrow;
+    std::optional<bool> scanAddOff;
+    std::optional<bool> highPower;
+    QList<std::pair<ChannelField, bool>> flags;
+};
+
+class RowReader {
+public:
+    RowReader(const RowFields& f, const BandLimits& band, TCsvRow& row)
+        : f_(f), band_(band), row_(row) {}
+
+    std::optional<Wanted> read() {
+        Wanted w;
+        if (!frequencies(w) || !tones(w) || !modeAndPower(w) || !flags(w)) return std::nullopt;
+        return w;
+    }
+
+private:
+    bool fail(TCsvSkip skip, QStringList args) {
+        row_.skip = skip;
+        row_.skipArgs = args;
+        return false;
+    }
+    QString lower() const { return FormatFrequency(band_.lower); }
+    QString upper() const { return FormatFrequency(band_.upper); }
+
+    // A frequency in the band, snapped onto the raster with a note; nothing when refused.
+    std::optional<QString> inBand(const QString& text) {
+        bool ok = false;
+        const double mhz = text.toDouble(&ok);
+        if (!ok || !std::isfinite(mhz)) return std::nullopt;
+        const TChannelChange checked = CheckFrequency(text, band_);
+        if (checked.outcome == TChannelChange::Clamped) return std::nullopt;
+        if (checked.outcome == TChannelChange::Snapped)
+            row_.notes << QStringLiteral("%1 -> %2").arg(text, checked.text);
+        return checked.text;
+    }
+
+    bool frequencies(Wanted& w) {
+        const QString rxText = f_.text(csvcol::Frequency);
+        const auto rx = inBand(rxText);
+        if (!rx) return fail(TCsvSkip::RxFrequency, {rxText, lower(), upper()});
+        w.rx = *rx;
+        const QString duplex = f_.text(csvcol::Duplex).toLower();
+        const QString offsetText = f_.text(csvcol::Offset, QStringLiteral("0"));
+        if (duplex == u"off") return true;
+        QString txText;
+        if (duplex.isEmpty()) {
+            w.tx = w.rx;
+            return true;
+        }
+        if (duplex == u"split") {
+            txText = offsetText;
+        } else if (duplex == u"+" || duplex == u"-") {
+            bool ok = false;
+            const double offset = offsetText.toDouble(&ok);
+            if (!ok || !(offset >= 0.0 && offset < 1000.0))
+                return fail(TCsvSkip::TxFrequency, {offsetText, lower(), upper()});
+            const qint64 rxUnits = units(rxText.toDouble());
+            const qint64 offsetUnits = units(offset);
+            txText = mhz6(duplex == u"+" ? rxUnits + offsetUnits : rxUnits - offsetUnits);
+        } else {
+            return fail(TCsvSkip::Duplex, {f_.text(csvcol::Duplex)});
+        }
+        const auto tx = inBand(txText);
+        if (!tx) return fail(TCsvSkip::TxFrequency, {txText, lower(), upper()});
+        w.tx = *tx;
+        return true;
+    }
+
+    bool ctcss(const char* column, QString& out) {
+        out = f_.text(column, kUnusedCtcss);
+        bool ok = false;
+        out.toDouble(&ok);
+        if (!ok || !ToneTextIsStorable(out)) return fail(TCsvSkip::Tone, {out});
+        out = NormaliseToneText(out);
+        return true;
+    }
+
+    bool dcs(const char* column, int side, QString& out) {
+        QString code = f_.text(column, f_.text(csvcol::DtcsCode, kUnusedDcs));
+        const QString polarity = f_.text(csvcol::DtcsPolarity, kUnusedPolarity).toUpper();
+        const QChar letter = polarity.size() == 2 ? polarity[side] : QChar();
+        if (code.size() < 3 && !code.isEmpty()) code = code.rightJustified(3, u'0');
+        out = u'D' + code + (letter == u'N' ? u'N' : letter == u'R' ? u'I' : u'?');
+        if (!ToneTextIsStorable(out)) return fail(TCsvSkip::Tone, {code + u' ' + polarity});
+        return true;
+    }
+
+    // One side of a cross mode: "Tone", "DTCS" or nothing.
+    bool crossSide(const QString& part, bool tx, QString& out) {
+        if (part.isEmpty()) return true;
+        if (part == u"Tone") return ctcss(tx ? csvcol::RToneFreq : csvcol::CToneFreq, out);
+        if (part == u"DTCS")
+            return dcs(tx ? csvcol::DtcsCode : csvcol::RxDtcsCode, tx ? 0 : 1, out);
+        return fail(TCsvSkip::Tone, {f_.text(csvcol::CrossMode)});
+    }
+
+    bool tones(Wanted& w) {
+        const QString mode = f_.text(csvcol::Tone);
+        bool ok = true;
+        if (mode.isEmpty()) {
+        } else if (mode == u"Tone") {
+            ok = ctcss(csvcol::RToneFreq, w.txTone);
+        } else if (mode == u"TSQL") {
+            ok = ctcss(csvcol::CToneFreq, w.txTone);
+            w.rxTone = w.txTone;
+        } else if (mode == u"DTCS") {
+            ok = dcs(csvcol::DtcsCode, 0, w.txTone) && dcs(csvcol::DtcsCode, 1, w.rxTone);
+        } else if (mode == u"Cross") {
+            const QString cross = f_.text(csvcol::CrossMode, kUnusedCross);
+            const qsizetype arrow = cross.indexOf(QStringLiteral("->"));
+            if (arrow < 0) return fail(TCsvSkip::Tone, {cross});
+            ok = crossSide(cross.left(arrow), true, w.txTone) &&
+                 crossSide(cross.mid(arrow + 2), false, w.rxTone);
+        } else {
+            return fail(TCsvSkip::Tone, {mode});
+        }
+        if (!ok) return false;
+        if (w.tx.isEmpty() && !w.txTone.isEmpty())
+            return fail(TCsvSkip::TxToneNoTx, {w.txTone});
+        return true;
+    }
+
+    bool modeAndPower(Wanted& w) {
+        if (const auto mode = f_.get(csvcol::Mode)) {
+            if (mode->compare(u"FM", Qt::CaseInsensitive) == 0)
+                w.narrow = false;
+            else if (mode->compare(u"NFM", Qt::CaseInsensitive) == 0)
+                w.narrow = true;
+            else
+                return fail(TCsvSkip::Mode, {*mode});
+        }
+        if (const auto skip = f_.get(csvcol::Skip)) {
+            // "P" is a priority channel: scanned all the same
+            if (skip->isEmpty() || skip->compare(u"P", Qt::CaseInsensitive) == 0)
+                w.scanAddOff = false;
+            else if (skip->compare(u"S", Qt::CaseInsensitive) == 0)
+                w.scanAddOff = true;
+            else
+                return fail(TCsvSkip::Flag, {QLatin1String(csvcol::Skip), *skip});
+        }
+        const QString power = f_.text(csvcol::Power);
+        if (power.isEmpty()) return true;
+        if (power.compare(u"High", Qt::CaseInsensitive) == 0) {
+            w.highPower = true;
+        } else if (power.compare(u"Low", Qt::CaseInsensitive) == 0) {
+            w.highPower = false;
+        } else {
+            static const QRegularExpression watts(QStringLiteral("^(\\d+(?:\\.\\d*)?|\\.\\d+)\\s*W?$"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+            const auto m = watts.match(power);
+            if (!m.hasMatch()) return fail(TCsvSkip::Power, {power});
+            w.highPower = m.captured(1).toDouble() >= 2.0;
+        }
+        return true;
+    }
+
+    bool flags(Wanted& w) {
+        for (const OwnColumn& own : kOwnColumns) {
+            const auto word = f_.get(own.column);
+            if (!word || word->isEmpty()) continue;
+            const TChannelFlag& flag = *FindChannelFlag(QLatin1String(own.flag));
+            const auto bit = ChannelFlagBit(flag, *word);
+            if (!bit) return fail(TCsvSkip::Flag, {QLatin1String(own.column), *word});
+            w.flags << std::pair(flag.field, *bit);
+        }
+        return true;
+    }
+
+    const RowFields& f_;
+    const BandLimits& band_;
+    TCsvRow& row_;
+};
+
+void put(Image& image, const TChannelChange& change) {
+    for (const TByteWrite& w : change.edit())
+        std::copy(w.bytes.begin(), w.bytes.end(), image.begin() + w.address);
+}
+
+// Stores what a row asks into channel n of `image`. Columns the row leaves out keep what
+// a channel in use has, and give a channel not in use the values of a new channel.
+void store(Image& image, int n, const Wanted& w, const BandLimits& band) {
+    if (!ChannelInUse(image, n)) put(image, StartChannel(image, n, w.rx));
+    put(image, SetRxFrequency(image, n, w.rx, band));
+    put(image, SetTxFrequency(image, n, w.tx, band));
+    put(image, SetTone(image, n, FieldRxTone, w.rxTone));
+    if (!w.tx.isEmpty()) put(image, SetTone(image, n, FieldTxTone, w.txTone));
+    if (w.narrow) put(image, SetFlag(image, n, FieldNarrow, *w.narrow));
+    if (w.scanAddOff) put(image, SetFlag(image, n, FieldScanAdd, *w.scanAddOff));
+    if (w.highPower) put(image, SetFlag(image, n, FieldPower, *w.highPower));
+    for (const auto& [field, bit] : w.flags)
+        put(image, SetFlag(image, n, field, bit));
+}
+
+std::span<const quint8> record(const Image& image, int n) {
+    return std::span(image).subspan(addr::channel(n), addr::ChannelRecordSize);
+}
+
+} // namespace
+
+TCsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const BandLimits& band,
+                            int channelCount, bool replace) {
+    TCsvImport result;
+    QList<TCsvRecord> records = ParseCsv(bytes);
+    while (!records.isEmpty() && records.first().fields.join(QString()).trimmed().isEmpty())
+        records.removeFirst();
+    if (records.isEmpty()) {
+        result.error = QStringLiteral("the file is empty");
+        return result;
+    }
+    QHash<QString, int> columns;
+    const QStringList header = records.takeFirst().fields;
+    for (int i = 0; i < header.size(); ++i)
+        if (!columns.contains(header[i].trimmed().toLower()))
+            columns.insert(header[i].trimmed().toLower(), i);
+    for (const char* needed : {csvcol::Location, csvcol::Frequency})
+        if (!columns.contains(QString::fromLatin1(needed).toLower())) {
+            result.error = QStringLiteral("the first line names no %1 column")
+                               .arg(QLatin1String(needed));
+            return result;
+        }
+
+    Image work = image;
+    QHash<int, int> lineOfChannel;
+    for (const TCsvRecord& rec : records) {
+        if (rec.fields.join(QString()).trimmed().isEmpty()) continue;
+        const RowFields fields(columns, rec.fields);
+        TCsvRow row;
+        row.line = rec.line;
+        row.kind = TCsvRow::Skipped;
+        const QString locationText = fields.text(csvcol::Location);
+        bool ok = false;
+        const int n = locationText.toInt(&ok);
+        if (!ok || n < 1 || n > channelCount || n > addr::MaxChannels) {
+            row.skip = TCsvSkip::Location;
+            row.skipArgs = {locationText, QString::number(channelCount)};
+        } else if (lineOfChannel.contains(n)) {
+            row.location = n;
+            row.skip = TCsvSkip::Duplicate;
+            row.skipArgs = {QString::number(lineOfChannel.value(n))};
+        } else {
+            row.location = n;
+            lineOfChannel.insert(n, rec.line);
+            if (const auto wanted = RowReader(fields, band, row).read()) {
+                store(work, n, *wanted, band);
+                DecodeChannel(record(work, n), row.channel);
+                row.kind = TCsvRow::Imported;
+            } else {
+                row.notes.clear();
+            }
+        }
+        result.rows << row;
+    }
+    if (replace)
+        for (int n = 1; n <= channelCount && n <= addr::MaxChannels; ++n) {
+            if (lineOfChannel.contains(n) || !ChannelInUse(work, n)) continue;
+            put(work, ClearChannel(work, n));
+            TCsvRow removed;
+            removed.kind = TCsvRow::Removed;
+            removed.location = n;
+            result.rows << removed;
+        }
+    for (int n = 1; n <= addr::MaxChannels; ++n) {
+        const auto before = record(image, n);
+        const auto after = record(work, n);
+        if (!std::equal(before.begin(), before.end(), after.begin()))
+            result.edit.push_back({addr::channel(n),
+                                   QByteArray(reinterpret_cast<const char*>(after.data()),
+                                              addr::ChannelRecordSize)});
+    }
+    return result;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "channel.h"
+#include "imageedit.h"
+#include "valuecodecs.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Channel lists as the comma-separated files common radio programmers exchange: one row per
+// channel with a location, the RX frequency, a duplex direction and offset, a tone mode
+// with its tone columns, the mode and power, followed by this radio's own flag columns.
+namespace csvcol {
+inline constexpr auto Location = "Location";
+inline constexpr auto Frequency = "Frequency";
+inline constexpr auto Duplex = "Duplex";
+inline constexpr auto Offset = "Offset";
+inline constexpr auto Tone = "Tone";
+inline constexpr auto RToneFreq = "rToneFreq";
+inline constexpr auto CToneFreq = "cToneFreq";
+inline constexpr auto DtcsCode = "DtcsCode";
+inline constexpr auto DtcsPolarity = "DtcsPolarity";
+inline constexpr auto RxDtcsCode = "RxDtcsCode";
+inline constexpr auto CrossMode = "CrossMode";
+inline constexpr auto Mode = "Mode";
+inline constexpr auto Skip = "Skip";
+inline constexpr auto Power = "Power";
+} // namespace csvcol
+
+// The header the export writes.
+QStringList ChannelCsvHeader();
+
+// Every channel in use among the first `channelCount`, as the file's text.
+QString ExportChannelCsv(const Image& image, int channelCount);
+
+// Why a row of an import changes nothing.
+enum class TCsvSkip {
+    None,
+    Location,    // not a channel number of this radio: %1 the text, %2 the last channel
+    Duplicate,   // an earlier row names the channel already: %1 that row's line
+    RxFrequency, // not a frequency, or outside the band: %1 the text, %2 and %3 the band
+    TxFrequency, // the same for TX (duplex and offset): %1 the text, %2 and %3 the band
+    Duplex,      // not "", "+", "-", "split" or "off": %1 the text
+    Mode,        // not FM or NFM: %1 the text
+    Tone,        // a tone the radio cannot store: %1 the tone as the row gives it
+    TxToneNoTx,  // a TX tone on a channel that does not transmit: %1 the tone
+    Power,       // not High, Low or a watt value: %1 the text
+    Flag,        // a flag column with another word: %1 the column, %2 the text
+};
+
+// How a skip reason reads: the language file key and the English text, with %1.. for the
+// row's `skipArgs`.
+QString CsvSkipKey(TCsvSkip skip);
+QString CsvSkipTemplate(TCsvSkip skip);
+
+struct TCsvRow {
+    enum Kind { Imported, Skipped, Removed };
+    Kind kind = Imported;
+    int line = 0;     // the row's line in the file; 0 for a channel --replace removes
+    int location = 0; // the channel, 0 when the row names none
+    TCsvSkip skip = TCsvSkip::None;
+    QStringList skipArgs;
+    QStringList notes; // frequencies moved onto the raster: "446.00620 -> 446.00000"
+    TChannel channel;  // what the channel holds afterwards (Imported)
+
+    // The reason in English, or in the language of `templateText` when given.
+    QString SkipText(const QString& templateText = {}) const;
+};
+
+struct TCsvImport {
+    QString error; // the file is not a channel list at all; nothing else is set
+    QList<TCsvRow> rows;
+    TImageEdit edit; // the changed channel records, one range each
+
+    bool ok() const { return error.isEmpty(); }
+    int Count(TCsvRow::Kind kind) const;
+};
+
+// Reads a channel list into the channels it names, on top of `image`. Columns are found by
+// header name in any order; unknown columns are ignored and the tone and power columns may
+// be missing. A row that cannot be taken as it stands is skipped with its reason, never
+// altered, except that frequencies off the raster are snapped (with a note). With
+// `replace`, channels no row names are emptied. The image itself is not changed.
+TCsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const BandLimits& band,
+                            int channelCount, bool replace);

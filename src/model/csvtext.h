@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Comma-separated text as spreadsheets and other radio programs write it: fields in double
+// quotes may hold commas, line breaks and doubled quotes; lines end in LF or CR LF; a
+// UTF-8 byte-order mark is ignored.
+struct TCsvRecord {
+    int line = 0; // where the record starts in the file, from 1
+    QStringList fields;
+};
+
+QList<TCsvRecord> ParseCsv(const QByteArray& bytes);
+
+// One record with a line end; a field with a comma, quote or line break is quoted.
+QString CsvLine(const QStringList& fields);

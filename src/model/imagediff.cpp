@@ -1,0 +1,67 @@
+#include "imagediff.h"
+
+#include "channelflags.h"
+#include "settings.h"
+#include "valuecodecs.h"
+
+namespace {
+
+const QString kAbsent = QStringLiteral("-");
+
+QString timeField(const Image& image, int address) {
+    return BytesToDateTime(std::span(image).subspan(address, addr::DateTimeFieldSize));
+}
+
+// The channel's fields in the order `info` shows them; all "-" when not in use.
+std::vector<std::pair<QString, QString>> channelFields(const Image& image, int n) {
+    TChannel ch;
+    const bool inUse =
+        DecodeChannel(std::span(image).subspan(addr::channel(n), addr::ChannelRecordSize), ch);
+    const auto tone = [](const QString& t) { return t.isEmpty() ? QStringLiteral("None") : t; };
+    std::vector<std::pair<QString, QString>> fields{
+        {QStringLiteral("rx"), inUse ? FormatFrequency(ch.RxFreq) : kAbsent},
+        {QStringLiteral("tx"), inUse && ch.TxFreq >= 0 ? FormatFrequency(ch.TxFreq) : kAbsent},
+        {QStringLiteral("rxTone"), inUse ? tone(ch.RxTone) : kAbsent},
+        {QStringLiteral("txTone"), inUse ? tone(ch.TxTone) : kAbsent},
+    };
+    for (const TChannelFlag& flag : ChannelFlags())
+        fields.emplace_back(QLatin1String(flag.name),
+                            inUse ? ChannelFlagWord(flag, ChannelFlagOf(ch, flag.field)) : kAbsent);
+    return fields;
+}
+
+} // namespace
+
+QString TDifference::Text() const {
+    return QStringLiteral("%1: %2 -> %3").arg(field, before, after);
+}
+
+std::vector<TDifference> DiffImages(const TCore& a, const TCore& b) {
+    std::vector<TDifference> out;
+    const auto compare = [&out](const QString& field, const QString& x, const QString& y) {
+        if (x != y) out.push_back({field, x, y});
+    };
+    const Image& ia = a.All.image;
+    const Image& ib = b.All.image;
+    const auto model = [](const TALL& all) {
+        return QStringLiteral("%1 (%2)").arg(all.ModelName, all.ModelCode);
+    };
+    compare(QStringLiteral("model"), model(a.All), model(b.All));
+    compare(QStringLiteral("band"), a.All.BandText, b.All.BandText);
+    const TSetting& serial = *FindSetting(setting::Serial);
+    compare(QStringLiteral("serial"), SettingText(ia, serial).trimmed(),
+            SettingText(ib, serial).trimmed());
+    compare(QStringLiteral("writeTime"), timeField(ia, addr::WriteTime),
+            timeField(ib, addr::WriteTime));
+    compare(QStringLiteral("leaveFactoryTime"), timeField(ia, addr::LeaveFactoryTime),
+            timeField(ib, addr::LeaveFactoryTime));
+    for (int n = 1; n <= addr::MaxChannels; ++n) {
+        const auto fa = channelFields(ia, n);
+        const auto fb = channelFields(ib, n);
+        for (size_t i = 0; i < fa.size(); ++i)
+            compare(QStringLiteral("ch%1 %2").arg(n).arg(fa[i].first), fa[i].second, fb[i].second);
+    }
+    for (const TSetting& s : Settings())
+        if (s.rule != StoreRule::Serial) compare(s.name, SettingText(ia, s), SettingText(ib, s));
+    return out;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core.h"
+
+#include <QString>
+
+// What the checks around a write compare: before writing, whether the radio is of the
+// model and band the image was made for (an image of another band would put frequencies
+// the radio cannot use into it); after writing, whether the radio holds what was sent.
+
+// True when the radio's reported model code and the band code of the image it sent are
+// those of the document's model and band.
+bool RadioMatchesDocument(const TCore& document, const QString& radioModelCode,
+                          const Image& radioImage);
+
+// "T47C, 400 - 520MHz": the model code and band text of a radio's image.
+QString RadioKindText(const TFrqList& bands, const QString& modelCode, const Image& image);
+
+// The first address below `size` where the two images differ; -1 when they agree.
+int FirstDifference(const Image& sent, const Image& readBack, int size = addr::WriteSize);
