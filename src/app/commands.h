@@ -37,6 +37,10 @@ constexpr int ArrangeIcons = 53;
 constexpr int CloseAllWindows = 54;
 constexpr int Undo = 70;
 constexpr int Redo = 71;
+constexpr int ImportChannels = 90;
+constexpr int ExportChannels = 91;
+constexpr int CompareWith = 92;
+constexpr int OpenBackupFolder = 93;
 constexpr int HelpTopics = 60;
 constexpr int About = 61;
 

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -17,7 +18,10 @@ QString runFileDialog(QWidget* parent, const QString& filter, QFileDialog::Accep
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
-    dialog.setDefaultSuffix(QStringLiteral("dat"));
+    // a name typed without extension takes the filter's: "Data File(*.dat)" gives "dat"
+    static const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
+    const auto m = extension.match(filter);
+    dialog.setDefaultSuffix(m.hasMatch() ? m.captured(1) : QStringLiteral("dat"));
     // data files belong with the user's documents, not in the program's directory
     dialog.setDirectory(lastDir.isEmpty()
                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)

@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "editorwindows.h"
 #include "filecommands.h"
+#include "filetools.h"
 #include "mainfrm.h"
 
 #include "editors/editorwindow.h"
@@ -30,6 +31,18 @@ void TDispatcher::Dispatch(int tag) {
         break;
     case cmd::SaveAs:
         frame_.Files().SaveAs();
+        break;
+    case cmd::ImportChannels:
+        TFileTools(frame_, frame_.Desktop(), &frame_).ImportChannels();
+        break;
+    case cmd::ExportChannels:
+        TFileTools(frame_, frame_.Desktop(), &frame_).ExportChannels();
+        break;
+    case cmd::CompareWith:
+        TFileTools(frame_, frame_.Desktop(), &frame_).CompareWith();
+        break;
+    case cmd::OpenBackupFolder:
+        TFileTools(frame_, frame_.Desktop(), &frame_).OpenBackupFolder();
         break;
     case cmd::Undo:
         frame_.Document().Undo();

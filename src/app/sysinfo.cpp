@@ -15,6 +15,8 @@ const QString kDefaultLanguage = QStringLiteral("DefaultLanguage");
 const QString kHelp = QStringLiteral("Help");
 const QString kPicId = QStringLiteral("PicID");
 const QString kLanguage = QStringLiteral("Language");
+const QString kCheckBeforeWrite = QStringLiteral("CheckBeforeWrite");
+const QString kVerifyAfterWrite = QStringLiteral("VerifyAfterWrite");
 
 // The program starts in English when nothing is configured; each display name is
 // written in its own language so that the list reads right before any choice is made.
@@ -80,6 +82,8 @@ void TSysInfo::Load(TALL& all) const {
     all.LanguageIndex = toInt(defaultLanguage, 0);
     all.PictureNumber = toInt(Read(kPicId, QStringLiteral("0")), 0) + 1;
     all.LanguageName = ListElement(Read(kLanguage, kDefaultLanguages), all.LanguageIndex);
+    all.CheckBeforeWrite = toInt(Read(kCheckBeforeWrite, QStringLiteral("0")), 0) != 0;
+    all.VerifyAfterWrite = toInt(Read(kVerifyAfterWrite, QStringLiteral("0")), 0) != 0;
 }
 
 bool TSysInfo::Save(const TALL& all) const {
@@ -88,6 +92,8 @@ bool TSysInfo::Save(const TALL& all) const {
         file.WriteString(kSection, kCom, all.PortName);
         file.WriteString(kSection, kDefaultLanguage, QString::number(all.LanguageIndex));
         file.WriteString(kSection, kPicId, QString::number(all.PictureNumber - 1));
+        file.WriteString(kSection, kCheckBeforeWrite, QString::number(int(all.CheckBeforeWrite)));
+        file.WriteString(kSection, kVerifyAfterWrite, QString::number(int(all.VerifyAfterWrite)));
         return file.Save(path);
     };
     const bool haveUserCopy = !userFile_.isEmpty() && QFileInfo::exists(userFile_);

@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // The program's settings between runs: SysInfo.Ini, section "SysInfo", with the serial
-// port, the language and the language lists, the help prefix and the picture number.
+// port, the language and the language lists, the help prefix, the picture number and the
+// write window's two check boxes.
 //
 // The file belongs in the program directory. An installed program cannot write there, so
 // the settings written at exit then go to a copy in the user's configuration directory.
@@ -19,7 +20,8 @@ public:
 
     // Port name, language index, help prefix, picture number and language name.
     void Load(TALL& all) const;
-    // Writes Com, DefaultLanguage and PicID; every other key stays. False when no copy
+    // Writes Com, DefaultLanguage, PicID, CheckBeforeWrite and VerifyAfterWrite; every
+    // other key stays. False when no copy
     // could be written.
     bool Save(const TALL& all) const;
     // The display names (the key named after the current language) and the language file

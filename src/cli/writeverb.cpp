@@ -39,9 +39,9 @@ int RunWrite(const QStringList& args) {
         if (!radio.result.ok()) return ReportLinkResult(radio.result);
         KeepReadBackup(core, radio, QDateTime::currentDateTime());
         if (!RadioMatchesDocument(core, radio.modelCode, radio.image)) {
-            const QString text = language.CheckRadio.arg(
-                RadioKindText(core.FrqList, radio.modelCode, radio.image),
-                QStringLiteral("%1, %2").arg(core.All.ModelCode, core.All.BandText));
+            const QString text =
+                language.CheckRadio.arg(RadioKindText(core, radio.modelCode, radio.image),
+                                        DocumentKindText(core));
             if (!parser.isSet(forceOption)) {
                 PrintError(text + QStringLiteral(" Nothing written; give --force to write it."));
                 return exitcode::Failure;

@@ -34,11 +34,11 @@ TLinkDialog::TLinkDialog(TCore& core, const TLanguage& messages, const QString& 
     // until the port is open there is nothing to start
     btnOk_->setEnabled(false);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 14);
-    layout->setSpacing(18);
-    layout->addWidget(pBar_);
-    layout->addLayout(buttons.row);
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(20, 20, 20, 14);
+    layout_->setSpacing(18);
+    layout_->addWidget(pBar_);
+    layout_->addLayout(buttons.row);
     setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
 
     closeTime_.setObjectName(QStringLiteral("CloseTime"));
@@ -56,6 +56,11 @@ TLinkDialog::TLinkDialog(TCore& core, const TLanguage& messages, const QString& 
 }
 
 TLinkDialog::~TLinkDialog() = default;
+
+void TLinkDialog::addOptions(QWidget* options) {
+    layout_->insertWidget(1, options);
+    setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
+}
 
 void TLinkDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -88,6 +93,12 @@ void TLinkDialog::btnOkClick() {
 void TLinkDialog::linkFinished(const TLinkResult& result) {
     // a cancelled run belongs to a window that is already closing
     if (result.kind == TLinkResult::Cancelled) return;
+    TLinkResult shown = result;
+    if (chainRun(shown)) return;
+    presentResult(shown);
+}
+
+void TLinkDialog::presentResult(const TLinkResult& result) {
     if (result.ok()) pBar_->setValue(pBar_->maximum());
     runEnded(result);
     const QString text = LinkResultText(messages_, result);

@@ -8,6 +8,7 @@
 
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 class TExchange;
 class TLanguage;
 class TLinkDriver;
@@ -35,8 +36,18 @@ protected:
     // Before the message is shown. The result is never Cancelled here.
     virtual void runEnded(const TLinkResult& result);
     virtual void runStarting() {}
+    // Before anything else is done with a result (never Cancelled): a window that runs
+    // several exchanges in a row starts the next one here and returns true; the dialog then
+    // waits for that run. It may also change the result before it is shown.
+    virtual bool chainRun(TLinkResult& result) {
+        Q_UNUSED(result);
+        return false;
+    }
+    // Puts a row of options between the progress bar and the buttons.
+    void addOptions(QWidget* options);
 
     TLinkDriver& Driver() { return *driver_; }
+    const TLanguage& Messages() const { return messages_; }
     QProgressBar* pBar_;
     QPushButton* btnOk_;
     QPushButton* btnCancel_;
@@ -46,12 +57,14 @@ private:
     void OpenRadioPort();
     void btnOkClick();
     void linkFinished(const TLinkResult& result);
+    void presentResult(const TLinkResult& result);
     void CloseTimeTimer();
 
     TCore& core_;
     const TLanguage& messages_;
     QString languageFile_;
     TLinkDriver* driver_;
+    QVBoxLayout* layout_;
     QTimer closeTime_;
     int closeResult_ = Rejected;
     bool shown_ = false;

@@ -36,6 +36,12 @@ bool TLinkDriver::Open() {
     return false;
 }
 
+std::unique_ptr<TExchange> TLinkDriver::SwapExchange(std::unique_ptr<TExchange> exchange) {
+    Q_ASSERT(!exchange_->IsRunning());
+    std::swap(exchange_, exchange);
+    return exchange;
+}
+
 void TLinkDriver::Start() {
     post([](TExchange& e) { return e.Start(); });
 }

@@ -39,6 +39,10 @@ public:
     void Cancel();
     void Close();
 
+    // Gives the driver another exchange for its next run and hands back the one it had, so
+    // that one window can read and write over the port it holds open. Only between runs.
+    std::unique_ptr<TExchange> SwapExchange(std::unique_ptr<TExchange> exchange);
+
     bool IsOpen() const { return line_.IsOpen(); }
     bool IsRunning() const { return exchange_->IsRunning(); }
     const TExchange& Exchange() const { return *exchange_; }

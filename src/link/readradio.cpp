@@ -4,6 +4,9 @@
 #include "protocol.h"
 #include "readexchange.h"
 
+#include "i18n/language.h"
+#include "i18n/msgbox.h"
+#include "model/backup.h"
 #include "model/document.h"
 
 #include <QPlainTextEdit>
@@ -30,6 +33,12 @@ void TfReadRadio::runStarting() {
 
 void TfReadRadio::runEnded(const TLinkResult& result) {
     readComplete_ = result.ok();
-    if (readComplete_)
-        document_.TakeRadioImage(exchange_.ReceivedImage(), exchange_.ReportedModelCode());
+    if (!readComplete_) return;
+    // the radio's bytes as it sent them, before the document repairs anything
+    const TBackupResult backup =
+        KeepBackup(document_.Core().FrqList, exchange_.ReceivedImage(),
+                   exchange_.ReportedModelCode(), QDateTime::currentDateTime());
+    if (!backup.ok())
+        ShowMessage(Messages().Caution, Messages().BackupError.arg(backup.error), msgbox::Information);
+    document_.TakeRadioImage(exchange_.ReceivedImage(), exchange_.ReportedModelCode());
 }

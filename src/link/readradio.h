@@ -8,7 +8,8 @@ class TReadExchange;
 
 // Program > Read From Radio. Reads the radio's whole image; only a complete read replaces
 // the document (image, model and band; modified until saved), and the views follow the
-// document's replaced() signal. Every byte the radio sent is kept, in hex, in a log the user never
+// document's replaced() signal. Each complete read is also kept, bytes as the radio sent
+// them, in the backup folder. Every byte the radio sent is kept, in hex, in a log the user never
 // sees (`mr`), for a developer looking at a misbehaving radio.
 class TfReadRadio : public TLinkDialog {
     Q_OBJECT

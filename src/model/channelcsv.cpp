@@ -193,10 +193,19 @@ QString CsvSkipTemplate(TCsvSkip skip) {
 }
 
 QString TCsvRow::SkipText(const QString& templateText) const {
-    QString text = templateText.isEmpty() ? CsvSkipTemplate(skip) : templateText;
-    for (const QString& arg : skipArgs)
-        text = text.arg(arg);
-    return text;
+    const QString text = templateText.isEmpty() ? CsvSkipTemplate(skip) : templateText;
+    // all at once, so that a "%2" in a field of the file stays as it is
+    const QStringList& a = skipArgs;
+    switch (a.size()) {
+    case 0:
+        return text;
+    case 1:
+        return text.arg(a[0]);
+    case 2:
+        return text.arg(a[0], a[1]);
+    default:
+        return text.arg(a[0], a[1], a[2]);
+    }
 }
 
 int TCsvImport::Count(TCsvRow::Kind kind) const {

@@ -13,8 +13,11 @@
 bool RadioMatchesDocument(const TCore& document, const QString& radioModelCode,
                           const Image& radioImage);
 
-// "T47C, 400 - 520MHz": the model code and band text of a radio's image.
-QString RadioKindText(const TFrqList& bands, const QString& modelCode, const Image& image);
+// "K-904(VHF), 134 - 174MHz": the model and band of a radio that reported `modelCode` and
+// sent `image`.
+QString RadioKindText(const TCore& catalogue, const QString& modelCode, const Image& image);
+// The same for the document's model and band.
+QString DocumentKindText(const TCore& document);
 
 // The first address below `size` where the two images differ; -1 when they agree.
 int FirstDifference(const Image& sent, const Image& readBack, int size = addr::WriteSize);

@@ -1,5 +1,7 @@
 #include "radiofaults.h"
 
+#include "model/addresses.h"
+
 namespace {
 
 bool count(const QString& text, int& out) {
@@ -29,6 +31,11 @@ bool AddRadioFault(TRadioFaults& faults, const QString& text, QString& error) {
         ok = count(value, faults.breakAfter);
     else if (name == QLatin1String("vanish-after"))
         ok = count(value, faults.vanishAfter);
+    else if (name == QLatin1String("wrong-byte")) {
+        // an address as the program shows it, 0x19F, or in decimal
+        faults.wrongByteAt = value.toInt(&ok, 0);
+        ok = ok && faults.wrongByteAt >= 0 && faults.wrongByteAt < addr::ImageSize;
+    }
     else
         ok = false;
     if (!ok)
@@ -44,5 +51,6 @@ QString RadioFaultHelp() {
         "  silent          never answers\n"
         "  stall-after=N   stops answering after N blocks\n"
         "  break-after=N   sends a line break instead of answering after N blocks\n"
-        "  vanish-after=N  the device goes away after N blocks\n");
+        "  vanish-after=N  the device goes away after N blocks\n"
+        "  wrong-byte=ADDR a write stores the byte at ADDR (e.g. 0x35) with its bits inverted\n");
 }

@@ -11,16 +11,18 @@ struct TRadioFaults {
     int stallAfter = -1;   // stops answering after this many blocks
     int breakAfter = -1;   // sends a line break instead of the next block's answer
     int vanishAfter = -1;  // the device goes away after this many blocks
+    int wrongByteAt = -1;  // a write stores this address's byte with its bits inverted
     bool once = false;     // misbehaves in the first exchange only
 
     bool any() const {
         return wrongKey || !modelCode.isEmpty() || silent || stallAfter >= 0 || breakAfter >= 0 ||
-               vanishAfter >= 0;
+               vanishAfter >= 0 ||
+               wrongByteAt >= 0;
     }
 };
 
 // Adds one fault given as "wrong-key", "model=CODE", "silent", "stall-after=N",
-// "break-after=N" or "vanish-after=N". False (and `error` set) for anything else.
+// "break-after=N", "vanish-after=N" or "wrong-byte=ADDR". False (and `error` set) for anything else.
 bool AddRadioFault(TRadioFaults& faults, const QString& text, QString& error);
 
 // The fault forms, one per line, for the help text.

@@ -128,8 +128,11 @@ void TRadioResponder::command(quint8 byte, Output& out) {
         out.reply = wire::WriteFrame(address, data);
     } else {
         if (inside)
-            for (int i = 0; i < wire::BlockBytes; ++i)
-                image_[size_t(address + i)] = quint8(frame[4 + i]);
+            for (int i = 0; i < wire::BlockBytes; ++i) {
+                quint8 value = quint8(frame[4 + i]);
+                if (address + i == faults_.wrongByteAt && faulty()) value = quint8(~value);
+                image_[size_t(address + i)] = value;
+            }
         out.reply = wire::Single(wire::Ack);
     }
 }

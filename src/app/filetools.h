@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class TDesktop;
+class TEditorHost;
+
+// The File menu's commands around the document that neither replace nor save it: channel
+// lists in and out, comparing with a data file, and the folder of read backups.
+class TFileTools {
+public:
+    TFileTools(TEditorHost& host, TDesktop& desktop, QWidget* dialogParent);
+
+    // Writes the channels in use to a CSV channel list the user names.
+    void ExportChannels();
+    // Reads a CSV channel list, shows what it would do and, on Import, changes the
+    // channels as one undo step.
+    void ImportChannels();
+    // Lists what differs between the document and a data file the user picks.
+    void CompareWith();
+    // Opens the folder where every read is kept, making it when there is none yet.
+    void OpenBackupFolder();
+
+private:
+    void showFailure(const QString& path, const QString& reason);
+    bool translate() const;
+
+    TEditorHost& host_;
+    TDesktop& desktop_;
+    QWidget* dialogParent_;
+};
