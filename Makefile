@@ -27,15 +27,19 @@ test: build $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-# Fuzzes the data file loader and the channel codec for FUZZ_SECONDS each (clang, libFuzzer).
+# Runs every fuzz target for FUZZ_SECONDS each (clang, libFuzzer): the data file loader, the
+# channel codec, the channel list import, the INI reader, the language file loader and the
+# read and write exchanges against random radio replies.
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZERS      = fuzz_datafile:600 fuzz_channel:64 fuzz_channelcsv:4096 fuzz_inifile:4096 \
+               fuzz_languagefile:4096 fuzz_exchange:2048
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DK904_GUI=OFF -DK904_SANITIZE=ON -DK904_FUZZ=ON -DBUILD_TESTING=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_datafile fuzz_channel
-	$(FUZZ_BUILD)/bin/fuzz_datafile -max_total_time=$(FUZZ_SECONDS) -max_len=600
-	$(FUZZ_BUILD)/bin/fuzz_channel -max_total_time=$(FUZZ_SECONDS) -max_len=64
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(foreach f,$(FUZZERS),$(firstword $(subst :, ,$(f))))
+	$(foreach f,$(FUZZERS),$(FUZZ_BUILD)/bin/$(firstword $(subst :, ,$(f))) \
+	  -max_total_time=$(FUZZ_SECONDS) -max_len=$(lastword $(subst :, ,$(f))) &&) true
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

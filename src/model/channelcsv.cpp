@@ -225,8 +225,10 @@ public:
         if (it == columns_.cend()) return std::nullopt;
         return it.value() < fields_.size() ? fields_[it.value()].trimmed() : QString();
     }
+    // An empty field counts as absent.
     QString text(const char* column, const QString& absent = {}) const {
-        return get(column).value_or(absent);
+        const auto value = get(column);
+        return value && !value->isEmpty() ? *value : absent;
     }
 
 private:

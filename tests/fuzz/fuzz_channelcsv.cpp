@@ -1,0 +1,58 @@
+// Any bytes offered as a channel list either are refused as a whole or give one report row
+// per data row and edits that touch only whole channel records. Every channel a row
+// imports decodes to what the report shows, and exporting the result and importing it
+// again into the same image changes nothing more.
+#include "model/channelcsv.h"
+#include "model/channelops.h"
+#include "model/core.h"
+#include "model/imagedefaults.h"
+
+#include <cstdlib>
+
+namespace {
+
+void put(Image& image, const TImageEdit& edit) {
+    for (const TByteWrite& w : edit) {
+        if (w.address % addr::ChannelRecordSize != 0 || w.bytes.size() != addr::ChannelRecordSize ||
+            w.address < addr::channel(1) || w.address > addr::channel(addr::MaxChannels))
+            std::abort();
+        std::copy(w.bytes.begin(), w.bytes.end(), image.begin() + w.address);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
+    static const Image start = [] {
+        TCore core;
+        core.StartUp(QString());
+        core.ApplyFirstModel();
+        BuildNewImage(core, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+        Image image = core.All.image;
+        put(image, StartChannel(image, 3, QStringLiteral("446.00625")).edit());
+        return image;
+    }();
+    const BandLimits band{400.0, 520.0};
+    const bool replace = size > 0 && (data[0] & 1);
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const TCsvImport import = ImportChannelCsv(start, bytes, band, 16, replace);
+    if (!import.ok()) {
+        if (!import.rows.isEmpty() || !import.edit.empty()) std::abort();
+        return 0;
+    }
+    Image after = start;
+    put(after, import.edit);
+    for (const TCsvRow& row : import.rows) {
+        if (row.kind == TCsvRow::Skipped && row.SkipText().isEmpty()) std::abort();
+        if (row.kind != TCsvRow::Imported) continue;
+        TChannel now;
+        if (!DecodeChannel(std::span(after).subspan(addr::channel(row.location), 16), now))
+            std::abort();
+        if (now.RxFreq != row.channel.RxFreq || now.RxFreq < band.lower || now.RxFreq > band.upper)
+            std::abort();
+    }
+    const TCsvImport again =
+        ImportChannelCsv(after, ExportChannelCsv(after, 16).toUtf8(), band, 16, false);
+    if (!again.ok() || !again.edit.empty() || again.Count(TCsvRow::Skipped) != 0) std::abort();
+    return 0;
+}

@@ -1,0 +1,441 @@
+#include "model/channelcsv.h"
+#include "model/channelops.h"
+#include "model/core.h"
+#include "model/csvtext.h"
+#include "model/imagedefaults.h"
+
+#include <QtTest>
+
+namespace {
+
+const BandLimits kUhf{400.0, 520.0};
+
+// What a channel holds, in the terms the tests set and compare.
+struct Ch {
+    QString rx;
+    QString tx; // empty: no TX
+    QString rxTone;
+    QString txTone;
+    bool narrow = false;
+    bool scanAddOff = false;
+    bool high = true;
+};
+
+Image newImage() {
+    TCore core;
+    core.StartUp(QString());
+    core.ApplyFirstModel();
+    BuildNewImage(core, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
+    return core.All.image;
+}
+
+void put(Image& image, const TImageEdit& edit) {
+    for (const TByteWrite& w : edit)
+        std::copy(w.bytes.begin(), w.bytes.end(), image.begin() + w.address);
+}
+
+void store(Image& image, int n, const Ch& c) {
+    put(image, StartChannel(image, n, c.rx).edit());
+    put(image, SetTxFrequency(image, n, c.tx, kUhf).edit());
+    put(image, SetTone(image, n, FieldRxTone, c.rxTone).edit());
+    if (!c.tx.isEmpty()) put(image, SetTone(image, n, FieldTxTone, c.txTone).edit());
+    put(image, SetFlag(image, n, FieldNarrow, c.narrow).edit());
+    put(image, SetFlag(image, n, FieldScanAdd, c.scanAddOff).edit());
+    put(image, SetFlag(image, n, FieldPower, c.high).edit());
+}
+
+TChannel decoded(const Image& image, int n) {
+    TChannel ch;
+    DecodeChannel(std::span(image).subspan(addr::channel(n), addr::ChannelRecordSize), ch);
+    return ch;
+}
+
+void compareChannel(const TChannel& got, const Ch& want) {
+    QCOMPARE(FormatFrequency(got.RxFreq), want.rx);
+    QCOMPARE(got.TxFreq < 0 ? QString() : FormatFrequency(got.TxFreq), want.tx);
+    QCOMPARE(got.RxTone, want.rxTone);
+    QCOMPARE(got.TxTone, want.txTone);
+    QCOMPARE(got.Narrow, want.narrow);
+    QCOMPARE(got.ScanAddOff, want.scanAddOff);
+    QCOMPARE(got.HighPower, want.high);
+}
+
+// The columns from Duplex to Power, as the export writes them after the frequency (Name
+// and the other columns it leaves empty are not compared).
+const QStringList kMapped{"Duplex",     "Offset",    "Tone",       "rToneFreq", "cToneFreq",
+                          "DtcsCode",   "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode",
+                          "TStep",      "Skip",      "Power"};
+
+QString sixDecimals(const QString& mhz) {
+    return QString::number(mhz.toDouble(), 'f', 6);
+}
+
+QByteArray rowFile(const QString& mappedRow) {
+    return ("Location,Frequency," + kMapped.join(u',') + "\n1," + mappedRow + "\n").toUtf8();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ch)
+
+class ChannelCsvTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void mapping_data();
+    void exportRow();
+    void exportRow_data() { mapping_data(); }
+    void importRow();
+    void importRow_data() { mapping_data(); }
+    void headerAndOwnColumns();
+    void importForms_data();
+    void importForms();
+    void skipReasons_data();
+    void skipReasons();
+    void snapsWithANote();
+    void rowsChangeOnlyTheirChannels();
+    void replaceEmptiesTheOthers();
+    void notAChannelList_data();
+    void notAChannelList();
+    void roundTrip();
+    void quotedFieldsSurviveTheWriter();
+};
+
+// One row per mapping: the channel, and the row the export writes for it and the import
+// reads back into the same channel.
+void ChannelCsvTest::mapping_data() {
+    QTest::addColumn<Ch>("channel");
+    QTest::addColumn<QString>("row");
+    const auto c = [](const char* rx, const char* tx, const char* rxTone, const char* txTone) {
+        return Ch{rx, tx, rxTone, txTone};
+    };
+    QTest::newRow("simplex, no tone")
+        << c("446.00000", "446.00000", "", "")
+        << ",0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High";
+    QTest::newRow("6.25 kHz raster, narrow, low, not scanned")
+        << Ch{"446.00625", "446.00625", "", "", true, true, false}
+        << ",0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,6.25,S,Low";
+    QTest::newRow("on both rasters: 5 kHz step")
+        << c("446.02500", "446.02500", "", "")
+        << ",0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High";
+    QTest::newRow("TX above") << c("440.10000", "445.10000", "", "")
+                              << "+,5.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High";
+    QTest::newRow("TX below") << c("445.10000", "440.10000", "", "")
+                              << "-,5.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High";
+    QTest::newRow("no TX") << c("430.00000", "", "", "")
+                           << "off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High";
+    QTest::newRow("TX CTCSS only: Tone")
+        << c("446.00000", "446.00000", "", "67.0")
+        << ",0.000000,Tone,67.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,High";
+    QTest::newRow("same CTCSS both ways: TSQL")
+        << c("446.00000", "446.00000", "100.0", "100.0")
+        << ",0.000000,TSQL,88.5,100.0,023,NN,023,Tone->Tone,FM,5.00,,High";
+    QTest::newRow("same DCS code: DTCS, TX then RX polarity")
+        << c("446.00000", "446.00000", "D023N", "D023I")
+        << ",0.000000,DTCS,88.5,88.5,023,RN,023,Tone->Tone,FM,5.00,,High";
+    QTest::newRow("two CTCSS: Tone->Tone")
+        << c("446.00000", "446.00000", "100.0", "67.0")
+        << ",0.000000,Cross,67.0,100.0,023,NN,023,Tone->Tone,FM,5.00,,High";
+    QTest::newRow("Tone->DTCS") << c("446.00000", "446.00000", "D754I", "67.0")
+                                << ",0.000000,Cross,67.0,88.5,023,NR,754,Tone->DTCS,FM,5.00,,High";
+    QTest::newRow("DTCS->Tone") << c("446.00000", "446.00000", "71.9", "D025I")
+                                << ",0.000000,Cross,88.5,71.9,025,RN,023,DTCS->Tone,FM,5.00,,High";
+    QTest::newRow("->Tone") << c("446.00000", "446.00000", "71.9", "")
+                            << ",0.000000,Cross,88.5,71.9,023,NN,023,->Tone,FM,5.00,,High";
+    QTest::newRow("->DTCS") << c("446.00000", "446.00000", "D131N", "")
+                            << ",0.000000,Cross,88.5,88.5,023,NN,131,->DTCS,FM,5.00,,High";
+    QTest::newRow("DTCS->") << c("446.00000", "446.00000", "", "D131N")
+                            << ",0.000000,Cross,88.5,88.5,131,NN,023,DTCS->,FM,5.00,,High";
+    QTest::newRow("two DCS codes: DTCS->DTCS")
+        << c("446.00000", "446.00000", "D754I", "D023N")
+        << ",0.000000,Cross,88.5,88.5,023,NR,754,DTCS->DTCS,FM,5.00,,High";
+    QTest::newRow("RX tone on a channel without TX")
+        << c("430.00000", "", "67.0", "")
+        << "off,0.000000,Cross,88.5,67.0,023,NN,023,->Tone,FM,5.00,,High";
+}
+
+void ChannelCsvTest::exportRow() {
+    QFETCH(Ch, channel);
+    QFETCH(QString, row);
+    Image image = newImage();
+    store(image, 1, channel);
+    const QList<TCsvRecord> records = ParseCsv(ExportChannelCsv(image, 16).toUtf8());
+    QCOMPARE(records.size(), 2);
+    const QStringList header = records[0].fields;
+    QCOMPARE(records[1].fields.value(header.indexOf(u"Frequency")), sixDecimals(channel.rx));
+    QStringList mapped;
+    for (const QString& column : kMapped)
+        mapped << records[1].fields.value(header.indexOf(column), QStringLiteral("<missing>"));
+    QCOMPARE(mapped.join(u','), row);
+}
+
+void ChannelCsvTest::importRow() {
+    QFETCH(Ch, channel);
+    QFETCH(QString, row);
+    const TCsvImport import =
+        ImportChannelCsv(newImage(), rowFile(sixDecimals(channel.rx) + u',' + row), kUhf, 16, false);
+    QVERIFY(import.ok());
+    QCOMPARE(import.rows.size(), 1);
+    QVERIFY2(import.rows[0].kind == TCsvRow::Imported, qPrintable(import.rows[0].SkipText()));
+    Image image = newImage();
+    put(image, import.edit);
+    compareChannel(decoded(image, 1), channel);
+}
+
+void ChannelCsvTest::headerAndOwnColumns() {
+    Image image = newImage();
+    store(image, 5, Ch{"446.00000", "446.00000", "", ""});
+    // busy lock on (clear bit), PTT ID on, epilogue off, compander on, scrambler off
+    put(image, SetFlag(image, 5, FieldBusyLock, false).edit());
+    put(image, SetFlag(image, 5, FieldPttId, false).edit());
+    put(image, SetFlag(image, 5, FieldEpilogue, false).edit());
+    put(image, SetFlag(image, 5, FieldCompander, false).edit());
+    put(image, SetFlag(image, 5, FieldScrambler, true).edit());
+    const QStringList lines = ExportChannelCsv(image, 16).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2); // only channels in use
+    QCOMPARE(lines[0],
+             QStringLiteral("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
+                            "DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,"
+                            "Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE,BusyLock,PttId,Epilogue,"
+                            "Compander,Scrambler"));
+    QVERIFY2(lines[1].startsWith(u"5,,446.000000,"), qPrintable(lines[1]));
+    QVERIFY2(lines[1].endsWith(u",,,,,,Yes,On,OFF,Yes,No"), qPrintable(lines[1]));
+
+    // and they come back
+    Image other = newImage();
+    put(other, ImportChannelCsv(other, lines.join(u'\n').toUtf8(), kUhf, 16, false).edit);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(other.data()) + addr::channel(5), 16),
+             QByteArray(reinterpret_cast<const char*>(image.data()) + addr::channel(5), 16));
+}
+
+// Files as other programs and spreadsheets write them.
+void ChannelCsvTest::importForms_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Ch>("channel");
+    const QByteArray short18 =
+        "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+        "Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
+    QTest::newRow("18 columns, cross means Tone->Tone")
+        << short18 + "1,,446.000000,,0.000000,Cross,67.0,71.9,023,NN,FM,5.00,,,,,,\n"
+        << Ch{"446.00000", "446.00000", "71.9", "67.0"};
+    QTest::newRow("18 columns, DTCS")
+        << short18 + "1,,446.000000,,0.000000,DTCS,88.5,88.5,754,NR,NFM,5.00,S,,,,,\n"
+        << Ch{"446.00000", "446.00000", "D754I", "D754N", true, true};
+    QTest::newRow("columns in another order, unknown columns, lower-case header")
+        << QByteArray("mode,extra,frequency,location,power,tone,rtonefreq\n"
+                      "NFM,whatever,440.000000,1,low,Tone,88.5\n")
+        << Ch{"440.00000", "440.00000", "", "88.5", true, false, false};
+    QTest::newRow("byte-order mark, CR LF, quoted fields")
+        << QByteArray("\xEF\xBB\xBFLocation,Name,Frequency,Duplex,Offset\r\n"
+                      "\"1\",\"Repeater, north\",\"440.100000\",\"+\",\"5.000000\"\r\n")
+        << Ch{"440.10000", "445.10000", "", ""};
+    QTest::newRow("split: Offset is the TX frequency")
+        << QByteArray("Location,Frequency,Duplex,Offset\n1,440.000000,split,460.000000\n")
+        << Ch{"440.00000", "460.00000", "", ""};
+    QTest::newRow("watts below 2 are Low")
+        << QByteArray("Location,Frequency,Power\n1,440.000000,1.9W\n")
+        << Ch{"440.00000", "440.00000", "", "", false, false, false};
+    QTest::newRow("2 watts and more are High")
+        << QByteArray("Location,Frequency,Power\n1,440.000000,2.0W\n")
+        << Ch{"440.00000", "440.00000", "", ""};
+    QTest::newRow("power word in capitals")
+        << QByteArray("Location,Frequency,Power\n1,440.000000,LOW\n")
+        << Ch{"440.00000", "440.00000", "", "", false, false, false};
+    QTest::newRow("priority channel is scanned")
+        << QByteArray("Location,Frequency,Skip\n1,440.000000,P\n")
+        << Ch{"440.00000", "440.00000", "", ""};
+    QTest::newRow("DCS code without leading zero")
+        << QByteArray("Location,Frequency,Tone,DtcsCode,DtcsPolarity\n1,440.000000,DTCS,23,NN\n")
+        << Ch{"440.00000", "440.00000", "D023N", "D023N"};
+}
+
+void ChannelCsvTest::importForms() {
+    QFETCH(QByteArray, file);
+    QFETCH(Ch, channel);
+    const TCsvImport import = ImportChannelCsv(newImage(), file, kUhf, 16, false);
+    QVERIFY(import.ok());
+    QCOMPARE(import.rows.size(), 1);
+    QVERIFY2(import.rows[0].kind == TCsvRow::Imported, qPrintable(import.rows[0].SkipText()));
+    Image image = newImage();
+    put(image, import.edit);
+    // a new channel is left out of the scan unless the file has a Skip column
+    Ch want = channel;
+    if (!file.contains("Skip")) want.scanAddOff = true;
+    compareChannel(decoded(image, 1), want);
+}
+
+void ChannelCsvTest::skipReasons_data() {
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<int>("skip");
+    QTest::addColumn<QString>("text");
+    const auto s = [](TCsvSkip k) { return int(k); };
+    QTest::newRow("location 0") << QByteArray("0,440.0,,0,,FM") << s(TCsvSkip::Location)
+                                << "location \"0\" is not a channel from 1 to 16";
+    QTest::newRow("location 17") << QByteArray("17,440.0,,0,,FM") << s(TCsvSkip::Location)
+                                 << "location \"17\" is not a channel from 1 to 16";
+    QTest::newRow("location not a number") << QByteArray("A1,440.0,,0,,FM")
+                                           << s(TCsvSkip::Location) << "location \"A1\"";
+    QTest::newRow("same channel twice")
+        << QByteArray("3,440.0,,0,,FM\n3,441.0,,0,,FM") << s(TCsvSkip::Duplicate)
+        << "the channel is already given in line 2";
+    QTest::newRow("RX below the band") << QByteArray("1,145.500000,,0,,FM")
+                                       << s(TCsvSkip::RxFrequency)
+                                       << "frequency \"145.500000\" is not a frequency from "
+                                          "400.00000 to 520.00000 MHz";
+    QTest::newRow("RX not a number") << QByteArray("1,abc,,0,,FM") << s(TCsvSkip::RxFrequency)
+                                     << "frequency \"abc\"";
+    QTest::newRow("TX above the band through the offset")
+        << QByteArray("1,518.000000,+,5.000000,,FM") << s(TCsvSkip::TxFrequency)
+        << "TX frequency 523.000000";
+    QTest::newRow("split TX outside the band")
+        << QByteArray("1,440.000000,split,600.000000,,FM") << s(TCsvSkip::TxFrequency)
+        << "TX frequency 600.000000";
+    QTest::newRow("offset not a number") << QByteArray("1,440.0,+,five,,FM")
+                                         << s(TCsvSkip::TxFrequency) << "TX frequency five";
+    QTest::newRow("unknown duplex") << QByteArray("1,440.0,x,0,,FM") << s(TCsvSkip::Duplex)
+                                    << "duplex \"x\"";
+    QTest::newRow("mode AM") << QByteArray("1,440.0,,0,,AM") << s(TCsvSkip::Mode)
+                             << "mode \"AM\" is not FM or NFM";
+    QTest::newRow("mode DV") << QByteArray("1,440.0,,0,,DV") << s(TCsvSkip::Mode) << "mode \"DV\"";
+    QTest::newRow("unknown tone mode") << QByteArray("1,440.0,,0,DTCS-R,FM") << s(TCsvSkip::Tone)
+                                       << "tone \"DTCS-R\" cannot be stored";
+    QTest::newRow("CTCSS not a number") << QByteArray("1,440.0,,0,Tone,FM,abc")
+                                        << s(TCsvSkip::Tone) << "tone \"abc\"";
+    QTest::newRow("CTCSS out of range") << QByteArray("1,440.0,,0,Tone,FM,300.0")
+                                        << s(TCsvSkip::Tone) << "tone \"300.0\"";
+    QTest::newRow("DCS code not octal") << QByteArray("1,440.0,,0,DTCS,FM,,,089,NN")
+                                        << s(TCsvSkip::Tone) << "tone \"089 NN\"";
+    QTest::newRow("DCS polarity not N or R") << QByteArray("1,440.0,,0,DTCS,FM,,,023,NX")
+                                             << s(TCsvSkip::Tone) << "tone \"023 NX\"";
+    QTest::newRow("unknown cross mode") << QByteArray("1,440.0,,0,Cross,FM,,,,,,DTCS->Foo")
+                                        << s(TCsvSkip::Tone) << "tone \"DTCS->Foo\"";
+    QTest::newRow("TX tone without TX") << QByteArray("1,440.0,off,0,Tone,FM,67.0")
+                                        << s(TCsvSkip::TxToneNoTx)
+                                        << "TX tone 67.0 on a channel that does not transmit";
+    QTest::newRow("unknown power") << QByteArray("1,440.0,,0,,FM,,,,,,,Mid")
+                                   << s(TCsvSkip::Power) << "power \"Mid\"";
+    QTest::newRow("unknown flag word") << QByteArray("1,440.0,,0,,FM,,,,,,,,maybe")
+                                       << s(TCsvSkip::Flag) << "BusyLock \"maybe\"";
+    QTest::newRow("unknown skip word") << QByteArray("1,440.0,,0,,FM,,,,,,,,,X")
+                                       << s(TCsvSkip::Flag) << "Skip \"X\"";
+}
+
+void ChannelCsvTest::skipReasons() {
+    QFETCH(QByteArray, rows);
+    QFETCH(int, skip);
+    QFETCH(QString, text);
+    const QByteArray file = "Location,Frequency,Duplex,Offset,Tone,Mode,rToneFreq,cToneFreq,"
+                            "DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Power,BusyLock,Skip\n" +
+                            rows + '\n';
+    Image image = newImage();
+    store(image, 3, Ch{"450.00000", "450.00000", "", ""});
+    const TCsvImport import = ImportChannelCsv(image, file, kUhf, 16, false);
+    QVERIFY(import.ok());
+    const TCsvRow& last = import.rows.constLast();
+    QCOMPARE(last.kind, TCsvRow::Skipped);
+    QCOMPARE(int(last.skip), skip);
+    QVERIFY2(last.SkipText().startsWith(text), qPrintable(last.SkipText()));
+    QCOMPARE(last.line, int(rows.count('\n')) + 2);
+    // a skipped row leaves its channel alone: only the earlier row of a pair may change
+    QCOMPARE(import.edit.size(), size_t(import.Count(TCsvRow::Imported)));
+}
+
+void ChannelCsvTest::snapsWithANote() {
+    const TCsvImport import = ImportChannelCsv(
+        newImage(), "Location,Frequency,Duplex,Offset\n1,446.006200,+,0.003000\n", kUhf, 16, false);
+    QCOMPARE(import.rows.size(), 1);
+    QCOMPARE(import.rows[0].kind, TCsvRow::Imported);
+    QCOMPARE(import.rows[0].notes,
+             QStringList({"446.006200 -> 446.00500", "446.009200 -> 446.00625"}));
+    QCOMPARE(FormatFrequency(import.rows[0].channel.TxFreq), QStringLiteral("446.00625"));
+}
+
+void ChannelCsvTest::rowsChangeOnlyTheirChannels() {
+    Image image = newImage();
+    store(image, 2, Ch{"450.00000", "455.00000", "67.0", "67.0"});
+    store(image, 4, Ch{"460.00000", "460.00000", "", ""});
+    put(image, SetFlag(image, 4, FieldCompander, false).edit()); // compander on
+    const QByteArray file = "Location,Frequency,Mode\n4,461.000000,NFM\n";
+    const TCsvImport import = ImportChannelCsv(image, file, kUhf, 16, false);
+    QCOMPARE(import.edit.size(), size_t(1));
+    QCOMPARE(import.edit[0].address, addr::channel(4));
+    Image after = image;
+    put(after, import.edit);
+    const TChannel ch = decoded(after, 4);
+    QCOMPARE(FormatFrequency(ch.RxFreq), QStringLiteral("461.00000"));
+    QVERIFY(ch.Narrow);
+    // columns the file does not have keep what the channel had
+    QVERIFY(!ch.CompanderOff);
+    QVERIFY(ch.HighPower);
+}
+
+void ChannelCsvTest::replaceEmptiesTheOthers() {
+    Image image = newImage();
+    store(image, 2, Ch{"450.00000", "455.00000", "", ""});
+    store(image, 4, Ch{"460.00000", "460.00000", "", ""});
+    store(image, 9, Ch{"470.00000", "470.00000", "", ""});
+    // channel 9's row is skipped, but the file names it: it stays
+    const QByteArray file = "Location,Frequency,Mode\n4,461.000000,FM\n9,471.000000,AM\n";
+    const TCsvImport kept = ImportChannelCsv(image, file, kUhf, 16, false);
+    QCOMPARE(kept.Count(TCsvRow::Removed), 0);
+
+    const TCsvImport replaced = ImportChannelCsv(image, file, kUhf, 16, true);
+    QCOMPARE(replaced.Count(TCsvRow::Removed), 1);
+    QCOMPARE(replaced.rows.constLast().location, 2);
+    Image after = image;
+    put(after, replaced.edit);
+    QVERIFY(!ChannelInUse(after, 2));
+    QVERIFY(ChannelInUse(after, 4));
+    QCOMPARE(FormatFrequency(decoded(after, 9).RxFreq), QStringLiteral("470.00000"));
+}
+
+void ChannelCsvTest::notAChannelList_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("empty") << QByteArray() << "the file is empty";
+    QTest::newRow("blank lines only") << QByteArray("\r\n\n ,\n") << "the file is empty";
+    QTest::newRow("no Location column") << QByteArray("Name,Frequency\nA,440.0\n")
+                                        << "the first line names no Location column";
+    QTest::newRow("no Frequency column") << QByteArray("Location,Name\n1,A\n")
+                                         << "the first line names no Frequency column";
+}
+
+void ChannelCsvTest::notAChannelList() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, error);
+    const TCsvImport import = ImportChannelCsv(newImage(), file, kUhf, 16, true);
+    QCOMPARE(import.error, error);
+    QVERIFY(import.rows.isEmpty());
+    QVERIFY(import.edit.empty());
+}
+
+void ChannelCsvTest::roundTrip() {
+    Image image = newImage();
+    store(image, 1, Ch{"446.00625", "446.00625", "D023N", "D023I", true, false, false});
+    store(image, 2, Ch{"440.10000", "445.10000", "", "67.0"});
+    store(image, 5, Ch{"430.00000", "", "D754N", ""});
+    store(image, 7, Ch{"519.99375", "400.00000", "254.1", "D731I", false, true, true});
+    store(image, 16, Ch{"400.00000", "520.00000", "100.0", "100.0"});
+    put(image, SetFlag(image, 7, FieldBusyLock, false).edit());
+    put(image, SetFlag(image, 7, FieldEpilogue, false).edit());
+
+    const TCsvImport import =
+        ImportChannelCsv(newImage(), ExportChannelCsv(image, 16).toUtf8(), kUhf, 16, true);
+    QCOMPARE(import.Count(TCsvRow::Imported), 5);
+    QCOMPARE(import.Count(TCsvRow::Skipped), 0);
+    Image back = newImage();
+    put(back, import.edit);
+    for (int n = 1; n <= 16; ++n)
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(back.data()) + addr::channel(n), 16),
+                 QByteArray(reinterpret_cast<const char*>(image.data()) + addr::channel(n), 16));
+}
+
+void ChannelCsvTest::quotedFieldsSurviveTheWriter() {
+    const QStringList fields{"plain", "with, comma", "with \"quotes\"", "two\nlines", ""};
+    const QList<TCsvRecord> records = ParseCsv((CsvLine(fields) + CsvLine({"x"})).toUtf8());
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0].fields, fields);
+    QCOMPARE(records[1].line, 3); // the quoted line break counts
+}
+
+QTEST_GUILESS_MAIN(ChannelCsvTest)
+#include "tst_channelcsv.moc"
