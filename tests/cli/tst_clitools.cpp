@@ -1,0 +1,302 @@
+#include "clirun.h"
+
+#include "model/datafile.h"
+#include "model/imagedefaults.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include "simradio.h"
+#endif
+
+namespace {
+
+QJsonObject json(const QByteArray& out) {
+    return QJsonDocument::fromJson(out).object();
+}
+
+// A radio's image as it might hold it: the new-image defaults of its band, and bytes the
+// program repairs when it takes an image (a squelch level out of range, a serial number
+// with characters it does not show).
+Image unrepairedImage(quint8 bandCode) {
+    TCore core;
+    core.StartUp(QString());
+    core.ApplyModel(QStringLiteral("T47C"), bandCode, true);
+    BuildNewImage(core, QDateTime(QDate(2023, 2, 3), QTime(4, 5, 6)));
+    Image image = core.All.image;
+    image[addr::SquelchLevel] = 0x0A;
+    image[0x05] = 0x5A;
+    const QByteArray serial("SN-7");
+    std::copy(serial.begin(), serial.end(), image.begin() + addr::SerialNumber);
+    return image;
+}
+
+} // namespace
+
+class CliToolsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void diffOutputAndExitCodes();
+    void diffJson();
+    void diffUsageAndTrouble_data();
+    void diffUsageAndTrouble();
+    void csvRoundTripKeepsEveryChannel();
+    void importReportsAndStrict();
+    void importFailures_data();
+    void importFailures();
+#ifdef Q_OS_UNIX
+    void readKeepsTheRadioBytes();
+    void checkRefusesARadioOfAnotherBand();
+    void verifyCatchesAWrongByte();
+    void linkErrorsSayWhatHappened_data();
+    void linkErrorsSayWhatHappened();
+#endif
+
+private:
+    QString file(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+void CliToolsTest::initTestCase() {
+    QVERIFY(dir.isValid());
+    QVERIFY(cli({"new", "-o", file("a.dat")}).exitCode == 0);
+    QVERIFY(QFile::copy(file("a.dat"), file("b.dat")));
+}
+
+void CliToolsTest::diffOutputAndExitCodes() {
+    const Run same = cli({"diff", file("a.dat"), file("b.dat")});
+    QCOMPARE(same.exitCode, 0);
+    QVERIFY(same.out.isEmpty());
+
+    QVERIFY(QFile::copy(file("a.dat"), file("c.dat")));
+    QCOMPARE(cli({"set", file("c.dat"), "ch3.rx=446.00625", "ch3.rxTone=D023N", "squelch=2"})
+                 .exitCode,
+             0);
+    QCOMPARE(cli({"set", file("a.dat"), "-o", file("d.dat"), "ch3.rx=446.00625",
+                  "ch3.rxTone=67.0"})
+                 .exitCode,
+             0);
+    const Run differ = cli({"diff", file("d.dat"), file("c.dat")});
+    QCOMPARE(differ.exitCode, 1);
+    QCOMPARE(differ.out, QByteArray("ch3 rxTone: 67.0 -> D023N\nsquelch: 5 -> 2\n"));
+}
+
+void CliToolsTest::diffJson() {
+    const Run run = cli({"diff", file("a.dat"), file("d.dat"), "--json"});
+    QCOMPARE(run.exitCode, 1);
+    const QJsonObject result = json(run.out);
+    QCOMPARE(result[u"equal"].toBool(true), false);
+    const QJsonArray list = result[u"differences"].toArray();
+    QVERIFY(!list.isEmpty());
+    QCOMPARE(list[0].toObject(),
+             QJsonObject({{"field", "ch3 rx"}, {"before", "-"}, {"after", "446.00625"}}));
+    const Run same = cli({"diff", file("a.dat"), file("b.dat"), "--json"});
+    QCOMPARE(same.exitCode, 0);
+    QCOMPARE(json(same.out), QJsonObject({{"equal", true}, {"differences", QJsonArray()}}));
+}
+
+void CliToolsTest::diffUsageAndTrouble_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one file") << QStringList{"a.dat"} << "Give two data files.";
+    QTest::newRow("three files") << QStringList{"a.dat", "b.dat", "c.dat"} << "Give two data files.";
+    QTest::newRow("unknown option") << QStringList{"--frobnicate", "a.dat", "b.dat"} << "frobnicate";
+    QTest::newRow("missing file") << QStringList{"a.dat", "missing.dat"} << "missing.dat";
+}
+
+void CliToolsTest::diffUsageAndTrouble() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    QStringList full{"diff"};
+    for (const QString& a : args)
+        full << (a.endsWith(u".dat") ? file(a) : a);
+    const Run run = cli(full);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+}
+
+void CliToolsTest::csvRoundTripKeepsEveryChannel() {
+    const QString source = file("channels.dat");
+    QCOMPARE(cli({"set", file("a.dat"), "-o", source, "ch1.rx=446.00625", "ch1.rxTone=D023N",
+                  "ch1.txTone=D023I", "ch1.bandwidth=Narrow", "ch2.rx=440.1", "ch2.tx=445.1",
+                  "ch2.txTone=67.0", "ch2.power=Low", "ch7.rx=430", "ch7.tx=",
+                  "ch7.rxTone=D754N", "ch7.busyLock=Yes", "ch7.pttId=On", "ch16.rx=519.99375",
+                  "ch16.tx=400", "ch16.rxTone=254.1", "ch16.txTone=D731I", "ch16.epilogue=OFF",
+                  "ch16.compander=Yes", "ch16.scanAdd=Yes"})
+                 .exitCode,
+             0);
+    const QString csv = file("channels.csv");
+    QCOMPARE(cli({"export-csv", source, "-o", csv}).exitCode, 0);
+    QCOMPARE(readAll(csv).count('\n'), 5);
+    // without -o the list goes to standard output
+    QCOMPARE(cli({"export-csv", source}).out, readAll(csv));
+
+    const QString target = file("imported.dat");
+    QCOMPARE(cli({"new", "-o", target}).exitCode, 0);
+    const Run import = cli({"import-csv", target, csv, "--strict"});
+    QCOMPARE(import.exitCode, 0);
+    QVERIFY2(import.out.endsWith("4 imported, 0 skipped, 0 removed\n"), import.out.constData());
+    const auto channels = [](const QString& path) {
+        return json(cli({"info", path, "--json"}).out)[u"channels"].toArray();
+    };
+    QCOMPARE(channels(target).size(), 4);
+    QCOMPARE(channels(target), channels(source));
+}
+
+void CliToolsTest::importReportsAndStrict() {
+    const QString target = file("strict.dat");
+    QCOMPARE(cli({"set", file("a.dat"), "-o", target, "ch9.rx=450"}).exitCode, 0);
+    const QByteArray before = readAll(target);
+    const QString csv = file("mixed.csv");
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Location,Frequency,Mode\n1,446.0062,FM\n2,145.5,FM\n17,446.0,FM\n");
+    f.close();
+
+    const Run strict = cli({"import-csv", target, csv, "--strict", "--replace"});
+    QCOMPARE(strict.exitCode, 1);
+    QVERIFY2(strict.err.contains("Nothing written"), qPrintable(strict.err));
+    QCOMPARE(readAll(target), before);
+
+    const Run loose = cli({"import-csv", target, csv, "--replace", "-o", file("loose.dat")});
+    QCOMPARE(loose.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(loose.out),
+             QStringLiteral("line 2 ch1: imported (snapped 446.0062 -> 446.00500)\n"
+                            "line 3 ch2: skipped, frequency \"145.5\" is not a frequency from "
+                            "400.00000 to 520.00000 MHz\n"
+                            "line 4: skipped, location \"17\" is not a channel from 1 to 16\n"
+                            "ch9: removed\n"
+                            "1 imported, 2 skipped, 1 removed\n"));
+    QCOMPARE(readAll(target), before);
+    const QJsonArray channels =
+        json(cli({"info", file("loose.dat"), "--json"}).out)[u"channels"].toArray();
+    QCOMPARE(channels.size(), 1);
+    QCOMPARE(channels[0].toObject()[u"rx"].toString(), QStringLiteral("446.00500"));
+}
+
+void CliToolsTest::importFailures_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no CSV file given") << QStringList{"a.dat"} << 2 << "Give a data file and a CSV file.";
+    QTest::newRow("missing CSV file") << QStringList{"a.dat", "missing.csv"} << 1 << "missing.csv";
+    QTest::newRow("not a channel list") << QStringList{"a.dat", "a.dat"} << 1 << "names no Location";
+}
+
+void CliToolsTest::importFailures() {
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QStringList full{"import-csv"};
+    for (const QString& a : args)
+        full << file(a);
+    const QByteArray before = readAll(file("a.dat"));
+    const Run run = cli(full);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(readAll(file("a.dat")), before);
+}
+
+#ifdef Q_OS_UNIX
+void CliToolsTest::readKeepsTheRadioBytes() {
+    const Image radio = unrepairedImage(0xF1);
+    TSimRadio sim(radio, {});
+    QVERIFY(!sim.Path().isEmpty());
+    const Run read = cli({"read", "--port", sim.Path(), "-o", file("read.dat")});
+    QCOMPARE(read.exitCode, 0);
+    const QList<QByteArray> lines = read.out.split('\n');
+    QCOMPARE(lines[0], QByteArray("Reading Completed."));
+    QVERIFY2(lines[1].startsWith("Backup: "), read.out.constData());
+    const QString backup = QString::fromLocal8Bit(lines[1].mid(8));
+    QCOMPARE(QFileInfo(backup).dir().absolutePath(), QDir(CliBackupFolder()).absolutePath());
+    QVERIFY2(QFileInfo(backup).fileName().endsWith(u"_T47C_200-260MHz_SN7.dat"),
+             qPrintable(backup));
+
+    const QByteArray kept = readAll(backup);
+    QCOMPARE(kept.size(), datafile::FileSize);
+    QCOMPARE(kept.mid(datafile::HeaderSize, addr::ImageSize).toHex(' '),
+             QByteArray(reinterpret_cast<const char*>(radio.data()), addr::ImageSize).toHex(' '));
+    // the data file itself holds the repaired image
+    QCOMPARE(quint8(readAll(file("read.dat")).at(datafile::HeaderSize + addr::SquelchLevel)),
+             quint8(5));
+}
+
+void CliToolsTest::checkRefusesARadioOfAnotherBand() {
+    TSimRadio vhf(unrepairedImage(0xF0), {});
+    const int backupsBefore = int(QDir(CliBackupFolder()).entryList(QDir::Files).size());
+    const Run refused = cli({"write", "--port", vhf.Path(), "--check", file("a.dat")});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains(
+                 QStringLiteral("The radio is a K-904(VHF), 134 - 174MHz but this data is for a "
+                                "K-904(UHF), 400 - 520MHz. Nothing written; give --force")),
+             qPrintable(refused.err));
+    QVERIFY(!refused.err.contains(u"Writing"));
+    // the check read was kept, and the radio holds what it held
+    QCOMPARE(int(QDir(CliBackupFolder()).entryList(QDir::Files).size()), backupsBefore + 1);
+    QCOMPARE(vhf.Dumped().mid(addr::BandCode, 1), QByteArray(1, char(0xF0)));
+
+    const Run forced = cli({"write", "--port", vhf.Path(), "--check", "--force", file("a.dat")});
+    QCOMPARE(forced.exitCode, 0);
+    QVERIFY(forced.out.endsWith("Writing Completed.\n"));
+    QTRY_COMPARE(vhf.Dumped().mid(addr::BandCode, 1), QByteArray(1, char(0xF3)));
+
+    TSimRadio uhf(unrepairedImage(0xF3), {});
+    const Run same = cli({"write", "--port", uhf.Path(), "--check", file("a.dat")});
+    QCOMPARE(same.exitCode, 0);
+    QVERIFY(!same.err.contains(u"The radio is a"));
+}
+
+void CliToolsTest::verifyCatchesAWrongByte() {
+    TSimRadio faulty(unrepairedImage(0xF3), {"--fault", "wrong-byte=0x135"});
+    const Run run = cli({"write", "--port", faulty.Path(), "--verify", file("a.dat")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("The radio does not hold what was written: the first "
+                                             "difference is at address 0x135.")),
+             qPrintable(run.err));
+    QVERIFY(run.err.contains(u"Verifying: 100%"));
+
+    TSimRadio sound(unrepairedImage(0xF3), {});
+    const Run good = cli({"write", "--port", sound.Path(), "--verify", file("a.dat")});
+    QCOMPARE(good.exitCode, 0);
+    QCOMPARE(good.out, QByteArray("Writing Completed.\n"));
+}
+
+void CliToolsTest::linkErrorsSayWhatHappened_data() {
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("read, radio silent")
+        << "read" << QStringList{"--fault", "silent"} << "The radio did not answer the opening frame.";
+    QTest::newRow("read, wrong key") << "read" << QStringList{"--fault", "wrong-key"}
+                                     << "The radio answered with a wrong key in its identification.";
+    QTest::newRow("read, stalls") << "read" << QStringList{"--fault", "stall-after=3"}
+                                  << "The radio stopped answering at block 4 of 54.";
+    QTest::newRow("write, stalls") << "write" << QStringList{"--fault", "stall-after=3"}
+                                   << "The radio stopped answering at block 4 of 52.";
+    QTest::newRow("write, line break") << "write" << QStringList{"--fault", "break-after=2"}
+                                       << "Line error: ";
+}
+
+void CliToolsTest::linkErrorsSayWhatHappened() {
+    QFETCH(QString, verb);
+    QFETCH(QStringList, faults);
+    QFETCH(QString, line);
+    TSimRadio sim(unrepairedImage(0xF3), faults);
+    const QStringList args = verb == u"read"
+                                 ? QStringList{"read", "--port", sim.Path(), "-o", file("x.dat")}
+                                 : QStringList{"write", "--port", sim.Path(), file("a.dat")};
+    const Run run = cli(args);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral(
+                 "Please check all connections and communication port settings.\n") + line),
+             qPrintable(run.err));
+}
+#endif
+
+QTEST_GUILESS_MAIN(CliToolsTest)
+#include "tst_clitools.moc"

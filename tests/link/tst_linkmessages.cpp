@@ -1,0 +1,149 @@
+#include "link/linkresult.h"
+#include "link/readexchange.h"
+#include "link/writeexchange.h"
+#include "scriptedlink.h"
+
+#include "model/imagedefaults.h"
+
+#include <QtTest>
+
+namespace {
+
+void startCore(TCore& core) {
+    core.StartUp(QString());
+    core.ApplyFirstModel();
+    core.All.PortName = QStringLiteral("COM3");
+    BuildNewImage(core, QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0)));
+}
+
+const QString kComError = TLanguage().ComError;
+
+} // namespace
+
+class LinkMessagesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void secondLine_data();
+    void secondLine();
+    void noIdentificationReply_data();
+    void noIdentificationReply();
+    void verifyFailureNamesTheAddress();
+    void translatedSecondLine();
+};
+
+// Each cause of "ComError" says on a second line what happened, reading and writing.
+void LinkMessagesTest::secondLine_data() {
+    QTest::addColumn<bool>("writing");
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<QString>("line");
+    for (const bool writing : {false, true}) {
+        const char* way = writing ? "write, " : "read, ";
+        const auto row = [&](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QLatin1String(way) + QLatin1String(name))) << writing;
+        };
+        row("no answer to the opening frame")
+            << QStringList{"silent"} << "The radio did not answer the opening frame.";
+        row("wrong key") << QStringList{"wrong-key"}
+                          << "The radio answered with a wrong key in its identification.";
+        row("stops at the first block")
+            << QStringList{"stall-after=0"}
+            << QStringLiteral("The radio stopped answering at block 1 of %1.").arg(writing ? 52 : 54);
+        row("stops in the middle")
+            << QStringList{"stall-after=20"}
+            << QStringLiteral("The radio stopped answering at block 21 of %1.").arg(writing ? 52 : 54);
+        row("stops at the last block")
+            << QStringList{writing ? "stall-after=51" : "stall-after=53"}
+            << QStringLiteral("The radio stopped answering at block %1 of %1.").arg(writing ? 52 : 54);
+        // a read starts over once after a line error; the second one ends it
+        row("line error") << QStringList{"break-after=5"} << "Line error: break";
+    }
+}
+
+void LinkMessagesTest::secondLine() {
+    QFETCH(bool, writing);
+    QFETCH(QStringList, faults);
+    QFETCH(QString, line);
+    TRadioFaults f;
+    QString error;
+    for (const QString& fault : faults)
+        QVERIFY2(AddRadioFault(f, fault, error), qPrintable(error));
+    TCore core;
+    startCore(core);
+    std::unique_ptr<TExchange> exchange;
+    if (writing)
+        exchange = std::make_unique<TWriteExchange>(core);
+    else
+        exchange = std::make_unique<TReadExchange>(core);
+    TRadioResponder responder(core.All.image, f);
+    TScriptedLink link(*exchange);
+    link.radio = RadioOf(responder);
+    link.Start();
+    link.Run();
+    QVERIFY(link.result);
+    QCOMPARE(LinkResultText(TLanguage(), *link.result), kComError + u'\n' + line);
+}
+
+void LinkMessagesTest::noIdentificationReply_data() {
+    QTest::addColumn<bool>("writing");
+    QTest::newRow("read") << false;
+    QTest::newRow("write") << true;
+}
+
+void LinkMessagesTest::noIdentificationReply() {
+    QFETCH(bool, writing);
+    TCore core;
+    startCore(core);
+    std::unique_ptr<TExchange> exchange;
+    if (writing)
+        exchange = std::make_unique<TWriteExchange>(core);
+    else
+        exchange = std::make_unique<TReadExchange>(core);
+    TScriptedLink link(*exchange);
+    // the handshake is acknowledged, the identification request never answered
+    link.radio = [](const QByteArray& frame, qint64) {
+        return TScriptedLink::Answer{frame.startsWith("PROGRAM") ? QByteArray(1, 0x06)
+                                                                : QByteArray()};
+    };
+    link.Start();
+    link.Run();
+    QVERIFY(link.result);
+    QCOMPARE(LinkResultText(TLanguage(), *link.result),
+             kComError + QStringLiteral("\nThe radio did not answer the identification request."));
+
+    // a run after it that gets no handshake says so, not what the run before it saw
+    if (!writing) return;
+    link.result.reset();
+    link.radio = {};
+    link.Start();
+    link.Run();
+    QVERIFY(link.result);
+    QCOMPARE(LinkResultText(TLanguage(), *link.result),
+             kComError + QStringLiteral("\nThe radio did not answer the opening frame."));
+}
+
+void LinkMessagesTest::verifyFailureNamesTheAddress() {
+    TLinkResult result;
+    result.kind = TLinkResult::VerifyFailed;
+    result.message = &TLanguage::VerifyError;
+    result.address = 0x35;
+    QCOMPARE(LinkResultText(TLanguage(), result),
+             QStringLiteral("The radio does not hold what was written: the first difference is "
+                            "at address 0x035."));
+    result.address = 0x19F;
+    QVERIFY(LinkResultText(TLanguage(), result).endsWith(u"address 0x19F."));
+}
+
+void LinkMessagesTest::translatedSecondLine() {
+    TLanguage language;
+    language.ComError = QStringLiteral("通信错误");
+    language.ComStopped = QStringLiteral("第 %1 块（共 %2 块）");
+    TLinkResult result;
+    result.kind = TLinkResult::TransferTimeout;
+    result.message = &TLanguage::ComError;
+    result.block = 7;
+    result.blocks = 52;
+    QCOMPARE(LinkResultText(language, result), QStringLiteral("通信错误\n第 7 块（共 52 块）"));
+}
+
+QTEST_GUILESS_MAIN(LinkMessagesTest)
+#include "tst_linkmessages.moc"

@@ -1,0 +1,151 @@
+#include "model/backup.h"
+#include "model/core.h"
+#include "model/datafile.h"
+#include "model/imagedefaults.h"
+#include "model/writecheck.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QDateTime kWhen(QDate(2026, 12, 12), QTime(13, 19, 47));
+
+// The catalogue, and an image as a VHF 134-174 radio might send it: never normalised, so
+// bytes the program would repair are still as the radio had them.
+struct Radio {
+    TCore core;
+    Image image{};
+    Radio() {
+        core.StartUp(QString());
+        core.ApplyFirstModel();
+        image.fill(0xFF);
+        image[addr::BandCode] = 0xF0;
+        image[addr::SquelchLevel] = 0x0A; // out of range
+        image[0x05] = 0x5A;
+        const QByteArray serial("SN-0042/7");
+        std::copy(serial.begin(), serial.end(), image.begin() + addr::SerialNumber);
+    }
+};
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class BackupTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void fileName();
+    void keepsTheBytesAsSent();
+    void neverOverwrites();
+    void reportsAFolderItCannotMake();
+    void radioMatchesDocument_data();
+    void radioMatchesDocument();
+    void firstDifference();
+};
+
+void BackupTest::fileName() {
+    Radio radio;
+    QCOMPARE(BackupFileName(radio.core.FrqList, radio.image, QStringLiteral("T47C"), kWhen),
+             QStringLiteral("20261212-131947_T47C_134-174MHz_SN00427.dat"));
+    radio.image.fill(0xFF); // no serial number, unknown band code: the fourth band
+    QCOMPARE(BackupFileName(radio.core.FrqList, radio.image, QStringLiteral("T47C"), kWhen),
+             QStringLiteral("20261212-131947_T47C_400-520MHz.dat"));
+}
+
+void BackupTest::keepsTheBytesAsSent() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("made/on/the/way"));
+    Radio radio;
+    const TBackupResult backup =
+        KeepBackup(radio.core.FrqList, radio.image, QStringLiteral("T47C"), kWhen, folder);
+    QVERIFY2(backup.ok(), qPrintable(backup.error));
+    QCOMPARE(QFileInfo(backup.path).dir().absolutePath(), QDir(folder).absolutePath());
+    const QByteArray file = readAll(backup.path);
+    QCOMPARE(file.size(), datafile::FileSize);
+    QCOMPARE(file.left(16),
+             QByteArray::fromHex("50 54 34 37 43 13 41 74 EA 07 0C 0C 0D 13 FF FF"));
+    QCOMPARE(file.mid(16, addr::ImageSize),
+             QByteArray(reinterpret_cast<const char*>(radio.image.data()), addr::ImageSize));
+
+    // it opens as a data file of the radio's band
+    TCore opened;
+    opened.StartUp(QString());
+    opened.ApplyFirstModel();
+    QVERIFY(OpenDataFile(opened, backup.path).ok());
+    QCOMPARE(opened.All.BandText, QStringLiteral("134 - 174MHz"));
+}
+
+void BackupTest::neverOverwrites() {
+    QTemporaryDir dir;
+    Radio radio;
+    QStringList paths;
+    for (int i = 0; i < 3; ++i) {
+        radio.image[0] = quint8(i);
+        const TBackupResult b =
+            KeepBackup(radio.core.FrqList, radio.image, QStringLiteral("T47C"), kWhen, dir.path());
+        QVERIFY(b.ok());
+        paths << QFileInfo(b.path).fileName();
+    }
+    QCOMPARE(paths, QStringList({"20261212-131947_T47C_134-174MHz_SN00427.dat",
+                                 "20261212-131947_T47C_134-174MHz_SN00427-2.dat",
+                                 "20261212-131947_T47C_134-174MHz_SN00427-3.dat"}));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(quint8(readAll(dir.filePath(paths[i])).at(16)), quint8(i));
+}
+
+void BackupTest::reportsAFolderItCannotMake() {
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("file"));
+    QFile f(blocker);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    Radio radio;
+    const TBackupResult b = KeepBackup(radio.core.FrqList, radio.image, QStringLiteral("T47C"),
+                                       kWhen, blocker + QStringLiteral("/backups"));
+    QVERIFY(!b.ok());
+    QVERIFY(b.path.isEmpty());
+}
+
+void BackupTest::radioMatchesDocument_data() {
+    QTest::addColumn<QString>("radioCode");
+    QTest::addColumn<int>("radioBand");
+    QTest::addColumn<bool>("matches");
+    QTest::addColumn<QString>("radioText");
+    QTest::newRow("same model and band") << "T47C" << 0xF3 << true << "K-904(UHF), 400 - 520MHz";
+    QTest::newRow("another band") << "T47C" << 0xF0 << false << "K-904(VHF), 134 - 174MHz";
+    QTest::newRow("another model") << "X99Z" << 0xF3 << false << "X99Z, 400 - 520MHz";
+}
+
+void BackupTest::radioMatchesDocument() {
+    QFETCH(QString, radioCode);
+    QFETCH(int, radioBand);
+    QFETCH(bool, matches);
+    QFETCH(QString, radioText);
+    TCore document;
+    document.StartUp(QString());
+    document.ApplyModel(QStringLiteral("T47C"), 0xF3, true);
+    Image radio{};
+    radio[addr::BandCode] = quint8(radioBand);
+    QCOMPARE(RadioMatchesDocument(document, radioCode, radio), matches);
+    QCOMPARE(RadioKindText(document, radioCode, radio), radioText);
+    QCOMPARE(DocumentKindText(document), QStringLiteral("K-904(UHF), 400 - 520MHz"));
+}
+
+void BackupTest::firstDifference() {
+    Image sent{};
+    Image back{};
+    QCOMPARE(FirstDifference(sent, back), -1);
+    back[addr::LeaveFactoryTime] = 1; // never written, never compared
+    QCOMPARE(FirstDifference(sent, back), -1);
+    back[0x19F] = 1;
+    QCOMPARE(FirstDifference(sent, back), 0x19F);
+    back[0x35] = 1;
+    QCOMPARE(FirstDifference(sent, back), 0x35);
+}
+
+QTEST_GUILESS_MAIN(BackupTest)
+#include "tst_backup.moc"
