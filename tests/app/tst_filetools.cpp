@@ -1,0 +1,226 @@
+// File > Import Channels, Export Channels, Compare With and Open Backup Folder, as the main
+// window runs them: the user picks files and presses buttons; the document changes by one
+// undo step or not at all.
+
+#include "shellfixture.h"
+
+#include "app/commands.h"
+#include "model/backup.h"
+#include "model/channelops.h"
+#include "model/document.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+QString writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+    return path;
+}
+
+QString cell(QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void putChannel(TDocument& document, int n, const char* rx) {
+    document.Apply(StartChannel(document.image(), n, QLatin1String(rx)).edit(),
+                   QStringLiteral("start"));
+}
+
+const QByteArray kList = "Location,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,Power\n"
+                         "1,446.006250,,0,Tone,67.0,NFM,Low\n"
+                         "2,145.500000,,0,,,FM,High\n"
+                         "3,440.100000,+,5.000000,,,AM,High\n";
+
+} // namespace
+
+class FileToolsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void importShowsThePreviewThenTakesOneStep();
+    void importCancelledChangesNothing();
+    void importReplaceInThePreview();
+    void importOfSomethingElse();
+    void exportWritesTheList();
+    void compareListsTheDifferences();
+    void backupFolderOpens();
+    void previewTranslates();
+};
+
+void FileToolsTest::importShowsThePreviewThenTakesOneStep() {
+    ShellFixture f;
+    TDocument& document = f.db->Document;
+    putChannel(document, 5, "450.00000");
+    f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("in.csv")), kList)};
+    QStringList shown;
+    f.desktop.runDialog = [&shown](QDialog& d) {
+        d.show();
+        auto* table = d.findChild<QTableWidget*>(QStringLiteral("sgPreview"));
+        for (int r = 0; r < table->rowCount(); ++r)
+            shown << QStringList{cell(table, r, 0), cell(table, r, 1), cell(table, r, 2),
+                                 cell(table, r, 3), cell(table, r, 5), cell(table, r, 6),
+                                 cell(table, r, 7), cell(table, r, 8)}
+                         .join(u'|');
+        shown << d.findChild<QLabel*>(QStringLiteral("lSummary"))->text();
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+        return d.result();
+    };
+    const Image before = document.image();
+    f.frame->Dispatch(cmd::ImportChannels);
+
+    QCOMPARE(f.desktop.lastFilter, QStringLiteral("Channel List(*.csv)"));
+    QCOMPARE(shown,
+             QStringList({"2|1|446.00625|446.00625|67.0|Low|Narrow|Imported",
+                          "3|2||||||Skipped: frequency \"145.500000\" is not a frequency from "
+                          "400.00000 to 520.00000 MHz",
+                          "4|3||||||Skipped: mode \"AM\" is not FM or NFM",
+                          "1 imported, 2 skipped, 0 removed"}));
+    QVERIFY(ChannelInUse(document.image(), 1));
+    QVERIFY(!ChannelInUse(document.image(), 2));
+    QVERIFY(ChannelInUse(document.image(), 5));
+    QCOMPARE(document.UndoText(), QStringLiteral("Import Channels"));
+    document.Undo();
+    QVERIFY(document.image() == before);
+}
+
+void FileToolsTest::importCancelledChangesNothing() {
+    ShellFixture f;
+    TDocument& document = f.db->Document;
+    f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("in.csv")), kList)};
+    const Image before = document.image();
+    f.frame->Dispatch(cmd::ImportChannels); // the fixture's desktop cancels every dialog
+    QVERIFY(f.log.contains(QStringLiteral("dialog:fImportPreview")));
+    QVERIFY(document.image() == before);
+    QVERIFY(!document.IsModified());
+}
+
+void FileToolsTest::importReplaceInThePreview() {
+    ShellFixture f;
+    TDocument& document = f.db->Document;
+    putChannel(document, 5, "450.00000");
+    putChannel(document, 6, "451.00000");
+    f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("in.csv")),
+                                     "Location,Frequency\n6,452.000000\n")};
+    QString summary;
+    f.desktop.runDialog = [&summary](QDialog& d) {
+        d.show();
+        auto* replace = d.findChild<QCheckBox*>(QStringLiteral("cbReplace"));
+        QTest::mouseClick(replace, Qt::LeftButton, {}, QPoint(5, replace->height() / 2));
+        summary = d.findChild<QLabel*>(QStringLiteral("lSummary"))->text();
+        QTest::keyClick(&d, Qt::Key_Return);
+        return d.result();
+    };
+    f.frame->Dispatch(cmd::ImportChannels);
+    QCOMPARE(summary, QStringLiteral("1 imported, 0 skipped, 1 removed"));
+    QVERIFY(!ChannelInUse(document.image(), 5));
+    QCOMPARE(FormatFrequency(
+                 [&] {
+                     TChannel ch;
+                     DecodeChannel(std::span(document.image()).subspan(addr::channel(6), 16), ch);
+                     return ch.RxFreq;
+                 }()),
+             QStringLiteral("452.00000"));
+    document.Undo();
+    QVERIFY(ChannelInUse(document.image(), 5));
+}
+
+void FileToolsTest::importOfSomethingElse() {
+    ShellFixture f;
+    f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("notes.csv")), "a,b\n1,2\n")};
+    f.frame->Dispatch(cmd::ImportChannels);
+    QVERIFY(!f.log.contains(QStringLiteral("dialog:fImportPreview")));
+    QCOMPARE(f.messages.texts.size(), 1);
+    QVERIFY2(f.messages.texts[0].endsWith(u"the first line names no Location column"),
+             qPrintable(f.messages.texts[0]));
+    QVERIFY(!f.db->Document.IsModified());
+}
+
+void FileToolsTest::exportWritesTheList() {
+    ShellFixture f;
+    putChannel(f.db->Document, 4, "446.00625");
+    const QString path = f.dir.filePath(QStringLiteral("out.csv"));
+    f.desktop.saveNames = {path};
+    f.frame->Dispatch(cmd::ExportChannels);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY(lines[0].startsWith("Location,Name,Frequency,"));
+    QVERIFY(lines[1].startsWith("4,,446.006250,,0.000000,"));
+    QCOMPARE(lines.size(), 3);
+
+    // a folder that is not there: the user is told, with the system's reason
+    f.desktop.saveNames = {f.dir.filePath(QStringLiteral("missing/out.csv"))};
+    f.frame->Dispatch(cmd::ExportChannels);
+    QCOMPARE(f.messages.texts.size(), 1);
+    QVERIFY(f.messages.texts[0].contains(u"missing"));
+}
+
+void FileToolsTest::compareListsTheDifferences() {
+    ShellFixture f;
+    const QString path = f.dir.filePath(QStringLiteral("other.dat"));
+    f.desktop.saveNames = {path};
+    QVERIFY(f.frame->Files().Save());
+    putChannel(f.db->Document, 3, "446.00000");
+    QStringList rows;
+    QString label;
+    f.desktop.runDialog = [&](QDialog& d) {
+        d.show();
+        auto* table = d.findChild<QTableWidget*>(QStringLiteral("sgDiff"));
+        for (int r = 0; r < table->rowCount(); ++r)
+            rows << cell(table, r, 0) + u'|' + cell(table, r, 1) + u'|' + cell(table, r, 2);
+        label = d.findChild<QLabel*>(QStringLiteral("lFile"))->text();
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+        return d.result();
+    };
+    f.desktop.openNames = {path};
+    f.frame->Dispatch(cmd::CompareWith);
+    QCOMPARE(f.desktop.lastFilter, QStringLiteral("Data File(*.dat)"));
+    QCOMPARE(rows.size(), 12); // every field of channel 3
+    QCOMPARE(rows[0], QStringLiteral("ch3 rx|446.00000|-"));
+    QVERIFY2(label.startsWith(u"12 differences from "), qPrintable(label));
+
+    f.db->Document.Undo();
+    rows.clear();
+    f.desktop.openNames = {path};
+    f.frame->Dispatch(cmd::CompareWith);
+    QVERIFY(rows.isEmpty());
+    QVERIFY2(label.startsWith(u"No differences from "), qPrintable(label));
+}
+
+void FileToolsTest::backupFolderOpens() {
+    ShellFixture f;
+    QDir(BackupFolder()).removeRecursively();
+    f.frame->Dispatch(cmd::OpenBackupFolder);
+    QVERIFY(f.log.contains(QStringLiteral("url:backups")));
+    QVERIFY(QDir(BackupFolder()).exists());
+}
+
+void FileToolsTest::previewTranslates() {
+    ShellFixture f;
+    f.all().LanguageIndex = 1;
+    f.all().LanguageName = QStringLiteral("Chinese");
+    f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("in.csv")), kList)};
+    QString summary;
+    QString skipped;
+    QString title;
+    f.desktop.runDialog = [&](QDialog& d) {
+        title = d.windowTitle();
+        summary = d.findChild<QLabel*>(QStringLiteral("lSummary"))->text();
+        skipped = cell(d.findChild<QTableWidget*>(QStringLiteral("sgPreview")), 2, 8);
+        return int(QDialog::Rejected);
+    };
+    f.frame->Dispatch(cmd::ImportChannels);
+    QCOMPARE(title, QStringLiteral("导入信道"));
+    QCOMPARE(summary, QStringLiteral("导入 1 个，跳过 2 个，删除 0 个"));
+    QCOMPARE(skipped, QStringLiteral("已跳过：模式“AM”不是 FM 或 NFM"));
+}
+
+QTEST_MAIN(FileToolsTest)
+#include "tst_filetools.moc"
