@@ -339,8 +339,7 @@ void TfMainFrm::EmbeddedMessage() {}
 
 bool TfMainFrm::ChangeModel(const QString& modelName, const QString& bandText) {
     TCore& core = db_.Core;
-    if (db_.Document.IsModified() && ShowMessage(db_.Messages.Confirmation,
-                                                 db_.Messages.ClearData,
+    if (db_.Document.IsModified() && ShowMessage(db_.Messages.Confirmation, db_.Messages.ClearData,
                                                  msgbox::Question) != msgbox::Yes)
         return false;
     const TMacType* entry = core.MacList.FindByName(modelName);

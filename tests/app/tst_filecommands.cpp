@@ -247,7 +247,8 @@ void FileCommandsTest::editsStayWhenSavingStops() {
     if (command == u"new") f.frame->Dispatch(cmd::New);
     if (command == u"open") f.frame->Dispatch(cmd::Open);
     if (command == u"model")
-        QVERIFY(!f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz")));
+        QVERIFY(
+            !f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz")));
     if (command == u"exit") f.frame->close();
 
     QVERIFY(f.frame->isVisible());

@@ -335,11 +335,12 @@ void CliTest::setStoresByTheWindowsRules_data() {
         << QStringList{"ch3.rx=446"} << addr::channel(3)
         << hexBytes("00 00 60 44 00 00 60 44 FF FF FF FF F7 FF FF FF") << "";
     QTest::newRow("off-raster RX snapped down with a note")
-        << QStringList{"ch1.rx=446.007"} << addr::channel(1) << hexBytes("25 06 60 44") << "446.00625";
+        << QStringList{"ch1.rx=446.007"} << addr::channel(1) << hexBytes("25 06 60 44")
+        << "446.00625";
     QTest::newRow("tones and flags of a channel")
-        << QStringList{"ch2.rx=446.00625", "ch2.rxTone=67", "ch2.txTone=D023n", "ch2.power=Low",
-                       "ch2.bandwidth=Narrow", "ch2.scanAdd=true", "ch2.busyLock=Yes",
-                       "ch2.pttId=On", "ch2.epilogue=OFF"}
+        << QStringList{"ch2.rx=446.00625", "ch2.rxTone=67",        "ch2.txTone=D023n",
+                       "ch2.power=Low",    "ch2.bandwidth=Narrow", "ch2.scanAdd=true",
+                       "ch2.busyLock=Yes", "ch2.pttId=On",         "ch2.epilogue=OFF"}
         << addr::channel(2) << hexBytes("25 06 60 44 25 06 60 44 70 06 23 80 68 FF FF FF") << "";
     QTest::newRow("no TX frequency drops the TX tone")
         << QStringList{"ch4.rx=450", "ch4.txTone=D754I", "ch4.tx="} << addr::channel(4)
@@ -353,12 +354,12 @@ void CliTest::setStoresByTheWindowsRules_data() {
         << QStringList{"voxGain=3", "voxGain=OFF"} << addr::VoxGain << hexBytes("05") << "";
     QTest::newRow("DTMF code packed two digits a byte")
         << QStringList{"botCode=12#*ad"} << addr::DtmfBotLength << hexBytes("06") << "";
-    QTest::newRow("DTMF code digits") << QStringList{"botCode=12#*ad"} << addr::DtmfBotCode
-                                      << hexBytes("12 EF AD") << "";
+    QTest::newRow("DTMF code digits")
+        << QStringList{"botCode=12#*ad"} << addr::DtmfBotCode << hexBytes("12 EF AD") << "";
     QTest::newRow("FM bound rounded down to 50 kHz")
         << QStringList{"fmScanLower=100.075"} << addr::FmScanLower << hexBytes("A2 0F") << "";
-    QTest::newRow("KEY-2 by its text") << QStringList{"key2=Transient Monmome"}
-                                       << addr::Key1Function << hexBytes("02 02") << "";
+    QTest::newRow("KEY-2 by its text")
+        << QStringList{"key2=Transient Monmome"} << addr::Key1Function << hexBytes("02 02") << "";
     QTest::newRow("PTT ID mode keeps side tone and stun type")
         << QStringList{"pttIdMode=BOTH"} << addr::DtmfSignalling << hexBytes("32") << "";
 }
@@ -373,8 +374,10 @@ void CliTest::setStoresByTheWindowsRules() {
     QVERIFY(cli({"new", "-o", path}).exitCode == 0);
     const Run run = cli(QStringList{"set", path} + assignments);
     QCOMPARE(run.exitCode, 0);
-    if (note.isEmpty()) QCOMPARE(run.err, QString());
-    else QVERIFY2(run.err.contains(note), qPrintable(run.err));
+    if (note.isEmpty())
+        QCOMPARE(run.err, QString());
+    else
+        QVERIFY2(run.err.contains(note), qPrintable(run.err));
     const QByteArray file = readAll(path);
     QCOMPARE(file.mid(datafile::HeaderSize + address, bytes.size()).toHex(' '), bytes.toHex(' '));
 }

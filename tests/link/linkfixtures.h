@@ -49,8 +49,8 @@ struct TDocumentState {
 
     static TDocumentState Of(const TDocument& document) {
         const TALL& a = document.Core().All;
-        return {a.image,     a.spare,    a.Password,  document.IsModified(), document.FileName(),
-                a.ModelName, a.ModelCode, a.BandText, a.BandLower,          a.BandUpper};
+        return {a.image,     a.spare,     a.Password, document.IsModified(), document.FileName(),
+                a.ModelName, a.ModelCode, a.BandText, a.BandLower,           a.BandUpper};
     }
     bool operator==(const TDocumentState&) const = default;
 };

@@ -112,8 +112,7 @@ void LinkDriverTest::writesEveryByte() {
     QCOMPARE(o.progress.last(), 52);
     QTRY_VERIFY(!sim.Dumped().isEmpty());
     const QByteArray dumped = sim.Dumped();
-    QCOMPARE(dumped.left(addr::WriteSize).toHex(' '),
-             Bytes(sent, 0, addr::WriteSize).toHex(' '));
+    QCOMPARE(dumped.left(addr::WriteSize).toHex(' '), Bytes(sent, 0, addr::WriteSize).toHex(' '));
     QCOMPARE(dumped.mid(addr::WriteSize), Bytes(radioImage, addr::WriteSize, 16));
 }
 

@@ -115,8 +115,7 @@ void WriteExchangeTest::writesAgain() {
     QCOMPARE(link.count(wire::OpeningFrame(0x63)), 2);
     QCOMPARE(link.count("E"), 2);
     QCOMPARE(responder.exchanges(), 2);
-    QCOMPARE(writeTimeOf(exchange.SentImage()),
-             DateTimeText(kPressed.addMSecs(pressedAt + 505)));
+    QCOMPARE(writeTimeOf(exchange.SentImage()), DateTimeText(kPressed.addMSecs(pressedAt + 505)));
     QVERIFY(writeTimeOf(exchange.SentImage()) != firstTime);
     QCOMPARE(Bytes(responder.image(), 0, addr::WriteSize),
              Bytes(exchange.SentImage(), 0, addr::WriteSize));
