@@ -102,7 +102,7 @@ public:
         titles << title;
         texts << text;
         if (whenShown) whenShown(text);
-        if (kind != msgbox::Question) return msgbox::Ok;
+        if (kind == msgbox::Information) return msgbox::Ok;
         if (answers.empty()) return msgbox::Yes;
         const int a = answers.front();
         answers.pop_front();
