@@ -30,6 +30,8 @@ TfVoxFun::TfVoxFun(TEditorHost& host) : TSettingsWindow(host, "fVoxFun", "Vox Fu
     auto* controls = new QVBoxLayout;
     controls->addWidget(frame);
     LayOut(controls);
+    // hidden before the window takes its size, so that no empty row is left
+    LoadFields();
 }
 
 void TfVoxFun::LoadFields() {
