@@ -12,6 +12,8 @@
 #include "statuspanels.h"
 
 #include "editors/editorwindow.h"
+#include "editors/embeddedmessage.h"
+#include "editors/model.h"
 #include "i18n/msgbox.h"
 #include "i18n/setlanguage.h"
 #include "i18n/tag.h"
@@ -331,11 +333,24 @@ void TfMainFrm::ChooseCommunicationPort() {
     desktop_.RunDialog(dialog);
 }
 
-// The model, print and embedded message dialogs plug in here.
-void TfMainFrm::ChooseModel() {}
+// The print dialogs plug in here.
 void TfMainFrm::Print() {}
 void TfMainFrm::PrintPreview() {}
-void TfMainFrm::EmbeddedMessage() {}
+
+void TfMainFrm::ChooseModel() {
+    TfModel dialog(db_.Core, DialogLanguageFile(), this);
+    desktop_.RunDialog(dialog);
+    if (dialog.Confirmed()) ChangeModel(dialog.ModelName(), dialog.BandText());
+}
+
+void TfMainFrm::EmbeddedMessage() {
+    TfEmbeddedMessage dialog(DialogLanguageFile(), this);
+    desktop_.RunDialog(dialog);
+}
+
+QString TfMainFrm::DialogLanguageFile() const {
+    return db_.Core.All.LanguageIndex > 0 ? LanguageFile() : QString();
+}
 
 bool TfMainFrm::ChangeModel(const QString& modelName, const QString& bandText) {
     TCore& core = db_.Core;

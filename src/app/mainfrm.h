@@ -96,6 +96,9 @@ private:
     bool FormCloseQuery();
     void FormClose();
     void TimerTimer();
+    // What the model and embedded message dialogs translate themselves from: nothing
+    // while the language index is 0.
+    QString DialogLanguageFile() const;
     // Edit > Undo and Redo say what they would take back or put again.
     void UpdateUndoItems();
     // Translates the main window; keeps the "&Undo" / "&Redo" that the step names follow.
