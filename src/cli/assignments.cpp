@@ -28,9 +28,10 @@ public:
         const auto m = channelName.match(name);
         if (m.hasMatch()) return channel(m.captured(1).toInt(), m.captured(2), value);
         const TSetting* s = FindSetting(name);
-        if (!s) return QStringLiteral("unknown name; channels are ch1.rx ... ch%1.epilogue, "
-                                      "settings are listed by `k904-cli info`")
-                    .arg(core_.All.ChannelCount);
+        if (!s)
+            return QStringLiteral("unknown name; channels are ch1.rx ... ch%1.epilogue, "
+                                  "settings are listed by `k904-cli info`")
+                .arg(core_.All.ChannelCount);
         return setting(*s, value);
     }
 
@@ -38,9 +39,9 @@ public:
     QString checkFmPair() const {
         if (fmAssignment_.isEmpty()) return {};
         const Image& image = core_.All.image;
-        if (ReadWordLE(image, addr::FmScanLower) < ReadWordLE(image, addr::FmScanUpper))
-            return {};
-        return fmAssignment_ + QStringLiteral(": the FM scan lower bound must be below the upper bound");
+        if (ReadWordLE(image, addr::FmScanLower) < ReadWordLE(image, addr::FmScanUpper)) return {};
+        return fmAssignment_ +
+               QStringLiteral(": the FM scan lower bound must be below the upper bound");
     }
 
     QStringList notes;
@@ -92,8 +93,8 @@ private:
                                              "busyLock, compander, scrambler, pttId, epilogue");
             const auto bit = ChannelFlagBit(*flag, value);
             if (!bit) {
-                QString valid = QStringLiteral("\"%1\" or \"%2\"").arg(QLatin1String(flag->on),
-                                                                       QLatin1String(flag->off));
+                QString valid = QStringLiteral("\"%1\" or \"%2\"")
+                                    .arg(QLatin1String(flag->on), QLatin1String(flag->off));
                 if (QLatin1String(flag->off) == QLatin1String("Yes"))
                     valid += QStringLiteral(" (also true or false)");
                 return QStringLiteral("give %1").arg(valid);
