@@ -51,11 +51,11 @@ TfCompare::TfCompare(const std::vector<TDifference>& differences, const QString&
 
     if (translate) TranslateForm(this, languageFile, false);
     const QString name = QDir::toNativeSeparators(fileName);
-    lFile_->setText(differences.empty()
-                        ? texts.Text(QStringLiteral("Same"),
-                                     QStringLiteral("No differences from %1.")).arg(name)
-                        : texts.Text(QStringLiteral("Differs"),
-                                     QStringLiteral("%1 differences from %2:"))
-                              .arg(QString::number(differences.size()), name));
+    lFile_->setText(
+        differences.empty()
+            ? texts.Text(QStringLiteral("Same"), QStringLiteral("No differences from %1."))
+                  .arg(name)
+            : texts.Text(QStringLiteral("Differs"), QStringLiteral("%1 differences from %2:"))
+                  .arg(QString::number(differences.size()), name));
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -20,8 +20,8 @@ enum Column { Line, Channel, Rx, Tx, RxTone, TxTone, Power, Width, Result, Colum
 } // namespace
 
 TfImportPreview::TfImportPreview(const Image& image, const BandLimits& band, int channelCount,
-                                 const QByteArray& csv, const QString& languageFile,
-                                 bool translate, QWidget* parent)
+                                 const QByteArray& csv, const QString& languageFile, bool translate,
+                                 QWidget* parent)
     : QDialog(parent), image_(image), band_(band), channelCount_(channelCount), csv_(csv),
       texts_(std::make_unique<TWindowTexts>(languageFile, translate, kSection)) {
     setObjectName(kSection);
@@ -34,11 +34,10 @@ TfImportPreview::TfImportPreview(const Image& image, const BandLimits& band, int
     cbReplace_->setObjectName(QStringLiteral("cbReplace"));
     sgPreview_ = new QTableWidget(0, ColumnCount, this);
     sgPreview_->setObjectName(QStringLiteral("sgPreview"));
-    sgPreview_->setHorizontalHeaderLabels({QStringLiteral("Line"), QStringLiteral("Channel"),
-                                           QStringLiteral("RX"), QStringLiteral("TX"),
-                                           QStringLiteral("RX Tone"), QStringLiteral("TX Tone"),
-                                           QStringLiteral("Power"), QStringLiteral("Width"),
-                                           QStringLiteral("Result")});
+    sgPreview_->setHorizontalHeaderLabels(
+        {QStringLiteral("Line"), QStringLiteral("Channel"), QStringLiteral("RX"),
+         QStringLiteral("TX"), QStringLiteral("RX Tone"), QStringLiteral("TX Tone"),
+         QStringLiteral("Power"), QStringLiteral("Width"), QStringLiteral("Result")});
     sgPreview_->verticalHeader()->hide();
     sgPreview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgPreview_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -69,11 +68,12 @@ void TfImportPreview::Reload() {
     for (int r = 0; r < import_.rows.size(); ++r)
         ShowRow(r, import_.rows[r]);
     sgPreview_->resizeColumnsToContents();
-    lSummary_->setText(texts_->Text(QStringLiteral("Summary"),
-                                    QStringLiteral("%1 imported, %2 skipped, %3 removed"))
-                           .arg(import_.Count(TCsvRow::Imported))
-                           .arg(import_.Count(TCsvRow::Skipped))
-                           .arg(import_.Count(TCsvRow::Removed)));
+    lSummary_->setText(
+        texts_
+            ->Text(QStringLiteral("Summary"), QStringLiteral("%1 imported, %2 skipped, %3 removed"))
+            .arg(import_.Count(TCsvRow::Imported))
+            .arg(import_.Count(TCsvRow::Skipped))
+            .arg(import_.Count(TCsvRow::Removed)));
     // a list that changes nothing has nothing to import
     btnOk_->setEnabled(!import_.edit.empty());
 }

@@ -88,9 +88,10 @@ private:
                            : QStringLiteral("channel %1 is not in use").arg(n);
         } else {
             const TChannelFlag* flag = FindChannelFlag(field);
-            if (!flag) return QStringLiteral("unknown channel field; the fields are rx, tx, "
-                                             "rxTone, txTone, power, bandwidth, scanAdd, "
-                                             "busyLock, compander, scrambler, pttId, epilogue");
+            if (!flag)
+                return QStringLiteral("unknown channel field; the fields are rx, tx, "
+                                      "rxTone, txTone, power, bandwidth, scanAdd, "
+                                      "busyLock, compander, scrambler, pttId, epilogue");
             const auto bit = ChannelFlagBit(*flag, value);
             if (!bit) {
                 QString valid = QStringLiteral("\"%1\" or \"%2\"")

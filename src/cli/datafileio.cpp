@@ -9,7 +9,8 @@ bool OpenVerbDataFile(TCore& core, const QString& path) {
     StartUpCore(core);
     const DataFileResult opened = OpenDataFile(core, path);
     if (opened.ok()) return true;
-    PrintError(QStringLiteral("%1: %2").arg(path, DescribeDataFileResult(opened, TLanguage().ModError)));
+    PrintError(
+        QStringLiteral("%1: %2").arg(path, DescribeDataFileResult(opened, TLanguage().ModError)));
     return false;
 }
 

@@ -50,8 +50,7 @@ int RunImportCsv(const QStringList& args) {
     parser.addOptions({outputOption, replaceOption, strictOption});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The data file (*.dat)."));
     parser.addPositionalArgument(QStringLiteral("IN.csv"), QStringLiteral("The channel list."));
-    const QString syntax =
-        QStringLiteral("import-csv FILE IN.csv [-o OUT] [--replace] [--strict]");
+    const QString syntax = QStringLiteral("import-csv FILE IN.csv [-o OUT] [--replace] [--strict]");
     if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2)

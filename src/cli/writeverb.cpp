@@ -16,11 +16,14 @@ int RunWrite(const QStringList& args) {
         "fails when it does not hold what was written."));
     const QCommandLineOption portOption = PortOption();
     const QCommandLineOption checkOption(
-        QStringLiteral("check"), QStringLiteral("Read the radio first and check its model and band."));
+        QStringLiteral("check"),
+        QStringLiteral("Read the radio first and check its model and band."));
     const QCommandLineOption forceOption(
-        QStringLiteral("force"), QStringLiteral("With --check: write a radio of another band too."));
+        QStringLiteral("force"),
+        QStringLiteral("With --check: write a radio of another band too."));
     const QCommandLineOption verifyOption(
-        QStringLiteral("verify"), QStringLiteral("Read the radio back and compare what was written."));
+        QStringLiteral("verify"),
+        QStringLiteral("Read the radio back and compare what was written."));
     parser.addOptions({portOption, checkOption, forceOption, verifyOption});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The data file (*.dat)."));
     const QString syntax = QStringLiteral("write --port PORT [--check [--force]] [--verify] FILE");
@@ -39,9 +42,8 @@ int RunWrite(const QStringList& args) {
         if (!radio.result.ok()) return ReportLinkResult(radio.result);
         KeepReadBackup(core, radio, QDateTime::currentDateTime());
         if (!RadioMatchesDocument(core, radio.modelCode, radio.image)) {
-            const QString text =
-                language.CheckRadio.arg(RadioKindText(core, radio.modelCode, radio.image),
-                                        DocumentKindText(core));
+            const QString text = language.CheckRadio.arg(
+                RadioKindText(core, radio.modelCode, radio.image), DocumentKindText(core));
             if (!parser.isSet(forceOption)) {
                 PrintError(text + QStringLiteral(" Nothing written; give --force to write it."));
                 return exitcode::Failure;
@@ -51,11 +53,9 @@ int RunWrite(const QStringList& args) {
     }
 
     Image sent{};
-    const TLinkResult written =
-        RunLinkExchange(std::make_unique<TWriteExchange>(core), QStringLiteral("Writing"),
-                        [&](const TExchange& e) {
-                            sent = static_cast<const TWriteExchange&>(e).SentImage();
-                        });
+    const TLinkResult written = RunLinkExchange(
+        std::make_unique<TWriteExchange>(core), QStringLiteral("Writing"),
+        [&](const TExchange& e) { sent = static_cast<const TWriteExchange&>(e).SentImage(); });
     if (!written.ok() || !parser.isSet(verifyOption)) return ReportLinkResult(written);
 
     const TRadioRead back = ReadRadio(core, QStringLiteral("Verifying"));

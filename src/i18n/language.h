@@ -32,14 +32,16 @@ public:
     // The second line of "ComError": what happened on the line.
     QString ComNoAnswer = QStringLiteral("The radio did not answer the opening frame.");
     QString ComNoIdent = QStringLiteral("The radio did not answer the identification request.");
-    QString ComWrongKey = QStringLiteral("The radio answered with a wrong key in its identification.");
+    QString ComWrongKey =
+        QStringLiteral("The radio answered with a wrong key in its identification.");
     QString ComStopped = QStringLiteral("The radio stopped answering at block %1 of %2.");
     QString ComLineError = QStringLiteral("Line error: %1");
     // Writing with the check and verify boxes, and the backups of what was read.
-    QString VerifyError =
-        QStringLiteral("The radio does not hold what was written: the first difference is at address %1.");
+    QString VerifyError = QStringLiteral(
+        "The radio does not hold what was written: the first difference is at address %1.");
     QString CheckRadio = QStringLiteral("The radio is a %1 but this data is for a %2.");
-    QString BackupError = QStringLiteral("The radio's data could not be kept in the backup folder: %1");
+    QString BackupError =
+        QStringLiteral("The radio's data could not be kept in the backup folder: %1");
 
     // Key and field of each message, in the order of the language file.
     struct Entry {

@@ -38,6 +38,7 @@ void TfReadRadio::runEnded(const TLinkResult& result) {
         KeepBackup(document_.Core().FrqList, exchange_.ReceivedImage(),
                    exchange_.ReportedModelCode(), QDateTime::currentDateTime());
     if (!backup.ok())
-        ShowMessage(Messages().Caution, Messages().BackupError.arg(backup.error), msgbox::Information);
+        ShowMessage(Messages().Caution, Messages().BackupError.arg(backup.error),
+                    msgbox::Information);
     document_.TakeRadioImage(exchange_.ReceivedImage(), exchange_.ReportedModelCode());
 }

@@ -19,12 +19,12 @@ TfWriteRadio::TfWriteRadio(TDocument& document, const TLanguage& messages,
     : TLinkDialog(document.Core(), messages, languageFile,
                   std::make_unique<TWriteExchange>(document.Core()), QStringLiteral("fWriteRadio"),
                   QStringLiteral("Write data to radio"), parent),
-      document_(document),
-      writer_(static_cast<const TWriteExchange*>(&Driver().Exchange())) {
+      document_(document), writer_(static_cast<const TWriteExchange*>(&Driver().Exchange())) {
     auto* options = new QWidget(this);
     auto* column = new QVBoxLayout(options);
     column->setContentsMargins(0, 0, 0, 0);
-    cbCheck_ = new QCheckBox(QStringLiteral("Check the radio's model and band before writing"), options);
+    cbCheck_ =
+        new QCheckBox(QStringLiteral("Check the radio's model and band before writing"), options);
     cbCheck_->setObjectName(QStringLiteral("cbCheck"));
     cbVerify_ = new QCheckBox(QStringLiteral("Verify after writing"), options);
     cbVerify_->setObjectName(QStringLiteral("cbVerify"));
@@ -87,7 +87,8 @@ bool TfWriteRadio::checked(TLinkResult&) {
     const TBackupResult backup = KeepBackup(core.FrqList, read.ReceivedImage(),
                                             read.ReportedModelCode(), QDateTime::currentDateTime());
     if (!backup.ok())
-        ShowMessage(Messages().Caution, Messages().BackupError.arg(backup.error), msgbox::Information);
+        ShowMessage(Messages().Caution, Messages().BackupError.arg(backup.error),
+                    msgbox::Information);
     if (!RadioMatchesDocument(core, read.ReportedModelCode(), read.ReceivedImage())) {
         const QString text = Messages().CheckRadio.arg(
             RadioKindText(core, read.ReportedModelCode(), read.ReceivedImage()),

@@ -13,8 +13,10 @@ namespace {
 QString fileSafe(const QString& text) {
     QString out;
     for (QChar c : text)
-        if (c.isLetterOrNumber() && c.unicode() < 128) out += c;
-        else if (c == u'-' || c == u'.') out += c;
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            out += c;
+        else if (c == u'-' || c == u'.')
+            out += c;
     return out;
 }
 
@@ -38,7 +40,8 @@ TBackupResult KeepBackup(const TFrqList& bands, const Image& received, const QSt
                          const QDateTime& when, const QString& folder) {
     TBackupResult result;
     if (!QDir().mkpath(folder)) {
-        result.error = QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(folder));
+        result.error =
+            QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(folder));
         return result;
     }
     const BandLimits band =
@@ -51,8 +54,8 @@ TBackupResult KeepBackup(const TFrqList& bands, const Image& received, const QSt
     const QString name = BackupFileName(bands, received, modelCode, when);
     const QString stem = name.chopped(4);
     for (int n = 1; n < 1000; ++n) {
-        const QString path = QDir(folder).filePath(
-            n == 1 ? name : QStringLiteral("%1-%2.dat").arg(stem).arg(n));
+        const QString path =
+            QDir(folder).filePath(n == 1 ? name : QStringLiteral("%1-%2.dat").arg(stem).arg(n));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             if (file.exists()) continue;

@@ -22,10 +22,9 @@ const OwnColumn kOwnColumns[] = {
 };
 
 const char* const kCommonHeader[] = {
-    "Location", "Name",     "Frequency",  "Duplex",    "Offset",       "Tone",
-    "rToneFreq", "cToneFreq", "DtcsCode",  "DtcsPolarity", "RxDtcsCode", "CrossMode",
-    "Mode",     "TStep",    "Skip",       "Power",     "Comment",      "URCALL",
-    "RPT1CALL", "RPT2CALL", "DVCODE",
+    "Location",  "Name",     "Frequency",    "Duplex",     "Offset",    "Tone",     "rToneFreq",
+    "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode",     "TStep",
+    "Skip",      "Power",    "Comment",      "URCALL",     "RPT1CALL",  "RPT2CALL", "DVCODE",
 };
 
 // What the tone columns hold when a tone mode does not use them.
@@ -77,8 +76,12 @@ ToneColumns toneColumns(const QString& tx, const QString& rx) {
         c.dtcs = dcsCode(tx);
     } else {
         c.mode = QStringLiteral("Cross");
-        const QString txPart = tx.isEmpty() ? QString() : isDcs(tx) ? QStringLiteral("DTCS") : QStringLiteral("Tone");
-        const QString rxPart = rx.isEmpty() ? QString() : isDcs(rx) ? QStringLiteral("DTCS") : QStringLiteral("Tone");
+        const QString txPart = tx.isEmpty() ? QString()
+                               : isDcs(tx)  ? QStringLiteral("DTCS")
+                                            : QStringLiteral("Tone");
+        const QString rxPart = rx.isEmpty() ? QString()
+                               : isDcs(rx)  ? QStringLiteral("DTCS")
+                                            : QStringLiteral("Tone");
         c.cross = txPart + QStringLiteral("->") + rxPart;
         if (isDcs(tx))
             c.dtcs = dcsCode(tx);
@@ -361,8 +364,7 @@ private:
             return fail(TCsvSkip::Tone, {mode});
         }
         if (!ok) return false;
-        if (w.tx.isEmpty() && !w.txTone.isEmpty())
-            return fail(TCsvSkip::TxToneNoTx, {w.txTone});
+        if (w.tx.isEmpty() && !w.txTone.isEmpty()) return fail(TCsvSkip::TxToneNoTx, {w.txTone});
         return true;
     }
 
@@ -391,8 +393,9 @@ private:
         } else if (power.compare(u"Low", Qt::CaseInsensitive) == 0) {
             w.highPower = false;
         } else {
-            static const QRegularExpression watts(QStringLiteral("^(\\d+(?:\\.\\d*)?|\\.\\d+)\\s*W?$"),
-                                                  QRegularExpression::CaseInsensitiveOption);
+            static const QRegularExpression watts(
+                QStringLiteral("^(\\d+(?:\\.\\d*)?|\\.\\d+)\\s*W?$"),
+                QRegularExpression::CaseInsensitiveOption);
             const auto m = watts.match(power);
             if (!m.hasMatch()) return fail(TCsvSkip::Power, {power});
             w.highPower = m.captured(1).toDouble() >= 2.0;
@@ -460,8 +463,8 @@ TCsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const B
             columns.insert(header[i].trimmed().toLower(), i);
     for (const char* needed : {csvcol::Location, csvcol::Frequency})
         if (!columns.contains(QString::fromLatin1(needed).toLower())) {
-            result.error = QStringLiteral("the first line names no %1 column")
-                               .arg(QLatin1String(needed));
+            result.error =
+                QStringLiteral("the first line names no %1 column").arg(QLatin1String(needed));
             return result;
         }
 
@@ -509,9 +512,9 @@ TCsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const B
         const auto before = record(image, n);
         const auto after = record(work, n);
         if (!std::equal(before.begin(), before.end(), after.begin()))
-            result.edit.push_back({addr::channel(n),
-                                   QByteArray(reinterpret_cast<const char*>(after.data()),
-                                              addr::ChannelRecordSize)});
+            result.edit.push_back(
+                {addr::channel(n),
+                 QByteArray(reinterpret_cast<const char*>(after.data()), addr::ChannelRecordSize)});
     }
     return result;
 }

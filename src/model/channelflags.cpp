@@ -3,10 +3,10 @@
 namespace {
 
 const TChannelFlag kFlags[] = {
-    {"power", FieldPower, "Low", "High"},        {"bandwidth", FieldNarrow, "Wide", "Narrow"},
-    {"scanAdd", FieldScanAdd, "Yes", "No"},      {"busyLock", FieldBusyLock, "Yes", "No"},
-    {"compander", FieldCompander, "Yes", "No"},  {"scrambler", FieldScrambler, "Yes", "No"},
-    {"pttId", FieldPttId, "On", "Off"},          {"epilogue", FieldEpilogue, "OFF", "ON"},
+    {"power", FieldPower, "Low", "High"},       {"bandwidth", FieldNarrow, "Wide", "Narrow"},
+    {"scanAdd", FieldScanAdd, "Yes", "No"},     {"busyLock", FieldBusyLock, "Yes", "No"},
+    {"compander", FieldCompander, "Yes", "No"}, {"scrambler", FieldScrambler, "Yes", "No"},
+    {"pttId", FieldPttId, "On", "Off"},         {"epilogue", FieldEpilogue, "OFF", "ON"},
 };
 
 bool sameWord(const QString& a, const char* b) {

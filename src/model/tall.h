@@ -28,8 +28,8 @@ public:
     bool FactoryMode = false;
     bool NewPasswordInUse = false;
     bool ReceiveInhibit = false;
-    bool CheckBeforeWrite = false; // the write window reads the radio first
-    bool VerifyAfterWrite = false; // and reads it back afterwards
+    bool CheckBeforeWrite = false;    // the write window reads the radio first
+    bool VerifyAfterWrite = false;    // and reads it back afterwards
     std::array<quint8, 8> Password{}; // not part of the image; never saved
     std::array<quint8, 8> NewPassword{};
     Image image{};

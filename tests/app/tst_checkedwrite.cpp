@@ -131,8 +131,8 @@ void CheckedWriteTest::checkAsksBeforeWritingAnotherBand() {
     playUser(f, [&](QDialog& d) {
         if (!pressOk(d) || !messagesShown(f, 1)) return;
         if (answer == msgbox::Yes && !messagesShown(f, 2)) return;
-        readyAgain = QTest::qWaitFor([&] { return button(d, "btnOk")->isEnabled(); }, 5000) &&
-                     d.isVisible();
+        readyAgain =
+            QTest::qWaitFor([&] { return button(d, "btnOk")->isEnabled(); }, 5000) && d.isVisible();
     });
     f.frame->Dispatch(cmd::WriteToRadio);
 

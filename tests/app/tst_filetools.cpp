@@ -106,8 +106,8 @@ void FileToolsTest::importReplaceInThePreview() {
     TDocument& document = f.db->Document;
     putChannel(document, 5, "450.00000");
     putChannel(document, 6, "451.00000");
-    f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("in.csv")),
-                                     "Location,Frequency\n6,452.000000\n")};
+    f.desktop.openNames = {
+        writeFile(f.dir.filePath(QStringLiteral("in.csv")), "Location,Frequency\n6,452.000000\n")};
     QString summary;
     f.desktop.runDialog = [&summary](QDialog& d) {
         d.show();
@@ -120,12 +120,11 @@ void FileToolsTest::importReplaceInThePreview() {
     f.frame->Dispatch(cmd::ImportChannels);
     QCOMPARE(summary, QStringLiteral("1 imported, 0 skipped, 1 removed"));
     QVERIFY(!ChannelInUse(document.image(), 5));
-    QCOMPARE(FormatFrequency(
-                 [&] {
-                     TChannel ch;
-                     DecodeChannel(std::span(document.image()).subspan(addr::channel(6), 16), ch);
-                     return ch.RxFreq;
-                 }()),
+    QCOMPARE(FormatFrequency([&] {
+                 TChannel ch;
+                 DecodeChannel(std::span(document.image()).subspan(addr::channel(6), 16), ch);
+                 return ch.RxFreq;
+             }()),
              QStringLiteral("452.00000"));
     document.Undo();
     QVERIFY(ChannelInUse(document.image(), 5));

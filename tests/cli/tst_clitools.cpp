@@ -57,7 +57,9 @@ private Q_SLOTS:
 #endif
 
 private:
-    QString file(const QString& name) const { return dir.filePath(name); }
+    QString file(const QString& name) const {
+        return dir.filePath(name);
+    }
     QTemporaryDir dir;
 };
 
@@ -73,11 +75,10 @@ void CliToolsTest::diffOutputAndExitCodes() {
     QVERIFY(same.out.isEmpty());
 
     QVERIFY(QFile::copy(file("a.dat"), file("c.dat")));
-    QCOMPARE(cli({"set", file("c.dat"), "ch3.rx=446.00625", "ch3.rxTone=D023N", "squelch=2"})
-                 .exitCode,
-             0);
-    QCOMPARE(cli({"set", file("a.dat"), "-o", file("d.dat"), "ch3.rx=446.00625",
-                  "ch3.rxTone=67.0"})
+    QCOMPARE(
+        cli({"set", file("c.dat"), "ch3.rx=446.00625", "ch3.rxTone=D023N", "squelch=2"}).exitCode,
+        0);
+    QCOMPARE(cli({"set", file("a.dat"), "-o", file("d.dat"), "ch3.rx=446.00625", "ch3.rxTone=67.0"})
                  .exitCode,
              0);
     const Run differ = cli({"diff", file("d.dat"), file("c.dat")});
@@ -103,8 +104,10 @@ void CliToolsTest::diffUsageAndTrouble_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
     QTest::newRow("one file") << QStringList{"a.dat"} << "Give two data files.";
-    QTest::newRow("three files") << QStringList{"a.dat", "b.dat", "c.dat"} << "Give two data files.";
-    QTest::newRow("unknown option") << QStringList{"--frobnicate", "a.dat", "b.dat"} << "frobnicate";
+    QTest::newRow("three files") << QStringList{"a.dat", "b.dat", "c.dat"}
+                                 << "Give two data files.";
+    QTest::newRow("unknown option")
+        << QStringList{"--frobnicate", "a.dat", "b.dat"} << "frobnicate";
     QTest::newRow("missing file") << QStringList{"a.dat", "missing.dat"} << "missing.dat";
 }
 
@@ -122,12 +125,30 @@ void CliToolsTest::diffUsageAndTrouble() {
 
 void CliToolsTest::csvRoundTripKeepsEveryChannel() {
     const QString source = file("channels.dat");
-    QCOMPARE(cli({"set", file("a.dat"), "-o", source, "ch1.rx=446.00625", "ch1.rxTone=D023N",
-                  "ch1.txTone=D023I", "ch1.bandwidth=Narrow", "ch2.rx=440.1", "ch2.tx=445.1",
-                  "ch2.txTone=67.0", "ch2.power=Low", "ch7.rx=430", "ch7.tx=",
-                  "ch7.rxTone=D754N", "ch7.busyLock=Yes", "ch7.pttId=On", "ch16.rx=519.99375",
-                  "ch16.tx=400", "ch16.rxTone=254.1", "ch16.txTone=D731I", "ch16.epilogue=OFF",
-                  "ch16.compander=Yes", "ch16.scanAdd=Yes"})
+    QCOMPARE(cli({"set",
+                  file("a.dat"),
+                  "-o",
+                  source,
+                  "ch1.rx=446.00625",
+                  "ch1.rxTone=D023N",
+                  "ch1.txTone=D023I",
+                  "ch1.bandwidth=Narrow",
+                  "ch2.rx=440.1",
+                  "ch2.tx=445.1",
+                  "ch2.txTone=67.0",
+                  "ch2.power=Low",
+                  "ch7.rx=430",
+                  "ch7.tx=",
+                  "ch7.rxTone=D754N",
+                  "ch7.busyLock=Yes",
+                  "ch7.pttId=On",
+                  "ch16.rx=519.99375",
+                  "ch16.tx=400",
+                  "ch16.rxTone=254.1",
+                  "ch16.txTone=D731I",
+                  "ch16.epilogue=OFF",
+                  "ch16.compander=Yes",
+                  "ch16.scanAdd=Yes"})
                  .exitCode,
              0);
     const QString csv = file("channels.csv");
@@ -183,9 +204,11 @@ void CliToolsTest::importFailures_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no CSV file given") << QStringList{"a.dat"} << 2 << "Give a data file and a CSV file.";
+    QTest::newRow("no CSV file given")
+        << QStringList{"a.dat"} << 2 << "Give a data file and a CSV file.";
     QTest::newRow("missing CSV file") << QStringList{"a.dat", "missing.csv"} << 1 << "missing.csv";
-    QTest::newRow("not a channel list") << QStringList{"a.dat", "a.dat"} << 1 << "names no Location";
+    QTest::newRow("not a channel list")
+        << QStringList{"a.dat", "a.dat"} << 1 << "names no Location";
 }
 
 void CliToolsTest::importFailures() {
@@ -270,16 +293,17 @@ void CliToolsTest::linkErrorsSayWhatHappened_data() {
     QTest::addColumn<QString>("verb");
     QTest::addColumn<QStringList>("faults");
     QTest::addColumn<QString>("line");
-    QTest::newRow("read, radio silent")
-        << "read" << QStringList{"--fault", "silent"} << "The radio did not answer the opening frame.";
-    QTest::newRow("read, wrong key") << "read" << QStringList{"--fault", "wrong-key"}
-                                     << "The radio answered with a wrong key in its identification.";
+    QTest::newRow("read, radio silent") << "read" << QStringList{"--fault", "silent"}
+                                        << "The radio did not answer the opening frame.";
+    QTest::newRow("read, wrong key")
+        << "read" << QStringList{"--fault", "wrong-key"}
+        << "The radio answered with a wrong key in its identification.";
     QTest::newRow("read, stalls") << "read" << QStringList{"--fault", "stall-after=3"}
                                   << "The radio stopped answering at block 4 of 54.";
     QTest::newRow("write, stalls") << "write" << QStringList{"--fault", "stall-after=3"}
                                    << "The radio stopped answering at block 4 of 52.";
-    QTest::newRow("write, line break") << "write" << QStringList{"--fault", "break-after=2"}
-                                       << "Line error: ";
+    QTest::newRow("write, line break")
+        << "write" << QStringList{"--fault", "break-after=2"} << "Line error: ";
 }
 
 void CliToolsTest::linkErrorsSayWhatHappened() {
@@ -292,8 +316,9 @@ void CliToolsTest::linkErrorsSayWhatHappened() {
                                  : QStringList{"write", "--port", sim.Path(), file("a.dat")};
     const Run run = cli(args);
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains(QStringLiteral(
-                 "Please check all connections and communication port settings.\n") + line),
+    QVERIFY2(run.err.contains(
+                 QStringLiteral("Please check all connections and communication port settings.\n") +
+                 line),
              qPrintable(run.err));
 }
 #endif

@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const DataFileResult result = LoadDataFile(*core, bytes);
     if (!result.ok()) {
-        if (core->All.image != before || core->All.BandText != bandBefore)
-            std::abort();
+        if (core->All.image != before || core->All.BandText != bandBefore) std::abort();
         return 0;
     }
     const Image loaded = core->All.image;

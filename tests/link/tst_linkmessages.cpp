@@ -44,16 +44,19 @@ void LinkMessagesTest::secondLine_data() {
         row("no answer to the opening frame")
             << QStringList{"silent"} << "The radio did not answer the opening frame.";
         row("wrong key") << QStringList{"wrong-key"}
-                          << "The radio answered with a wrong key in its identification.";
+                         << "The radio answered with a wrong key in its identification.";
         row("stops at the first block")
             << QStringList{"stall-after=0"}
-            << QStringLiteral("The radio stopped answering at block 1 of %1.").arg(writing ? 52 : 54);
+            << QStringLiteral("The radio stopped answering at block 1 of %1.")
+                   .arg(writing ? 52 : 54);
         row("stops in the middle")
             << QStringList{"stall-after=20"}
-            << QStringLiteral("The radio stopped answering at block 21 of %1.").arg(writing ? 52 : 54);
+            << QStringLiteral("The radio stopped answering at block 21 of %1.")
+                   .arg(writing ? 52 : 54);
         row("stops at the last block")
             << QStringList{writing ? "stall-after=51" : "stall-after=53"}
-            << QStringLiteral("The radio stopped answering at block %1 of %1.").arg(writing ? 52 : 54);
+            << QStringLiteral("The radio stopped answering at block %1 of %1.")
+                   .arg(writing ? 52 : 54);
         // a read starts over once after a line error; the second one ends it
         row("line error") << QStringList{"break-after=5"} << "Line error: break";
     }
@@ -102,7 +105,7 @@ void LinkMessagesTest::noIdentificationReply() {
     // the handshake is acknowledged, the identification request never answered
     link.radio = [](const QByteArray& frame, qint64) {
         return TScriptedLink::Answer{frame.startsWith("PROGRAM") ? QByteArray(1, 0x06)
-                                                                : QByteArray()};
+                                                                 : QByteArray()};
     };
     link.Start();
     link.Run();

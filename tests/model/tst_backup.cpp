@@ -66,8 +66,7 @@ void BackupTest::keepsTheBytesAsSent() {
     QCOMPARE(QFileInfo(backup.path).dir().absolutePath(), QDir(folder).absolutePath());
     const QByteArray file = readAll(backup.path);
     QCOMPARE(file.size(), datafile::FileSize);
-    QCOMPARE(file.left(16),
-             QByteArray::fromHex("50 54 34 37 43 13 41 74 EA 07 0C 0C 0D 13 FF FF"));
+    QCOMPARE(file.left(16), QByteArray::fromHex("50 54 34 37 43 13 41 74 EA 07 0C 0C 0D 13 FF FF"));
     QCOMPARE(file.mid(16, addr::ImageSize),
              QByteArray(reinterpret_cast<const char*>(radio.image.data()), addr::ImageSize));
 

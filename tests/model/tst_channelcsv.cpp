@@ -62,9 +62,9 @@ void compareChannel(const TChannel& got, const Ch& want) {
 
 // The columns from Duplex to Power, as the export writes them after the frequency (Name
 // and the other columns it leaves empty are not compared).
-const QStringList kMapped{"Duplex",     "Offset",    "Tone",       "rToneFreq", "cToneFreq",
-                          "DtcsCode",   "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode",
-                          "TStep",      "Skip",      "Power"};
+const QStringList kMapped{"Duplex",   "Offset",       "Tone",       "rToneFreq", "cToneFreq",
+                          "DtcsCode", "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode",
+                          "TStep",    "Skip",         "Power"};
 
 QString sixDecimals(const QString& mhz) {
     return QString::number(mhz.toDouble(), 'f', 6);
@@ -108,9 +108,8 @@ void ChannelCsvTest::mapping_data() {
     const auto c = [](const char* rx, const char* tx, const char* rxTone, const char* txTone) {
         return Ch{rx, tx, rxTone, txTone};
     };
-    QTest::newRow("simplex, no tone")
-        << c("446.00000", "446.00000", "", "")
-        << ",0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High";
+    QTest::newRow("simplex, no tone") << c("446.00000", "446.00000", "", "")
+                                      << ",0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High";
     QTest::newRow("6.25 kHz raster, narrow, low, not scanned")
         << Ch{"446.00625", "446.00625", "", "", true, true, false}
         << ",0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,6.25,S,Low";
@@ -171,8 +170,8 @@ void ChannelCsvTest::exportRow() {
 void ChannelCsvTest::importRow() {
     QFETCH(Ch, channel);
     QFETCH(QString, row);
-    const TCsvImport import =
-        ImportChannelCsv(newImage(), rowFile(sixDecimals(channel.rx) + u',' + row), kUhf, 16, false);
+    const TCsvImport import = ImportChannelCsv(
+        newImage(), rowFile(sixDecimals(channel.rx) + u',' + row), kUhf, 16, false);
     QVERIFY(import.ok());
     QCOMPARE(import.rows.size(), 1);
     QVERIFY2(import.rows[0].kind == TCsvRow::Imported, qPrintable(import.rows[0].SkipText()));
@@ -272,51 +271,51 @@ void ChannelCsvTest::skipReasons_data() {
                                 << "location \"0\" is not a channel from 1 to 16";
     QTest::newRow("location 17") << QByteArray("17,440.0,,0,,FM") << s(TCsvSkip::Location)
                                  << "location \"17\" is not a channel from 1 to 16";
-    QTest::newRow("location not a number") << QByteArray("A1,440.0,,0,,FM")
-                                           << s(TCsvSkip::Location) << "location \"A1\"";
+    QTest::newRow("location not a number")
+        << QByteArray("A1,440.0,,0,,FM") << s(TCsvSkip::Location) << "location \"A1\"";
     QTest::newRow("same channel twice")
         << QByteArray("3,440.0,,0,,FM\n3,441.0,,0,,FM") << s(TCsvSkip::Duplicate)
         << "the channel is already given in line 2";
-    QTest::newRow("RX below the band") << QByteArray("1,145.500000,,0,,FM")
-                                       << s(TCsvSkip::RxFrequency)
-                                       << "frequency \"145.500000\" is not a frequency from "
-                                          "400.00000 to 520.00000 MHz";
-    QTest::newRow("RX not a number") << QByteArray("1,abc,,0,,FM") << s(TCsvSkip::RxFrequency)
-                                     << "frequency \"abc\"";
+    QTest::newRow("RX below the band")
+        << QByteArray("1,145.500000,,0,,FM") << s(TCsvSkip::RxFrequency)
+        << "frequency \"145.500000\" is not a frequency from "
+           "400.00000 to 520.00000 MHz";
+    QTest::newRow("RX not a number")
+        << QByteArray("1,abc,,0,,FM") << s(TCsvSkip::RxFrequency) << "frequency \"abc\"";
     QTest::newRow("TX above the band through the offset")
         << QByteArray("1,518.000000,+,5.000000,,FM") << s(TCsvSkip::TxFrequency)
         << "TX frequency 523.000000";
     QTest::newRow("split TX outside the band")
         << QByteArray("1,440.000000,split,600.000000,,FM") << s(TCsvSkip::TxFrequency)
         << "TX frequency 600.000000";
-    QTest::newRow("offset not a number") << QByteArray("1,440.0,+,five,,FM")
-                                         << s(TCsvSkip::TxFrequency) << "TX frequency five";
-    QTest::newRow("unknown duplex") << QByteArray("1,440.0,x,0,,FM") << s(TCsvSkip::Duplex)
-                                    << "duplex \"x\"";
+    QTest::newRow("offset not a number")
+        << QByteArray("1,440.0,+,five,,FM") << s(TCsvSkip::TxFrequency) << "TX frequency five";
+    QTest::newRow("unknown duplex")
+        << QByteArray("1,440.0,x,0,,FM") << s(TCsvSkip::Duplex) << "duplex \"x\"";
     QTest::newRow("mode AM") << QByteArray("1,440.0,,0,,AM") << s(TCsvSkip::Mode)
                              << "mode \"AM\" is not FM or NFM";
     QTest::newRow("mode DV") << QByteArray("1,440.0,,0,,DV") << s(TCsvSkip::Mode) << "mode \"DV\"";
     QTest::newRow("unknown tone mode") << QByteArray("1,440.0,,0,DTCS-R,FM") << s(TCsvSkip::Tone)
                                        << "tone \"DTCS-R\" cannot be stored";
-    QTest::newRow("CTCSS not a number") << QByteArray("1,440.0,,0,Tone,FM,abc")
-                                        << s(TCsvSkip::Tone) << "tone \"abc\"";
-    QTest::newRow("CTCSS out of range") << QByteArray("1,440.0,,0,Tone,FM,300.0")
-                                        << s(TCsvSkip::Tone) << "tone \"300.0\"";
-    QTest::newRow("DCS code not octal") << QByteArray("1,440.0,,0,DTCS,FM,,,089,NN")
-                                        << s(TCsvSkip::Tone) << "tone \"089 NN\"";
-    QTest::newRow("DCS polarity not N or R") << QByteArray("1,440.0,,0,DTCS,FM,,,023,NX")
-                                             << s(TCsvSkip::Tone) << "tone \"023 NX\"";
+    QTest::newRow("CTCSS not a number")
+        << QByteArray("1,440.0,,0,Tone,FM,abc") << s(TCsvSkip::Tone) << "tone \"abc\"";
+    QTest::newRow("CTCSS out of range")
+        << QByteArray("1,440.0,,0,Tone,FM,300.0") << s(TCsvSkip::Tone) << "tone \"300.0\"";
+    QTest::newRow("DCS code not octal")
+        << QByteArray("1,440.0,,0,DTCS,FM,,,089,NN") << s(TCsvSkip::Tone) << "tone \"089 NN\"";
+    QTest::newRow("DCS polarity not N or R")
+        << QByteArray("1,440.0,,0,DTCS,FM,,,023,NX") << s(TCsvSkip::Tone) << "tone \"023 NX\"";
     QTest::newRow("unknown cross mode") << QByteArray("1,440.0,,0,Cross,FM,,,,,,DTCS->Foo")
                                         << s(TCsvSkip::Tone) << "tone \"DTCS->Foo\"";
-    QTest::newRow("TX tone without TX") << QByteArray("1,440.0,off,0,Tone,FM,67.0")
-                                        << s(TCsvSkip::TxToneNoTx)
-                                        << "TX tone 67.0 on a channel that does not transmit";
-    QTest::newRow("unknown power") << QByteArray("1,440.0,,0,,FM,,,,,,,Mid")
-                                   << s(TCsvSkip::Power) << "power \"Mid\"";
-    QTest::newRow("unknown flag word") << QByteArray("1,440.0,,0,,FM,,,,,,,,maybe")
-                                       << s(TCsvSkip::Flag) << "BusyLock \"maybe\"";
-    QTest::newRow("unknown skip word") << QByteArray("1,440.0,,0,,FM,,,,,,,,,X")
-                                       << s(TCsvSkip::Flag) << "Skip \"X\"";
+    QTest::newRow("TX tone without TX")
+        << QByteArray("1,440.0,off,0,Tone,FM,67.0") << s(TCsvSkip::TxToneNoTx)
+        << "TX tone 67.0 on a channel that does not transmit";
+    QTest::newRow("unknown power")
+        << QByteArray("1,440.0,,0,,FM,,,,,,,Mid") << s(TCsvSkip::Power) << "power \"Mid\"";
+    QTest::newRow("unknown flag word")
+        << QByteArray("1,440.0,,0,,FM,,,,,,,,maybe") << s(TCsvSkip::Flag) << "BusyLock \"maybe\"";
+    QTest::newRow("unknown skip word")
+        << QByteArray("1,440.0,,0,,FM,,,,,,,,,X") << s(TCsvSkip::Flag) << "Skip \"X\"";
 }
 
 void ChannelCsvTest::skipReasons() {
@@ -393,10 +392,10 @@ void ChannelCsvTest::notAChannelList_data() {
     QTest::addColumn<QString>("error");
     QTest::newRow("empty") << QByteArray() << "the file is empty";
     QTest::newRow("blank lines only") << QByteArray("\r\n\n ,\n") << "the file is empty";
-    QTest::newRow("no Location column") << QByteArray("Name,Frequency\nA,440.0\n")
-                                        << "the first line names no Location column";
-    QTest::newRow("no Frequency column") << QByteArray("Location,Name\n1,A\n")
-                                         << "the first line names no Frequency column";
+    QTest::newRow("no Location column")
+        << QByteArray("Name,Frequency\nA,440.0\n") << "the first line names no Location column";
+    QTest::newRow("no Frequency column")
+        << QByteArray("Location,Name\n1,A\n") << "the first line names no Frequency column";
 }
 
 void ChannelCsvTest::notAChannelList() {

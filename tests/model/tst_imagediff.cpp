@@ -1,6 +1,6 @@
 #include "model/channelops.h"
-#include "model/imagediff.h"
 #include "model/imagedefaults.h"
+#include "model/imagediff.h"
 #include "model/settings.h"
 
 #include <QtTest>
@@ -54,11 +54,9 @@ void ImageDiffTest::differences_data() {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QStringList>("lines");
     const BandLimits uhf{400.0, 520.0};
-    QTest::newRow("a channel's RX tone")
-        << Change([](TCore& c) {
-               put(c, SetTone(c.All.image, 3, FieldRxTone, QStringLiteral("D023N")).edit());
-           })
-        << QStringList{"ch3 rxTone: 67.0 -> D023N"};
+    QTest::newRow("a channel's RX tone") << Change([](TCore& c) {
+        put(c, SetTone(c.All.image, 3, FieldRxTone, QStringLiteral("D023N")).edit());
+    }) << QStringList{"ch3 rxTone: 67.0 -> D023N"};
     QTest::newRow("frequency, power and an inverted flag")
         << Change([uhf](TCore& c) {
                put(c, SetTxFrequency(c.All.image, 3, QStringLiteral("450.00000"), uhf).edit());
@@ -72,29 +70,24 @@ void ImageDiffTest::differences_data() {
     }) << QStringList{"ch3 tx: 446.00000 -> -"};
     QTest::newRow("a channel taken out of use")
         << Change([](TCore& c) { put(c, ClearChannel(c.All.image, 3).edit()); })
-        << QStringList{"ch3 rx: 446.00000 -> -", "ch3 tx: 446.00000 -> -",
-                       "ch3 rxTone: 67.0 -> -",  "ch3 txTone: None -> -",
-                       "ch3 power: High -> -",    "ch3 bandwidth: Wide -> -",
-                       "ch3 scanAdd: No -> -",    "ch3 busyLock: No -> -",
-                       "ch3 compander: No -> -",  "ch3 scrambler: No -> -",
-                       "ch3 pttId: Off -> -",     "ch3 epilogue: ON -> -"};
-    QTest::newRow("settings by their set names")
-        << Change([](TCore& c) {
-               put(c, StoreSettingIndex(c.All.image, *FindSetting(setting::Squelch), 2));
-               put(c, StoreDtmfCode(c.All.image, *FindSetting(setting::BotCode),
-                                    QStringLiteral("123#")));
-           })
-        << QStringList{"squelch: 5 -> 2", "botCode: 123456 -> 123#"};
-    QTest::newRow("serial number and write time")
-        << Change([](TCore& c) {
-               put(c, StoreSerial(*FindSetting(setting::Serial), QStringLiteral("SN42")));
-               StampWriteTime(c, c.All.image, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
-           })
-        << QStringList{"serial:  -> SN42", "writeTime: 2025-01-02 03:04:05 -> 2026-03-04 05:06:07"};
+        << QStringList{
+               "ch3 rx: 446.00000 -> -", "ch3 tx: 446.00000 -> -", "ch3 rxTone: 67.0 -> -",
+               "ch3 txTone: None -> -",  "ch3 power: High -> -",   "ch3 bandwidth: Wide -> -",
+               "ch3 scanAdd: No -> -",   "ch3 busyLock: No -> -",  "ch3 compander: No -> -",
+               "ch3 scrambler: No -> -", "ch3 pttId: Off -> -",    "ch3 epilogue: ON -> -"};
+    QTest::newRow("settings by their set names") << Change([](TCore& c) {
+        put(c, StoreSettingIndex(c.All.image, *FindSetting(setting::Squelch), 2));
+        put(c, StoreDtmfCode(c.All.image, *FindSetting(setting::BotCode), QStringLiteral("123#")));
+    }) << QStringList{"squelch: 5 -> 2", "botCode: 123456 -> 123#"};
+    QTest::newRow("serial number and write time") << Change([](TCore& c) {
+        put(c, StoreSerial(*FindSetting(setting::Serial), QStringLiteral("SN42")));
+        StampWriteTime(c, c.All.image, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+    }) << QStringList{"serial:  -> SN42", "writeTime: 2025-01-02 03:04:05 -> 2026-03-04 05:06:07"};
     QTest::newRow("model band") << Change([](TCore& c) {
         c.ApplyModel(QStringLiteral("T47C"), 0xF0, true);
-    }) << QStringList{"model: K-904(UHF) (T47C) -> K-904(VHF) (T47C)",
-                      "band: 400 - 520MHz -> 134 - 174MHz"};
+    })
+                                << QStringList{"model: K-904(UHF) (T47C) -> K-904(VHF) (T47C)",
+                                               "band: 400 - 520MHz -> 134 - 174MHz"};
 }
 
 void ImageDiffTest::differences() {

@@ -35,8 +35,7 @@ bool AddRadioFault(TRadioFaults& faults, const QString& text, QString& error) {
         // an address as the program shows it, 0x19F, or in decimal
         faults.wrongByteAt = value.toInt(&ok, 0);
         ok = ok && faults.wrongByteAt >= 0 && faults.wrongByteAt < addr::ImageSize;
-    }
-    else
+    } else
         ok = false;
     if (!ok)
         error =

@@ -16,13 +16,13 @@ struct TRadioFaults {
 
     bool any() const {
         return wrongKey || !modelCode.isEmpty() || silent || stallAfter >= 0 || breakAfter >= 0 ||
-               vanishAfter >= 0 ||
-               wrongByteAt >= 0;
+               vanishAfter >= 0 || wrongByteAt >= 0;
     }
 };
 
 // Adds one fault given as "wrong-key", "model=CODE", "silent", "stall-after=N",
-// "break-after=N", "vanish-after=N" or "wrong-byte=ADDR". False (and `error` set) for anything else.
+// "break-after=N", "vanish-after=N" or "wrong-byte=ADDR". False (and `error` set) for anything
+// else.
 bool AddRadioFault(TRadioFaults& faults, const QString& text, QString& error);
 
 // The fault forms, one per line, for the help text.
