@@ -92,8 +92,13 @@ bool TSysInfo::Save(const TALL& all) const {
         file.WriteString(kSection, kCom, all.PortName);
         file.WriteString(kSection, kDefaultLanguage, QString::number(all.LanguageIndex));
         file.WriteString(kSection, kPicId, QString::number(all.PictureNumber - 1));
-        file.WriteString(kSection, kCheckBeforeWrite, QString::number(int(all.CheckBeforeWrite)));
-        file.WriteString(kSection, kVerifyAfterWrite, QString::number(int(all.VerifyAfterWrite)));
+        // the write window's boxes appear in the file once a user has ticked one
+        const auto writeSwitch = [&file](const QString& key, bool on) {
+            if (on || file.HasKey(kSection, key))
+                file.WriteString(kSection, key, QString::number(int(on)));
+        };
+        writeSwitch(kCheckBeforeWrite, all.CheckBeforeWrite);
+        writeSwitch(kVerifyAfterWrite, all.VerifyAfterWrite);
         return file.Save(path);
     };
     const bool haveUserCopy = !userFile_.isEmpty() && QFileInfo::exists(userFile_);

@@ -20,8 +20,8 @@ public:
 
     // Port name, language index, help prefix, picture number and language name.
     void Load(TALL& all) const;
-    // Writes Com, DefaultLanguage, PicID, CheckBeforeWrite and VerifyAfterWrite; every
-    // other key stays. False when no copy
+    // Writes Com, DefaultLanguage and PicID, and CheckBeforeWrite and VerifyAfterWrite
+    // once either is on or in the file; every other key stays. False when no copy
     // could be written.
     bool Save(const TALL& all) const;
     // The display names (the key named after the current language) and the language file

@@ -74,13 +74,17 @@ int backupCount() {
 class CheckedWriteTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // backups go to a data folder of this test's own
+    void initTestCase() { qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit()); }
     void boxesAreRemembered();
     void checkAsksBeforeWritingAnotherBand_data();
     void checkAsksBeforeWritingAnotherBand();
     void verifyCatchesAWrongByte_data();
     void verifyCatchesAWrongByte();
     void readKeepsABackup();
+
+private:
+    QTemporaryDir dataHome_;
 };
 
 void CheckedWriteTest::boxesAreRemembered() {

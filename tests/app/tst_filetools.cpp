@@ -43,7 +43,8 @@ const QByteArray kList = "Location,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,P
 class FileToolsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // backups go to a data folder of this test's own
+    void initTestCase() { qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit()); }
     void importShowsThePreviewThenTakesOneStep();
     void importCancelledChangesNothing();
     void importReplaceInThePreview();
@@ -52,6 +53,9 @@ private Q_SLOTS:
     void compareListsTheDifferences();
     void backupFolderOpens();
     void previewTranslates();
+
+private:
+    QTemporaryDir dataHome_;
 };
 
 void FileToolsTest::importShowsThePreviewThenTakesOneStep() {

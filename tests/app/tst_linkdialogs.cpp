@@ -101,6 +101,8 @@ QString saveDocument(ShellFixture& f) {
 class LinkDialogsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // a completed read is kept in the backup folder: the test's own, not the user's
+    void initTestCase() { qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit()); }
     void readCompletes_data();
     void readCompletes();
     void failedReadLeavesTheDocument_data();
@@ -113,6 +115,9 @@ private Q_SLOTS:
     void portCannotBeOpened();
     void dialogsTranslateThemselves_data();
     void dialogsTranslateThemselves();
+
+private:
+    QTemporaryDir dataHome_;
 };
 
 void LinkDialogsTest::readCompletes_data() {
@@ -346,7 +351,8 @@ void LinkDialogsTest::failedWrite() {
     });
     f.frame->Dispatch(cmd::WriteToRadio);
 
-    QCOMPARE(f.messages.texts, QStringList{message});
+    QCOMPARE(f.messages.texts.size(), 1);
+    QVERIFY2(f.messages.texts.first().startsWith(message), qPrintable(f.messages.texts.first()));
     QCOMPARE(okWhenShown, okAtMessage);
     QCOMPARE(seen.closedItself, closesItself);
     QCOMPARE(stayedOpen, !closesItself);

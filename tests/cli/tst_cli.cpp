@@ -1,3 +1,5 @@
+#include "clirun.h"
+
 #include "model/datafile.h"
 #include "model/imagedefaults.h"
 #include "model/valuecodecs.h"
@@ -16,27 +18,8 @@
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-Run cli(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(K904_BIN_DIR "/k904-cli"), args);
-    if (!p.waitForFinished(30000)) return {};
-    return {p.exitCode(), p.readAllStandardOutput(),
-            QString::fromLocal8Bit(p.readAllStandardError())};
-}
-
 QByteArray hexBytes(const char* text) {
     return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A VHF 134-174 data file whose channels show each form a record can take.
@@ -426,7 +409,8 @@ void CliTest::readThenWriteThroughVirtualRadio() {
     const QString path = dir.filePath(QStringLiteral("read.dat"));
     const Run read = cli({"read", "--port", source.Path(), "-o", path});
     QCOMPARE(read.exitCode, 0);
-    QCOMPARE(read.out, QByteArray("Reading Completed.\n"));
+    // the result, then where the radio's own bytes were kept
+    QVERIFY2(read.out.startsWith("Reading Completed.\nBackup: "), read.out.constData());
     QVERIFY2(read.err.contains(QStringLiteral("Reading: 100%")), qPrintable(read.err));
 
     // saved for the model and band the radio reported, its bytes as the program keeps them

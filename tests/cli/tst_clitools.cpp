@@ -261,7 +261,7 @@ void CliToolsTest::checkRefusesARadioOfAnotherBand() {
     QVERIFY(!refused.err.contains(u"Writing"));
     // the check read was kept, and the radio holds what it held
     QCOMPARE(int(QDir(CliBackupFolder()).entryList(QDir::Files).size()), backupsBefore + 1);
-    QCOMPARE(vhf.Dumped().mid(addr::BandCode, 1), QByteArray(1, char(0xF0)));
+    QTRY_COMPARE(vhf.Dumped().mid(addr::BandCode, 1), QByteArray(1, char(0xF0)));
 
     const Run forced = cli({"write", "--port", vhf.Path(), "--check", "--force", file("a.dat")});
     QCOMPARE(forced.exitCode, 0);

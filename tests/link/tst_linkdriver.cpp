@@ -217,8 +217,11 @@ void LinkDriverTest::writeFaults() {
     const Outcome o = run(std::make_unique<TWriteExchange>(core));
     QCOMPARE(int(o.result.kind), kind);
     QCOMPARE(int(o.result.after), after);
-    QCOMPARE(LinkResultText(TLanguage(), o.result),
-             kind == TLinkResult::ModelRejected ? TLanguage().ModError : TLanguage().ComError);
+    // the message, then for a link failure a second line saying what happened
+    const QString text = LinkResultText(TLanguage(), o.result);
+    QVERIFY2(text.startsWith(kind == TLinkResult::ModelRejected ? TLanguage().ModError
+                                                                : TLanguage().ComError + u'\n'),
+             qPrintable(text));
 }
 
 void LinkDriverTest::portCannotBeOpened() {

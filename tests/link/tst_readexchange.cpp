@@ -176,9 +176,10 @@ void ReadExchangeTest::failures_data() {
     QTest::addColumn<bool>("endFrame");
     QTest::addColumn<qint64>("finishedAt"); // -1: not checked
     const int close = TLinkResult::CloseWindow;
-    const QString comError = TLanguage().ComError;
+    const QString comError = TLanguage().ComError + u'\n';
     QTest::newRow("no handshake acknowledgement")
-        << QStringList{"silent"} << int(TLinkResult::NoAnswer) << comError << close << false
+        << QStringList{"silent"} << int(TLinkResult::NoAnswer)
+        << comError + "The radio did not answer the opening frame." << close << false
         << qint64(500 + 500 + 2500);
     QTest::newRow("unknown model code")
         << QStringList{"model=X99Z"} << int(TLinkResult::ModelRejected) << "Model Type Wrong."
@@ -186,17 +187,20 @@ void ReadExchangeTest::failures_data() {
     QTest::newRow("model code in small letters")
         << QStringList{"model=t47c"} << int(TLinkResult::ModelRejected) << "Model Type Wrong."
         << int(TLinkResult::StayOpen) << true << qint64(-1);
-    QTest::newRow("key not echoed") << QStringList{"wrong-key"} << int(TLinkResult::KeyMismatch)
-                                    << comError << close << true << qint64(-1);
+    QTest::newRow("key not echoed")
+        << QStringList{"wrong-key"} << int(TLinkResult::KeyMismatch)
+        << comError + "The radio answered with a wrong key in its identification." << close << true
+        << qint64(-1);
     QTest::newRow("transfer stalls")
-        << QStringList{"stall-after=10"} << int(TLinkResult::TransferTimeout) << comError << close
-        << false << qint64(-1);
+        << QStringList{"stall-after=10"} << int(TLinkResult::TransferTimeout)
+        << comError + "The radio stopped answering at block 11 of 54." << close << false
+        << qint64(-1);
     QTest::newRow("line errors twice")
-        << QStringList{"break-after=3"} << int(TLinkResult::LineFailed) << comError << close
-        << false << qint64(-1);
+        << QStringList{"break-after=3"} << int(TLinkResult::LineFailed)
+        << comError + "Line error: break" << close << false << qint64(-1);
     QTest::newRow("device vanishes")
-        << QStringList{"vanish-after=0"} << int(TLinkResult::LineFailed) << comError << close
-        << false << qint64(-1);
+        << QStringList{"vanish-after=0"} << int(TLinkResult::LineFailed)
+        << comError + "Line error: break" << close << false << qint64(-1);
 }
 
 void ReadExchangeTest::failures() {
@@ -258,7 +262,8 @@ void ReadExchangeTest::noIdentificationReply() {
     link.Run();
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, TLinkResult::NoAnswer);
-    QCOMPARE(LinkResultText(TLanguage(), *link.result), TLanguage().ComError);
+    QCOMPARE(LinkResultText(TLanguage(), *link.result),
+             TLanguage().ComError + u'\n' + TLanguage().ComNoIdent);
     QCOMPARE(link.finishedAt, finishedAt);
     QCOMPARE(link.frames(), (QList<QByteArray>{wire::OpeningFrame(0x63), hex("02")}));
     QVERIFY(TDocumentState::Of(document) == before);

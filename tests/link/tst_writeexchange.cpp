@@ -130,27 +130,32 @@ void WriteExchangeTest::failures_data() {
     QTest::addColumn<bool>("timeStamped");
     QTest::addColumn<qint64>("finishedAt"); // -1: not checked
     const int close = TLinkResult::CloseWindow;
-    const QString comError = TLanguage().ComError;
+    const QString comError = TLanguage().ComError + u'\n';
     QTest::newRow("no handshake acknowledgement")
-        << QStringList{"silent"} << int(TLinkResult::NoAnswer) << comError << close << false
-        << false << qint64(500 + 500 + 2500);
+        << QStringList{"silent"} << int(TLinkResult::NoAnswer)
+        << comError + "The radio did not answer the opening frame." << close << false << false
+        << qint64(500 + 500 + 2500);
     QTest::newRow("another model code")
         << QStringList{"model=X99Z"} << int(TLinkResult::ModelRejected) << "Model Type Wrong."
         << close << true << false << qint64(-1);
     QTest::newRow("model code in small letters")
         << QStringList{"model=t47c"} << int(TLinkResult::ModelRejected) << "Model Type Wrong."
         << close << true << false << qint64(-1);
-    QTest::newRow("key not echoed") << QStringList{"wrong-key"} << int(TLinkResult::KeyMismatch)
-                                    << comError << close << false << false << qint64(-1);
+    QTest::newRow("key not echoed")
+        << QStringList{"wrong-key"} << int(TLinkResult::KeyMismatch)
+        << comError + "The radio answered with a wrong key in its identification." << close << false
+        << false << qint64(-1);
     QTest::newRow("transfer stalls")
-        << QStringList{"stall-after=10"} << int(TLinkResult::TransferTimeout) << comError << close
-        << false << true << qint64(-1);
+        << QStringList{"stall-after=10"} << int(TLinkResult::TransferTimeout)
+        << comError + "The radio stopped answering at block 11 of 52." << close << false << true
+        << qint64(-1);
     QTest::newRow("line break") << QStringList{"break-after=3"} << int(TLinkResult::LineFailed)
-                                << comError << int(TLinkResult::StayOpen) << false << true
-                                << qint64(-1);
+                                << comError + "Line error: break" << int(TLinkResult::StayOpen)
+                                << false << true << qint64(-1);
     QTest::newRow("device vanishes")
-        << QStringList{"vanish-after=20"} << int(TLinkResult::LineFailed) << comError
-        << int(TLinkResult::StayOpen) << false << true << qint64(-1);
+        << QStringList{"vanish-after=20"} << int(TLinkResult::LineFailed)
+        << comError + "Line error: break" << int(TLinkResult::StayOpen) << false << true
+        << qint64(-1);
 }
 
 void WriteExchangeTest::failures() {
