@@ -71,7 +71,7 @@ bool TfWriteRadio::chainRun(TLinkResult& result) {
     if (!result.ok()) return false;
     switch (stage_) {
     case Stage::Check:
-        return checked(result);
+        return checked();
     case Stage::Write:
         return written(result);
     case Stage::Verify:
@@ -81,7 +81,7 @@ bool TfWriteRadio::chainRun(TLinkResult& result) {
     return false;
 }
 
-bool TfWriteRadio::checked(TLinkResult&) {
+bool TfWriteRadio::checked() {
     const TCore& core = document_.Core();
     const TReadExchange& read = reader();
     const TBackupResult backup = KeepBackup(core.FrqList, read.ReceivedImage(),

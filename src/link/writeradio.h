@@ -39,7 +39,7 @@ private:
     void useWriter();
     void useReader();
     const TReadExchange& reader();
-    bool checked(TLinkResult& result);
+    bool checked();
     bool written(TLinkResult& result);
     void verified(TLinkResult& result);
 

@@ -149,7 +149,7 @@ void CheckedWriteTest::checkAsksBeforeWritingAnotherBand() {
     QCOMPARE(backupCount(), backupsBefore + 1);
     if (answer == msgbox::No) {
         QCOMPARE(f.messages.texts.size(), 1);
-        QCOMPARE(sim.Dumped().toHex(' '), bytes(vhf).toHex(' '));
+        QTRY_COMPARE(sim.Dumped().toHex(' '), bytes(vhf).toHex(' '));
         QVERIFY(!f.db->Document.IsModified());
     } else {
         QCOMPARE(f.messages.texts.mid(1), QStringList{kWriteOk});
@@ -198,7 +198,7 @@ void CheckedWriteTest::readKeepsABackup() {
     f.all().PortName = sim.Path();
     const QStringList before = QDir(BackupFolder()).entryList(QDir::Files);
     playUser(f, [&](QDialog& d) {
-        if (pressOk(d)) QTest::qWaitFor([&d] { return !d.isVisible(); }, 15000);
+        if (pressOk(d)) QVERIFY(QTest::qWaitFor([&d] { return !d.isVisible(); }, 15000));
     });
     f.frame->Dispatch(cmd::ReadFromRadio);
     QCOMPARE(f.messages.texts, QStringList{"Reading Completed."});
