@@ -76,6 +76,13 @@ TfBInfoEdit::TfBInfoEdit(TEditorHost& host, QWidget* parent) : TEditorWindow(hos
     LoadChannel();
 }
 
+TfBInfoEdit::~TfBInfoEdit() {
+    // closing takes the focus from a field, whose handler must not store into a window
+    // that is half gone
+    for (QObject* control : findChildren<QObject*>())
+        disconnect(control, nullptr, this, nullptr);
+}
+
 QLabel* TfBInfoEdit::AddLabel(const char* name, const QString& text) {
     auto* label = new QLabel(text, cxtbBase_);
     label->setObjectName(QLatin1String(name));

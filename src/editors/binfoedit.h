@@ -22,6 +22,7 @@ class TfBInfoEdit : public TEditorWindow {
     Q_OBJECT
 public:
     explicit TfBInfoEdit(TEditorHost& host, QWidget* parent = nullptr);
+    ~TfBInfoEdit() override;
 
     void LoadChannel() override;
 

@@ -96,7 +96,8 @@ bool TChannelTableModel::setData(const QModelIndex& index, const QVariant& value
         change = SetTxFrequency(image, channel, value.toString(), band);
     } else if (chcol::IsTone(column)) {
         QString tone = value.toString().trimmed();
-        if (tone == texts_.boxItems[chcol::ToneBox].value(0)) tone.clear();
+        // "None" in the current language is no tone; "d023n" is typed for "D023N"
+        tone = tone == texts_.boxItems[chcol::ToneBox].value(0) ? QString() : tone.toUpper();
         change = SetTone(image, channel, chcol::FieldOf(column), tone);
     } else {
         change = SetFlag(image, channel, chcol::FieldOf(column), value.toInt() != 0);

@@ -66,6 +66,11 @@ TfChInfo::TfChInfo(TEditorHost& host, QWidget* parent) : TEditorWindow(host, par
     BuildColumns();
 }
 
+TfChInfo::~TfChInfo() {
+    // a cell left open would commit into a model that is going
+    gvData_->CancelEditing();
+}
+
 void TfChInfo::BuildComponents() {
     bColText_ = new QListWidget(this);
     bColText_->setObjectName(QStringLiteral("BColText"));

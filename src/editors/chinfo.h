@@ -19,6 +19,7 @@ class TfChInfo : public TEditorWindow {
     Q_OBJECT
 public:
     explicit TfChInfo(TEditorHost& host, QWidget* parent = nullptr);
+    ~TfChInfo() override;
 
     void EndInCellEditing() override;
     void ShowChannelRow(int channel) override;

@@ -22,7 +22,8 @@ TToneBox::TToneBox(QWidget* parent) : QComboBox(parent) {
 
 QString TToneBox::ToneText() const {
     const QString text = currentText().trimmed();
-    return text.isEmpty() || text == itemText(0) ? QString() : text;
+    // "d023n" is as good as "D023N" to the user; the radio's codes are upper case
+    return text.isEmpty() || text == itemText(0) ? QString() : text.toUpper();
 }
 
 void TToneBox::SetToneText(const QString& tone) {
