@@ -7,7 +7,6 @@
 #include "editors/chinfo.h"
 
 void RegisterEditorWindows(TEditorWindows& windows) {
-    windows.Register(cmd::ChannelInformation,
-                     [](TEditorHost& host) { return new TfChInfo(host); });
+    windows.Register(cmd::ChannelInformation, [](TEditorHost& host) { return new TfChInfo(host); });
     windows.Register(cmd::ChannelEdit, [](TEditorHost& host) { return new TfBInfoEdit(host); });
 }

@@ -4,8 +4,8 @@
 #include "channelspin.h"
 #include "editorhost.h"
 #include "keyfilter.h"
-#include "toneoption.h"
 #include "tonebox.h"
+#include "toneoption.h"
 
 #include "i18n/translate.h"
 #include "model/addresses.h"
@@ -119,13 +119,11 @@ void TfBInfoEdit::BuildComponents() {
     cxScrm_->hide();
 
     const std::pair<const char*, const char*> labelTexts[] = {
-        {"Lsexd", "Channel No."},           {"LeRx", "RX Frequency[MHz]"},
-        {"LeTX", "TX Frequency[MHz]"},      {"LRxDcts", "QT/DQT Deconde"},
-        {"LTxDcts", "QT/DQT Encode"},       {"LWn", "Wide/Narrow"},
-        {"LPower", "TX Power"},             {"LPttID", "PTT ID"},
-        {"LRevTx", "Epilogue"}};
-    QWidget* const controls[] = {sexd_,   eRx_,   eTX_,     cxRxDcts_, cxTxDcts_,
-                                 cxWn_,   cxPower_, cxPttID_, cxRevTx_};
+        {"Lsexd", "Channel No."},      {"LeRx", "RX Frequency[MHz]"}, {"LeTX", "TX Frequency[MHz]"},
+        {"LRxDcts", "QT/DQT Deconde"}, {"LTxDcts", "QT/DQT Encode"},  {"LWn", "Wide/Narrow"},
+        {"LPower", "TX Power"},        {"LPttID", "PTT ID"},          {"LRevTx", "Epilogue"}};
+    QWidget* const controls[] = {sexd_, eRx_,     eTX_,     cxRxDcts_, cxTxDcts_,
+                                 cxWn_, cxPower_, cxPttID_, cxRevTx_};
     auto* grid = new QGridLayout(page);
     grid->setHorizontalSpacing(12);
     for (int i = 0; i < 9; ++i) {
@@ -153,14 +151,17 @@ void TfBInfoEdit::BuildComponents() {
     setFixedSize(sizeHint().expandedTo(QSize(340, 0)));
 
     connect(btnClose_, &QPushButton::clicked, this, [this] {
-        if (QWidget* frame = parentWidget()) frame->close();
-        else close();
+        if (QWidget* frame = parentWidget())
+            frame->close();
+        else
+            close();
     });
     connect(sexd_, &QSpinBox::valueChanged, this, &TfBInfoEdit::sexdChange);
     connect(eRx_, &QLineEdit::editingFinished, this, &TfBInfoEdit::eReceiveChanged);
     connect(eTX_, &QLineEdit::editingFinished, this, &TfBInfoEdit::eSendChanged);
     for (TToneBox* box : {cxRxDcts_, cxTxDcts_}) {
-        connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this, box] { ToneChanged(box); });
+        connect(box->lineEdit(), &QLineEdit::editingFinished, this,
+                [this, box] { ToneChanged(box); });
         connect(box, &QComboBox::activated, this, [this, box] { ToneChanged(box); });
         connect(box, &TToneBox::pickRequested, this, [this, box] { PickTone(box); });
     }
@@ -170,17 +171,17 @@ void TfBInfoEdit::BuildComponents() {
         int label;
     };
     // the entry index of these lists is the bit as the radio stores it
-    for (const ListField& list : {ListField{cxWn_, FieldNarrow, LWn},
-                                  ListField{cxPower_, FieldPower, LPower},
-                                  ListField{cxPttID_, FieldPttId, LPttId},
-                                  ListField{cxRevTx_, FieldEpilogue, LRevTx}})
+    for (const ListField& list :
+         {ListField{cxWn_, FieldNarrow, LWn}, ListField{cxPower_, FieldPower, LPower},
+          ListField{cxPttID_, FieldPttId, LPttId}, ListField{cxRevTx_, FieldEpilogue, LRevTx}})
         connect(list.box, &QComboBox::activated, this, [this, list](int index) {
             FlagChanged(list.field, index != 0, labels_[list.label]->text());
         });
     // a check box shows the feature on; the radio stores its bit inverted
-    const std::pair<QCheckBox*, ChannelField> checksFields[] = {
-        {cxScan_, FieldScanAdd}, {cxBclo_, FieldBusyLock}, {cxComp_, FieldCompander},
-        {cxScrm_, FieldScrambler}};
+    const std::pair<QCheckBox*, ChannelField> checksFields[] = {{cxScan_, FieldScanAdd},
+                                                                {cxBclo_, FieldBusyLock},
+                                                                {cxComp_, FieldCompander},
+                                                                {cxScrm_, FieldScrambler}};
     for (const auto& [box, field] : checksFields)
         connect(box, &QCheckBox::clicked, this,
                 [this, box, field](bool checked) { FlagChanged(field, !checked, box->text()); });
@@ -203,9 +204,9 @@ BandLimits TfBInfoEdit::Band() const {
 }
 
 void TfBInfoEdit::EnableChannelControls(bool on) {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             eTX_, cxRxDcts_, cxTxDcts_, cxWn_, cxBclo_, cxScan_, cxPower_, cxComp_, cxScrm_,
-             cxPttID_, cxRevTx_})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{eTX_, cxRxDcts_, cxTxDcts_, cxWn_, cxBclo_, cxScan_,
+                                         cxPower_, cxComp_, cxScrm_, cxPttID_, cxRevTx_})
         control->setEnabled(on);
 }
 
@@ -227,9 +228,9 @@ void TfBInfoEdit::LoadChannel() {
     const int channel = qBound(sexd_->minimum(), Channel(), sexd_->maximum());
     sexd_->setValue(channel);
     TChannel decoded;
-    const bool inUse = DecodeChannel(
-        std::span(host_.Document().image()).subspan(addr::channel(channel), addr::ChannelRecordSize),
-        decoded);
+    const bool inUse = DecodeChannel(std::span(host_.Document().image())
+                                         .subspan(addr::channel(channel), addr::ChannelRecordSize),
+                                     decoded);
     if (inUse) {
         EnableChannelControls(true);
         eRx_->setText(FormatFrequency(decoded.RxFreq));
@@ -321,9 +322,9 @@ void TfBInfoEdit::eSendChanged() {
 void TfBInfoEdit::ToneChanged(TToneBox* box) {
     if (loading_) return;
     const ChannelField field = box == cxRxDcts_ ? FieldRxTone : FieldTxTone;
-    const TChannelChange change = SetTone(host_.Document().image(), Channel(), field, box->ToneText());
-    if (!change.refused())
-        Store(change, labels_[field == FieldRxTone ? LRxTone : LTxTone]->text());
+    const TChannelChange change =
+        SetTone(host_.Document().image(), Channel(), field, box->ToneText());
+    if (!change.refused()) Store(change, labels_[field == FieldRxTone ? LRxTone : LTxTone]->text());
     // the box shows the tone as stored ("25" became "30.0") or as it was
     LoadChannel();
 }

@@ -24,7 +24,8 @@ QWidget* TChannelDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     if (chcol::IsTone(column)) {
         auto* box = new TToneBox(parent);
         box->setItemText(0, items.value(0));
-        connect(box, &TToneBox::pickRequested, this, [this, box] { Q_EMIT pickToneRequested(box); });
+        connect(box, &TToneBox::pickRequested, this,
+                [this, box] { Q_EMIT pickToneRequested(box); });
         return box;
     }
     auto* box = new QComboBox(parent);
@@ -47,8 +48,7 @@ void TChannelDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
         tone->setCurrentText(value.toString());
         // what the user types replaces the tone shown
         tone->lineEdit()->selectAll();
-    }
-    else if (auto* box = qobject_cast<QComboBox*>(editor))
+    } else if (auto* box = qobject_cast<QComboBox*>(editor))
         box->setCurrentIndex(value.toInt());
     else if (auto* edit = qobject_cast<QLineEdit*>(editor))
         edit->setText(value.toString());

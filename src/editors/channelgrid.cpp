@@ -53,9 +53,8 @@ void TChannelGrid::keyPressEvent(QKeyEvent* event) {
     if (state() != EditingState && current.isValid()) {
         const int key = event->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        const bool dropKey =
-            enter || key == Qt::Key_F2 ||
-            (key == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
+        const bool dropKey = enter || key == Qt::Key_F2 ||
+                             (key == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
         if (dropKey && chcol::BoxOf(current.column()) != chcol::NoBox) {
             // F2 on a tone cell is for typing a tone
             OpenEditor(current, !(key == Qt::Key_F2 && chcol::IsTone(current.column())));

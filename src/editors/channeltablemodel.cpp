@@ -45,13 +45,18 @@ QVariant TChannelTableModel::data(const QModelIndex& index, int role) const {
     if (column == chcol::Number) return QString::number(ChannelOf(index.row()));
 
     TChannel channel;
-    if (!decode(index.row(), channel)) return role == Qt::EditRole ? QVariant(QString()) : QVariant();
+    if (!decode(index.row(), channel))
+        return role == Qt::EditRole ? QVariant(QString()) : QVariant();
     const QString& none = texts_.boxItems[chcol::ToneBox].value(0);
     switch (column) {
-    case chcol::RxFreq: return FormatFrequency(channel.RxFreq);
-    case chcol::TxFreq: return channel.TxFreq < 0 ? QString() : FormatFrequency(channel.TxFreq);
-    case chcol::RxTone: return channel.RxTone.isEmpty() ? none : channel.RxTone;
-    case chcol::TxTone: return channel.TxTone.isEmpty() ? none : channel.TxTone;
+    case chcol::RxFreq:
+        return FormatFrequency(channel.RxFreq);
+    case chcol::TxFreq:
+        return channel.TxFreq < 0 ? QString() : FormatFrequency(channel.TxFreq);
+    case chcol::RxTone:
+        return channel.RxTone.isEmpty() ? none : channel.RxTone;
+    case chcol::TxTone:
+        return channel.TxTone.isEmpty() ? none : channel.TxTone;
     default: {
         const int bit = chcol::FlagBit(channel, column) ? 1 : 0;
         if (role == Qt::EditRole) return bit;
@@ -103,7 +108,8 @@ bool TChannelTableModel::setData(const QModelIndex& index, const QVariant& value
         change = SetFlag(image, channel, chcol::FieldOf(column), value.toInt() != 0);
     }
     if (change.refused()) return false;
-    document_.Apply(change.edit(), ChannelStepName(texts_.titles.value(column), messages_, channel));
+    document_.Apply(change.edit(),
+                    ChannelStepName(texts_.titles.value(column), messages_, channel));
     if (!change.message.isEmpty()) Q_EMIT caution(change.message);
     return true;
 }

@@ -11,9 +11,9 @@ class TLanguage;
 
 // The texts the channel table shows, in the current language.
 struct TChannelTexts {
-    QStringList titles;                    // one per column
-    std::array<QStringList, 7> boxItems;   // entries of each chcol::Box
-    QList<Qt::Alignment> alignments;       // one per column
+    QStringList titles;                  // one per column
+    std::array<QStringList, 7> boxItems; // entries of each chcol::Box
+    QList<Qt::Alignment> alignments;     // one per column
 };
 
 // The channel table over the document: one row per channel of the model, the cells

@@ -5,8 +5,8 @@
 #include "channelgrid.h"
 #include "channeltablemodel.h"
 #include "editorhost.h"
-#include "toneoption.h"
 #include "tonebox.h"
+#include "toneoption.h"
 
 #include "i18n/translate.h"
 #include "model/core.h"
@@ -21,21 +21,54 @@
 namespace {
 
 // Titles, widths in pixels and kinds (1 left, 2 centre, 3 right) of the 13 columns.
-const char* const kColumnLayout[] = {
-    "No.",       "RX Frequency", "TX Frequency", "QT/DQT Dec", "QT/DQT Enc",
-    "TX Power",  "W/N",          "Scan Add",     "Compander",  "Scrambler",
-    "Busy Lock", "PTT ID",       "Epilogue",     "50",         "80",
-    "80",        "80",           "80",           "60",         "60",
-    "60",        "-1",           "-1",           "60",         "60",
-    "60",        "2",            "3",            "3",          "3",
-    "3",         "2",            "2",            "2",          "2",
-    "2",         "2",            "2",            "2"};
+const char* const kColumnLayout[] = {"No.",
+                                     "RX Frequency",
+                                     "TX Frequency",
+                                     "QT/DQT Dec",
+                                     "QT/DQT Enc",
+                                     "TX Power",
+                                     "W/N",
+                                     "Scan Add",
+                                     "Compander",
+                                     "Scrambler",
+                                     "Busy Lock",
+                                     "PTT ID",
+                                     "Epilogue",
+                                     "50",
+                                     "80",
+                                     "80",
+                                     "80",
+                                     "80",
+                                     "60",
+                                     "60",
+                                     "60",
+                                     "-1",
+                                     "-1",
+                                     "60",
+                                     "60",
+                                     "60",
+                                     "2",
+                                     "3",
+                                     "3",
+                                     "3",
+                                     "3",
+                                     "2",
+                                     "2",
+                                     "2",
+                                     "2",
+                                     "2",
+                                     "2",
+                                     "2",
+                                     "2"};
 
 Qt::Alignment alignmentOfKind(int kind) {
     switch (kind) {
-    case 1: return Qt::AlignLeft | Qt::AlignVCenter;
-    case 3: return Qt::AlignRight | Qt::AlignVCenter;
-    default: return Qt::AlignCenter;
+    case 1:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case 3:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+        return Qt::AlignCenter;
     }
 }
 
@@ -117,9 +150,9 @@ void TfChInfo::BuildColumns() {
     texts.boxItems[chcol::DcsBox] = entries(cxDcs_);
 
     model_ = new TChannelTableModel(host_.Document(), host_.Messages(), texts, this);
-    connect(model_, &TChannelTableModel::caution, this,
-            [this](const QString& key) { ShowCaution(host_.Messages(), key); },
-            Qt::QueuedConnection);
+    connect(
+        model_, &TChannelTableModel::caution, this,
+        [this](const QString& key) { ShowCaution(host_.Messages(), key); }, Qt::QueuedConnection);
     auto* delegate = new TChannelDelegate(gvData_);
     connect(delegate, &TChannelDelegate::pickToneRequested, this, [this] {
         const QModelIndex index = gvData_->currentIndex();

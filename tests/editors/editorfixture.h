@@ -15,10 +15,10 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QTimer>
-#include <functional>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
+#include <functional>
 
 class TestHost : public TEditorHost {
 public:

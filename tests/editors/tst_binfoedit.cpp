@@ -85,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(record.left(12).toHex(' '), QByteArray("00 00 60 44 00 00 60 44 ff ff ff ff"));
         const quint8 flags = quint8(record[chrec::Flags]);
         QCOMPARE(flags & (1 << chrec::HighPowerBit), 0); // Low, as shown
-        QCOMPARE(flags & 0xFE, 0xF6); // Wide, everything else off, Epilogue ON
+        QCOMPARE(flags & 0xFE, 0xF6);                    // Wide, everything else off, Epilogue ON
         QCOMPARE(host->document.UndoText(), QStringLiteral("RX Frequency, channel 3"));
     }
 
@@ -94,10 +94,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("texts");
         const QString amiss = QStringLiteral("Caution:The frequecy number come amiss!");
-        QTest::newRow("above") << "600" << "520.00000" << QStringList{amiss};
-        QTest::newRow("snapped") << "446.007" << "446.00625" << QStringList{};
+        QTest::newRow("above") << "600"
+                               << "520.00000" << QStringList{amiss};
+        QTest::newRow("snapped") << "446.007"
+                                 << "446.00625" << QStringList{};
         // not a number: the message and nothing stored
-        QTest::newRow("not a number") << "." << "" << QStringList{amiss};
+        QTest::newRow("not a number") << "."
+                                      << "" << QStringList{amiss};
     }
     void rxFrequencyIsCheckedAgainstTheBand() {
         QFETCH(QString, typed);

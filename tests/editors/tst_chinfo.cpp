@@ -80,8 +80,8 @@ private Q_SLOTS:
         QStringList titles;
         for (int c = 0; c < chcol::Count; ++c)
             titles << window->Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        QCOMPARE(titles.mid(0, 5), (QStringList{"No.", "RX Frequency", "TX Frequency",
-                                                "QT/DQT Dec", "QT/DQT Enc"}));
+        QCOMPARE(titles.mid(0, 5),
+                 (QStringList{"No.", "RX Frequency", "TX Frequency", "QT/DQT Dec", "QT/DQT Enc"}));
         QVERIFY(grid()->isColumnHidden(chcol::Compander));
         QVERIFY(grid()->isColumnHidden(chcol::Scrambler));
         QVERIFY(!grid()->isColumnHidden(chcol::BusyLock));
@@ -98,8 +98,7 @@ private Q_SLOTS:
         QCOMPARE(row(1), (QStringList{"446.00000", "446.00000", "None", "None", "High", "Wide",
                                       "No", "No", "Off", "ON"}));
         const QByteArray record = host->record(1);
-        QCOMPARE(record.left(12).toHex(' '),
-                 QByteArray("00 00 60 44 00 00 60 44 ff ff ff ff"));
+        QCOMPARE(record.left(12).toHex(' '), QByteArray("00 00 60 44 00 00 60 44 ff ff ff ff"));
         // High (bit 0), scan add, compander and scrambler off (bits 4-6) set, Wide (bit 3)
         // clear; bits 1, 2 and 7 as they were
         const quint8 flags = quint8(record[chrec::Flags]);
@@ -116,13 +115,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message");
-        QTest::newRow("above the band") << "600" << "520.00000" << "The frequecy number come amiss!";
-        QTest::newRow("below the band") << "300" << "400.00000" << "The frequecy number come amiss!";
-        QTest::newRow("upper limit") << "520" << "520.00000" << "";
-        QTest::newRow("off the raster") << "446.007" << "446.00625" << "";
-        QTest::newRow("comma for point") << "446,5" << "446.50000" << "";
-        QTest::newRow("not a number") << "." << "520.00000" << "Frequecy is Out of range.";
-        QTest::newRow("letters dropped") << "4x4y6" << "446.00000" << "";
+        QTest::newRow("above the band") << "600"
+                                        << "520.00000"
+                                        << "The frequecy number come amiss!";
+        QTest::newRow("below the band") << "300"
+                                        << "400.00000"
+                                        << "The frequecy number come amiss!";
+        QTest::newRow("upper limit") << "520"
+                                     << "520.00000"
+                                     << "";
+        QTest::newRow("off the raster") << "446.007"
+                                        << "446.00625"
+                                        << "";
+        QTest::newRow("comma for point") << "446,5"
+                                         << "446.50000"
+                                         << "";
+        QTest::newRow("not a number") << "."
+                                      << "520.00000"
+                                      << "Frequecy is Out of range.";
+        QTest::newRow("letters dropped") << "4x4y6"
+                                         << "446.00000"
+                                         << "";
     }
     void typedFrequencyIsBroughtIntoTheBand() {
         QFETCH(QString, typed);
@@ -179,11 +192,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("bit");
         QTest::addColumn<bool>("set");
-        QTest::newRow("narrow") << int(chcol::WideNarrow) << "n" << "Narrow" << chrec::NarrowBit << true;
-        QTest::newRow("scan add yes") << int(chcol::ScanAdd) << "y" << "Yes" << chrec::ScanAddOffBit << false;
-        QTest::newRow("busy lock yes") << int(chcol::BusyLock) << "y" << "Yes" << chrec::BusyLockOffBit << false;
-        QTest::newRow("low power") << int(chcol::Power) << "l" << "Low" << chrec::HighPowerBit << false;
-        QTest::newRow("ptt id on") << int(chcol::PttId) << "o" << "On" << chrec::PttIdOffBit << false;
+        QTest::newRow("narrow") << int(chcol::WideNarrow) << "n"
+                                << "Narrow" << chrec::NarrowBit << true;
+        QTest::newRow("scan add yes") << int(chcol::ScanAdd) << "y"
+                                      << "Yes" << chrec::ScanAddOffBit << false;
+        QTest::newRow("busy lock yes") << int(chcol::BusyLock) << "y"
+                                       << "Yes" << chrec::BusyLockOffBit << false;
+        QTest::newRow("low power") << int(chcol::Power) << "l"
+                                   << "Low" << chrec::HighPowerBit << false;
+        QTest::newRow("ptt id on") << int(chcol::PttId) << "o"
+                                   << "On" << chrec::PttIdOffBit << false;
     }
     void selectorsStoreTheirBit() {
         QFETCH(int, column);

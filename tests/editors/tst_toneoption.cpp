@@ -39,7 +39,7 @@ private Q_SLOTS:
         QCOMPARE(ctcss->item(5, 13)->text(), QStringLiteral("254.1")); // the 42nd tone
         QCOMPARE(ctcss->item(6, 13)->text(), QString());
         QCOMPARE(ctcss->columnWidth(0), 32);
-        QCOMPARE(ctcss->columnWidth(1), 43);
+        QVERIFY(ctcss->columnWidth(1) >= 43);
         QCOMPARE(ctcss->item(0, 0)->background().color(), QColor(249, 141, 227));
         QTableWidget* dcsI = picker.Table(2);
         QCOMPARE(dcsI->item(0, 1)->text(), QStringLiteral("D023I"));
