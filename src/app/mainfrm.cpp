@@ -57,6 +57,8 @@ void TfMainFrm::BuildComponents() {
     addToolBar(pBar_);
     setContextMenuPolicy(Qt::PreventContextMenu);
     menu_ = BuildMainMenu(this, pBar_);
+    undoCaption_ = menu_.items[cmd::Undo]->text();
+    redoCaption_ = menu_.items[cmd::Redo]->text();
 
     pTree_ = new QWidget(this);
     pTree_->setObjectName(QStringLiteral("pTree"));
@@ -154,7 +156,12 @@ TDocument& TfMainFrm::Document() {
     return db_.Document;
 }
 
-void TfMainFrm::KeepUndoCaptions() {
+void TfMainFrm::TranslateMainForm() {
+    // the items show their plain captions while the language file replaces them, so that
+    // a file without these keys leaves the captions, not "Undo RX Frequency, channel 3"
+    menu_.items[cmd::Undo]->setText(undoCaption_);
+    menu_.items[cmd::Redo]->setText(redoCaption_);
+    TranslateForm(this, LanguageFile(), true);
     undoCaption_ = menu_.items[cmd::Undo]->text();
     redoCaption_ = menu_.items[cmd::Redo]->text();
     UpdateUndoItems();
@@ -213,8 +220,7 @@ void TfMainFrm::FormShow() {
     all.PortName = port.portName;
     cbCom_->setCurrentIndex(port.selected);
 
-    if (all.LanguageIndex > 0) TranslateForm(this, LanguageFile(), true);
-    KeepUndoCaptions();
+    if (all.LanguageIndex > 0) TranslateMainForm();
     RebuildTree();
     FitTreePanel();
     setWindowTitle(all.AppTitle);
@@ -350,8 +356,7 @@ void TfMainFrm::ChooseLanguage() {
     desktop_.RunDialog(dialog);
     if (!dialog.LanguageChanged()) return;
     db_.LoadMessages();
-    TranslateForm(this, LanguageFile(), true);
-    KeepUndoCaptions();
+    TranslateMainForm();
     StatusRefresh();
     editors_->CloseAll();
     RebuildTree();

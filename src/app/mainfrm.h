@@ -98,8 +98,8 @@ private:
     void TimerTimer();
     // Edit > Undo and Redo say what they would take back or put again.
     void UpdateUndoItems();
-    // The translated "&Undo" / "&Redo" that the step names follow.
-    void KeepUndoCaptions();
+    // Translates the main window; keeps the "&Undo" / "&Redo" that the step names follow.
+    void TranslateMainForm();
 
     TMaindb& db_;
     TDesktop& desktop_;
@@ -121,6 +121,6 @@ private:
     QPixmap imBack_;
     bool shown_ = false;
     bool started_ = false;
-    QString undoCaption_;
+    QString undoCaption_; // in the current language
     QString redoCaption_;
 };
