@@ -32,6 +32,11 @@ public:
     virtual bool PortExists(const QString& portName);
     virtual QDateTime Now();
 
+    // The folder the file dialogs start in: the one last used, or at start-up the folder
+    // of the newest recent file.
+    void SetLastFolder(const QString& dir) { lastDir_ = dir; }
+    const QString& LastFolder() const { return lastDir_; }
+
 private:
     QString lastDir_;
 };

@@ -1,6 +1,7 @@
 #include "filecommands.h"
 
 #include "desktop.h"
+#include "filemessage.h"
 #include "maindb.h"
 
 #include "i18n/msgbox.h"
@@ -30,9 +31,9 @@ void TFileCommands::OfferSave() {
         Save();
 }
 
-void TFileCommands::ShowFailure(const QString& path, const DataFileResult& result) {
-    const QString text = DescribeDataFileResult(result, db_.Messages.ModError);
-    ShowMessage(db_.Messages.Confirmation, QDir::toNativeSeparators(path) + u'\n' + text,
+void TFileCommands::ShowFailure(const QString& path, const DataFileResult& result, bool saving) {
+    const TFileAction action = saving ? TFileAction::Save : TFileAction::Open;
+    ShowMessage(db_.Messages.Confirmation, DataFileMessage(db_.Messages, action, path, result),
                 msgbox::Information);
 }
 
@@ -40,25 +41,34 @@ void TFileCommands::New() {
     OfferSave();
     BuildNewImage(db_.Core, desktop_.Now());
     fileName_.clear();
+    db_.Core.All.Changed = false;
     views_.StatusRefresh();
     views_.RefreshViews(1);
-    db_.Core.All.Changed = false;
 }
 
 void TFileCommands::Open() {
     OfferSave();
     const QString path = desktop_.OpenFileName(dialogParent_, Filter());
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) Load(path);
+}
+
+bool TFileCommands::OpenFile(const QString& path) {
+    OfferSave();
+    return Load(path);
+}
+
+bool TFileCommands::Load(const QString& path) {
     const DataFileResult result = OpenDataFile(db_.Core, path);
     if (!result.ok()) {
-        ShowFailure(path, result);
-        return;
+        ShowFailure(path, result, false);
+        return false;
     }
     fileName_ = path;
+    db_.Core.All.Changed = false;
     views_.RebuildTree();
     views_.StatusRefresh();
     views_.RefreshViews(1);
-    db_.Core.All.Changed = false;
+    return true;
 }
 
 bool TFileCommands::Save() {
@@ -72,7 +82,7 @@ bool TFileCommands::Save() {
     }
     const DataFileResult result = WriteDataFile(db_.Core, target, desktop_.Now());
     if (!result.ok()) {
-        ShowFailure(target, result);
+        ShowFailure(target, result, true);
         views_.StatusRefresh();
         return false;
     }

@@ -33,7 +33,7 @@ int RunRead(const QStringList& args) {
     if (!result.ok()) return ReportLinkResult(result);
     const DataFileResult saved = WriteDataFile(core, parser.value(outputOption), now);
     if (!saved.ok()) {
-        PrintError(DescribeDataFileResult(saved, {}));
+        PrintError(DescribeDataFileResult(saved, TLanguage()));
         return exitcode::Failure;
     }
     return ReportLinkResult(result);

@@ -187,7 +187,7 @@ void MainFrmTest::menuItems_data() {
                                << "" << true;
     QTest::newRow("Help") << 60 << "nHelpTopics"
                           << "&Help Topics"
-                          << "" << true;
+                          << "F1" << true;
     QTest::newRow("About") << 61 << "nAbout"
                            << "About..."
                            << "" << true;
@@ -499,7 +499,7 @@ void MainFrmTest::documentReplacedAfterARead() {
     f.log.clear();
     f.frame->DocumentReplaced();
     QCOMPARE(f.frame->Files().FileName(), QString());
-    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*")); // the read is not saved yet
     QCOMPARE(f.log, QStringList{"create:10"});
     QVERIFY(f.all().Changed);
 }

@@ -207,6 +207,11 @@ void SysInfoTest::startPort_data() {
         << "/dev/pts/7" << QStringList{"ttyS0"} << QStringList{"/dev/pts/7"} << "/dev/pts/7" << -1;
     QTest::newRow("configured device gone: the first present")
         << "/dev/pts/7" << QStringList{"ttyS0"} << QStringList{"/dev/pts/8"} << "ttyS0" << 0;
+    // COM1 is /dev/ttyS0, whose device file is there with or without a port behind it
+    QTest::newRow("COMn of an unlisted ttyS: the first present")
+        << "COM1" << QStringList{"ttyUSB0"} << QStringList{"COM1", "/dev/ttyS0"} << "ttyUSB0" << 0;
+    QTest::newRow("device name not listed: the first present")
+        << "ttyS4" << QStringList{"ttyUSB0"} << QStringList{"ttyS4"} << "ttyUSB0" << 0;
 }
 
 void SysInfoTest::startPort() {

@@ -232,7 +232,7 @@ void DataFileTest::open_failureChangesNothing() {
     if (!file.isEmpty()) writeAll(path, file);
     const DataFileResult result = OpenDataFile(*core, path);
     QCOMPARE(int(result.kind), kind);
-    QVERIFY(!DescribeDataFileResult(result, QStringLiteral("Model Type Wrong.")).isEmpty());
+    QVERIFY(!DescribeDataFileResult(result, TLanguage()).isEmpty());
     QVERIFY(Snapshot(core->All) == before);
 }
 
