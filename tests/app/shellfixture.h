@@ -41,6 +41,7 @@ public:
     QStringList ports;
     QList<TPresentPort> portDetails;
     QStringList existing; // ports that are there without being listed
+    bool browser = true;  // whether the desktop has a program to show a page
     QDateTime now{QDate(2024, 5, 1), QTime(12, 30, 0)};
 
     QString OpenFileName(QWidget*, const QString& filter) override {
@@ -59,7 +60,7 @@ public:
     }
     bool OpenUrl(const QUrl& url) override {
         log_ << QStringLiteral("url:") + url.fileName();
-        return true;
+        return browser;
     }
     QStringList PresentPorts() override { return ports; }
     // `portDetails` when set, else the names of `ports` as devices nobody knows more about
