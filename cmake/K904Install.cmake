@@ -45,7 +45,7 @@ set(CPACK_PACKAGE_NAME k904)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "K-904 programmer developers <k904@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Programmer for K-904 handheld two-way radios")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Reads, edits and writes the channels and settings of K-904 16-channel handheld radios "
     "over a serial programming cable, keeps them as data files and prints them. Includes "
     "a command-line tool and a virtual radio for trying it without a radio.")

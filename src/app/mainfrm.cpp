@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QMdiArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -386,9 +387,15 @@ void TfMainFrm::ShowHelp() {
     if (file.isEmpty()) {
         const QString wanted = QDir::toNativeSeparators(WantedHelpFile(db_.Core.All));
         ShowMessage(m.Confirmation, QString(m.HelpMissing).arg(wanted), msgbox::Information);
-    } else if (!desktop_.OpenUrl(QUrl::fromLocalFile(file))) {
-        ShowMessage(m.Confirmation, QString(m.NoBrowser).arg(QDir::toNativeSeparators(file)),
-                    msgbox::Information);
+    } else {
+        // the answer may come after this window has gone
+        const auto noBrowser = [self = QPointer<TfMainFrm>(this), file] {
+            if (!self) return;
+            const TLanguage& m = self->db_.Messages;
+            ShowMessage(m.Confirmation, QString(m.NoBrowser).arg(QDir::toNativeSeparators(file)),
+                        msgbox::Information);
+        };
+        if (!desktop_.OpenUrl(QUrl::fromLocalFile(file), noBrowser)) noBrowser();
     }
 }
 

@@ -58,9 +58,11 @@ public:
         log_ << QStringLiteral("dialog:") + dialog.objectName();
         return runDialog(dialog);
     }
-    bool OpenUrl(const QUrl& url) override {
+    bool OpenUrl(const QUrl& url, const std::function<void()>& failedLater) override {
         log_ << QStringLiteral("url:") + url.fileName();
-        return browser;
+        // the opener starts, then finds no browser
+        if (!browser && failedLater) failedLater();
+        return true;
     }
     QStringList PresentPorts() override { return ports; }
     // `portDetails` when set, else the names of `ports` as devices nobody knows more about

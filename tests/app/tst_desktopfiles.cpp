@@ -64,6 +64,8 @@ private Q_SLOTS:
     void recentFilesAcrossRuns();
     void recentFileThatIsGone();
     void helpWithoutGuideOrBrowser();
+    void openerWithoutBrowserIsNoticed_data();
+    void openerWithoutBrowserIsNoticed();
 };
 
 void DesktopFilesTest::caption_data() {
@@ -239,6 +241,45 @@ void DesktopFilesTest::helpWithoutGuideOrBrowser() {
     f.frame->Dispatch(cmd::HelpTopics);
     QCOMPARE(f.messages.texts,
              QStringList{QStringLiteral("The user guide %1 is not there.").arg(guide)});
+}
+
+void DesktopFilesTest::openerWithoutBrowserIsNoticed_data() {
+    QTest::addColumn<int>("exitCode"); // of the stand-in xdg-open
+    QTest::addColumn<bool>("noticed");
+    QTest::newRow("a browser showed it") << 0 << false;
+    QTest::newRow("no method available") << 3 << true;
+}
+
+void DesktopFilesTest::openerWithoutBrowserIsNoticed() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    QFETCH(int, exitCode);
+    QFETCH(bool, noticed);
+    QTemporaryDir bin;
+    const QString opener = bin.filePath(QStringLiteral("xdg-open"));
+    QFile script(opener);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho \"$1\" > \"$0.seen\"\nexit %1\n")
+                     .arg(exitCode)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
+
+    bool failed = false;
+    TDesktop desktop;
+    QVERIFY(desktop.OpenUrl(QUrl::fromLocalFile(QStringLiteral("/guide/K904_English.html")),
+                            [&failed] { failed = true; }));
+    QTRY_VERIFY(QFileInfo::exists(opener + QStringLiteral(".seen")));
+    QTest::qWait(200);
+    qputenv("PATH", path);
+    QFile seen(opener + QStringLiteral(".seen"));
+    QVERIFY(seen.open(QIODevice::ReadOnly));
+    QCOMPARE(seen.readAll(), QByteArray("/guide/K904_English.html\n"));
+    QTRY_COMPARE(failed, noticed);
+#else
+    QSKIP("the desktop opens pages itself here");
+#endif
 }
 
 QTEST_MAIN(DesktopFilesTest)
