@@ -40,8 +40,8 @@ bool TFileDrop::eventFilter(QObject* watched, QEvent* event) {
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
         // opening may ask to save first; the file manager must not wait on that answer
-        QMetaObject::invokeMethod(this, [this, path] { Q_EMIT dropped(path); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, path] { Q_EMIT dropped(path); }, Qt::QueuedConnection);
         return true;
     }
     default:

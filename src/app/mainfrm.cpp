@@ -30,9 +30,9 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
-#include <QMdiArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
@@ -158,9 +158,9 @@ void TfMainFrm::ConnectDesktopFiles() {
     QAction* saveAs = menu_.items[cmd::SaveAs];
     auto* fileMenu = findChild<QMenu*>(QStringLiteral("nFile"));
     const QList<QAction*> fileItems = fileMenu->actions();
-    recent_ = new TRecentFiles(fileMenu, fileItems.value(fileItems.indexOf(saveAs) + 1),
-                               db_.SysInfo.RecentFiles(), TSysInfo::MaxRecentFiles,
-                               db_.Messages, this);
+    recent_ =
+        new TRecentFiles(fileMenu, fileItems.value(fileItems.indexOf(saveAs) + 1),
+                         db_.SysInfo.RecentFiles(), TSysInfo::MaxRecentFiles, db_.Messages, this);
     if (!recent_->Files().isEmpty())
         desktop_.SetLastFolder(QFileInfo(recent_->Files().constFirst()).absolutePath());
     connect(recent_, &TRecentFiles::openRequested, this,

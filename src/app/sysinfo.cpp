@@ -121,8 +121,7 @@ bool TSysInfo::Write(const std::function<void(TIniFile&)>& change) const {
         change(file);
         return file.Save(path);
     };
-    const bool haveUserCopy =
-        userFirst_ || (!userFile_.isEmpty() && QFileInfo::exists(userFile_));
+    const bool haveUserCopy = userFirst_ || (!userFile_.isEmpty() && QFileInfo::exists(userFile_));
     if (!haveUserCopy && writeTo(programFile_)) return true;
     if (userFile_.isEmpty() || !QDir().mkpath(userDir_)) return false;
     return writeTo(userFile_);

@@ -175,7 +175,8 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
         while (lead < line.size() && line[lead].isSpace())
             ++lead;
         const qsizetype eq = line.indexOf(u'=');
-        lines_[*it] = Line{line.left(lead) + line.mid(lead, eq - lead).trimmed() + u'=' + formatted};
+        lines_[*it] =
+            Line{line.left(lead) + line.mid(lead, eq - lead).trimmed() + u'=' + formatted};
         return;
     }
     const QString newLine = key + u'=' + formatted;

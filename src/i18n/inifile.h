@@ -53,8 +53,8 @@ private:
         // a line the program writes
         explicit Line(const QString& t) : text(t) {}
         QString text;
-        QByteArray raw; // the bytes read, without the line break
-        bool kept = false; // read from the file and not changed since
+        QByteArray raw;                // the bytes read, without the line break
+        bool kept = false;             // read from the file and not changed since
         bool lastWithoutBreak = false; // the file ended in this line
     };
     QList<Line> lines_;

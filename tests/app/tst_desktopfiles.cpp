@@ -112,8 +112,8 @@ void DesktopFilesTest::startupFileOf_data() {
     QTest::newRow("absolute") << QStringList{"k904", "/data/r.dat"} << "/data/r.dat";
     QTest::newRow("relative to where it started")
         << QStringList{"k904", "r.dat"} << here + QStringLiteral("/r.dat");
-    QTest::newRow("options passed over") << QStringList{"k904", "--verbose", "/d/r.dat"}
-                                         << "/d/r.dat";
+    QTest::newRow("options passed over")
+        << QStringList{"k904", "--verbose", "/d/r.dat"} << "/d/r.dat";
 }
 
 void DesktopFilesTest::startupFileOf() {
@@ -258,9 +258,8 @@ void DesktopFilesTest::openerWithoutBrowserIsNoticed() {
     const QString opener = bin.filePath(QStringLiteral("xdg-open"));
     QFile script(opener);
     QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\necho \"$1\" > \"$0.seen\"\nexit %1\n")
-                     .arg(exitCode)
-                     .toUtf8());
+    script.write(
+        QStringLiteral("#!/bin/sh\necho \"$1\" > \"$0.seen\"\nexit %1\n").arg(exitCode).toUtf8());
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QByteArray path = qgetenv("PATH");

@@ -52,13 +52,12 @@ void InstallTest::initTestCase() {
 
 void InstallTest::tree_data() {
     QTest::addColumn<QString>("file");
-    for (const char* f : {"bin/k904", "bin/k904-cli", "bin/k904-radio-sim",
-                          "share/k904/SysInfo.Ini", "share/k904/English.Ini",
-                          "share/k904/Chinese.Ini", "share/k904/K904_English.html",
-                          "share/k904/K904_Chinese.html",
-                          "share/applications/org.k904.Programmer.desktop",
-                          "share/metainfo/org.k904.Programmer.metainfo.xml",
-                          "share/icons/hicolor/scalable/apps/k904.svg"})
+    for (const char* f :
+         {"bin/k904", "bin/k904-cli", "bin/k904-radio-sim", "share/k904/SysInfo.Ini",
+          "share/k904/English.Ini", "share/k904/Chinese.Ini", "share/k904/K904_English.html",
+          "share/k904/K904_Chinese.html", "share/applications/org.k904.Programmer.desktop",
+          "share/metainfo/org.k904.Programmer.metainfo.xml",
+          "share/icons/hicolor/scalable/apps/k904.svg"})
         QTest::newRow(f) << QString::fromLatin1(f);
 }
 
@@ -77,7 +76,8 @@ void InstallTest::desktopFilesPassTheirValidators_data() {
         << QStringList{prefix() + "/share/applications/" + kAppId + ".desktop"};
     QTest::newRow("AppStream metainfo")
         << "appstreamcli"
-        << QStringList{"validate", "--no-net", prefix() + "/share/metainfo/" + kAppId + ".metainfo.xml"};
+        << QStringList{"validate", "--no-net",
+                       prefix() + "/share/metainfo/" + kAppId + ".metainfo.xml"};
 }
 
 void InstallTest::desktopFilesPassTheirValidators() {
@@ -149,8 +149,7 @@ void InstallTest::startsFromItsDesktopEntry() {
     QProcess program;
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QStandardPaths::findExecutable(command[0], {prefix() + "/bin"}),
-                  command.mid(1));
+    program.start(QStandardPaths::findExecutable(command[0], {prefix() + "/bin"}), command.mid(1));
     QVERIFY(program.waitForStarted());
     // it runs until the user closes it
     QVERIFY(!program.waitForFinished(3000));

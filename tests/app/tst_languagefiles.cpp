@@ -3,8 +3,8 @@
 #include "app/filemessage.h"
 #include "app/frmabout.h"
 #include "i18n/inifile.h"
-#include "i18n/languagefile.h"
 #include "i18n/language.h"
+#include "i18n/languagefile.h"
 #include "i18n/setlanguage.h"
 #include "i18n/translate.h"
 #include "link/linkresult.h"
@@ -150,14 +150,17 @@ void LanguageFilesTest::shippedConfigurationStartsInEnglish() {
 void LanguageFilesTest::programMessagesFollowTheLanguage_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("chinese");
-    QTest::newRow("a short file") << "short"
-                                  << "无法打开文件 /r/a.dat。\n不是数据文件：它有 3 字节，数据文件应有 464 字节。";
-    QTest::newRow("band digits") << "band"
-                                 << "无法保存文件 /r/a.dat。\n不是数据文件：其频段数字 A00 不是数字。";
+    QTest::newRow("a short file")
+        << "short"
+        << "无法打开文件 /r/a.dat。\n不是数据文件：它有 3 字节，数据文件应有 464 字节。";
+    QTest::newRow("band digits")
+        << "band"
+        << "无法保存文件 /r/a.dat。\n不是数据文件：其频段数字 A00 不是数字。";
     QTest::newRow("the port and the group to join")
         << "port"
         << "无法打开通信端口。\n端口 COM1 (/dev/ttyS0)：Permission denied\n"
-           "要使用 /dev/ttyS0，请把您的用户加入用户组“dialout”（sudo usermod -aG dialout $USER），然后重新登录。";
+           "要使用 /dev/ttyS0，请把您的用户加入用户组“dialout”（sudo usermod -aG dialout "
+           "$USER），然后重新登录。";
 }
 
 void LanguageFilesTest::programMessagesFollowTheLanguage() {

@@ -222,15 +222,17 @@ void SetPortTest::deviceChoice_data() {
     QTest::addColumn<int>("answer");    // to "the device is not there"; 0: not asked
     QTest::addColumn<QString>("result"); // empty: the window stays open
     QTest::newRow("a listed port") << "ttyS0" << 2 << QString() << "btnOk" << 0 << "ttyUSB1";
-    QTest::newRow("double-click on a port") << "ttyS0" << 1 << QString() << "double-click" << 0
-                                            << "ttyUSB0";
+    QTest::newRow("double-click on a port")
+        << "ttyS0" << 1 << QString() << "double-click" << 0 << "ttyUSB0";
     // a device no list shows, as a pseudo-terminal; /dev/null is there on every machine
     QTest::newRow("a device path typed in") << "ttyS0" << -1 << "/dev/null"
                                             << "btnOk" << 0 << "/dev/null";
     QTest::newRow("a device typed that is not there: kept on Yes")
-        << "ttyS0" << 1 << "  /dev/k904-none " << "btnOk" << msgbox::Yes << "/dev/k904-none";
+        << "ttyS0" << 1 << "  /dev/k904-none "
+        << "btnOk" << msgbox::Yes << "/dev/k904-none";
     QTest::newRow("a device typed that is not there: No goes back to the field")
-        << "ttyS0" << -1 << "/dev/k904-none" << "btnOk" << msgbox::No << "";
+        << "ttyS0" << -1 << "/dev/k904-none"
+        << "btnOk" << msgbox::No << "";
     QTest::newRow("a name typed that is not there") << "ttyS0" << 1 << "ttyK904"
                                                     << "btnOk" << msgbox::Yes << "ttyK904";
     QTest::newRow("a port no longer present stays, unasked")
@@ -273,7 +275,8 @@ void SetPortTest::deviceChoice() {
         QTest::mouseClick(button(d, qPrintable(press)), Qt::LeftButton);
     if (answer) {
         const QString device = deviceField(d)->text().trimmed();
-        const QString location = device.startsWith(u'/') ? device : QStringLiteral("/dev/") + device;
+        const QString location =
+            device.startsWith(u'/') ? device : QStringLiteral("/dev/") + device;
         QCOMPARE(messages.texts, QStringList{QStringLiteral("The device %1 is not there. Do you "
                                                             "wish to keep it as the port?")
                                                  .arg(location)});

@@ -262,8 +262,8 @@ void SysInfoTest::programFiles_data() {
     QTest::addColumn<QStringList>("files"); // under the temporary root
     QTest::addColumn<QString>("dir");
     QTest::addColumn<bool>("installed");
-    QTest::newRow("a build: beside the program") << QStringList{"bin/English.Ini"} << "bin/"
-                                                 << false;
+    QTest::newRow("a build: beside the program")
+        << QStringList{"bin/English.Ini"} << "bin/" << false;
     QTest::newRow("installed under a prefix")
         << QStringList{"share/k904/English.Ini"} << "share/k904/" << true;
     QTest::newRow("files beside the program win")

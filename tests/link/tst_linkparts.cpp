@@ -2,9 +2,9 @@
 #include "radioresponder.h"
 
 #include "link/linemarks.h"
+#include "link/linkresult.h"
 #include "link/porterror.h"
 #include "link/portlist.h"
-#include "link/linkresult.h"
 #include "link/portname.h"
 #include "link/protocol.h"
 
@@ -149,19 +149,31 @@ void LinkPartsTest::portFailureText_data() {
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("language"); // a language file's three texts, "|"-separated
     QTest::addColumn<QString>("text");
-    QTest::newRow("a device path") << "/dev/pts/7" << "/dev/pts/7" << "" << ""
+    QTest::newRow("a device path") << "/dev/pts/7"
+                                   << "/dev/pts/7"
+                                   << ""
+                                   << ""
                                    << "Cannot Open Communication Port.\n"
                                       "Port /dev/pts/7: No such file or directory";
-    QTest::newRow("COMn names its device") << "COM1" << "/dev/ttyS0" << "" << ""
+    QTest::newRow("COMn names its device") << "COM1"
+                                           << "/dev/ttyS0"
+                                           << ""
+                                           << ""
                                            << "Cannot Open Communication Port.\n"
                                               "Port COM1 (/dev/ttyS0): No such file or directory";
     QTest::newRow("permission: the group to join")
-        << "ttyUSB0" << "/dev/ttyUSB0" << "dialout" << ""
+        << "ttyUSB0"
+        << "/dev/ttyUSB0"
+        << "dialout"
+        << ""
         << "Cannot Open Communication Port.\nPort ttyUSB0 (/dev/ttyUSB0): No such file or "
            "directory\nTo use /dev/ttyUSB0, add your user to the group \"dialout\" (sudo usermod "
            "-aG dialout $USER) and log in again.";
     QTest::newRow("every line from the language")
-        << "ttyUSB0" << "/dev/ttyUSB0" << "uucp" << "X.|%1 - %2|%1 %2"
+        << "ttyUSB0"
+        << "/dev/ttyUSB0"
+        << "uucp"
+        << "X.|%1 - %2|%1 %2"
         << "X.\nttyUSB0 (/dev/ttyUSB0) - No such file or directory\n/dev/ttyUSB0 uucp";
 }
 
