@@ -187,7 +187,7 @@ void MainFrmTest::menuItems_data() {
                                << "" << true;
     QTest::newRow("Help") << 60 << "nHelpTopics"
                           << "&Help Topics"
-                          << "" << true;
+                          << "F1" << true;
     QTest::newRow("About") << 61 << "nAbout"
                            << "About..."
                            << "" << true;
@@ -501,7 +501,7 @@ void MainFrmTest::documentReplacedAfterARead() {
     f.log.clear();
     f.db->Document.TakeRadioImage(f.all().image, QStringLiteral("T47C")); // a completed read
     QCOMPARE(f.frame->Files().FileName(), QString());
-    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*")); // the read is not saved yet
     QCOMPARE(f.log, QStringList{"create:10"});
     QVERIFY(f.modified());
 }
