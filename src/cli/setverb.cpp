@@ -31,7 +31,7 @@ int RunSet(const QStringList& args) {
     StartUpCore(core);
     const DataFileResult opened = OpenDataFile(core, input);
     if (!opened.ok()) {
-        PrintError(DescribeDataFileResult(opened, TLanguage().ModError));
+        PrintError(DescribeDataFileResult(opened, TLanguage()));
         return exitcode::Failure;
     }
     const TAssignmentOutcome outcome = ApplyAssignments(core, positional.mid(1));
@@ -48,7 +48,7 @@ int RunSet(const QStringList& args) {
     const QString output = parser.isSet(outputOption) ? parser.value(outputOption) : input;
     const DataFileResult written = WriteFileAtomically(output, bytes);
     if (!written.ok()) {
-        PrintError(DescribeDataFileResult(written, {}));
+        PrintError(DescribeDataFileResult(written, TLanguage()));
         return exitcode::Failure;
     }
     return exitcode::Ok;
