@@ -3,6 +3,7 @@
 #include "comparewindow.h"
 #include "desktop.h"
 #include "filecommands.h"
+#include "filemessage.h"
 #include "importpreview.h"
 
 #include "editors/editorhost.h"
@@ -31,9 +32,10 @@ bool TFileTools::translate() const {
     return host_.Core().All.LanguageIndex > 0;
 }
 
-void TFileTools::showFailure(const QString& path, const QString& reason) {
-    ShowMessage(host_.Messages().Confirmation, QDir::toNativeSeparators(path) + u'\n' + reason,
-                msgbox::Information);
+void TFileTools::showFailure(TFileAction action, const QString& path,
+                             const DataFileResult& result) {
+    ShowMessage(host_.Messages().Confirmation,
+                DataFileMessage(host_.Messages(), action, path, result), msgbox::Information);
 }
 
 void TFileTools::ExportChannels() {
@@ -42,7 +44,7 @@ void TFileTools::ExportChannels() {
     const TALL& all = host_.Core().All;
     const DataFileResult written =
         WriteFileAtomically(path, ExportChannelCsv(all.image, all.ChannelCount).toUtf8());
-    if (!written.ok()) showFailure(path, written.detail);
+    if (!written.ok()) showFailure(TFileAction::Save, path, written);
 }
 
 void TFileTools::ImportChannels() {
@@ -50,7 +52,7 @@ void TFileTools::ImportChannels() {
     if (path.isEmpty()) return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        showFailure(path, file.errorString());
+        showFailure(TFileAction::Open, path, {DataFileResult::SystemError, file.errorString()});
         return;
     }
     const QByteArray csv = file.readAll();
@@ -59,7 +61,8 @@ void TFileTools::ImportChannels() {
     const BandLimits band{all.BandLower, all.BandUpper};
     const TCsvImport probe = ImportChannelCsv(document.image(), csv, band, all.ChannelCount, false);
     if (!probe.ok()) {
-        showFailure(path, probe.error);
+        // not a channel list: why, in the words of the import
+        showFailure(TFileAction::Open, path, {DataFileResult::SystemError, probe.error});
         return;
     }
     TfImportPreview preview(document.image(), band, all.ChannelCount, csv, host_.LanguageFile(),
@@ -76,7 +79,7 @@ void TFileTools::CompareWith() {
     other.ApplyFirstModel();
     const DataFileResult opened = OpenDataFile(other, path);
     if (!opened.ok()) {
-        showFailure(path, DescribeDataFileResult(opened, host_.Messages().ModError));
+        showFailure(TFileAction::Open, path, opened);
         return;
     }
     TfCompare window(DiffImages(host_.Core(), other), path, host_.LanguageFile(), translate(),

@@ -3,6 +3,8 @@
 #include <QString>
 
 class QWidget;
+struct DataFileResult;
+enum class TFileAction;
 class TDesktop;
 class TEditorHost;
 
@@ -23,7 +25,7 @@ public:
     void OpenBackupFolder();
 
 private:
-    void showFailure(const QString& path, const QString& reason);
+    void showFailure(TFileAction action, const QString& path, const DataFileResult& result);
     bool translate() const;
 
     TEditorHost& host_;

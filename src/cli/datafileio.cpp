@@ -9,8 +9,7 @@ bool OpenVerbDataFile(TCore& core, const QString& path) {
     StartUpCore(core);
     const DataFileResult opened = OpenDataFile(core, path);
     if (opened.ok()) return true;
-    PrintError(
-        QStringLiteral("%1: %2").arg(path, DescribeDataFileResult(opened, TLanguage().ModError)));
+    PrintError(QStringLiteral("%1: %2").arg(path, DescribeDataFileResult(opened, TLanguage())));
     return false;
 }
 
@@ -20,6 +19,6 @@ bool SaveVerbDataFile(const TCore& core, const QString& path) {
     std::copy(core.All.Password.begin(), core.All.Password.end(), bytes.begin());
     const DataFileResult written = WriteFileAtomically(path, bytes);
     if (written.ok()) return true;
-    PrintError(QStringLiteral("%1: %2").arg(path, DescribeDataFileResult(written, {})));
+    PrintError(QStringLiteral("%1: %2").arg(path, DescribeDataFileResult(written, TLanguage())));
     return false;
 }

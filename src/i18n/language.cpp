@@ -1,6 +1,6 @@
 #include "language.h"
 
-const TLanguage::Entry TLanguage::Entries[30] = {
+const TLanguage::Entry TLanguage::Entries[EntryCount] = {
     {"Confirmation", &TLanguage::Confirmation},
     {"ExitProgram", &TLanguage::ExitProgram},
     {"SaveProgram", &TLanguage::SaveProgram},
@@ -23,6 +23,16 @@ const TLanguage::Entry TLanguage::Entries[30] = {
     {"ReadOk", &TLanguage::ReadOk},
     {"WriteOk", &TLanguage::WriteOk},
     {"PortError", &TLanguage::PortError},
+    {"OpenFileError", &TLanguage::OpenFileError},
+    {"SaveFileError", &TLanguage::SaveFileError},
+    {"NotDataFile", &TLanguage::NotDataFile},
+    {"BadBandDigits", &TLanguage::BadBandDigits},
+    {"FileGone", &TLanguage::FileGone},
+    {"PortReason", &TLanguage::PortReason},
+    {"PortAccess", &TLanguage::PortAccess},
+    {"DeviceMissing", &TLanguage::DeviceMissing},
+    {"HelpMissing", &TLanguage::HelpMissing},
+    {"NoBrowser", &TLanguage::NoBrowser},
     {"ComNoAnswer", &TLanguage::ComNoAnswer},
     {"ComNoIdent", &TLanguage::ComNoIdent},
     {"ComWrongKey", &TLanguage::ComWrongKey},

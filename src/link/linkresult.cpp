@@ -13,8 +13,6 @@ QString cause(const TLanguage& language, const TLinkResult& result) {
         return language.ComStopped.arg(result.block).arg(result.blocks);
     case TLinkResult::LineFailed:
         return language.ComLineError.arg(result.detail);
-    case TLinkResult::PortFailed:
-        return result.detail;
     default:
         return {};
     }
@@ -28,6 +26,16 @@ QString LinkResultText(const TLanguage& language, const TLinkResult& result) {
     if (result.kind == TLinkResult::VerifyFailed)
         return text.arg(QStringLiteral("0x") +
                         QString::number(result.address, 16).toUpper().rightJustified(3, u'0'));
+    if (result.kind == TLinkResult::PortFailed) {
+        QString port = result.port;
+        if (!result.location.isEmpty() && result.location != result.port)
+            port += QStringLiteral(" (") + result.location + u')';
+        if (!port.isEmpty() || !result.detail.isEmpty())
+            text += u'\n' + QString(language.PortReason).arg(port, result.detail);
+        if (!result.accessGroup.isEmpty())
+            text += u'\n' + QString(language.PortAccess).arg(result.location, result.accessGroup);
+        return text;
+    }
     const QString line = cause(language, result);
     if (!line.isEmpty()) text += u'\n' + line;
     return text;

@@ -34,12 +34,18 @@ struct TLinkResult {
     bool identification = false; // NoAnswer: the identification request went unanswered,
                                  // not the opening frame
     int address = -1;            // VerifyFailed: the first address that differs
+    // A port failure: the port setting, the device it stands for, and the group the user
+    // must join when the system refused for want of it.
+    QString port;
+    QString location;
+    QString accessGroup;
 
     bool ok() const { return kind == Completed; }
 };
 Q_DECLARE_METATYPE(TLinkResult)
 
 // The text to show for a result in the current language: the message and, for a failure,
-// a second line saying what happened (the system's reason for a port or line failure, the
-// step the radio stopped answering at). Empty when there is nothing to show.
+// a second line saying what happened: the port and the system's reason (and a third line
+// with the group to join when that is why), the step the radio stopped answering at, or
+// the line error. Empty when there is nothing to show.
 QString LinkResultText(const TLanguage& language, const TLinkResult& result);

@@ -1,0 +1,39 @@
+#pragma once
+
+// The channel windows' helpers: the tone picker driven while it runs modally, and message
+// boxes that note their texts instead of waiting for a user.
+
+#include "testhost.h"
+
+#include "editors/toneoption.h"
+#include "i18n/msgbox.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+
+// Runs `act` on the tone picker once it is open (it runs modally, so only a timer gets in).
+inline void WhenPickerOpens(std::function<void(TfToneOption*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto* picker = qobject_cast<TfToneOption*>(QApplication::activeModalWidget());
+        if (!picker) return;
+        timer->stop();
+        timer->deleteLater();
+        act(picker);
+    });
+    timer->start();
+}
+
+class NotedMessages : public TMessageResponder {
+public:
+    NotedMessages() { SetMessageResponder(this); }
+    ~NotedMessages() override { SetMessageResponder(nullptr); }
+    int Answer(const QString& title, const QString& text, int kind) override {
+        Q_UNUSED(kind);
+        texts << title + u':' + text;
+        return msgbox::Ok;
+    }
+    QStringList texts;
+};
