@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -17,7 +18,9 @@ QString runFileDialog(QWidget* parent, const QString& filter, QFileDialog::Accep
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
-    dialog.setDefaultSuffix(QStringLiteral("dat"));
+    // a name typed without extension takes the filter's ("*.dat" gives .dat)
+    const QRegularExpression pattern(QStringLiteral(R"(\*\.(\w+))"));
+    dialog.setDefaultSuffix(pattern.match(filter).captured(1));
     // data files belong with the user's documents, not in the program's directory
     dialog.setDirectory(lastDir.isEmpty()
                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)

@@ -35,7 +35,7 @@
 
 TfMainFrm::TfMainFrm(TMaindb& db, TDesktop& desktop, QWidget* parent)
     : QMainWindow(parent), db_(db), desktop_(desktop), dispatcher_(*this),
-      files_(db, desktop, this) {
+      files_(db, desktop, this), print_(db, desktop, this) {
     setObjectName(QStringLiteral("fMainFrm"));
     setWindowTitle(db_.Core.All.AppTitle);
     BuildComponents();
@@ -325,11 +325,21 @@ void TfMainFrm::ChooseCommunicationPort() {
     desktop_.RunDialog(dialog);
 }
 
-// The model, print and embedded message dialogs plug in here.
+// The model and embedded message dialogs plug in here.
 void TfMainFrm::ChooseModel() {}
-void TfMainFrm::Print() {}
-void TfMainFrm::PrintPreview() {}
 void TfMainFrm::EmbeddedMessage() {}
+
+void TfMainFrm::Print() {
+    print_.Print();
+}
+
+void TfMainFrm::PrintPreview() {
+    print_.Preview();
+}
+
+void TfMainFrm::ExportPdf() {
+    print_.ExportPdf();
+}
 
 bool TfMainFrm::ChangeModel(const QString& modelName, const QString& bandText) {
     TCore& core = db_.Core;

@@ -1,8 +1,10 @@
 #include "cliparser.h"
 #include "verbs.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -18,6 +20,7 @@ const Verb kVerbs[] = {
     {"set", RunSet, "change channels and settings of a data file"},
     {"read", RunRead, "read the radio on a serial port into a data file"},
     {"write", RunWrite, "write a data file to the radio on a serial port"},
+    {"print", RunPrint, "export the printout of a data file as a PDF file"},
 };
 
 void printUsage(FILE* to) {
@@ -27,10 +30,20 @@ void printUsage(FILE* to) {
     std::fprintf(to, "\nRun k904-cli VERB --help for the options of a verb.\n");
 }
 
+// Drawing the printout's pages needs the fonts of a GUI application; it draws no window,
+// so it needs no display either.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
+    if (argc > 1 && std::strcmp(argv[1], "print") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const auto app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("k904-cli"));
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) {

@@ -15,3 +15,4 @@ int RunInfo(const QStringList& args);
 int RunRead(const QStringList& args);
 int RunWrite(const QStringList& args);
 int RunSet(const QStringList& args);
+int RunPrint(const QStringList& args);
