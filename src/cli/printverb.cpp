@@ -46,7 +46,8 @@ int RunPrint(const QStringList& args) {
     const QString input = parser.positionalArguments().first();
     const DataFileResult opened = OpenDataFile(core, input);
     if (!opened.ok()) {
-        PrintError(DescribeDataFileResult(opened, messages.ModError));
+        PrintError(QDir::toNativeSeparators(input) + QStringLiteral(": ") +
+                   DescribeDataFileResult(opened, messages.ModError));
         return exitcode::Failure;
     }
     TPrintTables tables;
