@@ -2,9 +2,11 @@
 
 #include "reportprinter.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QToolBar>
 
 TReportPreview::TReportPreview(QPrinter* printer, const TPrintTables& tables,
@@ -32,6 +34,9 @@ void TReportPreview::setVisible(bool visible) {
         zoomed_ = true;
         pages_->setZoomMode(QPrintPreviewWidget::CustomZoom);
         pages_->setZoomFactor(1.0);
+        // the page's top, where the page header is, rather than its middle
+        if (auto* view = pages_->findChild<QAbstractScrollArea*>())
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
     }
 }
 

@@ -6,9 +6,11 @@
 #include "app/printcommands.h"
 #include "print/reportpreview.h"
 
+#include <QAbstractScrollArea>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -55,6 +57,7 @@ void PrintCommandsTest::previewShowsThePagesAtFullSize() {
     double zoom = 0;
     int pages = 0;
     bool exportOffered = false;
+    bool atTop = false;
     f.desktop.runDialog = [&](QDialog& d) {
         auto* preview = qobject_cast<TReportPreview*>(&d);
         if (!preview) return int(QDialog::Rejected);
@@ -62,6 +65,10 @@ void PrintCommandsTest::previewShowsThePagesAtFullSize() {
         QCoreApplication::processEvents();
         zoom = preview->Pages()->zoomFactor();
         pages = preview->Pages()->pageCount();
+        // the page header shows, not the middle of the page
+        const QScrollBar* scroll =
+            preview->Pages()->findChild<QAbstractScrollArea*>()->verticalScrollBar();
+        atTop = scroll->maximum() > 0 && scroll->value() == scroll->minimum();
         auto* toolbar = preview->findChild<QToolBar*>();
         exportOffered = toolbar && toolbar->actions().contains(preview->ExportAction());
         d.reject();
@@ -73,6 +80,7 @@ void PrintCommandsTest::previewShowsThePagesAtFullSize() {
     QCOMPARE(zoom, 1.0);
     QCOMPARE(pages, 2);
     QVERIFY(exportOffered);
+    QVERIFY(atTop);
     // the edit made before the preview is in it
     QVERIFY(printedRows(f.frame->Printing().Tables())
                 .contains(QStringLiteral("Channel Information|No.2|||")));
