@@ -7,6 +7,7 @@
 #include "i18n/translate.h"
 #include "print/pdfexport.h"
 #include "print/printfill.h"
+#include "print/reportpainter.h"
 #include "print/reportpreview.h"
 #include "print/reportprinter.h"
 
@@ -42,7 +43,7 @@ void TPrintCommands::Fill() {
 void TPrintCommands::Print() {
     Fill();
     QPrinter printer(QPrinter::HighResolution);
-    PrepareReportPrinter(printer);
+    UseReportPage(printer);
     QPrintDialog dialog(&printer, dialogParent_);
     PrepareReportPrintDialog(dialog, printer, tables_);
     if (desktop_.RunDialog(dialog) != QDialog::Accepted) return;
@@ -58,7 +59,7 @@ void TPrintCommands::Print() {
 void TPrintCommands::Preview() {
     Fill();
     QPrinter printer(QPrinter::HighResolution);
-    PrepareReportPrinter(printer);
+    UseReportPage(printer);
     TReportPreview preview(&printer, tables_, desktop_.Now(), dialogParent_);
     if (db_.Core.All.LanguageIndex > 0) TranslateForm(&preview, db_.LanguageFile(), false);
     QObject::connect(&preview, &TReportPreview::exportRequested, &preview,

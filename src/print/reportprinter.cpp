@@ -5,10 +5,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-void PrepareReportPrinter(QPrinter& printer) {
-    UseReportPage(printer);
-}
-
 void PrepareReportPrintDialog(QPrintDialog& dialog, QPrinter& printer, const TPrintTables& tables) {
     dialog.setObjectName(QStringLiteral("fReportPrint"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |

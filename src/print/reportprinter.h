@@ -7,10 +7,6 @@
 class QPrintDialog;
 class QPrinter;
 
-// The printer the printout starts with: the system's default printer, US Letter with the
-// design margins. The print dialog may change printer, page size and margins.
-void PrepareReportPrinter(QPrinter& printer);
-
 // The print dialog offers copies, collation and a page range within the printout's pages.
 void PrepareReportPrintDialog(QPrintDialog& dialog, QPrinter& printer, const TPrintTables& tables);
 

@@ -91,7 +91,8 @@ void CliPrintTest::failures_data() {
     QTest::newRow("no such language")
         << QStringList{"DATA", "-o", "OUT", "--language", "Klingon"} << 1 << "No language file";
     QTest::newRow("not a data file")
-        << QStringList{K904_BIN_DIR "/English.Ini", "-o", "OUT"} << 1 << "English.Ini";
+        << QStringList{K904_BIN_DIR "/PrintTestChinese.Ini", "-o", "OUT"} << 1
+        << "PrintTestChinese.Ini: ";
     QTest::newRow("output cannot be written")
         << QStringList{"DATA", "-o", "/nonexistent-folder/out.pdf"} << 1
         << "/nonexistent-folder/out.pdf: ";
