@@ -1,8 +1,30 @@
 #include "editorcatalog.h"
 
+#include "commands.h"
 #include "editorwindows.h"
 
+#include "editors/dtmf.h"
+#include "editors/infomsg.h"
+#include "editors/keyfun.h"
+#include "editors/optfun.h"
+#include "editors/password.h"
+#include "editors/scanfun.h"
+#include "editors/voxfun.h"
+
+namespace {
+
+template <typename Window> void add(TEditorWindows& windows, int tag) {
+    windows.Register(tag, [](TEditorHost& host) { return new Window(host); });
+}
+
+} // namespace
+
 void RegisterEditorWindows(TEditorWindows& windows) {
-    // No editor window exists yet; their tags do nothing until they are registered here.
-    Q_UNUSED(windows);
+    add<TfKeyFun>(windows, cmd::KeyFunction);
+    add<TfVoxFun>(windows, cmd::VoxFunction);
+    add<TfOptFun>(windows, cmd::OptionalFunction);
+    add<TfInfoMsg>(windows, cmd::RadioInformation);
+    add<TfPassWord>(windows, cmd::PassWord);
+    add<TfDtmf>(windows, cmd::Dtmf);
+    add<TfScanFun>(windows, cmd::ScanInformation);
 }

@@ -27,8 +27,8 @@ const QString& TFileCommands::FileName() const {
 
 bool TFileCommands::OfferSave() {
     if (!db_.Document.IsModified()) return true;
-    switch (ShowMessage(db_.Messages.Confirmation, db_.Messages.SaveProgram,
-                        msgbox::QuestionCancel)) {
+    switch (
+        ShowMessage(db_.Messages.Confirmation, db_.Messages.SaveProgram, msgbox::QuestionCancel)) {
     case msgbox::Yes:
         return Save();
     case msgbox::No:

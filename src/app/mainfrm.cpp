@@ -12,6 +12,8 @@
 #include "statuspanels.h"
 
 #include "editors/editorwindow.h"
+#include "editors/embeddedmessage.h"
+#include "editors/model.h"
 #include "i18n/msgbox.h"
 #include "i18n/setlanguage.h"
 #include "i18n/tag.h"
@@ -57,6 +59,8 @@ void TfMainFrm::BuildComponents() {
     addToolBar(pBar_);
     setContextMenuPolicy(Qt::PreventContextMenu);
     menu_ = BuildMainMenu(this, pBar_);
+    undoCaption_ = menu_.items[cmd::Undo]->text();
+    redoCaption_ = menu_.items[cmd::Redo]->text();
 
     pTree_ = new QWidget(this);
     pTree_->setObjectName(QStringLiteral("pTree"));
@@ -154,7 +158,12 @@ TDocument& TfMainFrm::Document() {
     return db_.Document;
 }
 
-void TfMainFrm::KeepUndoCaptions() {
+void TfMainFrm::TranslateMainForm() {
+    // the items show their plain captions while the language file replaces them, so that
+    // a file without these keys leaves the captions, not "Undo RX Frequency, channel 3"
+    menu_.items[cmd::Undo]->setText(undoCaption_);
+    menu_.items[cmd::Redo]->setText(redoCaption_);
+    TranslateForm(this, LanguageFile(), true);
     undoCaption_ = menu_.items[cmd::Undo]->text();
     redoCaption_ = menu_.items[cmd::Redo]->text();
     UpdateUndoItems();
@@ -213,8 +222,7 @@ void TfMainFrm::FormShow() {
     all.PortName = port.portName;
     cbCom_->setCurrentIndex(port.selected);
 
-    if (all.LanguageIndex > 0) TranslateForm(this, LanguageFile(), true);
-    KeepUndoCaptions();
+    if (all.LanguageIndex > 0) TranslateMainForm();
     RebuildTree();
     FitTreePanel();
     setWindowTitle(all.AppTitle);
@@ -325,9 +333,20 @@ void TfMainFrm::ChooseCommunicationPort() {
     desktop_.RunDialog(dialog);
 }
 
-// The model and embedded message dialogs plug in here.
-void TfMainFrm::ChooseModel() {}
-void TfMainFrm::EmbeddedMessage() {}
+void TfMainFrm::ChooseModel() {
+    TfModel dialog(db_.Core, DialogLanguageFile(), this);
+    desktop_.RunDialog(dialog);
+    if (dialog.Confirmed()) ChangeModel(dialog.ModelName(), dialog.BandText());
+}
+
+void TfMainFrm::EmbeddedMessage() {
+    TfEmbeddedMessage dialog(DialogLanguageFile(), this);
+    desktop_.RunDialog(dialog);
+}
+
+QString TfMainFrm::DialogLanguageFile() const {
+    return db_.Core.All.LanguageIndex > 0 ? LanguageFile() : QString();
+}
 
 void TfMainFrm::Print() {
     print_.Print();
@@ -343,8 +362,7 @@ void TfMainFrm::ExportPdf() {
 
 bool TfMainFrm::ChangeModel(const QString& modelName, const QString& bandText) {
     TCore& core = db_.Core;
-    if (db_.Document.IsModified() && ShowMessage(db_.Messages.Confirmation,
-                                                 db_.Messages.ClearData,
+    if (db_.Document.IsModified() && ShowMessage(db_.Messages.Confirmation, db_.Messages.ClearData,
                                                  msgbox::Question) != msgbox::Yes)
         return false;
     const TMacType* entry = core.MacList.FindByName(modelName);
@@ -360,8 +378,7 @@ void TfMainFrm::ChooseLanguage() {
     desktop_.RunDialog(dialog);
     if (!dialog.LanguageChanged()) return;
     db_.LoadMessages();
-    TranslateForm(this, LanguageFile(), true);
-    KeepUndoCaptions();
+    TranslateMainForm();
     StatusRefresh();
     editors_->CloseAll();
     RebuildTree();

@@ -100,10 +100,13 @@ private:
     bool FormCloseQuery();
     void FormClose();
     void TimerTimer();
+    // What the model and embedded message dialogs translate themselves from: nothing
+    // while the language index is 0.
+    QString DialogLanguageFile() const;
     // Edit > Undo and Redo say what they would take back or put again.
     void UpdateUndoItems();
-    // The translated "&Undo" / "&Redo" that the step names follow.
-    void KeepUndoCaptions();
+    // Translates the main window; keeps the "&Undo" / "&Redo" that the step names follow.
+    void TranslateMainForm();
 
     TMaindb& db_;
     TDesktop& desktop_;
@@ -126,6 +129,6 @@ private:
     QPixmap imBack_;
     bool shown_ = false;
     bool started_ = false;
-    QString undoCaption_;
+    QString undoCaption_; // in the current language
     QString redoCaption_;
 };

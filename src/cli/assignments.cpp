@@ -10,17 +10,17 @@ namespace {
 struct Flag {
     const char* name;
     ChannelField field;
-    const char* off;     // the text for a clear bit
-    const char* on;      // the text for a set bit
+    const char* off; // the text for a clear bit
+    const char* on;  // the text for a set bit
 };
 
 // Channel flags as `info` shows them, with the bit each text stands for. Several flags
 // are stored inverted: busy lock "Yes" is a clear bit.
 const Flag kFlags[] = {
-    {"power", FieldPower, "Low", "High"},        {"bandwidth", FieldNarrow, "Wide", "Narrow"},
-    {"scanAdd", FieldScanAdd, "Yes", "No"},      {"busyLock", FieldBusyLock, "Yes", "No"},
-    {"compander", FieldCompander, "Yes", "No"},  {"scrambler", FieldScrambler, "Yes", "No"},
-    {"pttId", FieldPttId, "On", "Off"},          {"epilogue", FieldEpilogue, "OFF", "ON"},
+    {"power", FieldPower, "Low", "High"},       {"bandwidth", FieldNarrow, "Wide", "Narrow"},
+    {"scanAdd", FieldScanAdd, "Yes", "No"},     {"busyLock", FieldBusyLock, "Yes", "No"},
+    {"compander", FieldCompander, "Yes", "No"}, {"scrambler", FieldScrambler, "Yes", "No"},
+    {"pttId", FieldPttId, "On", "Off"},         {"epilogue", FieldEpilogue, "OFF", "ON"},
 };
 
 bool sameWord(const QString& a, const QString& b) {
@@ -54,9 +54,10 @@ public:
         const auto m = channelName.match(name);
         if (m.hasMatch()) return channel(m.captured(1).toInt(), m.captured(2), value);
         const TSetting* s = FindSetting(name);
-        if (!s) return QStringLiteral("unknown name; channels are ch1.rx ... ch%1.epilogue, "
-                                      "settings are listed by `k904-cli info`")
-                    .arg(core_.All.ChannelCount);
+        if (!s)
+            return QStringLiteral("unknown name; channels are ch1.rx ... ch%1.epilogue, "
+                                  "settings are listed by `k904-cli info`")
+                .arg(core_.All.ChannelCount);
         return setting(*s, value);
     }
 
@@ -64,9 +65,9 @@ public:
     QString checkFmPair() const {
         if (fmAssignment_.isEmpty()) return {};
         const Image& image = core_.All.image;
-        if (ReadWordLE(image, addr::FmScanLower) < ReadWordLE(image, addr::FmScanUpper))
-            return {};
-        return fmAssignment_ + QStringLiteral(": the FM scan lower bound must be below the upper bound");
+        if (ReadWordLE(image, addr::FmScanLower) < ReadWordLE(image, addr::FmScanUpper)) return {};
+        return fmAssignment_ +
+               QStringLiteral(": the FM scan lower bound must be below the upper bound");
     }
 
     QStringList notes;
@@ -115,13 +116,14 @@ private:
             const Flag* flag = nullptr;
             for (const Flag& f : kFlags)
                 if (field == QLatin1String(f.name)) flag = &f;
-            if (!flag) return QStringLiteral("unknown channel field; the fields are rx, tx, "
-                                             "rxTone, txTone, power, bandwidth, scanAdd, "
-                                             "busyLock, compander, scrambler, pttId, epilogue");
+            if (!flag)
+                return QStringLiteral("unknown channel field; the fields are rx, tx, "
+                                      "rxTone, txTone, power, bandwidth, scanAdd, "
+                                      "busyLock, compander, scrambler, pttId, epilogue");
             const auto bit = flagBit(*flag, value);
             if (!bit) {
-                QString valid = QStringLiteral("\"%1\" or \"%2\"").arg(QLatin1String(flag->on),
-                                                                       QLatin1String(flag->off));
+                QString valid = QStringLiteral("\"%1\" or \"%2\"")
+                                    .arg(QLatin1String(flag->on), QLatin1String(flag->off));
                 if (QLatin1String(flag->off) == QLatin1String("Yes"))
                     valid += QStringLiteral(" (also true or false)");
                 return QStringLiteral("give %1").arg(valid);

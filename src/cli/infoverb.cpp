@@ -57,7 +57,9 @@ void printText(const QJsonObject& info) {
     const QJsonObject settings = info[u"settings"].toObject();
     for (const TSetting& s : Settings())
         if (settings.contains(s.name))
-            out << QStringLiteral("  %1 %2\n").arg(s.name + u':', -22).arg(settings[s.name].toString());
+            out << QStringLiteral("  %1 %2\n")
+                       .arg(s.name + u':', -22)
+                       .arg(settings[s.name].toString());
 }
 
 } // namespace

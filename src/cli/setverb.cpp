@@ -18,8 +18,8 @@ int RunSet(const QStringList& args) {
         QStringLiteral("FILE"));
     parser.addOption(outputOption);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The data file (*.dat)."));
-    parser.addPositionalArgument(QStringLiteral("NAME=VALUE"),
-                                 QStringLiteral("What to change."), QStringLiteral("NAME=VALUE..."));
+    parser.addPositionalArgument(QStringLiteral("NAME=VALUE"), QStringLiteral("What to change."),
+                                 QStringLiteral("NAME=VALUE..."));
     const QString syntax = QStringLiteral("set FILE [-o OUT] NAME=VALUE ...");
     if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
     const QStringList positional = parser.positionalArguments();

@@ -32,9 +32,9 @@ private:
     TIniFile file_;
 };
 
-class TFormTranslator {
+class TWindowTranslator {
 public:
-    TFormTranslator(const QString& section, TTextSource& source, bool withItemLists)
+    TWindowTranslator(const QString& section, TTextSource& source, bool withItemLists)
         : section_(section), source_(source), withItemLists_(withItemLists) {}
 
     void Component(QObject* object) {
@@ -127,7 +127,7 @@ bool isOwnForm(QObject* object) {
     return widget && widget->isWindow() && !qobject_cast<QMenu*>(widget);
 }
 
-void walk(QObject* parent, TFormTranslator& translator) {
+void walk(QObject* parent, TWindowTranslator& translator) {
     for (QObject* child : parent->children()) {
         if (isOwnForm(child)) continue;
         translator.Component(child);
@@ -141,7 +141,7 @@ void TranslateForm(QWidget* form, TTextSource& source, bool withItemLists) {
     const QString section = form->objectName();
     form->setWindowTitle(
         source.Text(section, section + QStringLiteral(".Caption"), form->windowTitle()));
-    TFormTranslator translator(section, source, withItemLists);
+    TWindowTranslator translator(section, source, withItemLists);
     walk(form, translator);
 }
 

@@ -13,8 +13,7 @@ TfReadRadio::TfReadRadio(TDocument& document, const TLanguage& messages,
     : TLinkDialog(document.Core(), messages, languageFile,
                   std::make_unique<TReadExchange>(document.Core()), QStringLiteral("fReadRadio"),
                   QStringLiteral("Read data From radio"), parent),
-      document_(document),
-      exchange_(static_cast<const TReadExchange&>(Driver().Exchange())) {
+      document_(document), exchange_(static_cast<const TReadExchange&>(Driver().Exchange())) {
     mr_ = new QPlainTextEdit(this);
     mr_->setObjectName(QStringLiteral("mr"));
     mr_->setReadOnly(true);

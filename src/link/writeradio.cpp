@@ -12,8 +12,7 @@ TfWriteRadio::TfWriteRadio(TDocument& document, const TLanguage& messages,
     : TLinkDialog(document.Core(), messages, languageFile,
                   std::make_unique<TWriteExchange>(document.Core()), QStringLiteral("fWriteRadio"),
                   QStringLiteral("Write data to radio"), parent),
-      document_(document),
-      exchange_(static_cast<const TWriteExchange&>(Driver().Exchange())) {}
+      document_(document), exchange_(static_cast<const TWriteExchange&>(Driver().Exchange())) {}
 
 void TfWriteRadio::runEnded(const TLinkResult& result) {
     if (result.ok()) {

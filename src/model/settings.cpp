@@ -21,9 +21,9 @@ QStringList tenths(int count) {
     return items;
 }
 
-const QStringList kKeyFunctions = {QStringLiteral("Off"),        QStringLiteral("Monmome"),
-                                   QStringLiteral("Transient Monmome"), QStringLiteral("Scan"),
-                                   QStringLiteral("Warm-Local"), QStringLiteral("Warm-Long")};
+const QStringList kKeyFunctions = {
+    QStringLiteral("Off"),  QStringLiteral("Monmome"),    QStringLiteral("Transient Monmome"),
+    QStringLiteral("Scan"), QStringLiteral("Warm-Local"), QStringLiteral("Warm-Long")};
 const QStringList kOffOn = {QStringLiteral("Off"), QStringLiteral("On")};
 
 std::vector<TSetting> buildTable() {
@@ -38,37 +38,57 @@ std::vector<TSetting> buildTable() {
         {Key1, addr::Key1Function, R::KeyPair, 0, kKeyFunctions, range(5, 2)},
         {Key2, addr::Key2Function, R::KeyPair, 0, kKeyFunctions, range(5, 4)},
         {Squelch, addr::SquelchLevel, R::Byte, 0, numbers(0, 9, 1), range(9, 5)},
-        {Voice, addr::OptionFlags, R::Voice, 0,
+        {Voice,
+         addr::OptionFlags,
+         R::Voice,
+         0,
          {QStringLiteral("Off"), QStringLiteral("China"), QStringLiteral("English")}},
         {Tone, addr::OptionFlags, R::Bit, 6, kOffOn},
-        {TxInhibit, addr::TxInhibit, R::LowBits, 2,
+        {TxInhibit,
+         addr::TxInhibit,
+         R::LowBits,
+         2,
          {QStringLiteral("Off"), QStringLiteral("Low Inhibit"), QStringLiteral("High Inhibit"),
           QStringLiteral("Both")},
          range(3, 3)},
         {TxTimeout, addr::TxTimeOut, R::Byte, 0, timeouts, range(30, 12)},
-        {BatterySave, addr::OptionFlags, R::BatterySave, 0,
+        {BatterySave,
+         addr::OptionFlags,
+         R::BatterySave,
+         0,
          {QStringLiteral("OFF"), QStringLiteral("1:1"), QStringLiteral("1:2"),
           QStringLiteral("1:3"), QStringLiteral("1:4")}},
         {InceptAlarm, addr::OptionFlags, R::Bit, 3, kOffOn},
-        {FmFunction, addr::OptionFlags, R::Bit, 7,
+        {FmFunction,
+         addr::OptionFlags,
+         R::Bit,
+         7,
          {QStringLiteral("Interdict"), QStringLiteral("Turn on")}},
         {VoxGain, addr::VoxGain, R::VoxGain, 0, gains, range(17, 9)},
         {VoxDelay, addr::VoxDelay, R::Byte, 0, tenths(6), range(5, 1)},
-        {VoxInhibitOnReceive, addr::VoxInhibitOnRx, R::Bit, 7,
+        {VoxInhibitOnReceive,
+         addr::VoxInhibitOnRx,
+         R::Bit,
+         7,
          {QStringLiteral("No"), QStringLiteral("Yes")}},
         {ScanSpeed, addr::ScanSpeed, R::Byte, 0, numbers(100, 500, 50), range(8, 0)},
         {DropoutDelay, addr::ScanDropoutDelay, R::Byte, 0, numbers(3, 30, 1), range(27, 12)},
         {FmScanLower, addr::FmScanLower, R::FmBound},
         {FmScanUpper, addr::FmScanUpper, R::FmBound},
-        {PttIdMode, addr::DtmfSignalling, R::DtmfSignalling, 0,
+        {PttIdMode,
+         addr::DtmfSignalling,
+         R::DtmfSignalling,
+         0,
          {QStringLiteral("BOT"), QStringLiteral("EOT"), QStringLiteral("BOTH")}},
         {DtmfSideTone, addr::DtmfSignalling, R::DtmfSignalling, 5, kOffOn},
-        {StunType, addr::DtmfSignalling, R::DtmfSignalling, 4,
+        {StunType,
+         addr::DtmfSignalling,
+         R::DtmfSignalling,
+         4,
          {QStringLiteral("Tx Inhibit"), QStringLiteral("Tx/Rx Inhibit")}},
         {BotCode, addr::DtmfBotLength, R::DtmfCode, 0, {}, range(16, 0), addr::DtmfBotCode, 16},
         {EotCode, addr::DtmfEotLength, R::DtmfCode, 0, {}, range(16, 0), addr::DtmfEotCode, 16},
-        {StunCode, addr::DtmfStunLength, R::DtmfCode, 0, {}, range(10, 0), addr::DtmfStunCode,
-         10},
+        {StunCode, addr::DtmfStunLength, R::DtmfCode, 0, {}, range(10, 0), addr::DtmfStunCode, 10},
         {DtmfSpeed, addr::DtmfSpeed, R::DtmfTiming, 0, numbers(4, 15, 1), range(11, 2)},
         {FirstDigitTime, addr::DtmfFirstDigitTime, R::DtmfTiming, 0, numbers(0, 1000, 50),
          range(20, 0)},
@@ -254,10 +274,14 @@ TImageEdit StoreSettingIndex(const Image& image, const TSetting& s, int index) {
         bool sideTone = SettingIndex(image, side) == 1;
         bool txInhibit = SettingIndex(image, stun) == 0;
         TImageEdit edit;
-        if (s.rule == StoreRule::DtmfTiming) edit.push_back({s.address, one(quint8(index))});
-        else if (s.name == ptt.name) pttIndex = index;
-        else if (s.name == side.name) sideTone = index == 1;
-        else txInhibit = index == 0;
+        if (s.rule == StoreRule::DtmfTiming)
+            edit.push_back({s.address, one(quint8(index))});
+        else if (s.name == ptt.name)
+            pttIndex = index;
+        else if (s.name == side.name)
+            sideTone = index == 1;
+        else
+            txInhibit = index == 0;
         edit.push_back({addr::DtmfSignalling, one(signallingByte(pttIndex, sideTone, txInhibit))});
         return edit;
     }
@@ -271,8 +295,7 @@ TImageEdit StoreSettingIndex(const Image& image, const TSetting& s, int index) {
 
 TImageEdit StoreDtmfCode(const Image& image, const TSetting& s, const QString& code) {
     const QString digits = code.left(s.capacity);
-    QByteArray packed(reinterpret_cast<const char*>(image.data()) + s.digits,
-                      (s.capacity + 1) / 2);
+    QByteArray packed(reinterpret_cast<const char*>(image.data()) + s.digits, (s.capacity + 1) / 2);
     for (int i = 0; i < digits.size(); ++i) {
         quint8 pair = quint8(packed[i / 2]);
         const int d = digitCode(digits[i]);

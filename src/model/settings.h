@@ -14,23 +14,23 @@
 // command-line tool and the printout all read this table; nothing else decodes setting
 // bits.
 enum class StoreRule {
-    Byte,          // the whole byte is the item index
-    LowBits,       // bits 0..(width-1) are the index; the other bits are kept
-    Bit,           // one bit is the index (0 or 1); the other bits are kept
-    InvertedBit,   // one bit, clear = index 1 ("Tx/Rx Inhibit" is bit 4 clear)
-    KeyPair,       // KEY-1 / KEY-2: a store writes both key bytes from what both show
-    BatterySave,   // 0x120 bits 0-2: "OFF" clears bit 2 and keeps the ratio in bits 0-1
-    Voice,         // 0x120 bits 4-5: "Off" clears bit 4 and keeps the language in bit 5
-    VoxGain,       // bit 0 set = "OFF" (other bits kept); level n = (n - 1) x 2
-    DtmfTiming,    // speed and first digit time / delay: a store also rewrites 0x135
-    DtmfSignalling,// PTT ID, side tone and stun type share 0x135; bits 6-7 become 0
-    FmBound,       // 16-bit count of 25 kHz steps, shown in MHz "0.000"
-    DtmfCode,      // length byte plus digits packed two to a byte
-    Serial,        // 16 characters, factory only
+    Byte,           // the whole byte is the item index
+    LowBits,        // bits 0..(width-1) are the index; the other bits are kept
+    Bit,            // one bit is the index (0 or 1); the other bits are kept
+    InvertedBit,    // one bit, clear = index 1 ("Tx/Rx Inhibit" is bit 4 clear)
+    KeyPair,        // KEY-1 / KEY-2: a store writes both key bytes from what both show
+    BatterySave,    // 0x120 bits 0-2: "OFF" clears bit 2 and keeps the ratio in bits 0-1
+    Voice,          // 0x120 bits 4-5: "Off" clears bit 4 and keeps the language in bit 5
+    VoxGain,        // bit 0 set = "OFF" (other bits kept); level n = (n - 1) x 2
+    DtmfTiming,     // speed and first digit time / delay: a store also rewrites 0x135
+    DtmfSignalling, // PTT ID, side tone and stun type share 0x135; bits 6-7 become 0
+    FmBound,        // 16-bit count of 25 kHz steps, shown in MHz "0.000"
+    DtmfCode,       // length byte plus digits packed two to a byte
+    Serial,         // 16 characters, factory only
 };
 
 struct TSettingRange {
-    int maximum = 0;  // a byte above it becomes `fallback`
+    int maximum = 0; // a byte above it becomes `fallback`
     int fallback = 0;
 };
 
@@ -38,11 +38,11 @@ struct TSetting {
     QString name;    // the command-line tool's name, e.g. "voxGain"
     int address = 0; // the byte that holds it (the length byte of a DTMF code)
     StoreRule rule = StoreRule::Byte;
-    int bit = 0;     // Bit / InvertedBit: which bit; LowBits: how many bits
+    int bit = 0; // Bit / InvertedBit: which bit; LowBits: how many bits
     QStringList items;
     std::optional<TSettingRange> range; // the normalisation; none when it has none
-    int digits = 0;   // DtmfCode: where the digits start
-    int capacity = 0; // DtmfCode: the most digits the code holds
+    int digits = 0;                     // DtmfCode: where the digits start
+    int capacity = 0;                   // DtmfCode: the most digits the code holds
 };
 
 namespace setting {

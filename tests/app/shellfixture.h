@@ -102,7 +102,7 @@ public:
         titles << title;
         texts << text;
         if (whenShown) whenShown(text);
-        if (kind != msgbox::Question) return msgbox::Ok;
+        if (kind != msgbox::Question && kind != msgbox::QuestionCancel) return msgbox::Ok;
         if (answers.empty()) return msgbox::Yes;
         const int a = answers.front();
         answers.pop_front();
@@ -164,6 +164,11 @@ struct ShellFixture {
 
     QString programDir() const { return dir.path() + QStringLiteral("/program/"); }
     TALL& all() { return db->Core.All; }
+    // An edit through the document, as a window makes one: the document is modified.
+    void Edit(int address = addr::SquelchLevel, quint8 value = 7) {
+        db->Document.Write(address, QByteArray(1, char(value)), QStringLiteral("edit"));
+    }
+    bool modified() const { return db->Document.IsModified(); }
     FakeEditor* editor(int tag) { return static_cast<FakeEditor*>(frame->Editors().Find(tag)); }
 
     QTemporaryDir dir;

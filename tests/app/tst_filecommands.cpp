@@ -21,16 +21,16 @@ bool writeAll(const QString& path, const QByteArray& bytes) {
 }
 
 // Everything of the document a failed Open must leave as it was.
-struct Document {
+struct Snapshot {
     Image image;
     SpareBlock spare;
     QString model, band, file, caption;
     bool changed;
-    Document(ShellFixture& f)
+    Snapshot(ShellFixture& f)
         : image(f.all().image), spare(f.all().spare), model(f.all().ModelName),
           band(f.all().BandText), file(f.frame->Files().FileName()),
-          caption(f.frame->windowTitle()), changed(f.all().Changed) {}
-    bool operator==(const Document&) const = default;
+          caption(f.frame->windowTitle()), changed(f.modified()) {}
+    bool operator==(const Snapshot&) const = default;
 };
 
 } // namespace
@@ -46,11 +46,13 @@ private Q_SLOTS:
     void failedOpenChangesNothing();
     void unsavedEditsAreOfferedForSaving_data();
     void unsavedEditsAreOfferedForSaving();
+    void editsStayWhenSavingStops_data();
+    void editsStayWhenSavingStops();
 };
 
 void FileCommandsTest::saveNamesTheDocument() {
     ShellFixture f;
-    f.all().Changed = true;
+    f.Edit();
     const QString typed = f.dir.filePath(QStringLiteral("repeater"));
     f.desktop.saveNames = {typed};
     f.frame->Dispatch(cmd::Save);
@@ -59,11 +61,11 @@ void FileCommandsTest::saveNamesTheDocument() {
     QCOMPARE(readAll(path).size(), datafile::FileSize);
     QCOMPARE(f.frame->Files().FileName(), path);
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904 [%1]").arg(path));
-    QVERIFY(!f.all().Changed);
+    QVERIFY(!f.modified());
 
     // a second Save writes the same file without asking
     f.log.clear();
-    f.all().image[addr::SquelchLevel] = 3;
+    f.Edit(addr::SquelchLevel, 3);
     f.frame->Dispatch(cmd::Save);
     QVERIFY(!f.log.contains(QStringLiteral("save-dialog")));
     QCOMPARE(quint8(readAll(path)[datafile::HeaderSize + addr::SquelchLevel]), quint8(3));
@@ -80,22 +82,22 @@ void FileCommandsTest::saveAsCancelledLeavesNoFileName() {
     f.desktop.saveNames = {path};
     f.frame->Dispatch(cmd::Save);
     QCOMPARE(f.frame->Files().FileName(), path);
-    f.all().Changed = true;
+    f.Edit();
 
     f.desktop.saveNames = {QString()};
     f.frame->Dispatch(cmd::SaveAs);
     QCOMPARE(f.frame->Files().FileName(), QString());
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
-    QVERIFY(f.all().Changed);
+    QVERIFY(f.modified());
 }
 
 void FileCommandsTest::failedSaveKeepsTheEditsUnsaved() {
     ShellFixture f;
-    f.all().Changed = true;
+    f.Edit();
     const QString path = f.dir.filePath(QStringLiteral("missing/radio.dat"));
     f.desktop.saveNames = {path};
     f.frame->Dispatch(cmd::Save);
-    QVERIFY(f.all().Changed);
+    QVERIFY(f.modified());
     // the name of a file that was never written does not become the document's
     QCOMPARE(f.frame->Files().FileName(), QString());
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
@@ -110,7 +112,7 @@ void FileCommandsTest::openTakesModelBandAndRebuildsTheViews() {
     ShellFixture f;
     // a VHF image saved by this program, then a fresh start
     f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz"));
-    f.all().image[addr::channel(1)] = 0x25;
+    f.Edit(addr::channel(1), 0x25);
     const QString path = f.dir.filePath(QStringLiteral("vhf.dat"));
     f.desktop.saveNames = {path};
     f.frame->Dispatch(cmd::Save);
@@ -128,7 +130,7 @@ void FileCommandsTest::openTakesModelBandAndRebuildsTheViews() {
     QCOMPARE(f.frame->StatusPanels()->PanelText(4), QStringLiteral("K-904(VHF)"));
     QCOMPARE(f.frame->StatusPanels()->PanelText(5), QStringLiteral("134 - 174MHz"));
     QVERIFY(f.log.contains(QStringLiteral("create:10")));
-    QVERIFY(!f.all().Changed);
+    QVERIFY(!f.modified());
     QVERIFY(f.messages.texts.isEmpty());
 }
 
@@ -153,8 +155,8 @@ void FileCommandsTest::failedOpenChangesNothing() {
     const QString good = f.dir.filePath(QStringLiteral("good.dat"));
     f.desktop.saveNames = {good};
     f.frame->Dispatch(cmd::Save);
-    f.all().image[addr::SquelchLevel] = 7;
-    f.all().Changed = true;
+    f.Edit(addr::SquelchLevel, 7);
+    f.Edit();
 
     QByteArray bytes = readAll(good);
     const QString bad = f.dir.filePath(QStringLiteral("bad.dat"));
@@ -163,12 +165,12 @@ void FileCommandsTest::failedOpenChangesNothing() {
     if (damage == QLatin1String("band")) bytes[5] = char(0xAB);
     if (damage != QLatin1String("missing")) QVERIFY(writeAll(bad, bytes));
 
-    const Document before(f);
+    const Snapshot before(f);
     f.messages.answers = {msgbox::No}; // do not save the edits first
     f.desktop.openNames = {bad};
     f.frame->Dispatch(cmd::Open);
 
-    QVERIFY(Document(f) == before);
+    QVERIFY(Snapshot(f) == before);
     QCOMPARE(f.frame->Files().FileName(), good);
     QCOMPARE(f.messages.texts.size(), 2);
     QCOMPARE(f.messages.texts[0], QStringLiteral("Do you wish to save the changes?"));
@@ -197,8 +199,7 @@ void FileCommandsTest::unsavedEditsAreOfferedForSaving() {
     QFETCH(int, answer);
     QFETCH(QStringList, dialogs);
     ShellFixture f;
-    f.all().Changed = changed;
-    f.all().image[addr::SquelchLevel] = 7;
+    if (changed) f.Edit(addr::SquelchLevel, 7);
     f.desktop.saveNames = {f.dir.filePath(QStringLiteral("kept.dat"))};
     if (answer) f.messages.answers = {answer};
     f.frame->Dispatch(tag);
@@ -212,8 +213,50 @@ void FileCommandsTest::unsavedEditsAreOfferedForSaving() {
         // a new image: the edit is gone, no file, nothing to save
         QCOMPARE(f.all().image[addr::SquelchLevel], quint8(5));
         QCOMPARE(f.frame->Files().FileName(), QString());
-        QVERIFY(!f.all().Changed);
+        QVERIFY(!f.modified());
     }
+}
+
+void FileCommandsTest::editsStayWhenSavingStops_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QString>("saveName"); // "": the save dialog is cancelled
+    const int Y = msgbox::Yes, C = msgbox::Cancel;
+    const QString failing = QStringLiteral("missing/radio.dat");
+    for (const char* command : {"new", "open", "model", "exit"}) {
+        // the model command asks "ClearData" first, exit asks to exit first
+        const bool asksFirst = QByteArray(command) == "model" || QByteArray(command) == "exit";
+        const auto script = [&](int last) {
+            return asksFirst ? QList<int>{Y, last} : QList<int>{last};
+        };
+        QTest::addRow("%s: Cancel", command) << command << script(C) << "";
+        QTest::addRow("%s: Yes, save dialog cancelled", command) << command << script(Y) << "";
+        QTest::addRow("%s: Yes, save failed", command) << command << script(Y) << failing;
+    }
+}
+
+void FileCommandsTest::editsStayWhenSavingStops() {
+    QFETCH(QString, command);
+    QFETCH(QList<int>, answers);
+    QFETCH(QString, saveName);
+    ShellFixture f;
+    f.Edit(addr::SquelchLevel, 7);
+    f.messages.answers.assign(answers.begin(), answers.end());
+    f.desktop.saveNames = {saveName.isEmpty() ? QString() : f.dir.filePath(saveName)};
+    f.desktop.openNames = {f.dir.filePath(QStringLiteral("never.dat"))};
+    if (command == u"new") f.frame->Dispatch(cmd::New);
+    if (command == u"open") f.frame->Dispatch(cmd::Open);
+    if (command == u"model")
+        QVERIFY(
+            !f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz")));
+    if (command == u"exit") f.frame->close();
+
+    QVERIFY(f.frame->isVisible());
+    QVERIFY(!f.log.contains(QStringLiteral("open-dialog")));
+    QCOMPARE(f.all().image[addr::SquelchLevel], quint8(7));
+    QCOMPARE(f.all().ModelName, QStringLiteral("K-904(UHF)"));
+    QVERIFY(f.modified());
+    QVERIFY(f.db->Document.CanUndo());
 }
 
 QTEST_MAIN(FileCommandsTest)

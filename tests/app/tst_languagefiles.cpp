@@ -41,9 +41,9 @@ QMap<QString, QString> windowKeys() {
         TfSetPort port(f.all(), {}, QString(), nullptr, picker);
         TranslateForm(&port, collector, true);
     }
-    TfReadRadio read(f.db->Core, f.db->Messages, QString());
+    TfReadRadio read(f.db->Document, f.db->Messages, QString());
     TranslateForm(&read, collector, true);
-    TfWriteRadio write(f.db->Core, f.db->Messages, QString());
+    TfWriteRadio write(f.db->Document, f.db->Messages, QString());
     TranslateForm(&write, collector, true);
     return collector.keys;
 }

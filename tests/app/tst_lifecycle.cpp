@@ -44,15 +44,18 @@ void LifecycleTest::closeSequence_data() {
     QTest::addColumn<bool>("fileWritten");
     const QString exit = QStringLiteral("Do you wish to exit program?");
     const QString save = QStringLiteral("Do you wish to save the changes?");
-    const int Y = msgbox::Yes, N = msgbox::No;
+    const int Y = msgbox::Yes, N = msgbox::No, C = msgbox::Cancel;
     QTest::newRow("No to exit keeps running, edits and all")
         << true << QList<int>{N} << "" << false << QStringList{exit} << false;
     QTest::newRow("nothing unsaved: only the exit question")
         << false << QList<int>{Y} << "" << true << QStringList{exit} << false;
     QTest::newRow("unsaved, saved under a chosen name")
         << true << QList<int>{Y, Y} << "closing.dat" << true << QStringList{exit, save} << true;
-    QTest::newRow("unsaved, Cancel in the save dialog still exits")
-        << true << QList<int>{Y, Y} << "" << true << QStringList{exit, save} << false;
+    // the user asked to keep the edits and nothing was saved: the program stays
+    QTest::newRow("unsaved, Cancel in the save dialog keeps running")
+        << true << QList<int>{Y, Y} << "" << false << QStringList{exit, save} << false;
+    QTest::newRow("unsaved, Cancel to the save question keeps running")
+        << true << QList<int>{Y, C} << "closing.dat" << false << QStringList{exit, save} << false;
     QTest::newRow("unsaved, not saved")
         << true << QList<int>{Y, N} << "closing.dat" << true << QStringList{exit, save} << false;
 }
@@ -65,7 +68,7 @@ void LifecycleTest::closeSequence() {
     QFETCH(QStringList, asked);
     QFETCH(bool, fileWritten);
     ShellFixture f;
-    f.all().Changed = changed;
+    if (changed) f.Edit();
     f.all().PortName = QStringLiteral("COM7"); // as the port dialog would leave it
     f.messages.answers.assign(answers.begin(), answers.end());
     const QString path = saveName.isEmpty() ? QString() : f.dir.filePath(saveName);
@@ -80,7 +83,7 @@ void LifecycleTest::closeSequence() {
     const TIniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
     QCOMPARE(config.ReadString(kSection, QStringLiteral("Com"), {}),
              closed ? QStringLiteral("COM7") : QStringLiteral("COM1"));
-    if (!closed) QVERIFY(f.all().Changed);
+    if (!closed) QVERIFY(f.modified());
 }
 
 void LifecycleTest::newcomerStartsInEnglishAndWritesTheConfiguration() {
@@ -108,14 +111,14 @@ void LifecycleTest::newcomerStartsInEnglishAndWritesTheConfiguration() {
 void LifecycleTest::languageChange() {
     ShellFixture f;
     f.frame->Dispatch(cmd::KeyFunction);
-    f.all().Changed = true;
+    f.Edit();
     f.log.clear();
     f.desktop.runDialog = chooseSecondLanguage;
     f.frame->Dispatch(cmd::LanguageSetup);
 
     QCOMPARE(f.all().LanguageName, QStringLiteral("Chinese"));
     QCOMPARE(f.all().LanguageIndex, 1);
-    QVERIFY(!f.all().Changed); // cleared without asking
+    QVERIFY(f.modified()); // the edits stay, still to be saved
     QVERIFY(f.messages.texts.isEmpty());
     // message texts, menus, toolbar hints, tree and status bar follow the new language
     QCOMPARE(f.db->Messages.Confirmation, QString::fromUtf8("确认"));
@@ -134,9 +137,12 @@ void LifecycleTest::languageChange() {
     QVERIFY(!f.frame->Editors().Find(cmd::KeyFunction));
     QCOMPARE(f.log, (QStringList{"end-cell-editing", "dialog:fSetLanguage", "create:10"}));
 
-    // leaving now asks only the exit question, in Chinese
+    // leaving now asks the exit question and offers the edits for saving, in Chinese
+    f.messages.texts.clear();
+    f.messages.answers = {msgbox::Yes, msgbox::No};
     f.frame->close();
-    QCOMPARE(f.messages.texts, QStringList{QString::fromUtf8("确定要退出程序吗？")});
+    QCOMPARE(f.messages.texts.size(), 2);
+    QCOMPARE(f.messages.texts[0], QString::fromUtf8("确定要退出程序吗？"));
     const TIniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
     QCOMPARE(config.ReadString(kSection, QStringLiteral("DefaultLanguage"), {}),
              QStringLiteral("1"));
@@ -147,14 +153,14 @@ void LifecycleTest::languageChange() {
 
 void LifecycleTest::languageChangeToTheSameLanguageDoesNothing() {
     ShellFixture f;
-    f.all().Changed = true;
+    f.Edit();
     f.desktop.runDialog = [](QDialog& dialog) {
         dialog.show();
         dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
         return dialog.result();
     };
     f.frame->Dispatch(cmd::LanguageSetup);
-    QVERIFY(f.all().Changed);
+    QVERIFY(f.modified());
     QCOMPARE(f.log, (QStringList{"end-cell-editing", "dialog:fSetLanguage"}));
     QCOMPARE(f.frame->MenuItem(cmd::New)->text(), QStringLiteral("&New"));
 }

@@ -130,7 +130,7 @@ void LinkDialogsTest::readCompletes() {
     ShellFixture f;
     f.all().PortName = sim.Path();
     saveDocument(f);
-    QVERIFY(!f.all().Changed);
+    QVERIFY(!f.modified());
 
     Seen seen;
     bool barFullAtMessage = false;
@@ -162,7 +162,7 @@ void LinkDialogsTest::readCompletes() {
     QCOMPARE(Bytes(f.all().image).toHex(' '), Bytes(expected.All.image).toHex(' '));
     QCOMPARE(f.all().ModelName, QStringLiteral("K-904(VHF)"));
     QCOMPARE(f.all().BandText, QStringLiteral("200 - 260MHz"));
-    QVERIFY(f.all().Changed);
+    QVERIFY(f.modified());
 
     // the document no longer belongs to the file, and every view shows the new image
     QCOMPARE(f.frame->Files().FileName(), QString());
@@ -198,8 +198,8 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
     ShellFixture f;
     f.all().PortName = sim.Path();
     const QString file = saveDocument(f);
-    f.all().Changed = true; // unsaved edits a failed read must not lose
-    const TDocument before = TDocument::Of(f.db->Core);
+    f.Edit(); // unsaved edits a failed read must not lose
+    const TDocumentState before = TDocumentState::Of(f.db->Document);
 
     Seen seen;
     bool stayedOpen = false;
@@ -219,7 +219,7 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
     QCOMPARE(stayedOpen, !closesItself);
     QVERIFY(!seen.okEnabled);
     QCOMPARE(seen.result, int(QDialog::Rejected));
-    QVERIFY(TDocument::Of(f.db->Core) == before);
+    QVERIFY(TDocumentState::Of(f.db->Document) == before);
     QCOMPARE(f.frame->Files().FileName(), file);
     QVERIFY(!f.log.contains(QStringLiteral("create:10")));
 }
@@ -229,7 +229,7 @@ void LinkDialogsTest::cancelDuringTheRead() {
     ShellFixture f;
     f.all().PortName = sim.Path();
     const QString file = saveDocument(f);
-    const TDocument before = TDocument::Of(f.db->Core);
+    const TDocumentState before = TDocumentState::Of(f.db->Document);
 
     Seen seen;
     playUser(f, seen, [](QDialog& d) {
@@ -245,7 +245,7 @@ void LinkDialogsTest::cancelDuringTheRead() {
     QVERIFY2(seen.barValue >= 5 && seen.barValue < 54, qPrintable(QString::number(seen.barValue)));
     QCOMPARE(seen.result, int(QDialog::Rejected));
     QCOMPARE(f.messages.texts, QStringList{});
-    QVERIFY(TDocument::Of(f.db->Core) == before);
+    QVERIFY(TDocumentState::Of(f.db->Document) == before);
     QCOMPARE(f.frame->Files().FileName(), file);
     QVERIFY(!f.log.contains(QStringLiteral("create:10")));
 
@@ -262,8 +262,10 @@ void LinkDialogsTest::writesTwiceInOneWindow() {
     TSimRadio sim(RadioImage(0xF3), {});
     ShellFixture f;
     f.all().PortName = sim.Path();
+    QByteArray channel2;
     for (int a = addr::channel(2); a < addr::channel(3); ++a)
-        f.all().image[size_t(a)] = quint8(a);
+        channel2 += char(a);
+    f.db->Document.Write(addr::channel(2), channel2, QStringLiteral("channel 2"));
     const QString file = saveDocument(f);
 
     Seen seen;
@@ -291,8 +293,12 @@ void LinkDialogsTest::writesTwiceInOneWindow() {
     QVERIFY(!seen.closedItself);
     // the leave-factory time is never sent: the radio keeps its own
     QCOMPARE(sim.Dumped().mid(addr::WriteSize), Bytes(RadioImage(0xF3), addr::WriteSize, 16));
-    // writing leaves the document's file and its saved state alone
-    QVERIFY(!f.all().Changed);
+    // the stamp each radio got is in the document too, a step for each that can be undone
+    QVERIFY(f.modified());
+    QCOMPARE(f.db->Document.UndoText(), QStringLiteral("Write data to radio"));
+    f.frame->Dispatch(cmd::Undo);
+    f.frame->Dispatch(cmd::Undo);
+    QVERIFY(!f.modified());
     QCOMPARE(f.frame->Files().FileName(), file);
     QVERIFY(!f.log.contains(QStringLiteral("create:10")));
 }
@@ -345,7 +351,7 @@ void LinkDialogsTest::failedWrite() {
     QCOMPARE(seen.closedItself, closesItself);
     QCOMPARE(stayedOpen, !closesItself);
     if (!closesItself) QVERIFY(!seen.okEnabled);
-    QVERIFY(!f.all().Changed);
+    QVERIFY(!f.modified());
 }
 
 void LinkDialogsTest::portCannotBeOpened_data() {
@@ -358,8 +364,8 @@ void LinkDialogsTest::portCannotBeOpened() {
     QFETCH(int, tag);
     ShellFixture f;
     f.all().PortName = f.dir.filePath(QStringLiteral("no-such-port"));
-    f.all().Changed = true;
-    const TDocument before = TDocument::Of(f.db->Core);
+    f.Edit();
+    const TDocumentState before = TDocumentState::Of(f.db->Document);
     Seen seen;
     playUser(f, seen, [](QDialog& d) { closes(d); });
     f.frame->Dispatch(tag);
@@ -372,7 +378,7 @@ void LinkDialogsTest::portCannotBeOpened() {
     QVERIFY(!lines[1].trimmed().isEmpty());
     QVERIFY(seen.closedItself);
     QVERIFY(!seen.okEnabled);
-    QVERIFY(TDocument::Of(f.db->Core) == before);
+    QVERIFY(TDocumentState::Of(f.db->Document) == before);
 }
 
 void LinkDialogsTest::dialogsTranslateThemselves_data() {

@@ -50,7 +50,7 @@ void MainFrmTest::startsWithTreeStatusBarAndCaption() {
     ShellFixture f;
     TfMainFrm& frame = *f.frame;
     QCOMPARE(frame.windowTitle(), QStringLiteral("K-904"));
-    QVERIFY(!f.all().Changed);
+    QVERIFY(!f.modified());
     QCOMPARE(f.all().CurrentChannel, 1);
 
     TNavTree* tree = frame.Tree();
@@ -468,11 +468,11 @@ void MainFrmTest::configuredDeviceThatIsThereIsKept() {
 
 void MainFrmTest::changeModel() {
     ShellFixture f;
-    f.all().Changed = true;
+    f.Edit();
     f.messages.answers = {msgbox::No};
     QVERIFY(!f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz")));
     QCOMPARE(f.all().ModelName, QStringLiteral("K-904(UHF)"));
-    QVERIFY(f.all().Changed);
+    QVERIFY(f.modified());
 
     // Yes to clearing; No to saving the edits that New then offers to save
     f.messages.texts.clear();
@@ -484,7 +484,7 @@ void MainFrmTest::changeModel() {
     QCOMPARE(f.all().BandText, QStringLiteral("200 - 260MHz"));
     QCOMPARE(f.all().BandLower, 200.0);
     QCOMPARE(f.all().image[addr::BandCode], quint8(0xF1));
-    QVERIFY(!f.all().Changed);
+    QVERIFY(!f.modified());
     QCOMPARE(f.frame->StatusPanels()->PanelText(4), QStringLiteral("K-904(VHF)"));
     QCOMPARE(f.frame->StatusPanels()->PanelText(5), QStringLiteral("200 - 260MHz"));
 }
@@ -495,13 +495,12 @@ void MainFrmTest::documentReplacedAfterARead() {
     f.desktop.saveNames = {path};
     QVERIFY(f.frame->Files().Save());
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904 [%1]").arg(path));
-    f.all().Changed = true; // as a completed read leaves it
     f.log.clear();
-    f.frame->DocumentReplaced();
+    f.db->Document.TakeRadioImage(f.all().image, QStringLiteral("T47C")); // a completed read
     QCOMPARE(f.frame->Files().FileName(), QString());
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
     QCOMPARE(f.log, QStringList{"create:10"});
-    QVERIFY(f.all().Changed);
+    QVERIFY(f.modified());
 }
 
 QTEST_MAIN(MainFrmTest)

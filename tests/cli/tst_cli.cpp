@@ -78,6 +78,11 @@ private Q_SLOTS:
     void infoText();
     void infoFailures_data();
     void infoFailures();
+    void setRoundTripThroughInfoChangesNothing();
+    void setStoresByTheWindowsRules_data();
+    void setStoresByTheWindowsRules();
+    void setRefusalsLeaveTheFile_data();
+    void setRefusalsLeaveTheFile();
 #ifdef Q_OS_UNIX
     void readThenWriteThroughVirtualRadio();
     void readFailures_data();
@@ -164,6 +169,7 @@ void CliTest::helpOnEveryVerb_data() {
     QTest::newRow("info") << QStringList{"info", "--help"};
     QTest::newRow("read") << QStringList{"read", "--help"};
     QTest::newRow("write") << QStringList{"write", "--help"};
+    QTest::newRow("set") << QStringList{"set", "--help"};
 }
 
 void CliTest::helpOnEveryVerb() {
@@ -191,8 +197,16 @@ void CliTest::infoJsonDecodesChannelForms() {
     QCOMPARE(info["serial"].toString(), QStringLiteral("AB 12"));
     QCOMPARE(info["writeTime"].toString(), QStringLiteral("2025-01-02 03:04:05"));
     QCOMPARE(info["leaveFactoryTime"].toString(), QString());
-    QVERIFY(info["settings"].isObject());
-    QCOMPARE(info["settings"]["squelchLevel"].toInt(), 5);
+    // settings under their `set` names, as the windows show them
+    const QJsonObject settings = info["settings"].toObject();
+    QCOMPARE(settings["squelch"].toString(), QStringLiteral("5"));
+    QCOMPARE(settings["key2"].toString(), QStringLiteral("Warm-Local"));
+    QCOMPARE(settings["voxGain"].toString(), QStringLiteral("OFF"));
+    QCOMPARE(settings["txTimeout"].toString(), QStringLiteral("180"));
+    QCOMPARE(settings["fmScanUpper"].toString(), QStringLiteral("108.000"));
+    QCOMPARE(settings["botCode"].toString(), QStringLiteral("123456"));
+    QCOMPARE(settings["stunType"].toString(), QStringLiteral("Tx Inhibit"));
+    QVERIFY(!settings.contains(QStringLiteral("serial")));
 
     const QJsonArray channels = info["channels"].toArray();
     QCOMPARE(channels.size(), 3);
@@ -276,6 +290,132 @@ void CliTest::infoFailures() {
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QVERIFY(run.out.isEmpty());
+}
+
+// The file's image and the header bytes that name model and band; the save time in the
+// header follows the clock.
+QByteArray imageAndIdentity(const QByteArray& file) {
+    return file.left(8) + file.mid(datafile::HeaderSize);
+}
+
+void CliTest::setRoundTripThroughInfoChangesNothing() {
+    // a crafted image: bits a store of the DTMF window would clear, a key byte above the
+    // list that a store of the key window would rewrite, odd channels
+    QByteArray file = channelFormsFile();
+    file[datafile::HeaderSize + addr::DtmfSignalling] = char(0xC1);
+    file[datafile::HeaderSize + addr::VoxInhibitOnRx] = char(0x7A);
+    const QString path = dir.filePath(QStringLiteral("roundtrip.dat"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(file);
+    f.close();
+
+    const Run info = cli({"info", path, "--json"});
+    QCOMPARE(info.exitCode, 0);
+    const QJsonObject settings = QJsonDocument::fromJson(info.out).object()["settings"].toObject();
+    QStringList args{"set", path, "-o", dir.filePath(QStringLiteral("roundtrip-out.dat"))};
+    for (auto it = settings.begin(); it != settings.end(); ++it)
+        args << it.key() + u'=' + it.value().toString();
+    const Run set = cli(args);
+    QCOMPARE(set.err, QString());
+    QCOMPARE(set.exitCode, 0);
+    const QByteArray before = readAll(path);
+    const QByteArray after = readAll(dir.filePath(QStringLiteral("roundtrip-out.dat")));
+    QCOMPARE(after.size(), datafile::FileSize);
+    QCOMPARE(imageAndIdentity(after).toHex(' '), imageAndIdentity(before).toHex(' '));
+}
+
+void CliTest::setStoresByTheWindowsRules_data() {
+    QTest::addColumn<QStringList>("assignments");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("note");
+    // a new UHF 400-520 image
+    QTest::newRow("new channel gets the new-row defaults")
+        << QStringList{"ch3.rx=446"} << addr::channel(3)
+        << hexBytes("00 00 60 44 00 00 60 44 FF FF FF FF F7 FF FF FF") << "";
+    QTest::newRow("off-raster RX snapped down with a note")
+        << QStringList{"ch1.rx=446.007"} << addr::channel(1) << hexBytes("25 06 60 44")
+        << "446.00625";
+    QTest::newRow("tones and flags of a channel")
+        << QStringList{"ch2.rx=446.00625", "ch2.rxTone=67",        "ch2.txTone=D023n",
+                       "ch2.power=Low",    "ch2.bandwidth=Narrow", "ch2.scanAdd=true",
+                       "ch2.busyLock=Yes", "ch2.pttId=On",         "ch2.epilogue=OFF"}
+        << addr::channel(2) << hexBytes("25 06 60 44 25 06 60 44 70 06 23 80 68 FF FF FF") << "";
+    QTest::newRow("no TX frequency drops the TX tone")
+        << QStringList{"ch4.rx=450", "ch4.txTone=D754I", "ch4.tx="} << addr::channel(4)
+        << hexBytes("00 00 00 45 FF FF FF FF FF FF FF FF") << "";
+    QTest::newRow("empty RX removes the channel")
+        << QStringList{"ch5.rx=450", "ch5.rx="} << addr::channel(5) << QByteArray(16, '\xFF') << "";
+    QTest::newRow("voice Off after China keeps the language bit")
+        << QStringList{"voice=English", "voice=China", "voice=Off"} << addr::OptionFlags
+        << hexBytes("EF") << "";
+    QTest::newRow("VOX OFF on level 3 sets bit 0 only")
+        << QStringList{"voxGain=3", "voxGain=OFF"} << addr::VoxGain << hexBytes("05") << "";
+    QTest::newRow("DTMF code packed two digits a byte")
+        << QStringList{"botCode=12#*ad"} << addr::DtmfBotLength << hexBytes("06") << "";
+    QTest::newRow("DTMF code digits")
+        << QStringList{"botCode=12#*ad"} << addr::DtmfBotCode << hexBytes("12 EF AD") << "";
+    QTest::newRow("FM bound rounded down to 50 kHz")
+        << QStringList{"fmScanLower=100.075"} << addr::FmScanLower << hexBytes("A2 0F") << "";
+    QTest::newRow("KEY-2 by its text")
+        << QStringList{"key2=Transient Monmome"} << addr::Key1Function << hexBytes("02 02") << "";
+    QTest::newRow("PTT ID mode keeps side tone and stun type")
+        << QStringList{"pttIdMode=BOTH"} << addr::DtmfSignalling << hexBytes("32") << "";
+}
+
+void CliTest::setStoresByTheWindowsRules() {
+    QFETCH(QStringList, assignments);
+    QFETCH(int, address);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, note);
+    const QString path = dir.filePath(QStringLiteral("set.dat"));
+    QFile::remove(path);
+    QVERIFY(cli({"new", "-o", path}).exitCode == 0);
+    const Run run = cli(QStringList{"set", path} + assignments);
+    QCOMPARE(run.exitCode, 0);
+    if (note.isEmpty())
+        QCOMPARE(run.err, QString());
+    else
+        QVERIFY2(run.err.contains(note), qPrintable(run.err));
+    const QByteArray file = readAll(path);
+    QCOMPARE(file.mid(datafile::HeaderSize + address, bytes.size()).toHex(' '), bytes.toHex(' '));
+}
+
+void CliTest::setRefusalsLeaveTheFile_data() {
+    QTest::addColumn<QStringList>("assignments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("RX outside the band") << QStringList{"ch1.rx=600"} << "400 - 520MHz";
+    QTest::newRow("RX not a number") << QStringList{"ch1.rx=."} << "ch1.rx=.:";
+    QTest::newRow("TX of a channel not in use") << QStringList{"ch1.tx=446"} << "not in use";
+    QTest::newRow("flag of a channel not in use") << QStringList{"ch1.power=Low"} << "not in use";
+    QTest::newRow("CTCSS below 30") << QStringList{"ch1.rx=446", "ch1.rxTone=25"} << "30.0";
+    QTest::newRow("DCS digit 8") << QStringList{"ch1.rx=446", "ch1.rxTone=D089N"} << "D023N";
+    QTest::newRow("flag word") << QStringList{"ch1.rx=446", "ch1.power=Medium"} << "\"High\"";
+    QTest::newRow("channel 17") << QStringList{"ch17.rx=446"} << "channels are 1 to 16";
+    QTest::newRow("text not in the list") << QStringList{"squelch=10"} << "\"9\"";
+    QTest::newRow("FM bound below 70") << QStringList{"fmScanLower=69"} << "70.000";
+    QTest::newRow("FM lower not below upper")
+        << QStringList{"fmScanLower=110", "fmScanUpper=100"} << "below the upper";
+    QTest::newRow("DTMF character") << QStringList{"botCode=12X"} << "0-9, A-D";
+    QTest::newRow("stun code too long") << QStringList{"stunCode=12345678901"} << "10";
+    QTest::newRow("serial number") << QStringList{"serial=AB12"} << "factory";
+    QTest::newRow("unknown name") << QStringList{"sqelch=3"} << "unknown name";
+    QTest::newRow("all or none") << QStringList{"ch1.rx=446", "squelch=3", "voxGain=11"}
+                                 << "voxGain=11";
+}
+
+void CliTest::setRefusalsLeaveTheFile() {
+    QFETCH(QStringList, assignments);
+    QFETCH(QString, message);
+    const QString path = dir.filePath(QStringLiteral("refused.dat"));
+    QFile::remove(path);
+    QVERIFY(cli({"new", "-o", path}).exitCode == 0);
+    const QByteArray before = readAll(path);
+    const Run run = cli(QStringList{"set", path} + assignments);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(readAll(path), before);
 }
 
 #ifdef Q_OS_UNIX

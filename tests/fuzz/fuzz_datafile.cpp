@@ -13,19 +13,18 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
         return c;
     }();
     BuildNewImage(*core, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
-    core->All.Changed = true;
     const Image before = core->All.image;
     const QString bandBefore = core->All.BandText;
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const DataFileResult result = LoadDataFile(*core, bytes);
     if (!result.ok()) {
-        if (core->All.image != before || core->All.BandText != bandBefore || !core->All.Changed)
+        if (core->All.image != before || core->All.BandText != bandBefore)
             std::abort();
         return 0;
     }
     const Image loaded = core->All.image;
     NormaliseImage(*core);
-    if (core->All.image != loaded || core->All.Changed) std::abort();
+    if (core->All.image != loaded) std::abort();
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/core.h"
+#include "model/document.h"
 #include "model/imagedefaults.h"
 
 #include <QDateTime>
@@ -16,7 +17,6 @@ inline void PrepareCore(TCore& core) {
     core.All.Password = {'P', 'T', '4', '7', 'C', ' ', ' ', ' '};
     for (int i = 0; i < 16; ++i)
         core.All.spare[size_t(i)] = quint8(0xA0 + i);
-    core.All.Changed = false;
 }
 
 // The image a virtual radio holds: new-image defaults for its band, bytes nobody
@@ -39,20 +39,20 @@ inline Image RadioImage(quint8 bandCode) {
 }
 
 // What the document holds that a failed or cancelled read must not touch.
-struct TDocument {
+struct TDocumentState {
     Image image;
     SpareBlock spare;
     std::array<quint8, 8> password;
-    bool changed;
-    QString modelName, modelCode, bandText;
+    bool modified;
+    QString fileName, modelName, modelCode, bandText;
     double lower, upper;
 
-    static TDocument Of(const TCore& core) {
-        const TALL& a = core.All;
-        return {a.image,     a.spare,    a.Password,  a.Changed,  a.ModelName,
-                a.ModelCode, a.BandText, a.BandLower, a.BandUpper};
+    static TDocumentState Of(const TDocument& document) {
+        const TALL& a = document.Core().All;
+        return {a.image,     a.spare,     a.Password, document.IsModified(), document.FileName(),
+                a.ModelName, a.ModelCode, a.BandText, a.BandLower,           a.BandUpper};
     }
-    bool operator==(const TDocument&) const = default;
+    bool operator==(const TDocumentState&) const = default;
 };
 
 inline QByteArray Bytes(const Image& image, int from = 0, int count = addr::ImageSize) {

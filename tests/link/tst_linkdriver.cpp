@@ -18,8 +18,10 @@ struct Outcome {
     QByteArray log;
 };
 
-// Runs one exchange through a real driver on the port; waits for its result.
-Outcome run(std::unique_ptr<TExchange> exchange) {
+// Runs one exchange through a real driver on the port; waits for its result. `ended` sees
+// the exchange before it goes.
+Outcome run(std::unique_ptr<TExchange> exchange,
+            const std::function<void(const TExchange&)>& ended = {}) {
     TLinkDriver driver(std::move(exchange));
     Outcome outcome;
     QObject::connect(&driver, &TLinkDriver::progress, [&](int done, int total) {
@@ -38,6 +40,7 @@ Outcome run(std::unique_ptr<TExchange> exchange) {
         outcome.result = finished.first().first().value<TLinkResult>();
     else
         outcome.result.kind = TLinkResult::Kind(-1);
+    if (ended) ended(driver.Exchange());
     return outcome;
 }
 
@@ -63,8 +66,16 @@ void LinkDriverTest::readsEveryByte() {
     TCore core;
     PrepareCore(core);
     core.All.PortName = sim.Path();
-    const Outcome o = run(std::make_unique<TReadExchange>(core));
+    TDocument document(core);
+    Image received{};
+    QString modelCode;
+    const Outcome o = run(std::make_unique<TReadExchange>(core), [&](const TExchange& e) {
+        received = static_cast<const TReadExchange&>(e).ReceivedImage();
+        modelCode = static_cast<const TReadExchange&>(e).ReportedModelCode();
+    });
     QCOMPARE(o.result.kind, TLinkResult::Completed);
+    QCOMPARE(Bytes(received), Bytes(radioImage));
+    document.TakeRadioImage(received, modelCode);
 
     TCore expected;
     PrepareCore(expected);
@@ -73,7 +84,7 @@ void LinkDriverTest::readsEveryByte() {
     NormaliseImage(expected);
     QCOMPARE(Bytes(core.All.image).toHex(' '), Bytes(expected.All.image).toHex(' '));
     QCOMPARE(core.All.BandText, QStringLiteral("200 - 260MHz"));
-    QVERIFY(core.All.Changed);
+    QVERIFY(document.IsModified());
     QCOMPARE(o.progress.last(), 54);
     QCOMPARE(o.total, 54);
     // the log holds what came: the handshake's 06 first, 54 twelve-byte blocks among it
@@ -90,16 +101,19 @@ void LinkDriverTest::writesEveryByte() {
     for (int a = addr::channel(2); a < addr::channel(3); ++a)
         core.All.image[size_t(a)] = quint8(a);
     core.All.PortName = sim.Path();
-    const Outcome o = run(std::make_unique<TWriteExchange>(core));
+    Image sent{};
+    const Outcome o = run(std::make_unique<TWriteExchange>(core), [&](const TExchange& e) {
+        sent = static_cast<const TWriteExchange&>(e).SentImage();
+    });
     QCOMPARE(o.result.kind, TLinkResult::Completed);
     QCOMPARE(o.result.after, TLinkResult::ReadyAgain);
+    // what went out is the document with its model identity and a new write time
+    QCOMPARE(Bytes(sent, addr::channel(2), 16), Bytes(core.All.image, addr::channel(2), 16));
     QCOMPARE(o.progress.last(), 52);
     QTRY_VERIFY(!sim.Dumped().isEmpty());
     const QByteArray dumped = sim.Dumped();
-    QCOMPARE(dumped.left(addr::WriteSize).toHex(' '),
-             Bytes(core.All.image, 0, addr::WriteSize).toHex(' '));
+    QCOMPARE(dumped.left(addr::WriteSize).toHex(' '), Bytes(sent, 0, addr::WriteSize).toHex(' '));
     QCOMPARE(dumped.mid(addr::WriteSize), Bytes(radioImage, addr::WriteSize, 16));
-    QVERIFY(!core.All.Changed);
 }
 
 void LinkDriverTest::writesTwiceOnOnePort() {
@@ -119,8 +133,9 @@ void LinkDriverTest::writesTwiceOnOnePort() {
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 10000);
     QCOMPARE(results[0].kind, TLinkResult::Completed);
     QCOMPARE(results[1].kind, TLinkResult::Completed);
-    QTRY_COMPARE(sim.Dumped(),
-                 Bytes(core.All.image, 0, addr::WriteSize) + sim.Dumped().mid(addr::WriteSize));
+    const auto& exchange = static_cast<const TWriteExchange&>(driver.Exchange());
+    QTRY_COMPARE(sim.Dumped(), Bytes(exchange.SentImage(), 0, addr::WriteSize) +
+                                   sim.Dumped().mid(addr::WriteSize));
 }
 
 void LinkDriverTest::readFaults_data() {
@@ -159,16 +174,18 @@ void LinkDriverTest::readFaults() {
     TCore core;
     PrepareCore(core);
     core.All.PortName = sim.Path();
-    const TDocument before = TDocument::Of(core);
-    const Outcome o = run(std::make_unique<TReadExchange>(core));
+    TDocument document(core);
+    const TDocumentState before = TDocumentState::Of(document);
+    Image received{};
+    const Outcome o = run(std::make_unique<TReadExchange>(core), [&](const TExchange& e) {
+        received = static_cast<const TReadExchange&>(e).ReceivedImage();
+    });
     QCOMPARE(int(o.result.kind), kind);
     const QString text = LinkResultText(TLanguage(), o.result);
     QVERIFY2(text.startsWith(message), qPrintable(text));
     if (kind == TLinkResult::PortFailed) QVERIFY2(text.contains(u'\n'), qPrintable(text));
-    if (kind == TLinkResult::Completed)
-        QCOMPARE(core.All.BandText, QStringLiteral("200 - 260MHz"));
-    else
-        QVERIFY(TDocument::Of(core) == before);
+    if (kind == TLinkResult::Completed) QCOMPARE(Bytes(received), Bytes(RadioImage(0xF1)));
+    QVERIFY(TDocumentState::Of(document) == before);
 }
 
 void LinkDriverTest::writeFaults_data() {
@@ -207,7 +224,8 @@ void LinkDriverTest::writeFaults() {
 void LinkDriverTest::portCannotBeOpened() {
     TCore core;
     PrepareCore(core);
-    const TDocument before = TDocument::Of(core);
+    TDocument document(core);
+    const TDocumentState before = TDocumentState::Of(document);
     core.All.PortName = QStringLiteral("/dev/k904-no-such-port");
     const Outcome o = run(std::make_unique<TReadExchange>(core));
     QVERIFY(!o.opened);
@@ -216,7 +234,7 @@ void LinkDriverTest::portCannotBeOpened() {
     QVERIFY2(text.startsWith(QStringLiteral("Cannot Open Communication Port.\n")),
              qPrintable(text));
     QVERIFY2(text.size() > 33, qPrintable(text));
-    QVERIFY(TDocument::Of(core) == before);
+    QVERIFY(TDocumentState::Of(document) == before);
 }
 
 QTEST_GUILESS_MAIN(LinkDriverTest)

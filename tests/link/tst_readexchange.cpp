@@ -78,7 +78,8 @@ void ReadExchangeTest::completes() {
     TCore core;
     PrepareCore(core);
     core.All.image = RadioImage(0xF3); // the same image as the radio's: still a change
-    const TDocument before = TDocument::Of(core);
+    TDocument document(core);
+    const TDocumentState before = TDocumentState::Of(document);
     const Image radioImage = RadioImage(quint8(bandCode));
     TRadioResponder responder(radioImage, {});
     TReadExchange exchange(core);
@@ -105,6 +106,11 @@ void ReadExchangeTest::completes() {
     QCOMPARE(link.flushes, QList<qint64>{450});
     QCOMPARE(link.progress.last(), 54);
     QCOMPARE(link.progressTotal, 54);
+    // the exchange hands the bytes back as they came and leaves the document alone
+    QCOMPARE(Bytes(exchange.ReceivedImage()), Bytes(radioImage));
+    QCOMPARE(exchange.ReportedModelCode(), QStringLiteral("T47C"));
+    QVERIFY(TDocumentState::Of(document) == before);
+    document.TakeRadioImage(exchange.ReceivedImage(), exchange.ReportedModelCode());
 
     TCore expected;
     PrepareCore(expected);
@@ -116,7 +122,7 @@ void ReadExchangeTest::completes() {
     QCOMPARE(core.All.image[addr::BandCode], expected.FrqList.CodeOf(bandText));
     QCOMPARE(core.All.ModelName, modelName);
     QCOMPARE(core.All.BandText, bandText);
-    QVERIFY(core.All.Changed);
+    QVERIFY(document.IsModified());
     QCOMPARE(core.All.spare, before.spare);
     QCOMPARE(core.All.Password, before.password);
 }
@@ -207,7 +213,8 @@ void ReadExchangeTest::failures() {
         QVERIFY2(AddRadioFault(f, fault, error), qPrintable(error));
     TCore core;
     PrepareCore(core);
-    const TDocument before = TDocument::Of(core);
+    TDocument document(core);
+    const TDocumentState before = TDocumentState::Of(document);
     TRadioResponder responder(RadioImage(0xF1), f);
     TReadExchange exchange(core);
     TScriptedLink link(exchange);
@@ -222,7 +229,7 @@ void ReadExchangeTest::failures() {
     QCOMPARE(link.frames().last() == "E", endFrame);
     QCOMPARE(link.count("E"), endFrame ? 1 : 0);
     if (finishedAt >= 0) QCOMPARE(link.finishedAt, finishedAt);
-    QVERIFY(TDocument::Of(core) == before);
+    QVERIFY(TDocumentState::Of(document) == before);
 }
 
 void ReadExchangeTest::noIdentificationReply_data() {
@@ -239,7 +246,8 @@ void ReadExchangeTest::noIdentificationReply() {
     QFETCH(qint64, finishedAt);
     TCore core;
     PrepareCore(core);
-    const TDocument before = TDocument::Of(core);
+    TDocument document(core);
+    const TDocumentState before = TDocumentState::Of(document);
     TReadExchange exchange(core);
     TScriptedLink link(exchange);
     link.drains = drains;
@@ -253,13 +261,14 @@ void ReadExchangeTest::noIdentificationReply() {
     QCOMPARE(LinkResultText(TLanguage(), *link.result), TLanguage().ComError);
     QCOMPARE(link.finishedAt, finishedAt);
     QCOMPARE(link.frames(), (QList<QByteArray>{wire::OpeningFrame(0x63), hex("02")}));
-    QVERIFY(TDocument::Of(core) == before);
+    QVERIFY(TDocumentState::Of(document) == before);
 }
 
 void ReadExchangeTest::portCannotBeOpened() {
     TCore core;
     PrepareCore(core);
-    const TDocument before = TDocument::Of(core);
+    TDocument document(core);
+    const TDocumentState before = TDocumentState::Of(document);
     TReadExchange exchange(core);
     TScriptedLink link(exchange);
     link.PortFailed(QStringLiteral("Permission denied"));
@@ -271,13 +280,14 @@ void ReadExchangeTest::portCannotBeOpened() {
     link.Start();
     link.Run();
     QVERIFY(link.sent.isEmpty());
-    QVERIFY(TDocument::Of(core) == before);
+    QVERIFY(TDocumentState::Of(document) == before);
 }
 
 void ReadExchangeTest::cancelDuringTransfer() {
     TCore core;
     PrepareCore(core);
-    const TDocument before = TDocument::Of(core);
+    TDocument document(core);
+    const TDocumentState before = TDocumentState::Of(document);
     TRadioResponder responder(RadioImage(0xF1), {});
     TReadExchange exchange(core);
     TScriptedLink link(exchange);
@@ -292,7 +302,7 @@ void ReadExchangeTest::cancelDuringTransfer() {
     QCOMPARE(LinkResultText(TLanguage(), *link.result), QString());
     QCOMPARE(link.sent.size(), frames);
     QCOMPARE(link.count("E"), 0);
-    QVERIFY(TDocument::Of(core) == before);
+    QVERIFY(TDocumentState::Of(document) == before);
 }
 
 void ReadExchangeTest::restartsOnceAfterLineError() {
@@ -320,8 +330,7 @@ void ReadExchangeTest::restartsOnceAfterLineError() {
     const auto second = std::find_if(link.sent.begin() + 1, link.sent.end(),
                                      [](const auto& s) { return s.bytes.startsWith("PROGRAM"); });
     QCOMPARE(second->at, brokeAt + 500 + 450 + 50);
-    QCOMPARE(Bytes(core.All.image, 0, 16), Bytes(RadioImage(0xF3), 0, 16));
-    QVERIFY(core.All.Changed);
+    QCOMPARE(Bytes(exchange.ReceivedImage()), Bytes(RadioImage(0xF3)));
 }
 
 void ReadExchangeTest::lateBytesAfterRefusalAreIgnored() {

@@ -40,22 +40,20 @@ private Q_SLOTS:
 void WriteExchangeTest::completes_data() {
     QTest::addColumn<int>("documentBand");
     QTest::addColumn<int>("radioBand");
-    QTest::addColumn<bool>("changed");
-    QTest::newRow("UHF to UHF") << 0xF3 << 0xF3 << false;
-    QTest::newRow("VHF image to a UHF radio") << 0xF0 << 0xF3 << true;
+    QTest::newRow("UHF to UHF") << 0xF3 << 0xF3;
+    QTest::newRow("VHF image to a UHF radio") << 0xF0 << 0xF3;
 }
 
 void WriteExchangeTest::completes() {
     QFETCH(int, documentBand);
     QFETCH(int, radioBand);
-    QFETCH(bool, changed);
 
     TCore core;
     PrepareCore(core);
     core.All.image = RadioImage(quint8(documentBand));
     core.ApplyModel(QStringLiteral("T47C"), quint8(documentBand), true);
     core.All.image[addr::ModelCode] = 'X'; // the stamp puts the model code back
-    core.All.Changed = changed;
+    const Image documentBefore = core.All.image;
     const Image radioBefore = RadioImage(quint8(radioBand));
     TRadioResponder responder(radioBefore, {});
     TWriteExchange exchange(core);
@@ -70,7 +68,9 @@ void WriteExchangeTest::completes() {
     QCOMPARE(LinkResultText(TLanguage(), *link.result), QStringLiteral("Writing Completed."));
     QCOMPARE(link.result->after, TLinkResult::ReadyAgain);
 
-    const Image& image = core.All.image;
+    // the stamped copy goes to the radio; the document itself is left for the caller
+    QCOMPARE(Bytes(core.All.image), Bytes(documentBefore));
+    const Image& image = exchange.SentImage();
     QCOMPARE(Bytes(image, addr::ModelMarker, 8),
              QByteArray("PT47C") + char(documentBand) + QByteArray(2, 0));
     // the write time is when the radio was accepted (after the ident request at 505 ms)
@@ -90,7 +90,6 @@ void WriteExchangeTest::completes() {
              Bytes(image, 0, addr::WriteSize).toHex(' '));
     QCOMPARE(Bytes(responder.image(), addr::WriteSize, 16),
              Bytes(radioBefore, addr::WriteSize, 16));
-    QCOMPARE(core.All.Changed, changed);
 }
 
 void WriteExchangeTest::writesAgain() {
@@ -104,7 +103,7 @@ void WriteExchangeTest::writesAgain() {
     link.Start();
     link.Run();
     QCOMPARE(link.result->kind, TLinkResult::Completed);
-    const QString firstTime = writeTimeOf(core.All.image);
+    const QString firstTime = writeTimeOf(exchange.SentImage());
 
     link.now += 60000; // the dealer connects the next radio
     link.result.reset();
@@ -116,10 +115,10 @@ void WriteExchangeTest::writesAgain() {
     QCOMPARE(link.count(wire::OpeningFrame(0x63)), 2);
     QCOMPARE(link.count("E"), 2);
     QCOMPARE(responder.exchanges(), 2);
-    QCOMPARE(writeTimeOf(core.All.image), DateTimeText(kPressed.addMSecs(pressedAt + 505)));
-    QVERIFY(writeTimeOf(core.All.image) != firstTime);
+    QCOMPARE(writeTimeOf(exchange.SentImage()), DateTimeText(kPressed.addMSecs(pressedAt + 505)));
+    QVERIFY(writeTimeOf(exchange.SentImage()) != firstTime);
     QCOMPARE(Bytes(responder.image(), 0, addr::WriteSize),
-             Bytes(core.All.image, 0, addr::WriteSize));
+             Bytes(exchange.SentImage(), 0, addr::WriteSize));
 }
 
 void WriteExchangeTest::failures_data() {
@@ -170,6 +169,7 @@ void WriteExchangeTest::failures() {
     TCore core;
     PrepareCore(core);
     const QString timeBefore = writeTimeOf(core.All.image);
+    const Image documentBefore = core.All.image;
     TRadioResponder responder(RadioImage(0xF3), f);
     TWriteExchange exchange(core);
     TScriptedLink link(exchange);
@@ -184,9 +184,10 @@ void WriteExchangeTest::failures() {
     QCOMPARE(int(link.result->after), after);
     QCOMPARE(link.count("E"), endFrame ? 1 : 0);
     if (finishedAt >= 0) QCOMPARE(link.finishedAt, finishedAt);
-    // a failure once the radio was accepted leaves the new write time in the document
-    QCOMPARE(writeTimeOf(core.All.image) != timeBefore, timeStamped);
-    QVERIFY(!core.All.Changed);
+    // the write time is stamped into the copy sent once the radio was accepted; a failed
+    // write never reaches the document
+    QCOMPARE(writeTimeOf(exchange.SentImage()) != timeBefore, timeStamped);
+    QCOMPARE(Bytes(core.All.image), Bytes(documentBefore));
     // nothing is sent once the write has failed
     const int frames = link.sent.size();
     link.Run();

@@ -1,5 +1,6 @@
 #include "bytes.h"
 #include "model/datafile.h"
+#include "model/document.h"
 #include "model/imagedefaults.h"
 
 #include <QTemporaryDir>
@@ -27,11 +28,13 @@ struct Snapshot {
     std::array<quint8, 8> password;
     QString model, code, band;
     double lower, upper;
-    bool changed;
-    explicit Snapshot(const TALL& a)
-        : image(a.image), spare(a.spare), password(a.Password), model(a.ModelName),
-          code(a.ModelCode), band(a.BandText), lower(a.BandLower), upper(a.BandUpper),
-          changed(a.Changed) {}
+    bool modified;
+    QString fileName;
+    explicit Snapshot(const TDocument& d)
+        : image(d.image()), spare(d.Core().All.spare), password(d.Core().All.Password),
+          model(d.Core().All.ModelName), code(d.Core().All.ModelCode),
+          band(d.Core().All.BandText), lower(d.Core().All.BandLower),
+          upper(d.Core().All.BandUpper), modified(d.IsModified()), fileName(d.FileName()) {}
     bool operator==(const Snapshot&) const = default;
 };
 
@@ -159,10 +162,13 @@ void DataFileTest::saveThenOpen_roundTrip() {
         core->All.image[a] = quint8(a);
     core->All.image[0x150] = 0x42;
     core->All.spare.fill(0x33);
-    core->All.Changed = true;
+    TDocument document(*core);
+    document.Write(addr::SquelchLevel, QByteArray(1, '\x03'), QStringLiteral("squelch"));
+    QVERIFY(document.IsModified());
     const QString path = dir.filePath(QStringLiteral("round.dat"));
-    QVERIFY(WriteDataFile(*core, path, kSavedAt).ok());
-    QVERIFY(!core->All.Changed);
+    QVERIFY(document.Save(path, kSavedAt).ok());
+    QVERIFY(!document.IsModified());
+    QCOMPARE(document.FileName(), path);
 
     const QByteArray file = readAll(path);
     QCOMPARE(file.size(), datafile::FileSize);
@@ -173,11 +179,13 @@ void DataFileTest::saveThenOpen_roundTrip() {
     TCore other;
     other.StartUp(QString());
     other.ApplyFirstModel();
-    other.All.Changed = true;
-    QVERIFY(OpenDataFile(other, path).ok());
+    TDocument opened(other);
+    opened.Write(addr::SquelchLevel, QByteArray(1, '\x01'), QStringLiteral("squelch"));
+    QVERIFY(opened.Open(path).ok());
     QCOMPARE(toBytes(other.All.image), toBytes(saved));
     QCOMPARE(toBytes(other.All.spare), QByteArray(16, '\x33'));
-    QVERIFY(!other.All.Changed);
+    QVERIFY(!opened.IsModified());
+    QVERIFY(!opened.CanUndo());
 }
 
 void DataFileTest::open_takesModelBandAndPassword() {
@@ -225,23 +233,27 @@ void DataFileTest::open_failureChangesNothing() {
     core->All.image[0x150] = 0x77;
     core->All.spare.fill(0x44);
     core->All.Password.fill('x');
-    core->All.Changed = true;
-    const Snapshot before(core->All);
+    TDocument document(*core);
+    document.Write(addr::SquelchLevel, QByteArray(1, '\x02'), QStringLiteral("squelch"));
+    const Snapshot before(document);
 
     const QString path = dir.filePath(QStringLiteral("bad-%1.dat").arg(QTest::currentDataTag()));
     if (!file.isEmpty()) writeAll(path, file);
-    const DataFileResult result = OpenDataFile(*core, path);
+    const DataFileResult result = document.Open(path);
     QCOMPARE(int(result.kind), kind);
     QVERIFY(!DescribeDataFileResult(result, QStringLiteral("Model Type Wrong.")).isEmpty());
-    QVERIFY(Snapshot(core->All) == before);
+    QVERIFY(Snapshot(document) == before);
+    QVERIFY(document.CanUndo());
 }
 
 void DataFileTest::save_failureKeepsChangedFlag() {
-    core->All.Changed = true;
-    const DataFileResult result = WriteDataFile(*core, dir.path(), kSavedAt); // a folder
+    TDocument document(*core);
+    document.Write(addr::SquelchLevel, QByteArray(1, '\x02'), QStringLiteral("squelch"));
+    const DataFileResult result = document.Save(dir.path(), kSavedAt); // a folder
     QCOMPARE(result.kind, DataFileResult::SystemError);
     QVERIFY(!result.detail.isEmpty());
-    QVERIFY(core->All.Changed);
+    QVERIFY(document.IsModified());
+    QVERIFY(document.FileName().isEmpty());
 }
 
 void DataFileTest::save_replacesLongerFile() {

@@ -1,0 +1,103 @@
+#include "dtmf.h"
+
+#include "characterfilter.h"
+#include "editorhost.h"
+
+#include "i18n/tag.h"
+#include "model/document.h"
+#include "model/settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+TfDtmf::TfDtmf(TEditorHost& host) : TSettingsWindow(host, "fDtmf", "DTMF") {
+    auto* pttFrame = new QGroupBox(QStringLiteral("PTT ID"), this);
+    pttFrame->setObjectName(QStringLiteral("GroupPttId"));
+    QLabel* lPttID = AddLabel("LPttID", "PTT ID");
+    cxPttID_ = AddSelector("cxPttID", setting::PttIdMode, lPttID);
+    QLabel* lEnt = AddLabel("LEnt", "Begin of Tx");
+    cxEnt_ = AddCodeEdit("cxEnt", setting::BotCode, lEnt);
+    QLabel* lEnd = AddLabel("LEnd", "End of Tx");
+    cxEnd_ = AddCodeEdit("cxEnd", setting::EotCode, lEnd);
+    QCheckBox* sideTone = AddCheckBox("cxSideTone", "DTMF Side Tone", setting::DtmfSideTone);
+    QGridLayout* pttGrid = NewGrid();
+    AddRow(pttGrid, lPttID, cxPttID_);
+    AddRow(pttGrid, lEnt, cxEnt_);
+    AddRow(pttGrid, lEnd, cxEnd_);
+    pttGrid->addWidget(sideTone, pttGrid->rowCount(), 1);
+    pttFrame->setLayout(pttGrid);
+
+    auto* stunFrame = new QGroupBox(QStringLiteral("Stun"), this);
+    stunFrame->setObjectName(QStringLiteral("GroupStun"));
+    QLabel* lStunType = AddLabel("LStunType", "Stun Type");
+    QComboBox* cxStunType = AddSelector("cxStunType", setting::StunType, lStunType);
+    QLabel* lStunCode = AddLabel("LStunCode", "Stun Code");
+    QLineEdit* cxStunCode = AddCodeEdit("cxStunCode", setting::StunCode, lStunCode);
+    QGridLayout* stunGrid = NewGrid();
+    AddRow(stunGrid, lStunType, cxStunType);
+    AddRow(stunGrid, lStunCode, cxStunCode);
+    stunFrame->setLayout(stunGrid);
+
+    // the timings the radio keeps beside the codes; not offered, but stored with the rest
+    auto* encodeFrame = new QGroupBox(QStringLiteral("Encode"), this);
+    encodeFrame->setObjectName(QStringLiteral("GroupEncode"));
+    QLabel* lSpeed = AddLabel("LSpeed", "DTMF Speed[digit/s]");
+    QComboBox* cxSpeed = AddSelector("cxSpeed", setting::DtmfSpeed, lSpeed, tag::NotTranslated);
+    QLabel* lFirstTime = AddLabel("LFirstTime", "First Digit Time[ms]");
+    QComboBox* cxFirstTime =
+        AddSelector("cxFirstTime", setting::FirstDigitTime, lFirstTime, tag::NotTranslated);
+    QLabel* lFirstDelay = AddLabel("LFirstDelay", "First Digit Delay[ms]");
+    QComboBox* cxFirstDelay =
+        AddSelector("cxFirstDelay", setting::FirstDigitDelay, lFirstDelay, tag::NotTranslated);
+    QGridLayout* encodeGrid = NewGrid();
+    AddRow(encodeGrid, lSpeed, cxSpeed);
+    AddRow(encodeGrid, lFirstTime, cxFirstTime);
+    AddRow(encodeGrid, lFirstDelay, cxFirstDelay);
+    encodeFrame->setLayout(encodeGrid);
+    encodeFrame->hide();
+
+    // the enabling follows the PTT ID mode while loading too
+    connect(cxPttID_, &QComboBox::currentIndexChanged, this, &TfDtmf::UpdateEnabling);
+    const int labelWidth = qMax(lPttID->sizeHint().width(), lStunType->sizeHint().width());
+    pttGrid->setColumnMinimumWidth(0, labelWidth);
+    stunGrid->setColumnMinimumWidth(0, labelWidth);
+
+    auto* controls = new QVBoxLayout;
+    controls->addWidget(pttFrame);
+    controls->addWidget(stunFrame);
+    controls->addWidget(encodeFrame);
+    LayOut(controls);
+}
+
+QLineEdit* TfDtmf::AddCodeEdit(const char* name, const char* setting, QLabel* label) {
+    const TSetting& s = *FindSetting(QLatin1String(setting));
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QLatin1String(name));
+    edit->setValidator(new TCharacterFilter(&IsDtmfCharacter, s.capacity, true, edit));
+    label->setBuddy(edit);
+    Watch(s.address, 1);
+    Watch(s.digits, (s.capacity + 1) / 2);
+    codes_.push_back({edit, &s});
+    connect(edit, &QLineEdit::textChanged, this, [this, &s, label](const QString& text) {
+        if (!IsLoading()) Store(StoreDtmfCode(host_.Document().image(), s, text), label->text());
+    });
+    return edit;
+}
+
+void TfDtmf::LoadFields() {
+    const Image& image = host_.Document().image();
+    for (const Code& c : codes_) {
+        c.edit->setText(SettingText(image, *c.setting));
+    }
+}
+
+void TfDtmf::UpdateEnabling() {
+    const int mode = cxPttID_->currentIndex(); // 0 BOT, 1 EOT, 2 BOTH
+    cxEnt_->setEnabled(mode != 1);
+    cxEnd_->setEnabled(mode != 0);
+}

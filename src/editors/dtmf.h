@@ -1,0 +1,36 @@
+#pragma once
+
+#include "settingswindow.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+struct TSetting;
+
+// DTMF: the PTT ID codes sent at the begin and the end of a transmission, the side tone,
+// and the stun function with its code. The speed and first-digit timings share the
+// signalling bytes; the window keeps them in hidden selectors and stores them with the
+// rest. Code edits take DTMF characters only, typed or pasted.
+class TfDtmf : public TSettingsWindow {
+    Q_OBJECT
+public:
+    explicit TfDtmf(TEditorHost& host);
+
+protected:
+    void LoadFields() override;
+
+private:
+    QLineEdit* AddCodeEdit(const char* name, const char* setting, QLabel* label);
+    // "BOT" sends the begin code only, "EOT" the end code only, "BOTH" both; the code not
+    // sent stays in the radio.
+    void UpdateEnabling();
+
+    QComboBox* cxPttID_;
+    QLineEdit* cxEnt_;
+    QLineEdit* cxEnd_;
+    struct Code {
+        QLineEdit* edit;
+        const TSetting* setting;
+    };
+    std::vector<Code> codes_;
+};

@@ -1,0 +1,53 @@
+#include "embeddedmessage.h"
+
+#include "characterfilter.h"
+
+#include "i18n/okcancel.h"
+#include "i18n/translate.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kLineLength = 32;
+
+bool isMessageCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    return u == ' ' || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
+
+QLineEdit* line(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setValidator(new TCharacterFilter(&isMessageCharacter, kLineLength, false, edit));
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(kLineLength, u'W')) / 2);
+    return edit;
+}
+
+} // namespace
+
+TfEmbeddedMessage::TfEmbeddedMessage(const QString& languageFile, QWidget* parent)
+    : QDialog(parent), languageFile_(languageFile) {
+    setObjectName(QStringLiteral("fEmbeddedMessage"));
+    setWindowTitle(QStringLiteral("Embedded Message"));
+    edEMA_ = line(this, "edEMA");
+    edEMB_ = line(this, "edEMB");
+    const TOkCancelButtons buttons = MakeOkCancelButtons(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 12);
+    layout->setSpacing(8);
+    layout->addWidget(edEMA_);
+    layout->addWidget(edEMB_);
+    layout->addSpacing(8);
+    layout->addLayout(buttons.row);
+    setFixedSize(sizeHint());
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfEmbeddedMessage::showEvent(QShowEvent* event) {
+    if (!languageFile_.isEmpty()) TranslateForm(this, languageFile_, true);
+    QDialog::showEvent(event);
+}

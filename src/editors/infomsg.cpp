@@ -1,0 +1,84 @@
+#include "infomsg.h"
+
+#include "characterfilter.h"
+#include "editorhost.h"
+
+#include "model/addresses.h"
+#include "model/core.h"
+#include "model/document.h"
+#include "model/settings.h"
+#include "model/valuecodecs.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kSerialLength = 16;
+
+// Read-only fields look like the window around them, not like something to type into.
+void showReadOnly(QLineEdit* edit, bool readOnly) {
+    edit->setReadOnly(readOnly);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base,
+                     readOnly ? palette.color(QPalette::Button) : QPalette().color(QPalette::Base));
+    edit->setPalette(palette);
+}
+
+QString dateTimeAt(const Image& image, int address) {
+    return BytesToDateTime(
+        std::span<const quint8>(image.data() + address, addr::DateTimeFieldSize));
+}
+
+} // namespace
+
+TfInfoMsg::TfInfoMsg(TEditorHost& host) : TSettingsWindow(host, "fInfoMsg", "Radio Information") {
+    QGridLayout* grid = NewGrid();
+    grid->setColumnMinimumWidth(1, 220);
+    cxModel_ = AddField("cxModel", AddLabel("LModel", "Model Type"), grid);
+    cxFreq_ = AddField("cxFreq", AddLabel("LFreq", "Frequency[MHz]"), grid);
+    lSerial_ = AddLabel("LSerial", "Serial Number");
+    cxSerial_ = AddField("cxSerial", lSerial_, grid);
+    cxRadioTime_ = AddField("cxRadioTime", AddLabel("LRadioTime", "Write Time"), grid);
+    cxLeaveTime_ = AddField("cxLeaveTime", AddLabel("LLeaveTime", "Leave Factory Time"), grid);
+    // any characters, shown in upper case; punctuation is kept but reads back as a space
+    cxSerial_->setValidator(
+        new TCharacterFilter([](QChar) { return true; }, kSerialLength, true, cxSerial_));
+    connect(cxSerial_, &QLineEdit::textEdited, this, &TfInfoMsg::StoreSerial);
+    // the serial number, the write time and the leave-factory time end the image
+    Watch(addr::SerialNumber, addr::ImageSize - addr::SerialNumber);
+
+    // the serial is stored as it is typed, so Ok has nothing left to do
+    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
+    ok->setObjectName(QStringLiteral("btnOk"));
+    ok->hide();
+    LayOut(grid, ok);
+}
+
+QLineEdit* TfInfoMsg::AddField(const char* name, QLabel* label, QGridLayout* grid) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QLatin1String(name));
+    showReadOnly(edit, true);
+    label->setBuddy(edit);
+    AddRow(grid, label, edit);
+    return edit;
+}
+
+void TfInfoMsg::LoadFields() {
+    const TALL& all = host_.Core().All;
+    const Image& image = host_.Document().image();
+    cxModel_->setText(all.ModelName);
+    cxFreq_->setText(all.BandText);
+    showReadOnly(cxSerial_, !all.FactoryMode);
+    cxSerial_->setText(SettingText(image, *FindSetting(setting::Serial)));
+    cxRadioTime_->setText(dateTimeAt(image, addr::WriteTime));
+    cxLeaveTime_->setText(dateTimeAt(image, addr::LeaveFactoryTime));
+}
+
+void TfInfoMsg::StoreSerial(const QString& text) {
+    // only the factory gives radios their serial numbers
+    if (IsLoading() || !host_.Core().All.FactoryMode) return;
+    Store(::StoreSerial(*FindSetting(setting::Serial), text), lSerial_->text());
+}

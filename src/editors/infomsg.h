@@ -1,0 +1,28 @@
+#pragma once
+
+#include "settingswindow.h"
+
+class QLineEdit;
+
+// Radio Information: the model and band the image is for, the serial number and the two
+// times the radio keeps (the last write, and when it left the factory). The serial number
+// can be edited only in factory mode.
+class TfInfoMsg : public TSettingsWindow {
+    Q_OBJECT
+public:
+    explicit TfInfoMsg(TEditorHost& host);
+
+protected:
+    void LoadFields() override;
+
+private:
+    QLineEdit* AddField(const char* name, QLabel* label, QGridLayout* grid);
+    void StoreSerial(const QString& text);
+
+    QLineEdit* cxModel_;
+    QLineEdit* cxFreq_;
+    QLineEdit* cxSerial_;
+    QLineEdit* cxRadioTime_;
+    QLineEdit* cxLeaveTime_;
+    QLabel* lSerial_ = nullptr;
+};

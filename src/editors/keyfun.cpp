@@ -1,0 +1,56 @@
+#include "keyfun.h"
+
+#include "i18n/tag.h"
+#include "model/settings.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+
+QListWidget* hiddenList(QWidget* parent, const char* name) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->addItems(FindSetting(setting::Key1)->items);
+    list->hide();
+    return list;
+}
+
+void fillFrom(QComboBox* box, const QListWidget* list) {
+    box->clear();
+    for (int i = 0; i < list->count(); ++i)
+        box->addItem(list->item(i)->text());
+}
+
+} // namespace
+
+TfKeyFun::TfKeyFun(TEditorHost& host) : TSettingsWindow(host, "fKeyFun", "Key Function") {
+    listShort_ = hiddenList(this, "List_Short");
+    listLong_ = hiddenList(this, "List_Long");
+    QLabel* lKey1 = AddLabel("LKey1", "KEY-1");
+    cxKey1_ = AddSelector("cxKey1_S", setting::Key1, lKey1, tag::NotTranslated);
+    QLabel* lKey2 = AddLabel("LKey2", "KEY-2");
+    cxKey2_ = AddSelector("cxKey2_S", setting::Key2, lKey2, tag::NotTranslated);
+    QLabel* lLongTime = AddLabel("LLongTime", "Long Press Time[s]");
+    cxLongTime_ = new QComboBox(this);
+    cxLongTime_->setObjectName(QStringLiteral("cxLongTime"));
+    SetTag(cxLongTime_, tag::NotTranslated);
+    cxLongTime_->addItems({QStringLiteral("0.5"), QStringLiteral("1.0"), QStringLiteral("1.5"),
+                           QStringLiteral("2.0"), QStringLiteral("2.5")});
+    cxLongTime_->setCurrentIndex(3);
+    lLongTime->setBuddy(cxLongTime_);
+
+    QGridLayout* grid = NewGrid();
+    AddRow(grid, lKey1, cxKey1_);
+    AddRow(grid, lKey2, cxKey2_);
+    AddRow(grid, lLongTime, cxLongTime_);
+    LayOut(grid);
+}
+
+void TfKeyFun::LoadFields() {
+    // the lists carry the translated function names; the selectors are refilled from them
+    fillFrom(cxKey1_, listShort_);
+    fillFrom(cxKey2_, listLong_);
+}

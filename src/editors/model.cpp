@@ -1,0 +1,100 @@
+#include "model.h"
+
+#include "i18n/okcancel.h"
+#include "i18n/tag.h"
+#include "i18n/translate.h"
+#include "model/core.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QComboBox* selector(QWidget* parent, const char* name) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    SetTag(box, tag::NotTranslated); // model names and bands are not words
+    box->setMinimumWidth(160);
+    return box;
+}
+
+// Shows `text`, or the first item when the list has no such item.
+void showItem(QComboBox* box, const QString& text) {
+    const int i = box->findText(text);
+    box->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+} // namespace
+
+TfModel::TfModel(const TCore& core, const QString& languageFile, QWidget* parent)
+    : QDialog(parent), core_(core), languageFile_(languageFile) {
+    setObjectName(QStringLiteral("fModel"));
+    setWindowTitle(QStringLiteral("Model Information"));
+    auto* label1 = new QLabel(QStringLiteral("Model Type: "), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    cbCopmut_ = selector(this, "cbCopmut");
+    label1->setBuddy(cbCopmut_);
+    auto* label2 = new QLabel(QStringLiteral("Frequency: "), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    cbPd_ = selector(this, "cbPd");
+    label2->setBuddy(cbPd_);
+    const TOkCancelButtons buttons = MakeOkCancelButtons(this);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->addWidget(label1, 0, 0);
+    grid->addWidget(cbCopmut_, 0, 1);
+    grid->addWidget(label2, 1, 0);
+    grid->addWidget(cbPd_, 1, 1);
+    grid->setColumnStretch(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 12);
+    layout->setSpacing(16);
+    layout->addLayout(grid);
+    layout->addLayout(buttons.row);
+
+    connect(cbCopmut_, &QComboBox::currentIndexChanged, this, &TfModel::cbCopmutChange);
+    connect(buttons.ok, &QPushButton::clicked, this, [this] {
+        confirmed_ = true;
+        accept();
+    });
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString TfModel::ModelName() const {
+    return cbCopmut_->currentText();
+}
+
+QString TfModel::BandText() const {
+    return cbPd_->currentText();
+}
+
+void TfModel::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TfModel::FormShow() {
+    if (!languageFile_.isEmpty()) TranslateForm(this, languageFile_, false);
+    QStringList names;
+    core_.MacList.FillNames(names);
+    cbCopmut_->clear();
+    cbCopmut_->addItems(names);
+    showItem(cbCopmut_, core_.All.ModelName);
+    cbCopmutChange();
+    // the current band, when the current model has it
+    showItem(cbPd_, core_.All.BandText);
+    confirmed_ = false;
+    setFixedSize(sizeHint());
+}
+
+void TfModel::cbCopmutChange() {
+    cbPd_->clear();
+    const TMacType* entry = core_.MacList.FindByName(cbCopmut_->currentText());
+    if (!entry) return;
+    cbPd_->addItems(entry->Bands);
+    showItem(cbPd_, entry->DefaultBand);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+struct TCore;
+
+// Model Information: the user picks a radio model and one of its bands. The dialog changes
+// nothing itself; the caller reads Confirmed(), ModelName() and BandText() afterwards and
+// starts a new image for the choice.
+class TfModel : public QDialog {
+    Q_OBJECT
+public:
+    // Translated from `languageFile` when it is not empty.
+    TfModel(const TCore& core, const QString& languageFile, QWidget* parent = nullptr);
+
+    bool Confirmed() const { return confirmed_; }
+    QString ModelName() const;
+    QString BandText() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+    // The band list follows the model, opening on the model's default band.
+    void cbCopmutChange();
+
+    const TCore& core_;
+    QString languageFile_;
+    bool confirmed_ = false;
+    QComboBox* cbCopmut_;
+    QComboBox* cbPd_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "settingswindow.h"
+
+class QCheckBox;
+class QLineEdit;
+
+// PassWord: the password and a new password the program keeps for the radio. They live
+// beside the image, not in it: editing them is not an edit of the document, cannot be
+// undone and leaves nothing to save. The new password is used only while its box is
+// ticked.
+class TfPassWord : public TSettingsWindow {
+    Q_OBJECT
+public:
+    explicit TfPassWord(TEditorHost& host);
+
+protected:
+    void LoadFields() override;
+
+private:
+    void cbNpsChange(bool ticked);
+    void StorePasswords();
+
+    QLineEdit* cxoPasd_;
+    QLineEdit* cxnPasd_;
+    QCheckBox* cbNps_;
+};

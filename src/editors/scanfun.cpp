@@ -1,0 +1,119 @@
+#include "scanfun.h"
+
+#include "editorhost.h"
+
+#include "model/document.h"
+#include "model/settings.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+const TSetting& fmLower() {
+    return *FindSetting(setting::FmScanLower);
+}
+const TSetting& fmUpper() {
+    return *FindSetting(setting::FmScanUpper);
+}
+
+std::optional<double> number(const QString& text) {
+    bool ok = false;
+    const double v = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+} // namespace
+
+TfScanFun::TfScanFun(TEditorHost& host) : TSettingsWindow(host, "fScanFun", "Scan Information") {
+    auto* scanFrame = new QGroupBox(QStringLiteral("Scan Information"), this);
+    scanFrame->setObjectName(QStringLiteral("GroupScan"));
+    QLabel* lSpeed = AddLabel("LScanSpeed", "Scan Speed[ms]");
+    QComboBox* cxSpeed = AddSelector("cxScanSpeed", setting::ScanSpeed, lSpeed);
+    QLabel* lDelay = AddLabel("LScanDely", "Dropout Delay Time[s]");
+    QComboBox* cxDelay = AddSelector("cxScanDely", setting::DropoutDelay, lDelay);
+    QGridLayout* scanGrid = NewGrid();
+    AddRow(scanGrid, lSpeed, cxSpeed);
+    AddRow(scanGrid, lDelay, cxDelay);
+    scanFrame->setLayout(scanGrid);
+
+    auto* fmFrame = new QGroupBox(QStringLiteral("FM Scan Information"), this);
+    fmFrame->setObjectName(QStringLiteral("GroupFm"));
+    lBound_ = AddLabel("LFM_Min", "FM Scan bound[MHz]");
+    cxFM_Min_ = AddBoundEdit("cxFM_Min");
+    lBound_->setBuddy(cxFM_Min_);
+    // the red dash between the two bounds
+    auto* cxLine = new QLineEdit(QStringLiteral("-------"), this);
+    cxLine->setObjectName(QStringLiteral("cxLine"));
+    cxLine->setReadOnly(true);
+    cxLine->setEnabled(false);
+    cxLine->setFrame(false);
+    cxLine->setAlignment(Qt::AlignCenter);
+    cxLine->setFixedWidth(40);
+    QPalette red = cxLine->palette();
+    red.setColor(QPalette::Disabled, QPalette::Text, Qt::red);
+    red.setColor(QPalette::Disabled, QPalette::Base, red.color(QPalette::Window));
+    cxLine->setPalette(red);
+    cxFM_Max_ = AddBoundEdit("cxFM_Max");
+    auto* bounds = new QHBoxLayout;
+    bounds->addWidget(cxFM_Min_);
+    bounds->addWidget(cxLine);
+    bounds->addWidget(cxFM_Max_);
+    QGridLayout* fmGrid = NewGrid();
+    fmGrid->addWidget(lBound_, 0, 0);
+    fmGrid->addLayout(bounds, 0, 1);
+    fmFrame->setLayout(fmGrid);
+    // both frames line their controls up with each other
+    const int labelWidth = qMax(lSpeed->sizeHint().width(), lBound_->sizeHint().width());
+    scanGrid->setColumnMinimumWidth(0, labelWidth);
+    fmGrid->setColumnMinimumWidth(0, labelWidth);
+
+    connect(cxFM_Min_, &QLineEdit::editingFinished, this, [this] { Validate(true); });
+    connect(cxFM_Max_, &QLineEdit::editingFinished, this, [this] { Validate(false); });
+    Watch(fmLower().address, 4);
+
+    auto* controls = new QVBoxLayout;
+    controls->addWidget(scanFrame);
+    controls->addWidget(fmFrame);
+    LayOut(controls);
+}
+
+QLineEdit* TfScanFun::AddBoundEdit(const char* name) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QLatin1String(name));
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,3}(\\.[0-9]{0,3})?")), edit));
+    edit->setMinimumWidth(80);
+    return edit;
+}
+
+void TfScanFun::LoadFields() {
+    const Image& image = host_.Document().image();
+    cxFM_Min_->setText(SettingText(image, fmLower()));
+    cxFM_Max_->setText(SettingText(image, fmUpper()));
+}
+
+double TfScanFun::Shown(const QLineEdit* edit, const TSetting& s) const {
+    return number(edit->text()).value_or(SettingText(host_.Document().image(), s).toDouble());
+}
+
+void TfScanFun::Validate(bool lowerBound) {
+    QLineEdit* edit = lowerBound ? cxFM_Min_ : cxFM_Max_;
+    const TSetting& s = lowerBound ? fmLower() : fmUpper();
+    const std::optional<double> typed = number(edit->text());
+    if (!typed) {
+        edit->setText(SettingText(host_.Document().image(), s));
+        return;
+    }
+    const double corrected = lowerBound ? CorrectFmLower(*typed, Shown(cxFM_Max_, fmUpper()))
+                                        : CorrectFmUpper(*typed, Shown(cxFM_Min_, fmLower()));
+    edit->setText(QString::number(corrected, 'f', 3));
+    Store(StoreFmBound(s, corrected), lBound_->text());
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "settingswindow.h"
+
+class QLabel;
+class QLineEdit;
+struct TSetting;
+
+// Scan Information: how the radio scans its channels, and the frequency range of the FM
+// broadcast receiver's scan. A bound typed into an FM edit is corrected when the user
+// leaves the edit or presses Enter, and the corrected bound is stored.
+class TfScanFun : public TSettingsWindow {
+    Q_OBJECT
+public:
+    explicit TfScanFun(TEditorHost& host);
+
+protected:
+    void LoadFields() override;
+
+private:
+    QLineEdit* AddBoundEdit(const char* name);
+    // The bound as the edit shows it, or as the image holds it when the edit holds no
+    // number.
+    double Shown(const QLineEdit* edit, const TSetting& s) const;
+    // A committed bound: corrected against the other bound and stored; an edit that holds
+    // no number shows the bound the image keeps again, and nothing is stored.
+    void Validate(bool lowerBound);
+
+    QLabel* lBound_;
+    QLineEdit* cxFM_Min_;
+    QLineEdit* cxFM_Max_;
+};

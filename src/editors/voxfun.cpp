@@ -1,0 +1,41 @@
+#include "voxfun.h"
+
+#include "editorhost.h"
+
+#include "i18n/tag.h"
+#include "model/core.h"
+#include "model/settings.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+TfVoxFun::TfVoxFun(TEditorHost& host) : TSettingsWindow(host, "fVoxFun", "Vox Function") {
+    auto* frame = new QGroupBox(QStringLiteral("Vox Function"), this);
+    frame->setObjectName(QStringLiteral("GroupVox"));
+    QLabel* lVox = AddLabel("LVox", "VOX Gain Level");
+    QComboBox* cxVox = AddSelector("cxVox", setting::VoxGain, lVox, tag::FirstEntryOnly);
+    QLabel* lVoxDely = AddLabel("LVoxDely", "VOX Delay Time[s]");
+    QComboBox* cxVoxDely = AddSelector("cxVoxDely", setting::VoxDelay, lVoxDely);
+    lRxDis_ = AddLabel("LRxDis", "Vox Inhibit on Receive");
+    cxRxDis_ = AddSelector("cxRxDis", setting::VoxInhibitOnReceive, lRxDis_);
+
+    QGridLayout* grid = NewGrid();
+    AddRow(grid, lVox, cxVox);
+    AddRow(grid, lVoxDely, cxVoxDely);
+    AddRow(grid, lRxDis_, cxRxDis_);
+    frame->setLayout(grid);
+    auto* controls = new QVBoxLayout;
+    controls->addWidget(frame);
+    LayOut(controls);
+    // hidden before the window takes its size, so that no empty row is left
+    LoadFields();
+}
+
+void TfVoxFun::LoadFields() {
+    const bool shown = host_.Core().All.ReceiveInhibit;
+    lRxDis_->setVisible(shown);
+    cxRxDis_->setVisible(shown);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "settingswindow.h"
+
+class QComboBox;
+class QLabel;
+
+// Vox Function: voice-operated transmit gain and delay. The inhibit-on-receive row is
+// shown only when the program is set up for radios that have it; hidden, it is still
+// loaded and stored.
+class TfVoxFun : public TSettingsWindow {
+    Q_OBJECT
+public:
+    explicit TfVoxFun(TEditorHost& host);
+
+protected:
+    void LoadFields() override;
+
+private:
+    QLabel* lRxDis_;
+    QComboBox* cxRxDis_;
+};

@@ -1,0 +1,184 @@
+#include "shellfixture.h"
+
+#include "app/commands.h"
+#include "app/editorcatalog.h"
+#include "model/addresses.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+namespace {
+
+// Picks an entry from the opened list by keyboard: the selector changes once, on Enter.
+void choose(QComboBox* box, const QString& text) {
+    const int target = box->findText(text);
+    QVERIFY2(target >= 0, qPrintable(text));
+    QTest::keyClick(box, Qt::Key_F4);
+    QTest::keyClick(box->view(), Qt::Key_Home);
+    for (int i = 0; i < target; ++i)
+        QTest::keyClick(box->view(), Qt::Key_Down);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    QCOMPARE(box->currentText(), text);
+}
+
+QStringList entries(const QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+// Runs the model dialog: picks a model and a band and presses a button.
+std::function<int(QDialog&)> pick(const QString& model, const QString& band,
+                                  const QString& button) {
+    return [=](QDialog& d) {
+        d.show();
+        choose(d.findChild<QComboBox*>(QStringLiteral("cbCopmut")), model);
+        choose(d.findChild<QComboBox*>(QStringLiteral("cbPd")), band);
+        QTest::mouseClick(d.findChild<QPushButton*>(button), Qt::LeftButton);
+        return d.result();
+    };
+}
+
+} // namespace
+
+class SettingsCommandsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void tagsOpenTheSettingsWindows_data();
+    void tagsOpenTheSettingsWindows();
+    void modelDialogBandsFollowTheModel();
+    void modelCommand_data();
+    void modelCommand();
+    void embeddedMessageKeepsNothing();
+};
+
+void SettingsCommandsTest::tagsOpenTheSettingsWindows_data() {
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("key") << cmd::KeyFunction << "fKeyFun"
+                         << "Key Function";
+    QTest::newRow("vox") << cmd::VoxFunction << "fVoxFun"
+                         << "Vox Function";
+    QTest::newRow("options") << cmd::OptionalFunction << "fOptFun"
+                             << "Optional Function";
+    QTest::newRow("radio info") << cmd::RadioInformation << "fInfoMsg"
+                                << "Radio Information";
+    QTest::newRow("password") << cmd::PassWord << "fPassWord"
+                              << "PassWord";
+    QTest::newRow("dtmf") << cmd::Dtmf << "fDtmf"
+                          << "DTMF";
+    QTest::newRow("scan") << cmd::ScanInformation << "fScanFun"
+                          << "Scan Information";
+}
+
+void SettingsCommandsTest::tagsOpenTheSettingsWindows() {
+    QFETCH(int, tag);
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    ShellFixture f;
+    RegisterEditorWindows(f.frame->Editors());
+    // the Edit menu's item, as the user chooses it
+    f.frame->MenuItem(tag)->trigger();
+    TEditorWindow* opened = f.frame->Editors().Find(tag);
+    QVERIFY(opened);
+    QCOMPARE(opened->objectName(), window);
+    QCOMPARE(opened->windowTitle(), caption);
+    // near the top left of the document area
+    QCOMPARE(f.frame->Editors().Frame(tag)->pos(), QPoint(20, 20));
+}
+
+void SettingsCommandsTest::modelDialogBandsFollowTheModel() {
+    ShellFixture f;
+    QStringList seen;
+    f.desktop.runDialog = [&](QDialog& d) {
+        d.show();
+        auto* model = d.findChild<QComboBox*>(QStringLiteral("cbCopmut"));
+        auto* band = d.findChild<QComboBox*>(QStringLiteral("cbPd"));
+        seen << model->currentText() << band->currentText();
+        choose(model, QStringLiteral("K-904(VHF)"));
+        seen << entries(band).join(u',') << band->currentText();
+        choose(band, QStringLiteral("200 - 260MHz"));
+        // back to UHF shows its default band, not the one shown before
+        choose(model, QStringLiteral("K-904(UHF)"));
+        seen << entries(band).join(u',') << band->currentText();
+        d.reject();
+        return int(QDialog::Rejected);
+    };
+    f.frame->Dispatch(cmd::ModelInformation);
+    QCOMPARE(seen, (QStringList{"K-904(UHF)", "400 - 520MHz", "134 - 174MHz,200 - 260MHz",
+                                "134 - 174MHz", "320 - 400MHz,400 - 520MHz", "400 - 520MHz"}));
+}
+
+void SettingsCommandsTest::modelCommand_data() {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QString>("band"); // afterwards
+    QTest::addColumn<bool>("editKept");
+
+    const QString clear = QStringLiteral("Do you wish to Clear Data?");
+    const QString save = QStringLiteral("Do you wish to save the changes?");
+    QTest::newRow("no edits: applied at once")
+        << false << "btnOk" << QList<int>{} << QStringList{} << "200 - 260MHz" << false;
+    QTest::newRow("edits cleared and given up")
+        << true << "btnOk" << QList<int>{msgbox::Yes, msgbox::No} << QStringList{clear, save}
+        << "200 - 260MHz" << false;
+    QTest::newRow("edits kept: No to clearing") << true << "btnOk" << QList<int>{msgbox::No}
+                                                << QStringList{clear} << "400 - 520MHz" << true;
+    QTest::newRow("cancel asks nothing")
+        << true << "btnCancel" << QList<int>{} << QStringList{} << "400 - 520MHz" << true;
+}
+
+void SettingsCommandsTest::modelCommand() {
+    QFETCH(bool, edited);
+    QFETCH(QString, button);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, questions);
+    QFETCH(QString, band);
+    QFETCH(bool, editKept);
+    ShellFixture f;
+    if (edited) f.frame->Document().Write(addr::SquelchLevel, QByteArray(1, char(2)), "Squelch");
+    const quint8 squelch = f.all().image[addr::SquelchLevel];
+    f.messages.answers.assign(answers.begin(), answers.end());
+    f.desktop.runDialog =
+        pick(QStringLiteral("K-904(VHF)"), QStringLiteral("200 - 260MHz"), button);
+    f.frame->Dispatch(cmd::ModelInformation);
+
+    QCOMPARE(f.messages.texts, questions);
+    QCOMPARE(f.all().BandText, band);
+    const bool applied = band != QLatin1String("400 - 520MHz");
+    QCOMPARE(f.all().ModelName,
+             applied ? QStringLiteral("K-904(VHF)") : QStringLiteral("K-904(UHF)"));
+    QCOMPARE(f.all().image[addr::BandCode], applied ? quint8(0xF1) : quint8(0xF3));
+    QCOMPARE(f.all().image[addr::SquelchLevel] == squelch, editKept || !edited);
+    QCOMPARE(f.frame->Document().IsModified(), editKept && edited);
+}
+
+void SettingsCommandsTest::embeddedMessageKeepsNothing() {
+    ShellFixture f;
+    QString typed;
+    f.desktop.runDialog = [&](QDialog& d) {
+        d.show();
+        auto* line = d.findChild<QLineEdit*>(QStringLiteral("edEMA"));
+        line->setFocus();
+        QTest::keyClicks(line, QStringLiteral("Hi, there. 42!"));
+        typed = line->text();
+        QTest::keyClicks(line, QString(40, u'x'));
+        typed += u'|' + QString::number(line->text().size());
+        d.accept();
+        return int(QDialog::Accepted);
+    };
+    const QByteArray image(reinterpret_cast<const char*>(f.all().image.data()), addr::ImageSize);
+    f.frame->Dispatch(cmd::EmbeddedMessage);
+    QVERIFY(f.log.contains(QStringLiteral("dialog:fEmbeddedMessage")));
+    QCOMPARE(typed, QStringLiteral("Hi there 42|32"));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(f.all().image.data()), addr::ImageSize),
+             image);
+    QVERIFY(!f.frame->Document().IsModified());
+}
+
+QTEST_MAIN(SettingsCommandsTest)
+#include "tst_settingscommands.moc"

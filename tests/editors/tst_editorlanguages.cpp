@@ -1,0 +1,93 @@
+#include "editorfixture.h"
+
+#include "editors/dtmf.h"
+#include "editors/embeddedmessage.h"
+#include "editors/infomsg.h"
+#include "editors/keyfun.h"
+#include "editors/model.h"
+#include "editors/optfun.h"
+#include "editors/password.h"
+#include "editors/scanfun.h"
+#include "editors/voxfun.h"
+#include "i18n/inifile.h"
+#include "i18n/translate.h"
+
+#include <QtTest>
+
+namespace {
+
+// Notes each key the translation step reads, with the text the window shows by design.
+class KeyCollector : public TTextSource {
+public:
+    QString Text(const QString& section, const QString& key, const QString& current) override {
+        keys.insert(section + u'/' + key, current);
+        return current;
+    }
+    QMap<QString, QString> keys;
+};
+
+QString shipped(const char* name) {
+    return QStringLiteral(K904_RESOURCES "/") + QLatin1String(name);
+}
+
+// Every key the settings windows and the model and embedded message dialogs read.
+QMap<QString, QString> windowKeys() {
+    TestHost host;
+    KeyCollector collector;
+    TfKeyFun keys(host);
+    TfOptFun options(host);
+    TfVoxFun vox(host);
+    TfScanFun scan(host);
+    TfDtmf dtmf(host);
+    TfInfoMsg info(host);
+    TfPassWord password(host);
+    TfEmbeddedMessage message({});
+    TfModel model(host.core, {});
+    for (QWidget* w : std::initializer_list<QWidget*>{&keys, &options, &vox, &scan, &dtmf, &info,
+                                                      &password, &message, &model})
+        TranslateForm(w, collector, true);
+    return collector.keys;
+}
+
+} // namespace
+
+class EditorLanguagesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyKeyIsInTheFile_data();
+    void everyKeyIsInTheFile();
+    void englishFileRepeatsTheDesignTexts();
+};
+
+void EditorLanguagesTest::everyKeyIsInTheFile_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("English") << shipped("English.Ini");
+    QTest::newRow("Chinese") << shipped("Chinese.Ini");
+}
+
+void EditorLanguagesTest::everyKeyIsInTheFile() {
+    QFETCH(QString, file);
+    const TIniFile language(file);
+    const QMap<QString, QString> keys = windowKeys();
+    QVERIFY(keys.contains(QStringLiteral("fKeyFun/List_Long.5")));
+    QVERIFY(keys.contains(QStringLiteral("fVoxFun/cxVox.0")));
+    QVERIFY(!keys.contains(QStringLiteral("fVoxFun/cxVox.1"))); // numbers stay
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        if (it.value().isEmpty()) continue; // a check box without caption
+        const QString section = it.key().section(u'/', 0, 0);
+        QVERIFY2(language.HasKey(section, it.key().section(u'/', 1)), qPrintable(it.key()));
+    }
+}
+
+void EditorLanguagesTest::englishFileRepeatsTheDesignTexts() {
+    // switching back to English shows what the windows show by design
+    const TIniFile english(shipped("English.Ini"));
+    const QMap<QString, QString> keys = windowKeys();
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        const QString section = it.key().section(u'/', 0, 0);
+        QCOMPARE(english.ReadString(section, it.key().section(u'/', 1), it.value()), it.value());
+    }
+}
+
+QTEST_MAIN(EditorLanguagesTest)
+#include "tst_editorlanguages.moc"

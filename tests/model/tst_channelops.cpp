@@ -1,0 +1,182 @@
+#include "bytes.h"
+#include "model/channelops.h"
+
+#include <QtTest>
+
+namespace {
+
+const BandLimits kUhf400{400.0, 520.0};
+
+// An image of erased bytes with channel 2 in use: 446.00625 MHz both ways, 67.0 / D023N.
+Image imageWithChannel2() {
+    Image image;
+    image.fill(0xFF);
+    const QByteArray record = hexBytes("25 06 60 44 25 06 60 44 70 06 23 80 E7 FF FF FF");
+    std::copy(record.begin(), record.end(), image.begin() + addr::channel(2));
+    return image;
+}
+
+} // namespace
+
+class ChannelOpsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void typedRxFrequency_data();
+    void typedRxFrequency();
+    void rxOfAChannelInUseChangesOnlyRx();
+    void editsOfAChannelNotInUseAreRefused();
+    void txAndTones_data();
+    void txAndTones();
+    void storableToneTexts_data();
+    void storableToneTexts();
+};
+
+void ChannelOpsTest::typedRxFrequency_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("record");
+    const int stored = TChannelChange::Stored, snapped = TChannelChange::Snapped,
+              clamped = TChannelChange::Clamped;
+    // a new channel: TX follows RX, no tones, High, Wide, scan add / compander /
+    // scrambler bits set, the other bits of the erased record kept
+    QTest::newRow("446 starts a channel")
+        << "446" << stored << ""
+        << "446.00000" << hexBytes("00 00 60 44 00 00 60 44 FF FF FF FF F7 FF FF FF");
+    QTest::newRow("600 is above the band") << "600" << clamped << "ErrRange"
+                                           << "520.00000" << hexBytes("00 00 00 52 00 00 00 52");
+    QTest::newRow("399 is below the band") << "399" << clamped << "ErrRange"
+                                           << "400.00000" << hexBytes("00 00 00 40");
+    QTest::newRow("the limits are in the band") << "520" << stored << ""
+                                                << "520.00000" << hexBytes("00 00 00 52");
+    QTest::newRow("446.007 snaps to 6.25 kHz") << "446.007" << snapped << ""
+                                               << "446.00625" << hexBytes("25 06 60 44");
+    QTest::newRow("a lone point is not a number") << "." << clamped << "OutRange"
+                                                  << "520.00000" << hexBytes("00 00 00 52");
+    QTest::newRow("blanks around it") << " 450.5 " << stored << ""
+                                      << "450.50000" << hexBytes("00 00 05 45");
+    QTest::newRow("empty clears") << "" << stored << ""
+                                  << "" << QByteArray(16, '\xFF');
+}
+
+void ChannelOpsTest::typedRxFrequency() {
+    QFETCH(QString, typed);
+    QFETCH(int, outcome);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, record);
+    Image image;
+    image.fill(0xFF);
+    const TChannelChange change = SetRxFrequency(image, 5, typed, kUhf400);
+    QCOMPARE(int(change.outcome), outcome);
+    QCOMPARE(change.message, message);
+    QCOMPARE(change.text, shown);
+    QCOMPARE(change.record.left(record.size()).toHex(' '), record.toHex(' '));
+    const TImageEdit edit = change.edit();
+    QCOMPARE(edit.size(), size_t(1));
+    QCOMPARE(edit[0].address, addr::channel(5));
+}
+
+void ChannelOpsTest::rxOfAChannelInUseChangesOnlyRx() {
+    const Image image = imageWithChannel2();
+    const TChannelChange change = SetRxFrequency(image, 2, QStringLiteral("450"), kUhf400);
+    QCOMPARE(change.record.toHex(' '),
+             hexBytes("00 00 00 45 25 06 60 44 70 06 23 80 E7 FF FF FF").toHex(' '));
+    // emptying it sets all sixteen bytes
+    QCOMPARE(SetRxFrequency(image, 2, QString(), kUhf400).record, QByteArray(16, '\xFF'));
+}
+
+void ChannelOpsTest::editsOfAChannelNotInUseAreRefused() {
+    const Image image = imageWithChannel2();
+    QVERIFY(SetTxFrequency(image, 3, QStringLiteral("446"), kUhf400).refused());
+    QVERIFY(SetTone(image, 3, FieldRxTone, QStringLiteral("67.0")).refused());
+    QVERIFY(SetFlag(image, 3, FieldPower, false).refused());
+    QVERIFY(SetRxFrequency(image, 17, QStringLiteral("446"), kUhf400).refused());
+    QVERIFY(SetTxFrequency(image, 3, QStringLiteral("446"), kUhf400).edit().empty());
+}
+
+void ChannelOpsTest::txAndTones_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("no TX drops the TX tone")
+        << "tx"
+        << ""
+        << "" << hexBytes("25 06 60 44 FF FF FF FF 70 06 FF FF E7");
+    QTest::newRow("TX out of band")
+        << "tx"
+        << "700"
+        << "520.00000" << hexBytes("25 06 60 44 00 00 00 52 70 06 23 80");
+    QTest::newRow("RX tone 25 becomes 30.0")
+        << "rxTone"
+        << "25"
+        << "30.0" << hexBytes("25 06 60 44 25 06 60 44 00 03 23 80");
+    QTest::newRow("RX tone none") << "rxTone"
+                                  << ""
+                                  << "" << hexBytes("25 06 60 44 25 06 60 44 FF FF");
+    QTest::newRow("TX tone D023I") << "txTone"
+                                   << "D023i"
+                                   << "D023i" << hexBytes("25 06 60 44 25 06 60 44 70 06 23 C0");
+    QTest::newRow("TX tone not a form")
+        << "txTone"
+        << "D089N"
+        << "D777N" << hexBytes("25 06 60 44 25 06 60 44 70 06 77 87");
+    QTest::newRow("Narrow sets bit 3") << "narrow"
+                                       << "1"
+                                       << "1" << hexBytes("25 06 60 44 25 06 60 44 70 06 23 80 EF");
+    QTest::newRow("scan add Yes clears bit 4")
+        << "scanAddOff"
+        << "0"
+        << "0" << hexBytes("25 06 60 44 25 06 60 44 70 06 23 80 E7");
+}
+
+void ChannelOpsTest::txAndTones() {
+    QFETCH(QString, what);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, record);
+    const Image image = imageWithChannel2();
+    TChannelChange change;
+    if (what == u"tx") change = SetTxFrequency(image, 2, text, kUhf400);
+    if (what == u"rxTone") change = SetTone(image, 2, FieldRxTone, text);
+    if (what == u"txTone") change = SetTone(image, 2, FieldTxTone, text);
+    if (what == u"narrow") change = SetFlag(image, 2, FieldNarrow, text == u"1");
+    if (what == u"scanAddOff") change = SetFlag(image, 2, FieldScanAdd, text == u"1");
+    QVERIFY(!change.refused());
+    QCOMPARE(change.text, shown);
+    QCOMPARE(change.record.left(record.size()).toHex(' '), record.toHex(' '));
+
+    // a channel without TX frequency takes no TX tone
+    Image noTx = image;
+    const TChannelChange dropped = SetTxFrequency(image, 2, QString(), kUhf400);
+    std::copy(dropped.record.begin(), dropped.record.end(), noTx.begin() + addr::channel(2));
+    QVERIFY(SetTone(noTx, 2, FieldTxTone, QStringLiteral("67.0")).refused());
+}
+
+void ChannelOpsTest::storableToneTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("storable");
+    QTest::newRow("none") << "" << true;
+    QTest::newRow("CTCSS") << "67.0" << true;
+    QTest::newRow("CTCSS without decimals") << "100" << true;
+    QTest::newRow("CTCSS range ends") << "30" << true;
+    QTest::newRow("below 30") << "29.9" << false;
+    QTest::newRow("above 290") << "290.1" << false;
+    QTest::newRow("DCS") << "D754I" << true;
+    QTest::newRow("DCS small polarity") << "D023n" << true;
+    QTest::newRow("DCS small d") << "d023N" << false;
+    QTest::newRow("DCS digit 8") << "D089N" << false;
+    QTest::newRow("DCS four characters") << "D23N" << false;
+    QTest::newRow("word") << "None" << false;
+}
+
+void ChannelOpsTest::storableToneTexts() {
+    QFETCH(QString, text);
+    QFETCH(bool, storable);
+    QCOMPARE(ToneTextIsStorable(text), storable);
+}
+
+QTEST_APPLESS_MAIN(ChannelOpsTest)
+#include "tst_channelops.moc"

@@ -1,0 +1,255 @@
+#include "bytes.h"
+#include "model/core.h"
+#include "model/imagedefaults.h"
+#include "model/settings.h"
+
+#include <QtTest>
+
+namespace {
+
+Image newImage() {
+    TCore core;
+    core.StartUp(QString());
+    core.ApplyFirstModel();
+    BuildNewImage(core, QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0)));
+    return core.All.image;
+}
+
+void applyEdit(Image& image, const TImageEdit& edit) {
+    for (const TByteWrite& w : edit)
+        std::copy(w.bytes.begin(), w.bytes.end(), image.begin() + w.address);
+}
+
+const TSetting& row(const QString& name) {
+    const TSetting* s = FindSetting(name);
+    if (!s) qFatal("no setting %s", qPrintable(name));
+    return *s;
+}
+
+} // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void newImageShows_data();
+    void newImageShows();
+    void craftedImageShows_data();
+    void craftedImageShows();
+    void storeKeepsOtherBits_data();
+    void storeKeepsOtherBits();
+    void dtmfCodeKeepsWhatLiesBeyond_data();
+    void dtmfCodeKeepsWhatLiesBeyond();
+    void fmBoundCorrections_data();
+    void fmBoundCorrections();
+    void normalisationComesFromTheTable();
+};
+
+void SettingsTest::newImageShows_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const std::pair<const char*, const char*> rows[] = {
+        {"key1", "Transient Monmome"},
+        {"key2", "Warm-Local"},
+        {"squelch", "5"},
+        {"voice", "China"},
+        {"tone", "On"},
+        {"txInhibit", "Both"},
+        {"txTimeout", "180"},
+        {"batterySave", "1:4"},
+        {"inceptAlarm", "On"},
+        {"fmFunction", "Turn on"},
+        {"voxGain", "OFF"},
+        {"voxDelay", "1.0"},
+        {"voxInhibitOnReceive", "Yes"},
+        {"scanSpeed", "100"},
+        {"dropoutDelay", "15"},
+        {"fmScanLower", "88.000"},
+        {"fmScanUpper", "108.000"},
+        {"pttIdMode", "BOT"},
+        {"dtmfSideTone", "On"},
+        {"stunType", "Tx Inhibit"},
+        {"botCode", "123456"},
+        {"eotCode", ""},
+        {"stunCode", ""},
+        {"dtmfSpeed", "6"},
+        {"firstDigitTime", "0"},
+        {"firstDigitDelay", "100"},
+        {"serial", "                "},
+    };
+    for (const auto& [name, text] : rows)
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(text);
+}
+
+void SettingsTest::newImageShows() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QCOMPARE(SettingText(newImage(), row(name)), text);
+}
+
+void SettingsTest::craftedImageShows_data() {
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    // 0x15: ratio 01 with battery save on, alarm off, voice bits 5-4 = 01, tone and FM off
+    QTest::newRow("battery save ratio") << addr::OptionFlags << hexBytes("15") << "batterySave"
+                                        << "1:2";
+    QTest::newRow("voice 01 is English") << addr::OptionFlags << hexBytes("15") << "voice"
+                                         << "English";
+    QTest::newRow("voice 10 is off") << addr::OptionFlags << hexBytes("20") << "voice"
+                                     << "Off";
+    QTest::newRow("battery save off") << addr::OptionFlags << hexBytes("03") << "batterySave"
+                                      << "OFF";
+    QTest::newRow("FM interdicted") << addr::OptionFlags << hexBytes("15") << "fmFunction"
+                                    << "Interdict";
+    QTest::newRow("VOX byte 16 is level 9") << addr::VoxGain << hexBytes("10") << "voxGain"
+                                            << "9";
+    QTest::newRow("VOX byte 17 is off") << addr::VoxGain << hexBytes("11") << "voxGain"
+                                        << "OFF";
+    QTest::newRow("key byte above the list") << addr::Key1Function << hexBytes("07") << "key1"
+                                             << "Off";
+    QTest::newRow("TX inhibit low bits only") << addr::TxInhibit << hexBytes("06") << "txInhibit"
+                                              << "High Inhibit";
+    QTest::newRow("time-out beyond the list") << addr::TxTimeOut << hexBytes("29") << "txTimeout"
+                                              << "";
+    QTest::newRow("stun type bit 4 clear") << addr::DtmfSignalling << hexBytes("02") << "stunType"
+                                           << "Tx/Rx Inhibit";
+    QTest::newRow("PTT ID both") << addr::DtmfSignalling << hexBytes("02") << "pttIdMode"
+                                 << "BOTH";
+    QTest::newRow("stun code with a zero digit")
+        << addr::DtmfStunLength << hexBytes("03 0A BF") << "stunCode"
+        << "0AB";
+    QTest::newRow("code length beyond its room")
+        << addr::DtmfStunLength << hexBytes("0C 12 34 56 78 9A BC") << "stunCode"
+        << "123456789A";
+    QTest::newRow("FM bound in 25 kHz steps")
+        << addr::FmScanLower << hexBytes("A2 0F") << "fmScanLower"
+        << "100.050";
+    QTest::newRow("serial, letters and digits only")
+        << addr::SerialNumber << QByteArray("AB-12").append(11, '\xFF') << "serial"
+        << "AB 12           ";
+}
+
+void SettingsTest::craftedImageShows() {
+    QFETCH(int, address);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    Image image = newImage();
+    applyEdit(image, TImageEdit{TByteWrite{address, bytes}});
+    QCOMPARE(SettingText(image, row(name)), text);
+}
+
+void SettingsTest::storeKeepsOtherBits_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("before"); // at the setting's address
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("battery save OFF keeps the ratio")
+        << "batterySave" << hexBytes("07") << "OFF" << hexBytes("03");
+    QTest::newRow("battery save ratio replaces it")
+        << "batterySave" << hexBytes("03") << "1:1" << hexBytes("04");
+    QTest::newRow("voice Off after China") << "voice" << hexBytes("30") << "Off" << hexBytes("20");
+    QTest::newRow("voice English") << "voice" << hexBytes("20") << "English" << hexBytes("10");
+    QTest::newRow("VOX OFF on level byte 4")
+        << "voxGain" << hexBytes("04") << "OFF" << hexBytes("05");
+    QTest::newRow("VOX level 9") << "voxGain" << hexBytes("05") << "9" << hexBytes("10");
+    QTest::newRow("TX inhibit keeps bits 2-7")
+        << "txInhibit" << hexBytes("FF") << "Off" << hexBytes("FC");
+    QTest::newRow("inhibit on receive is bit 7")
+        << "voxInhibitOnReceive" << hexBytes("FF") << "No" << hexBytes("7F");
+    QTest::newRow("tone is bit 6") << "tone" << hexBytes("FF") << "Off" << hexBytes("BF");
+    // the key window writes both keys, each as its selector shows it
+    QTest::newRow("KEY-1 rewrites an unknown KEY-2 as Off")
+        << "key1" << hexBytes("02 09") << "Scan" << hexBytes("03 00");
+    // the DTMF window's settings store rewrites the signalling byte: bits 6-7 cleared
+    QTest::newRow("stun type sets bit 4")
+        << "stunType" << hexBytes("02") << "Tx Inhibit" << hexBytes("12");
+    QTest::newRow("side tone clears bits 6-7")
+        << "dtmfSideTone" << hexBytes("C1") << "On" << hexBytes("21");
+}
+
+void SettingsTest::storeKeepsOtherBits() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, before);
+    QFETCH(QString, choice);
+    QFETCH(QByteArray, after);
+    const TSetting& s = row(name);
+    Image image = newImage();
+    applyEdit(image, TImageEdit{TByteWrite{s.address, before}});
+    const Image untouched = image;
+    const TImageEdit edit = StoreSettingIndex(image, s, s.items.indexOf(choice));
+    applyEdit(image, edit);
+    QCOMPARE(toBytes(image).mid(s.address, after.size()).toHex(' '), after.toHex(' '));
+    QCOMPARE(SettingText(image, s), choice);
+    // nothing outside the setting's bytes changes
+    for (int a = 0; a < addr::ImageSize; ++a)
+        if (a < s.address || a >= s.address + after.size()) QCOMPARE(image[a], untouched[a]);
+}
+
+void SettingsTest::dtmfCodeKeepsWhatLiesBeyond_data() {
+    QTest::addColumn<QByteArray>("before"); // the BOT digits
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("keys 1 2 # * a d") << hexBytes("FF FF FF") << "12#*ad" << hexBytes("12 EF AD");
+    QTest::newRow("shortened code keeps the old digits")
+        << hexBytes("12 34") << "12" << hexBytes("12 34");
+    QTest::newRow("odd length keeps the low half")
+        << hexBytes("00 0F") << "123" << hexBytes("12 3F");
+    QTest::newRow("a character outside the set is digit 0")
+        << hexBytes("FF") << "X5" << hexBytes("05");
+}
+
+void SettingsTest::dtmfCodeKeepsWhatLiesBeyond() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, code);
+    QFETCH(QByteArray, after);
+    const TSetting& s = row(setting::BotCode);
+    Image image = newImage();
+    applyEdit(image, TImageEdit{TByteWrite{addr::DtmfBotCode, before}});
+    applyEdit(image, StoreDtmfCode(image, s, code));
+    QCOMPARE(image[addr::DtmfBotLength], quint8(code.size()));
+    QCOMPARE(toBytes(image).mid(addr::DtmfBotCode, after.size()).toHex(' '), after.toHex(' '));
+}
+
+void SettingsTest::fmBoundCorrections_data() {
+    QTest::addColumn<bool>("lower");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<double>("other");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("lower below 70 jumps to 88") << true << 65.0 << 108.0 << 88.0;
+    QTest::newRow("upper above 114 drops to 108") << false << 120.0 << 76.0 << 108.0;
+    QTest::newRow("then not below the lower bound") << false << 120.0 << 110.0 << 110.0;
+    QTest::newRow("lower above the upper") << true << 100.0 << 95.0 << 95.0;
+    QTest::newRow("rounded down to 50 kHz") << true << 100.075 << 108.0 << 100.05;
+    QTest::newRow("a little above a step") << true << 100.03 << 108.0 << 100.0;
+}
+
+void SettingsTest::fmBoundCorrections() {
+    QFETCH(bool, lower);
+    QFETCH(double, typed);
+    QFETCH(double, other);
+    QFETCH(double, stored);
+    const double v = lower ? CorrectFmLower(typed, other) : CorrectFmUpper(typed, other);
+    QCOMPARE(v, stored);
+    Image image = newImage();
+    const TSetting& s = row(lower ? setting::FmScanLower : setting::FmScanUpper);
+    applyEdit(image, StoreFmBound(s, v));
+    QCOMPARE(SettingText(image, s), QString::number(stored, 'f', 3));
+}
+
+void SettingsTest::normalisationComesFromTheTable() {
+    Image image;
+    image.fill(0xFF);
+    image[addr::DtmfSignalling] = 0x27;
+    NormaliseSettings(image);
+    // every setting with a range is back inside its list
+    for (const TSetting& s : Settings())
+        if (!s.items.isEmpty()) QVERIFY2(SettingIndex(image, s) >= 0, qPrintable(s.name));
+    QCOMPARE(image[addr::DtmfSignalling], quint8(0x20));
+    QCOMPARE(toBytes(image).mid(addr::FmScanLower, 4), hexBytes("C0 0D E0 10"));
+    QCOMPARE(image[addr::VoxGain], quint8(9));
+}
+
+QTEST_GUILESS_MAIN(SettingsTest)
+#include "tst_settings.moc"
