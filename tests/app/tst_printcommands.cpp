@@ -4,9 +4,16 @@
 
 #include "app/commands.h"
 #include "app/printcommands.h"
+#include "editors/infomsg.h"
+#include "editors/keyfun.h"
+#include "editors/voxfun.h"
+#include "model/settings.h"
 #include "print/reportpreview.h"
 
 #include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -41,6 +48,8 @@ class PrintCommandsTest : public QObject {
 private Q_SLOTS:
     void previewShowsThePagesAtFullSize();
     void editorWindowsStayAsTheyWere();
+    void printoutShowsWhatTheWindowsShow_data();
+    void printoutShowsWhatTheWindowsShow();
     void printsThePagesTheDialogChose();
     void cancelledPrintPrintsNothing();
     void exportPdf();
@@ -106,6 +115,64 @@ void PrintCommandsTest::editorWindowsStayAsTheyWere() {
     QVERIFY(!has(f.log, QStringLiteral("create:")));
     // the printout did not need the windows
     QCOMPARE(f.frame->Printing().Tables().myAdo.size(), 4);
+}
+
+void PrintCommandsTest::printoutShowsWhatTheWindowsShow_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "";
+    QTest::newRow("Chinese") << "Chinese";
+}
+
+void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
+    QFETCH(QString, language);
+    ShellFixture f;
+    if (!language.isEmpty()) {
+        f.all().LanguageName = language;
+        f.all().LanguageIndex = 1;
+        f.db->LoadMessages();
+    }
+    TEditorWindows& editors = f.frame->Editors();
+    editors.Register(cmd::KeyFunction, [](TEditorHost& h) { return new TfKeyFun(h); });
+    editors.Register(cmd::VoxFunction, [](TEditorHost& h) { return new TfVoxFun(h); });
+    editors.Register(cmd::RadioInformation, [](TEditorHost& h) { return new TfInfoMsg(h); });
+    TDocument& document = f.db->Document;
+    document.Write(addr::Key1Function, QByteArray(1, 3), QStringLiteral("KEY-1"));
+    document.Write(addr::VoxGain, QByteArray("\x04\x02", 2), QStringLiteral("VOX"));
+    document.Write(addr::SerialNumber, QByteArray("AB12"), QStringLiteral("Serial"));
+    QWidget* key = editors.Open(cmd::KeyFunction);
+    QWidget* vox = editors.Open(cmd::VoxFunction);
+    QWidget* info = editors.Open(cmd::RadioInformation);
+    f.frame->Dispatch(cmd::PrintPreview);
+    QCOMPARE(editors.Find(cmd::KeyFunction), key);
+    QCOMPARE(editors.Find(cmd::VoxFunction), vox);
+    QCOMPARE(editors.Find(cmd::RadioInformation), info);
+
+    const auto label = [](QWidget* w, const char* name) {
+        return w->findChild<QLabel*>(QLatin1String(name))->text();
+    };
+    const auto shown = [](QWidget* w, const char* name) {
+        QWidget* c = w->findChild<QWidget*>(QLatin1String(name));
+        if (auto* combo = qobject_cast<QComboBox*>(c)) return combo->currentText();
+        return qobject_cast<QLineEdit*>(c)->text();
+    };
+    const TPrintTables& tables = f.frame->Printing().Tables();
+    const TPrintHeader& h = tables.myMain.value(0);
+    QCOMPARE(QStringList({h.AField, h.AValue, h.BField, h.BValue, h.CField, h.CValue}),
+             QStringList({label(info, "LModel"), shown(info, "cxModel"), label(info, "LFreq"),
+                          shown(info, "cxFreq"), label(info, "LSerial"), shown(info, "cxSerial")}));
+    QCOMPARE(
+        printedRows(tables).mid(0, 3),
+        QStringList(
+            {QStringList{key->windowTitle(), label(key, "LKey1"), shown(key, "cxKey1_S"), "", ""}
+                 .join(u'|'),
+             QStringList{vox->windowTitle(), label(vox, "LVox"), shown(vox, "cxVox"), "", ""}.join(
+                 u'|'),
+             QStringList{vox->windowTitle(), label(vox, "LVoxDely"), shown(vox, "cxVoxDely"), "",
+                         ""}
+                 .join(u'|')}));
+    QCOMPARE(tables.myAdo.value(0).AValue,
+             language.isEmpty() ? QStringLiteral("Scan") : QString::fromUtf8("扫描"));
+    QCOMPARE(tables.myAdo.value(1).AValue, QStringLiteral("3"));
 }
 
 void PrintCommandsTest::printsThePagesTheDialogChose() {
