@@ -3,7 +3,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
-.PHONY: run test build deps fuzz clean
+.PHONY: run test build deps fuzz clean package
 
 deps:
 	@scripts/install-deps
@@ -26,6 +26,10 @@ test: build $(ASAN_BUILD)/build.ninja
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# A Debian package (build/k904_<version>_<arch>.deb) of what `cmake --install` installs.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # Fuzzes the data file loader and the channel codec for FUZZ_SECONDS each (clang, libFuzzer).
 FUZZ_BUILD   ?= build-fuzz

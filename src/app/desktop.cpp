@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
@@ -44,7 +45,31 @@ int TDesktop::RunDialog(QDialog& dialog) {
     return dialog.exec();
 }
 
-bool TDesktop::OpenUrl(const QUrl& url) {
+bool TDesktop::OpenUrl(const QUrl& url, const std::function<void()>& failedLater) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The toolkit hands the page to xdg-open and forgets it, so a desktop without a
+    // browser would show nothing at all. Here xdg-open's exit code tells. It is not waited
+    // for: with some browsers it returns only when the browser closes. Nor is it owned by
+    // anything that would end it, and the browser with it, when the program exits.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty()) {
+        auto* process = new QProcess;
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
+        QObject::connect(process, &QProcess::finished, process,
+                         [process, failedLater](int code, QProcess::ExitStatus status) {
+                             if ((status != QProcess::NormalExit || code != 0) && failedLater)
+                                 failedLater();
+                             process->deleteLater();
+                         });
+        process->start(opener, {url.isLocalFile() ? url.toLocalFile() : url.toString()});
+        if (process->waitForStarted()) return true;
+        delete process;
+        return false;
+    }
+#else
+    Q_UNUSED(failedLater)
+#endif
     return QDesktopServices::openUrl(url);
 }
 

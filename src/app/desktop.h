@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QDialog;
 class QUrl;
@@ -23,14 +24,21 @@ public:
     virtual QString SaveFileName(QWidget* parent, const QString& filter);
     // Shows a dialog modally and returns its result.
     virtual int RunDialog(QDialog& dialog);
-    // Opens a file or page with the program the desktop chooses.
-    virtual bool OpenUrl(const QUrl& url);
+    // Opens a file or page with the program the desktop chooses. False when nothing could
+    // be started; `failedLater` runs when the desktop's opener reports afterwards that it
+    // found no program for it (xdg-open on a desktop without a browser).
+    virtual bool OpenUrl(const QUrl& url, const std::function<void()>& failedLater = {});
     virtual QStringList PresentPorts();
     // The same ports with what the system knows about them, for the port dialog.
     virtual QList<TPresentPort> PresentPortDetails();
     // Whether a port that is not listed is there all the same (a pseudo-terminal).
     virtual bool PortExists(const QString& portName);
     virtual QDateTime Now();
+
+    // The folder the file dialogs start in: the one last used, or at start-up the folder
+    // of the newest recent file.
+    void SetLastFolder(const QString& dir) { lastDir_ = dir; }
+    const QString& LastFolder() const { return lastDir_; }
 
 private:
     QString lastDir_;

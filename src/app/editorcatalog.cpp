@@ -3,6 +3,8 @@
 #include "commands.h"
 #include "editorwindows.h"
 
+#include "editors/binfoedit.h"
+#include "editors/chinfo.h"
 #include "editors/dtmf.h"
 #include "editors/infomsg.h"
 #include "editors/keyfun.h"
@@ -20,6 +22,8 @@ template <typename Window> void add(TEditorWindows& windows, int tag) {
 } // namespace
 
 void RegisterEditorWindows(TEditorWindows& windows) {
+    add<TfChInfo>(windows, cmd::ChannelInformation);
+    add<TfBInfoEdit>(windows, cmd::ChannelEdit);
     add<TfKeyFun>(windows, cmd::KeyFunction);
     add<TfVoxFun>(windows, cmd::VoxFunction);
     add<TfOptFun>(windows, cmd::OptionalFunction);

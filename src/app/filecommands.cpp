@@ -1,6 +1,7 @@
 #include "filecommands.h"
 
 #include "desktop.h"
+#include "filemessage.h"
 #include "maindb.h"
 
 #include "i18n/msgbox.h"
@@ -38,9 +39,9 @@ bool TFileCommands::OfferSave() {
     }
 }
 
-void TFileCommands::ShowFailure(const QString& path, const DataFileResult& result) {
-    const QString text = DescribeDataFileResult(result, db_.Messages.ModError);
-    ShowMessage(db_.Messages.Confirmation, QDir::toNativeSeparators(path) + u'\n' + text,
+void TFileCommands::ShowFailure(const QString& path, const DataFileResult& result, bool saving) {
+    const TFileAction action = saving ? TFileAction::Save : TFileAction::Open;
+    ShowMessage(db_.Messages.Confirmation, DataFileMessage(db_.Messages, action, path, result),
                 msgbox::Information);
 }
 
@@ -59,15 +60,23 @@ bool TFileCommands::New(const QString& modelCode, quint8 bandCode) {
 void TFileCommands::Open() {
     if (!OfferSave()) return;
     const QString path = desktop_.OpenFileName(dialogParent_, Filter());
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) Load(path);
+}
+
+bool TFileCommands::OpenFile(const QString& path) {
+    return OfferSave() && Load(path);
+}
+
+bool TFileCommands::Load(const QString& path) {
     const DataFileResult result = db_.Document.Open(path);
-    if (!result.ok()) ShowFailure(path, result);
+    if (!result.ok()) ShowFailure(path, result, false);
+    return result.ok();
 }
 
 bool TFileCommands::SaveTo(const QString& target) {
     if (target.isEmpty()) return false;
     const DataFileResult result = db_.Document.Save(target, desktop_.Now());
-    if (!result.ok()) ShowFailure(target, result);
+    if (!result.ok()) ShowFailure(target, result, true);
     return result.ok();
 }
 

@@ -23,6 +23,10 @@ public:
     // or is not a data file of a known model, changes nothing at all: image, model, band,
     // the file name and the modified state stay as they were.
     void Open();
+    // Open without the file dialog, for a file named on the command line, dropped on the
+    // window or chosen from the recent files: the same save offer, checks and messages.
+    // False when the file was not taken.
+    bool OpenFile(const QString& path);
     // Writes the current file, or asks for a name first. The name becomes the document's
     // only once the file is written. False when nothing was written.
     bool Save();
@@ -43,8 +47,9 @@ public:
 
 private:
     bool SaveTo(const QString& target);
+    bool Load(const QString& path);
     // The file's name and what went wrong: the system's own words for a file error.
-    void ShowFailure(const QString& path, const DataFileResult& result);
+    void ShowFailure(const QString& path, const DataFileResult& result, bool saving);
 
     TMaindb& db_;
     TDesktop& desktop_;

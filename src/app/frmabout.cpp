@@ -78,8 +78,13 @@ void TfFrmAbout::FormShow() {
 }
 
 void TfFrmAbout::mousePressEvent(QMouseEvent* event) {
-    // the labels pass their clicks on to the window
+    // The labels pass their clicks on to the window, and so does the notes box with any
+    // click it has no use for (a middle or right button, a click on its frame): those
+    // must not close the window, or the notes could never be copied.
     event->accept();
+    if (QWidget* under = childAt(event->position().toPoint());
+        under && (under == memo1_ || memo1_->isAncestorOf(under)))
+        return;
     reject();
 }
 

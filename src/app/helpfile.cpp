@@ -2,6 +2,10 @@
 
 #include <QFileInfo>
 
+QString WantedHelpFile(const TALL& all) {
+    return all.ProgramDir + all.HelpPrefix + u'_' + all.LanguageName + QStringLiteral(".html");
+}
+
 QString HelpFile(const TALL& all) {
     const QString base = all.ProgramDir + all.HelpPrefix + u'_';
     const QString candidates[] = {

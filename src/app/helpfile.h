@@ -9,3 +9,5 @@
 // user guide that ships beside the program, else the English guide. Empty when none is
 // there.
 QString HelpFile(const TALL& all);
+// The user guide HelpFile() looks for first in HTML, to name in the message when none is there.
+QString WantedHelpFile(const TALL& all);

@@ -4,8 +4,8 @@
 
 #include <QLocale>
 
-TMaindb::TMaindb(const QString& programDir, const QString& userConfigDir)
-    : SysInfo(programDir, userConfigDir) {
+TMaindb::TMaindb(const QString& programDir, const QString& userConfigDir, bool installed)
+    : SysInfo(programDir, userConfigDir, installed) {
     ForceDecimalPoint();
     Core.StartUp(programDir);
     SysInfo.Load(Core.All);

@@ -15,8 +15,9 @@ public:
     // Runs the start-up steps in order: "." as decimal separator whatever the regional
     // settings, the model-level start-up, the configuration, the message texts of the
     // configured language. Shows nothing, whatever is missing.
-    // `programDir` ends with a separator.
-    TMaindb(const QString& programDir, const QString& userConfigDir);
+    // `programDir` ends with a separator. `installed`: the settings go to the user's
+    // configuration folder, never into the program's.
+    TMaindb(const QString& programDir, const QString& userConfigDir, bool installed = false);
 
     TCore Core;
     // The image being edited; every change to it goes through here.

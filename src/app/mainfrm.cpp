@@ -1,13 +1,16 @@
 #include "mainfrm.h"
 
+#include "caption.h"
 #include "commands.h"
 #include "desktop.h"
 #include "editorwindows.h"
+#include "filedrop.h"
 #include "frmabout.h"
 #include "helpfile.h"
 #include "maindb.h"
 #include "navtree.h"
 #include "portchoice.h"
+#include "recentfiles.h"
 #include "shortcutkeeper.h"
 #include "statuspanels.h"
 
@@ -24,9 +27,13 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
@@ -42,6 +49,7 @@ TfMainFrm::TfMainFrm(TMaindb& db, TDesktop& desktop, QWidget* parent)
     setWindowTitle(db_.Core.All.AppTitle);
     BuildComponents();
     ConnectCommands();
+    ConnectDesktopFiles();
     new TShortcutKeeper(this, {QKeySequence(QStringLiteral("Ctrl+A")),
                                QKeySequence(QStringLiteral("Ctrl+V")),
                                QKeySequence(QStringLiteral("Ctrl+X"))});
@@ -179,6 +187,22 @@ void TfMainFrm::UpdateUndoItems() {
     show(menu_.items[cmd::Redo], redoCaption_, document.CanRedo(), document.RedoText());
 }
 
+void TfMainFrm::ConnectDesktopFiles() {
+    menu_.items[cmd::HelpTopics]->setShortcut(QKeySequence(Qt::Key_F1));
+    QAction* saveAs = menu_.items[cmd::SaveAs];
+    auto* fileMenu = findChild<QMenu*>(QStringLiteral("nFile"));
+    const QList<QAction*> fileItems = fileMenu->actions();
+    recent_ =
+        new TRecentFiles(fileMenu, fileItems.value(fileItems.indexOf(saveAs) + 1),
+                         db_.SysInfo.RecentFiles(), TSysInfo::MaxRecentFiles, db_.Messages, this);
+    if (!recent_->Files().isEmpty())
+        desktop_.SetLastFolder(QFileInfo(recent_->Files().constFirst()).absolutePath());
+    connect(recent_, &TRecentFiles::openRequested, this,
+            [this](const QString& path) { files_.OpenFile(path); });
+    connect(new TFileDrop(this), &TFileDrop::dropped, this,
+            [this](const QString& path) { files_.OpenFile(path); });
+}
+
 TCore& TfMainFrm::Core() {
     return db_.Core;
 }
@@ -253,18 +277,28 @@ bool TfMainFrm::FormCloseQuery() {
 void TfMainFrm::FormClose() {
     timer_->stop();
     db_.SaveConfiguration();
+    db_.SysInfo.SaveRecentFiles(recent_->Files());
 }
 
 void TfMainFrm::TimerTimer() {
     mainBar_->Tick(desktop_.Now());
 }
 
+void TfMainFrm::RefreshCaption() {
+    setWindowTitle(
+        WindowCaption(db_.Core.All.AppTitle, files_.FileName(), db_.Document.IsModified()));
+}
+
 void TfMainFrm::StatusRefresh() {
     const TALL& all = db_.Core.All;
     mainBar_->Refresh(desktop_.Now(), lCom_->text() + all.PortName, all.ModelName, all.BandText);
+    RefreshCaption();
+    // the file the caption names is the newest of the recent files
     const QString& file = files_.FileName();
-    setWindowTitle(file.isEmpty() ? all.AppTitle
-                                  : all.AppTitle + QStringLiteral(" [") + file + u']');
+    if (!file.isEmpty()) {
+        recent_->Add(file);
+        desktop_.SetLastFolder(QFileInfo(file).absolutePath());
+    }
 }
 
 void TfMainFrm::RebuildTree() {
@@ -388,8 +422,21 @@ void TfMainFrm::ChooseLanguage() {
 }
 
 void TfMainFrm::ShowHelp() {
+    const TLanguage& m = db_.Messages;
     const QString file = HelpFile(db_.Core.All);
-    if (!file.isEmpty()) desktop_.OpenUrl(QUrl::fromLocalFile(file));
+    if (file.isEmpty()) {
+        const QString wanted = QDir::toNativeSeparators(WantedHelpFile(db_.Core.All));
+        ShowMessage(m.Confirmation, QString(m.HelpMissing).arg(wanted), msgbox::Information);
+    } else {
+        // the answer may come after this window has gone
+        const auto noBrowser = [self = QPointer<TfMainFrm>(this), file] {
+            if (!self) return;
+            const TLanguage& m = self->db_.Messages;
+            ShowMessage(m.Confirmation, QString(m.NoBrowser).arg(QDir::toNativeSeparators(file)),
+                        msgbox::Information);
+        };
+        if (!desktop_.OpenUrl(QUrl::fromLocalFile(file), noBrowser)) noBrowser();
+    }
 }
 
 void TfMainFrm::ShowAbout() {

@@ -21,6 +21,7 @@ class TDesktop;
 class TEditorWindows;
 class TMaindb;
 class TNavTree;
+class TRecentFiles;
 class TStatusPanels;
 
 // The main window: menus, toolbar, navigation tree, status bar and the document area in
@@ -52,6 +53,7 @@ public:
     TStatusPanels* StatusPanels() const { return mainBar_; }
     QAction* MenuItem(int tag) const { return menu_.items.value(tag); }
     QToolButton* ToolbarButton(int tag) const { return menu_.buttons.value(tag); }
+    TRecentFiles* RecentFiles() const { return recent_; }
 
     // Program > Read From Radio (tag 20). A completed read replaces the document, and the
     // views follow as for New and Open.
@@ -94,6 +96,9 @@ protected:
 private:
     void BuildComponents();
     void ConnectCommands();
+    // F1, the recent files and files dropped on the window.
+    void ConnectDesktopFiles();
+    void RefreshCaption();
     // Wide enough for the tree's longest text, whatever the language.
     void FitTreePanel();
     void FormShow();
@@ -122,6 +127,7 @@ private:
     QSplitter* splitter1_ = nullptr;
     QMdiArea* clientArea_ = nullptr;
     TStatusPanels* mainBar_ = nullptr;
+    TRecentFiles* recent_ = nullptr;
     QComboBox* cbCom_ = nullptr;
     QLabel* lCom_ = nullptr;
     QLabel* label5_ = nullptr;

@@ -15,6 +15,9 @@ const QString kDefaultLanguage = QStringLiteral("DefaultLanguage");
 const QString kHelp = QStringLiteral("Help");
 const QString kPicId = QStringLiteral("PicID");
 const QString kLanguage = QStringLiteral("Language");
+const QString kRecentSection = QStringLiteral("RecentFiles");
+const QString kRecentKey = QStringLiteral("File%1");
+constexpr int kMaxRecentFiles = TSysInfo::MaxRecentFiles;
 
 // The program starts in English when nothing is configured; each display name is
 // written in its own language so that the list reads right before any choice is made.
@@ -29,9 +32,10 @@ int toInt(const QString& text, int fallback) {
 
 } // namespace
 
-TSysInfo::TSysInfo(const QString& programDir, const QString& userDir)
+TSysInfo::TSysInfo(const QString& programDir, const QString& userDir, bool userFirst)
     : programFile_(programDir + kFileName), userDir_(userDir),
-      userFile_(userDir.isEmpty() ? QString() : QDir(userDir).filePath(kFileName)) {}
+      userFile_(userDir.isEmpty() ? QString() : QDir(userDir).filePath(kFileName)),
+      userFirst_(userFirst && !userFile_.isEmpty()) {}
 
 QString TSysInfo::Read(const QString& key, const QString& def) const {
     if (!userFile_.isEmpty()) {
@@ -83,14 +87,41 @@ void TSysInfo::Load(TALL& all) const {
 }
 
 bool TSysInfo::Save(const TALL& all) const {
-    const auto writeTo = [&](const QString& path) {
-        TIniFile file(path);
+    return Write([&](TIniFile& file) {
         file.WriteString(kSection, kCom, all.PortName);
         file.WriteString(kSection, kDefaultLanguage, QString::number(all.LanguageIndex));
         file.WriteString(kSection, kPicId, QString::number(all.PictureNumber - 1));
+    });
+}
+
+QStringList TSysInfo::RecentFiles() const {
+    // the list is the user's own: it comes from the copy that Save() writes to
+    const bool userCopy = userFirst_ || (!userFile_.isEmpty() && QFileInfo::exists(userFile_));
+    const TIniFile file(userCopy ? userFile_ : programFile_);
+    QStringList files;
+    for (int n = 1; n <= kMaxRecentFiles; ++n) {
+        const QString path = file.ReadString(kRecentSection, kRecentKey.arg(n), {});
+        if (!path.isEmpty() && !files.contains(path)) files << path;
+    }
+    return files;
+}
+
+bool TSysInfo::SaveRecentFiles(const QStringList& files) const {
+    return Write([&](TIniFile& file) {
+        // a slot the list no longer fills is emptied, not left holding an old name
+        for (int n = 1; n <= kMaxRecentFiles; ++n)
+            if (n <= files.size() || file.HasKey(kRecentSection, kRecentKey.arg(n)))
+                file.WriteString(kRecentSection, kRecentKey.arg(n), files.value(n - 1));
+    });
+}
+
+bool TSysInfo::Write(const std::function<void(TIniFile&)>& change) const {
+    const auto writeTo = [&](const QString& path) {
+        TIniFile file(path);
+        change(file);
         return file.Save(path);
     };
-    const bool haveUserCopy = !userFile_.isEmpty() && QFileInfo::exists(userFile_);
+    const bool haveUserCopy = userFirst_ || (!userFile_.isEmpty() && QFileInfo::exists(userFile_));
     if (!haveUserCopy && writeTo(programFile_)) return true;
     if (userFile_.isEmpty() || !QDir().mkpath(userDir_)) return false;
     return writeTo(userFile_);

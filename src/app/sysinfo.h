@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class TIniFile;
 
 // The program's settings between runs: SysInfo.Ini, section "SysInfo", with the serial
 // port, the language and the language lists, the help prefix and the picture number.
@@ -15,13 +18,20 @@
 // ship beside the program still reach the user.
 class TSysInfo {
 public:
-    TSysInfo(const QString& programDir, const QString& userDir);
+    // `userFirst`: an installed program, whose settings always go to the user's copy.
+    TSysInfo(const QString& programDir, const QString& userDir, bool userFirst = false);
+
+    static constexpr int MaxRecentFiles = 6;
 
     // Port name, language index, help prefix, picture number and language name.
     void Load(TALL& all) const;
     // Writes Com, DefaultLanguage and PicID; every other key stays. False when no copy
     // could be written.
     bool Save(const TALL& all) const;
+    // The data files last opened or saved, newest first: section "RecentFiles", keys File1
+    // to FileN. Written beside the other settings, at exit.
+    QStringList RecentFiles() const;
+    bool SaveRecentFiles(const QStringList& files) const;
     // The display names (the key named after the current language) and the language file
     // names, in the same order.
     void LanguageLists(const QString& languageName, QStringList& displayNames,
@@ -38,8 +48,11 @@ public:
 
 private:
     QString Read(const QString& key, const QString& def) const;
+    // Writes into the copy that Save() writes to; every other line stays as it was.
+    bool Write(const std::function<void(TIniFile&)>& change) const;
 
     QString programFile_;
     QString userDir_;
     QString userFile_;
+    bool userFirst_;
 };

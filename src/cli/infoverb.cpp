@@ -81,7 +81,7 @@ int RunInfo(const QStringList& args) {
     StartUpCore(core);
     const DataFileResult result = OpenDataFile(core, parser.positionalArguments().first());
     if (!result.ok()) {
-        PrintError(DescribeDataFileResult(result, TLanguage().ModError));
+        PrintError(DescribeDataFileResult(result, TLanguage()));
         return exitcode::Failure;
     }
     const QJsonObject info = ImageToJson(core);

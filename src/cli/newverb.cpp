@@ -43,7 +43,7 @@ int RunNew(const QStringList& args) {
     BuildNewImage(core, now);
     const DataFileResult result = WriteDataFile(core, parser.value(outputOption), now);
     if (!result.ok()) {
-        PrintError(DescribeDataFileResult(result, {}));
+        PrintError(DescribeDataFileResult(result, TLanguage()));
         return exitcode::Failure;
     }
     return exitcode::Ok;

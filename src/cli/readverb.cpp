@@ -42,7 +42,7 @@ int RunRead(const QStringList& args) {
     TDocument(core).TakeRadioImage(received, modelCode);
     const DataFileResult saved = WriteDataFile(core, parser.value(outputOption), now);
     if (!saved.ok()) {
-        PrintError(DescribeDataFileResult(saved, {}));
+        PrintError(DescribeDataFileResult(saved, TLanguage()));
         return exitcode::Failure;
     }
     return ReportLinkResult(result);

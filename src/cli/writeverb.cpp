@@ -24,7 +24,7 @@ int RunWrite(const QStringList& args) {
     StartUpCore(core);
     const DataFileResult opened = OpenDataFile(core, parser.positionalArguments().first());
     if (!opened.ok()) {
-        PrintError(DescribeDataFileResult(opened, TLanguage().ModError));
+        PrintError(DescribeDataFileResult(opened, TLanguage()));
         return exitcode::Failure;
     }
     core.All.PortName = parser.value(portOption);

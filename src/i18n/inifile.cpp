@@ -6,9 +6,10 @@
 
 namespace {
 
-QString decode(const QByteArray& raw) {
-    QByteArray bytes = raw;
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+// A file saved by an older program may be in GB18030, and one edited by hand may mix that
+// with UTF-8 (or hold one stray Latin-1 byte in a comment). Each line is taken on its own,
+// so one odd byte cannot turn the Chinese names of every other line into nonsense.
+QString decodeLine(const QByteArray& bytes) {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(bytes);
     if (!utf8.hasError()) return text;
@@ -16,6 +17,8 @@ QString decode(const QByteArray& raw) {
     if (legacy.isValid()) return legacy(bytes);
     return QString::fromLatin1(bytes);
 }
+
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");
 
 bool isComment(const QString& trimmed) {
     return trimmed.startsWith(u';') || trimmed.startsWith(u'#');
@@ -43,13 +46,28 @@ bool TIniFile::Load(const QString& path) {
 }
 
 void TIniFile::Parse(const QByteArray& bytes) {
-    const QString text = decode(bytes);
-    eol_ = text.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QString normal = text;
-    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lines_ = normal.split(u'\n');
-    // a final line break does not start another line
-    if (!lines_.isEmpty() && lines_.last().isEmpty()) lines_.removeLast();
+    lines_.clear();
+    byteOrderMark_ = false;
+    eol_ = bytes.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) end = bytes.size();
+        Line line;
+        line.raw = bytes.mid(start, end - start);
+        QByteArray content = line.raw;
+        if (content.endsWith('\r')) content.chop(1);
+        if (start == 0 && content.startsWith(kByteOrderMark)) {
+            content.remove(0, 3);
+            line.raw.remove(0, 3);
+            byteOrderMark_ = true;
+        }
+        line.lastWithoutBreak = end == bytes.size();
+        line.text = decodeLine(content);
+        line.kept = true;
+        lines_ << line;
+        start = end + 1;
+    }
     Reindex();
 }
 
@@ -86,13 +104,13 @@ void TIniFile::Reindex() {
     bool inSection = false;
     for (int i = 0; i < lines_.size(); ++i) {
         QString name;
-        if (ParseSection(lines_[i], name)) {
+        if (ParseSection(lines_[i].text, name)) {
             section = name;
             inSection = true;
             continue;
         }
         KeyLine kl;
-        if (!inSection || !ParseKey(lines_[i], kl)) continue;
+        if (!inSection || !ParseKey(lines_[i].text, kl)) continue;
         const QString k = IndexKey(section, kl.key);
         if (!index_.contains(k)) index_.insert(k, i);
     }
@@ -102,7 +120,7 @@ QString TIniFile::ReadString(const QString& section, const QString& key, const Q
     const auto it = index_.constFind(IndexKey(section, key));
     if (it == index_.constEnd()) return def;
     KeyLine kl;
-    ParseKey(lines_[*it], kl);
+    ParseKey(lines_[*it].text, kl);
     return kl.value;
 }
 
@@ -114,7 +132,8 @@ QStringList TIniFile::Keys(const QString& section) const {
     QStringList keys;
     QStringList seen;
     bool in = false;
-    for (const QString& line : lines_) {
+    for (const Line& l : lines_) {
+        const QString& line = l.text;
         QString name;
         if (ParseSection(line, name)) {
             in = name.compare(section, Qt::CaseInsensitive) == 0;
@@ -132,7 +151,7 @@ int TIniFile::SectionEnd(const QString& section) const {
     int header = -1;
     for (int i = 0; i < lines_.size(); ++i) {
         QString name;
-        if (!ParseSection(lines_[i], name)) continue;
+        if (!ParseSection(lines_[i].text, name)) continue;
         if (header >= 0) break;
         if (name.compare(section, Qt::CaseInsensitive) == 0) header = i;
     }
@@ -140,8 +159,8 @@ int TIniFile::SectionEnd(const QString& section) const {
     int end = header + 1;
     for (int i = header + 1; i < lines_.size(); ++i) {
         QString name;
-        if (ParseSection(lines_[i], name)) break;
-        if (!lines_[i].trimmed().isEmpty()) end = i + 1;
+        if (ParseSection(lines_[i].text, name)) break;
+        if (!lines_[i].text.trimmed().isEmpty()) end = i + 1;
     }
     return end;
 }
@@ -151,28 +170,40 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     const auto it = index_.constFind(IndexKey(section, key));
     if (it != index_.constEnd()) {
         // keep the key as the file spells it, and its indentation
-        const QString line = lines_[*it];
+        const QString line = lines_[*it].text;
         int lead = 0;
         while (lead < line.size() && line[lead].isSpace())
             ++lead;
         const qsizetype eq = line.indexOf(u'=');
-        lines_[*it] = line.left(lead) + line.mid(lead, eq - lead).trimmed() + u'=' + formatted;
+        lines_[*it] =
+            Line{line.left(lead) + line.mid(lead, eq - lead).trimmed() + u'=' + formatted};
         return;
     }
     const QString newLine = key + u'=' + formatted;
     const int end = SectionEnd(section);
     if (end >= 0) {
-        lines_.insert(end, newLine);
+        lines_.insert(end, Line{newLine});
     } else {
-        if (!lines_.isEmpty() && !lines_.last().trimmed().isEmpty()) lines_ << QString();
-        lines_ << u'[' + section + u']' << newLine;
+        if (!lines_.isEmpty() && !lines_.last().text.trimmed().isEmpty()) lines_ << Line(QString());
+        lines_ << Line{u'[' + section + u']'} << Line{newLine};
     }
     Reindex();
 }
 
 QByteArray TIniFile::ToBytes() const {
-    if (lines_.isEmpty()) return {};
-    return (lines_.join(eol_) + eol_).toUtf8();
+    QByteArray bytes;
+    if (byteOrderMark_ && !lines_.isEmpty()) bytes += kByteOrderMark;
+    for (int i = 0; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
+        // a line the program did not change goes back as it came, in whatever encoding
+        if (!line.kept)
+            bytes += line.text.toUtf8() + eol_;
+        else if (!line.lastWithoutBreak)
+            bytes += line.raw + '\n';
+        else
+            bytes += i + 1 < lines_.size() ? line.raw + eol_ : line.raw;
+    }
+    return bytes;
 }
 
 bool TIniFile::Save(const QString& path) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -9,8 +11,9 @@
 // Section and key names compare without regard to case and the first occurrence of a key
 // wins, as the configuration and language files have always been read. Writing a key
 // changes only its own line (or adds one), so every other key, comment, blank line and the
-// order of the file survive. Files are read as UTF-8 and, when they are not valid UTF-8,
-// as GB18030 (the code page older Chinese files were saved in); they are written as UTF-8.
+// order of the file survive. Each line is read as UTF-8, or as GB18030 (the code page older
+// Chinese files were saved in) when it is not valid UTF-8. Lines the program changes or
+// adds are written as UTF-8; every other line goes back byte for byte.
 class TIniFile {
 public:
     TIniFile() = default;
@@ -45,7 +48,17 @@ private:
     // One past the last non-blank line of the first section named `section`; -1 if absent.
     int SectionEnd(const QString& section) const;
 
-    QStringList lines_;
-    QString eol_ = QStringLiteral("\n");
+    struct Line {
+        Line() = default;
+        // a line the program writes
+        explicit Line(const QString& t) : text(t) {}
+        QString text;
+        QByteArray raw;                // the bytes read, without the line break
+        bool kept = false;             // read from the file and not changed since
+        bool lastWithoutBreak = false; // the file ended in this line
+    };
+    QList<Line> lines_;
+    QByteArray eol_ = "\n";
+    bool byteOrderMark_ = false;
     QHash<QString, int> index_; // section + key, lower case -> line of the first occurrence
 };

@@ -1,6 +1,6 @@
 #include "language.h"
 
-const TLanguage::Entry TLanguage::Entries[22] = {
+const TLanguage::Entry TLanguage::Entries[EntryCount] = {
     {"Confirmation", &TLanguage::Confirmation},
     {"ExitProgram", &TLanguage::ExitProgram},
     {"SaveProgram", &TLanguage::SaveProgram},
@@ -23,4 +23,14 @@ const TLanguage::Entry TLanguage::Entries[22] = {
     {"ReadOk", &TLanguage::ReadOk},
     {"WriteOk", &TLanguage::WriteOk},
     {"PortError", &TLanguage::PortError},
+    {"OpenFileError", &TLanguage::OpenFileError},
+    {"SaveFileError", &TLanguage::SaveFileError},
+    {"NotDataFile", &TLanguage::NotDataFile},
+    {"BadBandDigits", &TLanguage::BadBandDigits},
+    {"FileGone", &TLanguage::FileGone},
+    {"PortReason", &TLanguage::PortReason},
+    {"PortAccess", &TLanguage::PortAccess},
+    {"DeviceMissing", &TLanguage::DeviceMissing},
+    {"HelpMissing", &TLanguage::HelpMissing},
+    {"NoBrowser", &TLanguage::NoBrowser},
 };

@@ -30,10 +30,28 @@ public:
     QString WriteOk = QStringLiteral("Writing Completed.");
     QString PortError = QStringLiteral("Cannot Open Communication Port.");
 
+    // The program's own texts beyond the radio's 22, for the file, port and help messages.
+    // Each %1, %2 stands for a file, a device or a number the program puts in.
+    QString OpenFileError = QStringLiteral("The file %1 cannot be opened.");
+    QString SaveFileError = QStringLiteral("The file %1 cannot be saved.");
+    QString NotDataFile =
+        QStringLiteral("Not a data file: it holds %1 bytes, a data file holds %2.");
+    QString BadBandDigits = QStringLiteral("Not a data file: its band digits %1 are not a number.");
+    QString FileGone = QStringLiteral("The file %1 is no longer there. It is taken off the list.");
+    QString PortReason = QStringLiteral("Port %1: %2");
+    QString PortAccess = QStringLiteral("To use %1, add your user to the group \"%2\" (sudo "
+                                        "usermod -aG %2 $USER) and log in again.");
+    QString DeviceMissing =
+        QStringLiteral("The device %1 is not there. Do you wish to keep it as the port?");
+    QString HelpMissing = QStringLiteral("The user guide %1 is not there.");
+    QString NoBrowser =
+        QStringLiteral("No program to show %1 was found. Open it with a web browser.");
+
     // Key and field of each message, in the order of the language file.
     struct Entry {
         const char* key;
         QString TLanguage::*field;
     };
-    static const Entry Entries[22];
+    static constexpr int EntryCount = 32;
+    static const Entry Entries[EntryCount];
 };

@@ -1,5 +1,7 @@
 #include "exchange.h"
 
+#include "portname.h"
+
 #include <QRandomGenerator>
 
 TExchange::TExchange(TCore& core, const QString& portName)
@@ -176,10 +178,15 @@ TLinkActions TExchange::LineError(const QString& reason) {
     return std::exchange(out_, {});
 }
 
-TLinkActions TExchange::PortFailed(const QString& reason) {
+TLinkActions TExchange::PortFailed(const QString& reason, const QString& accessGroup) {
     out_.clear();
     if (phase_ == Phase::Finished) return {};
     finish(TLinkResult::PortFailed, reason);
+    if (!out_.isEmpty()) {
+        out_.last().result.port = portName_;
+        out_.last().result.location = PortSystemLocation(portName_);
+        out_.last().result.accessGroup = accessGroup;
+    }
     return std::exchange(out_, {});
 }
 

@@ -41,8 +41,9 @@ public:
     TLinkActions TimerFired(TLinkTimer timer);
     TLinkActions Drained();
     TLinkActions LineError(const QString& reason);
-    // The port cannot be opened or used; also before the first Start.
-    TLinkActions PortFailed(const QString& reason);
+    // The port cannot be opened or used; also before the first Start. `accessGroup`: the
+    // group the user must join to use the device, when the system refused for want of it.
+    TLinkActions PortFailed(const QString& reason, const QString& accessGroup = {});
     TLinkActions Cancel();
 
     Phase CurrentPhase() const { return phase_; }

@@ -31,8 +31,8 @@ TLinkDriver::~TLinkDriver() {
 
 bool TLinkDriver::Open() {
     if (line_.Open(exchange_->PortName(), qint32(exchange_->BaudRate()))) return true;
-    const QString reason = line_.ErrorText();
-    post([reason](TExchange& e) { return e.PortFailed(reason); });
+    const QString reason = line_.ErrorText(), group = line_.AccessGroup();
+    post([reason, group](TExchange& e) { return e.PortFailed(reason, group); });
     return false;
 }
 
@@ -102,8 +102,8 @@ void TLinkDriver::carryOut(const TLinkAction& action) {
 void TLinkDriver::flushBuffers() {
     // a device that went away and came back (a cable plugged in again) is opened anew
     if (!line_.IsOpen() && !line_.Open(exchange_->PortName(), qint32(exchange_->BaudRate()))) {
-        const QString reason = line_.ErrorText();
-        post([reason](TExchange& e) { return e.PortFailed(reason); });
+        const QString reason = line_.ErrorText(), group = line_.AccessGroup();
+        post([reason, group](TExchange& e) { return e.PortFailed(reason, group); });
         return;
     }
     line_.Clear();

@@ -28,11 +28,17 @@ struct TLinkResult {
     After after = CloseWindow;
     QString TLanguage::*message = nullptr; // the message to show; none when cancelled
     QString detail;
+    // A port failure: the port setting, the device it stands for, and the group the user
+    // must join when the system refused for want of it.
+    QString port;
+    QString location;
+    QString accessGroup;
 
     bool ok() const { return kind == Completed; }
 };
 Q_DECLARE_METATYPE(TLinkResult)
 
 // The text to show for a result in the current language: the message, and for a port
-// failure the system's reason on a second line. Empty when there is nothing to show.
+// failure a second line naming the port with the system's reason, and a third with the
+// group to join when that is why. Empty when there is nothing to show.
 QString LinkResultText(const TLanguage& language, const TLinkResult& result);

@@ -19,20 +19,14 @@ QString deviceGroup(const QString& location) {
 
 } // namespace
 
-QString PortOpenErrorText(QSerialPort::SerialPortError error, const QString& systemText,
-                          const QString& location) {
-    QString text = systemText;
+QString PortAccessGroup(QSerialPort::SerialPortError error, const QString& location) {
 #ifdef Q_OS_LINUX
-    if (error == QSerialPort::PermissionError) {
-        QString group = deviceGroup(location);
-        if (group.isEmpty() || group == QLatin1String("root")) group = QStringLiteral("dialout");
-        text += QStringLiteral("\nTo use %1, add your user to the group \"%2\" "
-                               "(sudo usermod -aG %2 $USER) and log in again.")
-                    .arg(location, group);
-    }
+    if (error != QSerialPort::PermissionError) return {};
+    const QString group = deviceGroup(location);
+    return group.isEmpty() || group == QLatin1String("root") ? QStringLiteral("dialout") : group;
 #else
     Q_UNUSED(error)
     Q_UNUSED(location)
+    return {};
 #endif
-    return text;
 }

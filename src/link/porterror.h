@@ -3,7 +3,7 @@
 #include <QSerialPort>
 #include <QString>
 
-// The system's reason a port could not be opened, for the second line of the port
-// message. On Linux a refused permission also says which group to join.
-QString PortOpenErrorText(QSerialPort::SerialPortError error, const QString& systemText,
-                          const QString& location);
+// The group a user must join to open the device at `location` when the system refused
+// for want of permission (on Linux "dialout" or whichever group owns the device); empty
+// for any other failure or system.
+QString PortAccessGroup(QSerialPort::SerialPortError error, const QString& location);

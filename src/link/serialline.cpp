@@ -27,6 +27,7 @@ TSerialLine::~TSerialLine() {
 bool TSerialLine::Open(const QString& portName, qint32 baudRate) {
     Close();
     errorText_.clear();
+    accessGroup_.clear();
     baudRate_ = baudRate > 0 ? baudRate : 9600;
     const QString location = PortSystemLocation(portName);
     port_.setPortName(location);
@@ -36,7 +37,8 @@ bool TSerialLine::Open(const QString& portName, qint32 baudRate) {
     port_.setStopBits(QSerialPort::TwoStop);
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
-        errorText_ = PortOpenErrorText(port_.error(), port_.errorString(), location);
+        errorText_ = port_.errorString();
+        accessGroup_ = PortAccessGroup(port_.error(), location);
         port_.clearError();
         return false;
     }

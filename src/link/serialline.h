@@ -23,6 +23,8 @@ public:
     void Close();
     bool IsOpen() const { return port_.isOpen(); }
     QString ErrorText() const { return errorText_; }
+    // The group to join when the system refused the port for want of permission.
+    QString AccessGroup() const { return accessGroup_; }
 
     // Queues a frame. False when the port is not open.
     bool Send(const QByteArray& frame);
@@ -48,5 +50,6 @@ private:
     bool marking_ = false;
     bool closing_ = false;
     QString errorText_;
+    QString accessGroup_;
     qint32 baudRate_ = 9600;
 };

@@ -2,6 +2,8 @@
 
 #include "portname.h"
 
+#include "i18n/languagefile.h"
+#include "i18n/msgbox.h"
 #include "i18n/okcancel.h"
 #include "i18n/tag.h"
 #include "i18n/translate.h"
@@ -17,6 +19,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 enum Column { PortColumn, DescriptionColumn, ManufacturerColumn, UsbIdColumn, ColumnCount };
@@ -184,6 +187,20 @@ void TfSetPort::btnOKClick() {
             if (cxPortN_[n - 1]->isChecked()) all_.PortName = QStringLiteral("COM%1").arg(n);
     } else {
         const QString typed = cxDevice_->text().trimmed();
+        // a typed device that is not there would fail only at the next read; say so now,
+        // but let the user keep it (a cable about to be plugged in, say)
+        const bool listed = std::any_of(present_.cbegin(), present_.cend(),
+                                        [&](const TPresentPort& p) { return p.name == typed; });
+        if (!typed.isEmpty() && typed != all_.PortName && !listed && !PortDeviceExists(typed)) {
+            TLanguage messages;
+            LoadMessages(messages, languageFile_);
+            const QString text = QString(messages.DeviceMissing).arg(PortSystemLocation(typed));
+            if (ShowMessage(messages.Confirmation, text, msgbox::Question) != msgbox::Yes) {
+                cxDevice_->setFocus();
+                cxDevice_->selectAll();
+                return;
+            }
+        }
         if (!typed.isEmpty()) all_.PortName = typed;
     }
     accept();

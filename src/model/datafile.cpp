@@ -113,21 +113,18 @@ DataFileResult LoadDataFile(TCore& core, const QByteArray& bytes) {
     return {};
 }
 
-QString DescribeDataFileResult(const DataFileResult& result, const QString& modelWrongText) {
+QString DescribeDataFileResult(const DataFileResult& result, const TLanguage& texts) {
     switch (result.kind) {
     case DataFileResult::Ok:
         return {};
     case DataFileResult::SystemError:
         return result.detail;
     case DataFileResult::TooShort:
-        return QStringLiteral("Not a data file: it holds %1 bytes, a data file holds %2.")
-            .arg(result.detail)
-            .arg(datafile::FileSize);
+        return QString(texts.NotDataFile).arg(result.detail).arg(datafile::FileSize);
     case DataFileResult::UnknownModel:
-        return modelWrongText;
+        return texts.ModError;
     case DataFileResult::BadBandDigits:
-        return QStringLiteral("Not a data file: its band digits %1 are not a number.")
-            .arg(result.detail);
+        return QString(texts.BadBandDigits).arg(result.detail);
     }
     return {};
 }

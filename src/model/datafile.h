@@ -2,6 +2,8 @@
 
 #include "core.h"
 
+#include "i18n/language.h"
+
 #include <QDateTime>
 #include <QString>
 #include <array>
@@ -47,5 +49,6 @@ DataFileResult OpenDataFile(TCore& core, const QString& path);
 // The same from the bytes of a file already read.
 DataFileResult LoadDataFile(TCore& core, const QByteArray& bytes);
 
-// The text to show for a failure; an unknown model shows the caller's "ModError" text.
-QString DescribeDataFileResult(const DataFileResult& result, const QString& modelWrongText);
+// The text to show for a failure in the language of `texts`: the system's words for a
+// file error, "ModError" for an unknown model.
+QString DescribeDataFileResult(const DataFileResult& result, const TLanguage& texts);

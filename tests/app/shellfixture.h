@@ -41,6 +41,7 @@ public:
     QStringList ports;
     QList<TPresentPort> portDetails;
     QStringList existing; // ports that are there without being listed
+    bool browser = true;  // whether the desktop has a program to show a page
     QDateTime now{QDate(2024, 5, 1), QTime(12, 30, 0)};
 
     QString OpenFileName(QWidget*, const QString& filter) override {
@@ -57,8 +58,10 @@ public:
         log_ << QStringLiteral("dialog:") + dialog.objectName();
         return runDialog(dialog);
     }
-    bool OpenUrl(const QUrl& url) override {
+    bool OpenUrl(const QUrl& url, const std::function<void()>& failedLater) override {
         log_ << QStringLiteral("url:") + url.fileName();
+        // the opener starts, then finds no browser
+        if (!browser && failedLater) failedLater();
         return true;
     }
     QStringList PresentPorts() override { return ports; }

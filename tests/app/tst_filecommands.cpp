@@ -87,7 +87,8 @@ void FileCommandsTest::saveAsCancelledLeavesNoFileName() {
     f.desktop.saveNames = {QString()};
     f.frame->Dispatch(cmd::SaveAs);
     QCOMPARE(f.frame->Files().FileName(), QString());
-    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
+    // no file, and the edits are still unsaved
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*"));
     QVERIFY(f.modified());
 }
 
@@ -100,11 +101,12 @@ void FileCommandsTest::failedSaveKeepsTheEditsUnsaved() {
     QVERIFY(f.modified());
     // the name of a file that was never written does not become the document's
     QCOMPARE(f.frame->Files().FileName(), QString());
-    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*"));
     QCOMPARE(f.messages.texts.size(), 1);
-    QVERIFY2(f.messages.texts[0].startsWith(QDir::toNativeSeparators(path) + u'\n'),
-             qPrintable(f.messages.texts[0]));
-    QVERIFY(f.messages.texts[0].size() > path.size() + 1); // the system's reason follows
+    const QString first =
+        QStringLiteral("The file %1 cannot be saved.\n").arg(QDir::toNativeSeparators(path));
+    QVERIFY2(f.messages.texts[0].startsWith(first), qPrintable(f.messages.texts[0]));
+    QVERIFY(f.messages.texts[0].size() > first.size()); // the system's reason follows
     QCOMPARE(f.messages.titles[0], QStringLiteral("Confirmation"));
 }
 
@@ -175,7 +177,8 @@ void FileCommandsTest::failedOpenChangesNothing() {
     QCOMPARE(f.messages.texts.size(), 2);
     QCOMPARE(f.messages.texts[0], QStringLiteral("Do you wish to save the changes?"));
     QVERIFY2(f.messages.texts[1].contains(shown), qPrintable(f.messages.texts[1]));
-    QVERIFY(f.messages.texts[1].startsWith(QDir::toNativeSeparators(bad)));
+    QVERIFY(f.messages.texts[1].startsWith(
+        QStringLiteral("The file %1 cannot be opened.\n").arg(QDir::toNativeSeparators(bad))));
 }
 
 void FileCommandsTest::unsavedEditsAreOfferedForSaving_data() {

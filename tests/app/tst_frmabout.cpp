@@ -63,15 +63,23 @@ void FrmAboutTest::textsComeFromTheLanguageFile() {
 
 void FrmAboutTest::clicks_data() {
     QTest::addColumn<QString>("target");
+    QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("a line of text") << "Label3" << true;
-    QTest::newRow("the bare window") << "" << true;
-    QTest::newRow("the icon") << "ImApp" << false;
-    QTest::newRow("the notes") << "Memo1" << false;
+    QTest::newRow("a line of text") << "Label3" << Qt::LeftButton << true;
+    QTest::newRow("a line of text, right button") << "Label3" << Qt::RightButton << true;
+    QTest::newRow("the bare window") << "" << Qt::LeftButton << true;
+    QTest::newRow("the icon") << "ImApp" << Qt::LeftButton << false;
+    QTest::newRow("the icon, middle button") << "ImApp" << Qt::MiddleButton << false;
+    QTest::newRow("the notes") << "Memo1" << Qt::LeftButton << false;
+    QTest::newRow("the notes, middle button") << "Memo1" << Qt::MiddleButton << false;
+    QTest::newRow("the notes, right button") << "Memo1" << Qt::RightButton << false;
+    QTest::newRow("the notes' frame") << "Memo1.frame" << Qt::LeftButton << false;
+    QTest::newRow("the notes' frame, right button") << "Memo1.frame" << Qt::RightButton << false;
 }
 
 void FrmAboutTest::clicks() {
     QFETCH(QString, target);
+    QFETCH(Qt::MouseButton, button);
     QFETCH(bool, closes);
     TfFrmAbout about(all, QStringLiteral(K904_RESOURCES "/English.Ini"));
     about.show();
@@ -80,9 +88,13 @@ void FrmAboutTest::clicks() {
     if (target == QLatin1String("Memo1"))
         widget = about.findChild<QPlainTextEdit*>(target)->viewport();
     else if (!target.isEmpty())
-        widget = about.findChild<QWidget*>(target);
+        widget = about.findChild<QWidget*>(target.section(u'.', 0, 0));
     if (widget != &about) at = widget->rect().center();
-    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    // the frame is the notes box's own first pixel column, outside its text area
+    if (target.endsWith(QLatin1String(".frame"))) at = QPoint(0, widget->height() / 2);
+    QTest::mouseClick(widget, button, {}, at);
+    // a right click on the notes opens their Copy menu; it is not the window closing
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     QCOMPARE(about.isVisible(), !closes);
 }
 

@@ -1,10 +1,13 @@
 #include "shellfixture.h"
 
+#include "app/filemessage.h"
 #include "app/frmabout.h"
 #include "i18n/inifile.h"
 #include "i18n/language.h"
+#include "i18n/languagefile.h"
 #include "i18n/setlanguage.h"
 #include "i18n/translate.h"
+#include "link/linkresult.h"
 #include "link/readradio.h"
 #include "link/setport.h"
 #include "link/writeradio.h"
@@ -66,6 +69,8 @@ private Q_SLOTS:
     void bothFilesHoldTheSameKeys();
     void everyMessageIsTranslated();
     void shippedConfigurationStartsInEnglish();
+    void programMessagesFollowTheLanguage_data();
+    void programMessagesFollowTheLanguage();
 };
 
 void LanguageFilesTest::everyWindowKeyIsInBothFiles_data() {
@@ -140,6 +145,46 @@ void LanguageFilesTest::shippedConfigurationStartsInEnglish() {
     files.clear();
     f.db->SysInfo.LanguageLists(QStringLiteral("Chinese"), names, files);
     QCOMPARE(names, (QStringList{QString::fromUtf8("英文"), QString::fromUtf8("中文")}));
+}
+
+void LanguageFilesTest::programMessagesFollowTheLanguage_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("chinese");
+    QTest::newRow("a short file")
+        << "short"
+        << "无法打开文件 /r/a.dat。\n不是数据文件：它有 3 字节，数据文件应有 464 字节。";
+    QTest::newRow("band digits")
+        << "band"
+        << "无法保存文件 /r/a.dat。\n不是数据文件：其频段数字 A00 不是数字。";
+    QTest::newRow("the port and the group to join")
+        << "port"
+        << "无法打开通信端口。\n端口 COM1 (/dev/ttyS0)：Permission denied\n"
+           "要使用 /dev/ttyS0，请把您的用户加入用户组“dialout”（sudo usermod -aG dialout "
+           "$USER），然后重新登录。";
+}
+
+void LanguageFilesTest::programMessagesFollowTheLanguage() {
+    QFETCH(QString, message);
+    QFETCH(QString, chinese);
+    TLanguage zh;
+    LoadMessages(zh, shipped("Chinese.Ini"));
+    const QString path = QStringLiteral("/r/a.dat");
+    QString text;
+    if (message == QLatin1String("short"))
+        text = DataFileMessage(zh, TFileAction::Open, path, {DataFileResult::TooShort, "3"});
+    if (message == QLatin1String("band"))
+        text = DataFileMessage(zh, TFileAction::Save, path, {DataFileResult::BadBandDigits, "A00"});
+    if (message == QLatin1String("port")) {
+        TLinkResult result;
+        result.kind = TLinkResult::PortFailed;
+        result.message = &TLanguage::PortError;
+        result.detail = QStringLiteral("Permission denied");
+        result.port = QStringLiteral("COM1");
+        result.location = QStringLiteral("/dev/ttyS0");
+        result.accessGroup = QStringLiteral("dialout");
+        text = LinkResultText(zh, result);
+    }
+    QCOMPARE(text, chinese);
 }
 
 QTEST_MAIN(LanguageFilesTest)

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void languageChangeToTheSameLanguageDoesNothing();
     void startsInTheConfiguredLanguage();
     void commaDecimalRegionStillShowsPoints();
+    void mixedSettingsFileSurvivesARun();
 };
 
 void LifecycleTest::closeSequence_data() {
@@ -200,6 +201,32 @@ void LifecycleTest::commaDecimalRegionStillShowsPoints() {
         QCOMPARE(f.frame->StatusPanels()->PanelText(5), QStringLiteral("400 - 520MHz"));
     }
     QLocale::setDefault(before);
+}
+
+void LifecycleTest::mixedSettingsFileSurvivesARun() {
+    // hand-edited: a Latin-1 byte in a comment, the display names in UTF-8, an old line
+    // in GB18030
+    const QByteArray before("; edited by Jos\xe9\r\n[SysInfo]\r\nCom=COM1\r\nDefaultLanguage=0\r\n"
+                            "PicID=0\r\nLanguage=English|Chinese\r\nEnglish=English|Chinese\r\n"
+                            "Chinese=\xe8\x8b\xb1\xe6\x96\x87|\xe4\xb8\xad\xe6\x96\x87\r\n"
+                            "Old=\xd3\xa2\xce\xc4\r\n");
+    ShellFixture f(false, {QStringLiteral("ttyUSB0")});
+    const QString path = f.programDir() + QStringLiteral("SysInfo.Ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
+    file.close();
+    f.Start();
+
+    QStringList names, files;
+    f.db->SysInfo.LanguageLists(QStringLiteral("Chinese"), names, files);
+    QCOMPARE(names, (QStringList{QString::fromUtf8("英文"), QString::fromUtf8("中文")}));
+    f.frame->close();
+    QVERIFY(!f.frame->isVisible());
+
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray expected = before;
+    expected.replace("Com=COM1", "Com=ttyUSB0");
+    QCOMPARE(file.readAll(), expected);
 }
 
 QTEST_MAIN(LifecycleTest)

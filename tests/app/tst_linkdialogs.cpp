@@ -166,7 +166,7 @@ void LinkDialogsTest::readCompletes() {
 
     // the document no longer belongs to the file, and every view shows the new image
     QCOMPARE(f.frame->Files().FileName(), QString());
-    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*")); // not saved yet
     QCOMPARE(f.frame->StatusPanels()->PanelText(4), QStringLiteral("K-904(VHF)"));
     QCOMPARE(f.frame->StatusPanels()->PanelText(5), QStringLiteral("200 - 260MHz"));
     QVERIFY(f.log.contains(QStringLiteral("create:10")));

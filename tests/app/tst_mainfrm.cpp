@@ -187,7 +187,7 @@ void MainFrmTest::menuItems_data() {
                                << "" << true;
     QTest::newRow("Help") << 60 << "nHelpTopics"
                           << "&Help Topics"
-                          << "" << true;
+                          << "F1" << true;
     QTest::newRow("About") << 61 << "nAbout"
                            << "About..."
                            << "" << true;
@@ -254,7 +254,13 @@ void MainFrmTest::dispatcherReachesEachCommand_data() {
     QTest::newRow("20 runs the read dialog") << 20 << QStringList{end, "dialog:fReadRadio"};
     QTest::newRow("21 runs the write dialog") << 21 << QStringList{end, "dialog:fWriteRadio"};
     QTest::newRow("31 runs the port dialog") << 31 << QStringList{end, "dialog:fSetPort"};
-    for (int tag : {5, 6, 18, 22, 30, 50, 51, 52, 53})
+    QTest::newRow("18 runs the embedded message") << 18
+                                                  << QStringList{end, "dialog:fEmbeddedMessage"};
+    QTest::newRow("30 runs the model dialog") << 30 << QStringList{end, "dialog:fModel"};
+    QTest::newRow("5 runs the print dialog") << 5 << QStringList{end, "dialog:fReportPrint"};
+    QTest::newRow("6 runs the print preview") << 6 << QStringList{end, "dialog:fReportPreview"};
+    QTest::newRow("8 asks where to export the PDF") << 8 << QStringList{end, "save-dialog"};
+    for (int tag : {22, 50, 51, 52, 53})
         QTest::addRow("%d not built yet or arranging", tag) << tag << QStringList{end};
     QTest::newRow("root node: only the first step") << 0 << QStringList{end};
     QTest::newRow("unknown tag: only the first step") << 99 << QStringList{end};
@@ -498,7 +504,7 @@ void MainFrmTest::documentReplacedAfterARead() {
     f.log.clear();
     f.db->Document.TakeRadioImage(f.all().image, QStringLiteral("T47C")); // a completed read
     QCOMPARE(f.frame->Files().FileName(), QString());
-    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*")); // the read is not saved yet
     QCOMPARE(f.log, QStringList{"create:10"});
     QVERIFY(f.modified());
 }

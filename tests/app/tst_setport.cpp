@@ -219,26 +219,28 @@ void SetPortTest::deviceChoice_data() {
     QTest::addColumn<int>("row");       // -1: none clicked
     QTest::addColumn<QString>("typed"); // replaces the field's text when not null
     QTest::addColumn<QString>("press"); // a button, or "double-click" on the row
-    QTest::addColumn<QString>("result");
-    QTest::newRow("a listed port") << "ttyS0" << 2 << QString() << "btnOk"
-                                   << "ttyUSB1";
-    QTest::newRow("double-click on a port") << "ttyS0" << 1 << QString() << "double-click"
-                                            << "ttyUSB0";
-    // a pseudo-terminal is in no list
-    QTest::newRow("a device path typed in") << "ttyS0" << -1 << "/dev/pts/7"
-                                            << "btnOk"
-                                            << "/dev/pts/7";
-    QTest::newRow("a name typed with blanks around") << "ttyS0" << 1 << "  ttyACM0 "
-                                                     << "btnOk"
-                                                     << "ttyACM0";
-    QTest::newRow("a port no longer present stays") << "ttyUSB9" << -1 << QString() << "btnOk"
-                                                    << "ttyUSB9";
+    QTest::addColumn<int>("answer");    // to "the device is not there"; 0: not asked
+    QTest::addColumn<QString>("result"); // empty: the window stays open
+    QTest::newRow("a listed port") << "ttyS0" << 2 << QString() << "btnOk" << 0 << "ttyUSB1";
+    QTest::newRow("double-click on a port")
+        << "ttyS0" << 1 << QString() << "double-click" << 0 << "ttyUSB0";
+    // a device no list shows, as a pseudo-terminal; /dev/null is there on every machine
+    QTest::newRow("a device path typed in") << "ttyS0" << -1 << "/dev/null"
+                                            << "btnOk" << 0 << "/dev/null";
+    QTest::newRow("a device typed that is not there: kept on Yes")
+        << "ttyS0" << 1 << "  /dev/k904-none "
+        << "btnOk" << msgbox::Yes << "/dev/k904-none";
+    QTest::newRow("a device typed that is not there: No goes back to the field")
+        << "ttyS0" << -1 << "/dev/k904-none"
+        << "btnOk" << msgbox::No << "";
+    QTest::newRow("a name typed that is not there") << "ttyS0" << 1 << "ttyK904"
+                                                    << "btnOk" << msgbox::Yes << "ttyK904";
+    QTest::newRow("a port no longer present stays, unasked")
+        << "ttyUSB9" << -1 << QString() << "btnOk" << 0 << "ttyUSB9";
     QTest::newRow("an empty field keeps the port") << "ttyS0" << -1 << ""
-                                                   << "btnOk"
-                                                   << "ttyS0";
-    QTest::newRow("Cancel keeps the port") << "ttyS0" << 2 << "/dev/pts/7"
-                                           << "btnCancel"
-                                           << "ttyS0";
+                                                   << "btnOk" << 0 << "ttyS0";
+    QTest::newRow("Cancel keeps the port") << "ttyS0" << 2 << "/dev/k904-none"
+                                           << "btnCancel" << 0 << "ttyS0";
 }
 
 void SetPortTest::deviceChoice() {
@@ -246,7 +248,10 @@ void SetPortTest::deviceChoice() {
     QFETCH(int, row);
     QFETCH(QString, typed);
     QFETCH(QString, press);
+    QFETCH(int, answer);
     QFETCH(QString, result);
+    ScriptedMessages messages;
+    if (answer) messages.answers = {answer};
     TALL all;
     all.PortName = portName;
     TfSetPort d(all, devices(), QString(), nullptr, TfSetPort::Picker::DeviceList);
@@ -268,8 +273,18 @@ void SetPortTest::deviceChoice() {
     }
     if (press != QLatin1String("double-click"))
         QTest::mouseClick(button(d, qPrintable(press)), Qt::LeftButton);
-    QVERIFY(!d.isVisible());
-    QCOMPARE(all.PortName, result);
+    if (answer) {
+        const QString device = deviceField(d)->text().trimmed();
+        const QString location =
+            device.startsWith(u'/') ? device : QStringLiteral("/dev/") + device;
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("The device %1 is not there. Do you "
+                                                            "wish to keep it as the port?")
+                                                 .arg(location)});
+    } else {
+        QCOMPARE(messages.texts, QStringList());
+    }
+    QCOMPARE(d.isVisible(), result.isEmpty());
+    QCOMPARE(all.PortName, result.isEmpty() ? portName : result);
 }
 
 void SetPortTest::choiceReachesStatusBarAndConfiguration() {

@@ -1,5 +1,6 @@
 #include "app/helpfile.h"
 #include "app/portchoice.h"
+#include "app/programfiles.h"
 #include "app/sysinfo.h"
 #include "i18n/inifile.h"
 
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void startPort();
     void helpFile_data();
     void helpFile();
+    void programFiles_data();
+    void programFiles();
 
 private:
     QString programDir() const { return program->path() + u'/'; }
@@ -207,6 +210,11 @@ void SysInfoTest::startPort_data() {
         << "/dev/pts/7" << QStringList{"ttyS0"} << QStringList{"/dev/pts/7"} << "/dev/pts/7" << -1;
     QTest::newRow("configured device gone: the first present")
         << "/dev/pts/7" << QStringList{"ttyS0"} << QStringList{"/dev/pts/8"} << "ttyS0" << 0;
+    // COM1 is /dev/ttyS0, whose device file is there with or without a port behind it
+    QTest::newRow("COMn of an unlisted ttyS: the first present")
+        << "COM1" << QStringList{"ttyUSB0"} << QStringList{"COM1", "/dev/ttyS0"} << "ttyUSB0" << 0;
+    QTest::newRow("device name not listed: the first present")
+        << "ttyS4" << QStringList{"ttyUSB0"} << QStringList{"ttyS4"} << "ttyUSB0" << 0;
 }
 
 void SysInfoTest::startPort() {
@@ -248,6 +256,33 @@ void SysInfoTest::helpFile() {
     all.HelpPrefix = QStringLiteral("K904");
     all.LanguageName = language;
     QCOMPARE(QFileInfo(HelpFile(all)).fileName(), opened);
+}
+
+void SysInfoTest::programFiles_data() {
+    QTest::addColumn<QStringList>("files"); // under the temporary root
+    QTest::addColumn<QString>("dir");
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("a build: beside the program")
+        << QStringList{"bin/English.Ini"} << "bin/" << false;
+    QTest::newRow("installed under a prefix")
+        << QStringList{"share/k904/English.Ini"} << "share/k904/" << true;
+    QTest::newRow("files beside the program win")
+        << QStringList{"bin/English.Ini", "share/k904/English.Ini"} << "bin/" << false;
+    QTest::newRow("none anywhere: beside the program") << QStringList{} << "bin/" << false;
+}
+
+void SysInfoTest::programFiles() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, dir);
+    QFETCH(bool, installed);
+    QVERIFY(QDir(program->path()).mkpath(QStringLiteral("bin")));
+    for (const QString& file : files) {
+        QVERIFY(QDir(program->path()).mkpath(QFileInfo(file).path()));
+        QVERIFY(writeAll(program->filePath(file), "[Language]\n"));
+    }
+    const TProgramFiles found = LocateProgramFiles(program->filePath(QStringLiteral("bin")));
+    QCOMPARE(found.dir, program->path() + u'/' + dir);
+    QCOMPARE(found.installed, installed);
 }
 
 QTEST_GUILESS_MAIN(SysInfoTest)

@@ -10,7 +10,9 @@ private Q_SLOTS:
     void read();
     void write_data();
     void write();
-    void legacyFileIsRewrittenAsUtf8();
+    void eachLineDecodedOnItsOwn();
+    void unchangedLinesKeepTheirBytes_data();
+    void unchangedLinesKeepTheirBytes();
     void saveAndLoadThroughAFile();
     void failedSaveLeavesNothingBehind();
 };
@@ -145,12 +147,46 @@ void IniFileTest::write() {
     QCOMPARE(again.ReadString(section, key, {}), QString(value).replace(u'\n', u' '));
 }
 
-void IniFileTest::legacyFileIsRewrittenAsUtf8() {
+void IniFileTest::eachLineDecodedOnItsOwn() {
+    // one Latin-1 byte in a comment, one line saved by an older program in GB18030
     TIniFile file;
-    file.Parse("[SysInfo]\nChinese=\xd3\xa2\xce\xc4|\xd6\xd0\xce\xc4\nCom=COM1\n");
+    file.Parse("; caf\xe9\n[SysInfo]\nChinese=\xe8\x8b\xb1\xe6\x96\x87|\xe4\xb8\xad\xe6\x96\x87\n"
+               "Legacy=\xd3\xa2\xce\xc4|\xd6\xd0\xce\xc4\n");
+    const QString section = QStringLiteral("SysInfo");
+    QCOMPARE(file.ReadString(section, QStringLiteral("Chinese"), {}),
+             QString::fromUtf8("英文|中文"));
+    QCOMPARE(file.ReadString(section, QStringLiteral("Legacy"), {}),
+             QString::fromUtf8("英文|中文"));
+}
+
+void IniFileTest::unchangedLinesKeepTheirBytes_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("latin-1 comment, gb18030 and utf-8 lines")
+        << QByteArray(
+               "; caf\xe9\n[SysInfo]\nChinese=\xe8\x8b\xb1\xe6\x96\x87|\xe4\xb8\xad\xe6\x96\x87\n"
+               "Legacy=\xd3\xa2\xce\xc4\nCom=COM1\n")
+        << QByteArray(
+               "; caf\xe9\n[SysInfo]\nChinese=\xe8\x8b\xb1\xe6\x96\x87|\xe4\xb8\xad\xe6\x96\x87\n"
+               "Legacy=\xd3\xa2\xce\xc4\nCom=COM2\n");
+    QTest::newRow("windows line ends and a byte order mark")
+        << QByteArray("\xEF\xBB\xBF[SysInfo]\r\nCom=COM1\r\nHelp = K904 \r\n")
+        << QByteArray("\xEF\xBB\xBF[SysInfo]\r\nCom=COM2\r\nHelp = K904 \r\n");
+    QTest::newRow("no line break at the end")
+        << QByteArray("[SysInfo]\r\nHelp=K904")
+        << QByteArray("[SysInfo]\r\nHelp=K904\r\nCom=COM2\r\n");
+    QTest::newRow("trailing blanks and an odd byte after the changed key")
+        << QByteArray("[SysInfo]\nCom=COM1\n  ; \xff  \n")
+        << QByteArray("[SysInfo]\nCom=COM2\n  ; \xff  \n");
+}
+
+void IniFileTest::unchangedLinesKeepTheirBytes() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    TIniFile file;
+    file.Parse(before);
     file.WriteString(QStringLiteral("SysInfo"), QStringLiteral("Com"), QStringLiteral("COM2"));
-    QCOMPARE(file.ToBytes(),
-             QString::fromUtf8("[SysInfo]\nChinese=英文|中文\nCom=COM2\n").toUtf8());
+    QCOMPARE(file.ToBytes(), after);
 }
 
 void IniFileTest::saveAndLoadThroughAFile() {

@@ -231,7 +231,8 @@ void LinkDriverTest::portCannotBeOpened() {
     QVERIFY(!o.opened);
     QCOMPARE(o.result.kind, TLinkResult::PortFailed);
     const QString text = LinkResultText(TLanguage(), o.result);
-    QVERIFY2(text.startsWith(QStringLiteral("Cannot Open Communication Port.\n")),
+    QVERIFY2(text.startsWith(QStringLiteral("Cannot Open Communication Port.\n"
+                                            "Port /dev/k904-no-such-port: ")),
              qPrintable(text));
     QVERIFY2(text.size() > 33, qPrintable(text));
     QVERIFY(TDocumentState::Of(document) == before);

@@ -2,6 +2,7 @@
 #include "radioresponder.h"
 
 #include "link/linemarks.h"
+#include "link/linkresult.h"
 #include "link/porterror.h"
 #include "link/portlist.h"
 #include "link/portname.h"
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void lineMarks_data();
     void lineMarks();
     void permissionHint();
+    void portFailureText_data();
+    void portFailureText();
     void radioFaults_data();
     void radioFaults();
     void radioOpening_data();
@@ -132,17 +135,69 @@ void LinkPartsTest::lineMarks() {
 }
 
 void LinkPartsTest::permissionHint() {
-    const QString denied =
-        PortOpenErrorText(QSerialPort::PermissionError, QStringLiteral("Permission denied"),
-                          QStringLiteral("/dev/ttyUSB0"));
-    QVERIFY(denied.startsWith(QStringLiteral("Permission denied\n")));
 #ifdef Q_OS_LINUX
-    QVERIFY2(denied.contains(QStringLiteral("dialout")), qPrintable(denied));
+    QCOMPARE(PortAccessGroup(QSerialPort::PermissionError, QStringLiteral("/dev/k904-none")),
+             QStringLiteral("dialout"));
 #endif
-    QCOMPARE(PortOpenErrorText(QSerialPort::DeviceNotFoundError,
-                               QStringLiteral("No such file or directory"),
-                               QStringLiteral("/dev/ttyUSB9")),
-             QStringLiteral("No such file or directory"));
+    QCOMPARE(PortAccessGroup(QSerialPort::DeviceNotFoundError, QStringLiteral("/dev/ttyUSB9")),
+             QString());
+}
+
+void LinkPartsTest::portFailureText_data() {
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("language"); // a language file's three texts, "|"-separated
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a device path") << "/dev/pts/7"
+                                   << "/dev/pts/7"
+                                   << ""
+                                   << ""
+                                   << "Cannot Open Communication Port.\n"
+                                      "Port /dev/pts/7: No such file or directory";
+    QTest::newRow("COMn names its device") << "COM1"
+                                           << "/dev/ttyS0"
+                                           << ""
+                                           << ""
+                                           << "Cannot Open Communication Port.\n"
+                                              "Port COM1 (/dev/ttyS0): No such file or directory";
+    QTest::newRow("permission: the group to join")
+        << "ttyUSB0"
+        << "/dev/ttyUSB0"
+        << "dialout"
+        << ""
+        << "Cannot Open Communication Port.\nPort ttyUSB0 (/dev/ttyUSB0): No such file or "
+           "directory\nTo use /dev/ttyUSB0, add your user to the group \"dialout\" (sudo usermod "
+           "-aG dialout $USER) and log in again.";
+    QTest::newRow("every line from the language")
+        << "ttyUSB0"
+        << "/dev/ttyUSB0"
+        << "uucp"
+        << "X.|%1 - %2|%1 %2"
+        << "X.\nttyUSB0 (/dev/ttyUSB0) - No such file or directory\n/dev/ttyUSB0 uucp";
+}
+
+void LinkPartsTest::portFailureText() {
+    QFETCH(QString, port);
+    QFETCH(QString, location);
+    QFETCH(QString, group);
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    TLanguage texts;
+    if (!language.isEmpty()) {
+        const QStringList parts = language.split(u'|');
+        texts.PortError = parts[0];
+        texts.PortReason = parts[1];
+        texts.PortAccess = parts[2];
+    }
+    TLinkResult result;
+    result.kind = TLinkResult::PortFailed;
+    result.message = &TLanguage::PortError;
+    result.detail = QStringLiteral("No such file or directory");
+    result.port = port;
+    result.location = location;
+    result.accessGroup = group;
+    QCOMPARE(LinkResultText(texts, result), text);
 }
 
 void LinkPartsTest::radioFaults_data() {

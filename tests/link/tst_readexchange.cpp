@@ -275,7 +275,8 @@ void ReadExchangeTest::portCannotBeOpened() {
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, TLinkResult::PortFailed);
     QCOMPARE(LinkResultText(TLanguage(), *link.result),
-             QStringLiteral("Cannot Open Communication Port.\nPermission denied"));
+             QStringLiteral(
+                 "Cannot Open Communication Port.\nPort COM3 (/dev/ttyS2): Permission denied"));
     QCOMPARE(link.result->after, TLinkResult::CloseWindow);
     link.Start();
     link.Run();

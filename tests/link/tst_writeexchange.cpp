@@ -202,7 +202,8 @@ void WriteExchangeTest::portCannotBeOpened() {
     link.PortFailed(QStringLiteral("No such file or directory"));
     QVERIFY(link.result);
     QCOMPARE(LinkResultText(TLanguage(), *link.result),
-             QStringLiteral("Cannot Open Communication Port.\nNo such file or directory"));
+             QStringLiteral("Cannot Open Communication Port.\n"
+                            "Port COM3 (/dev/ttyS2): No such file or directory"));
     QCOMPARE(link.result->after, TLinkResult::CloseWindow);
 }
 

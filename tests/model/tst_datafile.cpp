@@ -241,7 +241,7 @@ void DataFileTest::open_failureChangesNothing() {
     if (!file.isEmpty()) writeAll(path, file);
     const DataFileResult result = document.Open(path);
     QCOMPARE(int(result.kind), kind);
-    QVERIFY(!DescribeDataFileResult(result, QStringLiteral("Model Type Wrong.")).isEmpty());
+    QVERIFY(!DescribeDataFileResult(result, TLanguage()).isEmpty());
     QVERIFY(Snapshot(document) == before);
     QVERIFY(document.CanUndo());
 }

@@ -1,0 +1,10 @@
+#include "filemessage.h"
+
+#include <QDir>
+
+QString DataFileMessage(const TLanguage& texts, TFileAction action, const QString& path,
+                        const DataFileResult& result) {
+    const QString& first = action == TFileAction::Open ? texts.OpenFileError : texts.SaveFileError;
+    return QString(first).arg(QDir::toNativeSeparators(path)) + u'\n' +
+           DescribeDataFileResult(result, texts);
+}

@@ -1,0 +1,65 @@
+#include "channeldelegate.h"
+
+#include "channeltablemodel.h"
+#include "keyfilter.h"
+#include "tonebox.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+QWidget* TChannelDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const {
+    Q_UNUSED(option);
+    const int column = index.column();
+    if (chcol::IsFrequency(column)) {
+        auto* edit = new QLineEdit(parent);
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        edit->setFrame(false);
+        TKeyFilter::Frequency(edit);
+        return edit;
+    }
+    const auto* model = qobject_cast<const TChannelTableModel*>(index.model());
+    if (!model) return nullptr;
+    const QStringList& items = model->Texts().boxItems[chcol::BoxOf(column)];
+    if (chcol::IsTone(column)) {
+        auto* box = new TToneBox(parent);
+        box->setItemText(0, items.value(0));
+        connect(box, &TToneBox::pickRequested, this,
+                [this, box] { Q_EMIT pickToneRequested(box); });
+        return box;
+    }
+    auto* box = new QComboBox(parent);
+    box->addItems(items);
+    // queued: the pick may come in the middle of the key press that opened the box
+    connect(
+        box, &QComboBox::activated, this,
+        [this, editor = QPointer<QComboBox>(box)] {
+            if (!editor) return;
+            Q_EMIT const_cast<TChannelDelegate*>(this)->commitData(editor);
+            Q_EMIT const_cast<TChannelDelegate*>(this)->closeEditor(editor);
+        },
+        Qt::QueuedConnection);
+    return box;
+}
+
+void TChannelDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const QVariant value = index.data(Qt::EditRole);
+    if (auto* tone = qobject_cast<TToneBox*>(editor)) {
+        tone->setCurrentText(value.toString());
+        // what the user types replaces the tone shown
+        tone->lineEdit()->selectAll();
+    } else if (auto* box = qobject_cast<QComboBox*>(editor))
+        box->setCurrentIndex(value.toInt());
+    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        edit->setText(value.toString());
+}
+
+void TChannelDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const {
+    if (auto* tone = qobject_cast<TToneBox*>(editor))
+        model->setData(index, tone->currentText());
+    else if (auto* box = qobject_cast<QComboBox*>(editor))
+        model->setData(index, box->currentIndex());
+    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        model->setData(index, edit->text());
+}

@@ -1,0 +1,95 @@
+#include "channelgrid.h"
+
+#include "channelcolumns.h"
+#include "tonebox.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+TChannelGrid::TChannelGrid(QWidget* parent) : QTableView(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    setTabKeyNavigation(true);
+    setCornerButtonEnabled(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(20);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setFixedHeight(23);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setHighlightSections(false);
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (state() != EditingState) OpenEditor(index, !chcol::IsTone(index.column()));
+    });
+}
+
+void TChannelGrid::OpenEditor(const QModelIndex& index, bool dropDown) {
+    setCurrentIndex(index);
+    if (!edit(index, EditKeyPressed, nullptr)) return;
+    auto* box = qobject_cast<QComboBox*>(indexWidget(index));
+    if (box && dropDown) box->showPopup();
+}
+
+void TChannelGrid::EndEditing() {
+    if (state() != EditingState) return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void TChannelGrid::CancelEditing() {
+    if (state() != EditingState) return;
+    if (QWidget* editor = indexWidget(currentIndex()))
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+void TChannelGrid::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex current = currentIndex();
+    if (state() != EditingState && current.isValid()) {
+        const int key = event->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        const bool dropKey = enter || key == Qt::Key_F2 ||
+                             (key == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
+        if (dropKey && chcol::BoxOf(current.column()) != chcol::NoBox) {
+            // F2 on a tone cell is for typing a tone
+            OpenEditor(current, !(key == Qt::Key_F2 && chcol::IsTone(current.column())));
+            return;
+        }
+        if (enter) {
+            moveDown();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TChannelGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!chcol::IsTone(index.column())) {
+        QTableView::mouseDoubleClickEvent(event);
+        return;
+    }
+    // the first click opened the tone box for typing; the double-click picks instead
+    CancelEditing();
+    Q_EMIT toneDoubleClicked(index);
+}
+
+void TChannelGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // a fixed list may commit twice (picked, then Enter): the second close finds nothing
+    if (state() != EditingState) return;
+    // Enter in a cell: the next row, as a dealer fills in one column after the other
+    const bool down = hint == QAbstractItemDelegate::SubmitModelCache;
+    QTableView::closeEditor(editor, down ? QAbstractItemDelegate::NoHint : hint);
+    if (down) moveDown();
+}
+
+void TChannelGrid::moveDown() {
+    const QModelIndex current = currentIndex();
+    const QModelIndex below = current.sibling(current.row() + 1, current.column());
+    if (below.isValid()) setCurrentIndex(below);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QTableView>
+
+// The table of the channel window, made for entering channels from the keyboard: arrow
+// keys and Tab move, a digit starts typing a frequency, Enter commits and goes down a
+// row, and on a selector cell Enter, F2 or Alt+Down opens its list. A click opens the
+// cell's editor at once.
+class TChannelGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit TChannelGrid(QWidget* parent = nullptr);
+
+    // Commits what is being typed in a cell and closes the cell's editor.
+    void EndEditing();
+    // Opens the editor of a cell; a fixed list drops down.
+    void OpenEditor(const QModelIndex& index, bool dropDown);
+    // Closes the cell's editor without storing what it holds.
+    void CancelEditing();
+    bool IsEditing() const { return state() == EditingState; }
+
+Q_SIGNALS:
+    // A tone cell was double-clicked: the tone picker's turn.
+    void toneDoubleClicked(const QModelIndex& index);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    void moveDown();
+};

@@ -1,0 +1,128 @@
+#include "channeltablemodel.h"
+
+#include "caution.h"
+
+#include "model/addresses.h"
+#include "model/channelops.h"
+#include "model/document.h"
+
+#include <QApplication>
+#include <QPalette>
+
+TChannelTableModel::TChannelTableModel(TDocument& document, const TLanguage& messages,
+                                       TChannelTexts texts, QObject* parent)
+    : QAbstractTableModel(parent), document_(document), messages_(messages),
+      texts_(std::move(texts)) {
+    connect(&document_, &TDocument::bytesChanged, this, &TChannelTableModel::bytesChanged);
+    connect(&document_, &TDocument::replaced, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+}
+
+int TChannelTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : qBound(0, document_.Core().All.ChannelCount, addr::MaxChannels);
+}
+
+int TChannelTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : chcol::Count;
+}
+
+bool TChannelTableModel::decode(int row, TChannel& channel) const {
+    const auto record = std::span(document_.image())
+                            .subspan(addr::channel(ChannelOf(row)), addr::ChannelRecordSize);
+    return DecodeChannel(record, channel);
+}
+
+QVariant TChannelTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int column = index.column();
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(texts_.alignments.value(column, Qt::AlignCenter));
+    if (role == Qt::BackgroundRole && column == chcol::Number)
+        return QApplication::palette().button();
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    if (column == chcol::Number) return QString::number(ChannelOf(index.row()));
+
+    TChannel channel;
+    if (!decode(index.row(), channel))
+        return role == Qt::EditRole ? QVariant(QString()) : QVariant();
+    const QString& none = texts_.boxItems[chcol::ToneBox].value(0);
+    switch (column) {
+    case chcol::RxFreq:
+        return FormatFrequency(channel.RxFreq);
+    case chcol::TxFreq:
+        return channel.TxFreq < 0 ? QString() : FormatFrequency(channel.TxFreq);
+    case chcol::RxTone:
+        return channel.RxTone.isEmpty() ? none : channel.RxTone;
+    case chcol::TxTone:
+        return channel.TxTone.isEmpty() ? none : channel.TxTone;
+    default: {
+        const int bit = chcol::FlagBit(channel, column) ? 1 : 0;
+        if (role == Qt::EditRole) return bit;
+        return texts_.boxItems[chcol::BoxOf(column)].value(bit);
+    }
+    }
+}
+
+QVariant TChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return texts_.titles.value(section);
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+        return QString::number(ChannelOf(section));
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags TChannelTableModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    const Qt::ItemFlags base = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const int column = index.column();
+    if (column == chcol::RxFreq) return base | Qt::ItemIsEditable;
+    TChannel channel;
+    // a row without a channel takes nothing but its RX frequency, and the TX tone needs
+    // a TX frequency
+    if (column == chcol::Number || !decode(index.row(), channel)) return base;
+    if (column == chcol::TxTone && channel.TxFreq < 0) return base;
+    return base | Qt::ItemIsEditable;
+}
+
+bool TChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const Image& image = document_.image();
+    const int channel = ChannelOf(index.row());
+    const int column = index.column();
+    const TALL& all = document_.Core().All;
+    const BandLimits band{all.BandLower, all.BandUpper};
+    TChannelChange change;
+    if (column == chcol::RxFreq) {
+        change = SetRxFrequency(image, channel, value.toString(), band);
+    } else if (column == chcol::TxFreq) {
+        change = SetTxFrequency(image, channel, value.toString(), band);
+    } else if (chcol::IsTone(column)) {
+        QString tone = value.toString().trimmed();
+        // "None" in the current language is no tone; "d023n" is typed for "D023N"
+        tone = tone == texts_.boxItems[chcol::ToneBox].value(0) ? QString() : tone.toUpper();
+        change = SetTone(image, channel, chcol::FieldOf(column), tone);
+    } else {
+        change = SetFlag(image, channel, chcol::FieldOf(column), value.toInt() != 0);
+    }
+    if (change.refused()) return false;
+    document_.Apply(change.edit(),
+                    ChannelStepName(texts_.titles.value(column), messages_, channel));
+    if (!change.message.isEmpty()) Q_EMIT caution(change.message);
+    return true;
+}
+
+void TChannelTableModel::ShowChannelRow(int channel) {
+    const int row = channel - 1;
+    if (row < 0 || row >= rowCount()) return;
+    Q_EMIT dataChanged(index(row, 0), index(row, chcol::Count - 1));
+}
+
+void TChannelTableModel::bytesChanged(int address, int size) {
+    const int first = qMax(1, address / addr::ChannelRecordSize);
+    const int last = qMin(rowCount(), (address + size - 1) / addr::ChannelRecordSize);
+    if (first > last) return;
+    Q_EMIT dataChanged(index(first - 1, 0), index(last - 1, chcol::Count - 1));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "channelcolumns.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <array>
+
+class TDocument;
+class TLanguage;
+
+// The texts the channel table shows, in the current language.
+struct TChannelTexts {
+    QStringList titles;                  // one per column
+    std::array<QStringList, 7> boxItems; // entries of each chcol::Box
+    QList<Qt::Alignment> alignments;     // one per column
+};
+
+// The channel table over the document: one row per channel of the model, the cells
+// decoded from the image whenever they are asked for. An edit goes through the channel
+// operations and becomes one undo step; the rows follow the document's byte changes, so
+// an undo, a redo or the channel edit window show at once.
+//
+// The edit role of a frequency or tone cell is its text; of a flag cell the entry index
+// of its selector (the stored bit).
+class TChannelTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    TChannelTableModel(TDocument& document, const TLanguage& messages, TChannelTexts texts,
+                       QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    const TChannelTexts& Texts() const { return texts_; }
+    // The channel (from 1) a row shows.
+    static int ChannelOf(int row) { return row + 1; }
+    // Shows a channel's row again from the image.
+    void ShowChannelRow(int channel);
+
+Q_SIGNALS:
+    // A committed value was replaced: the message key to show ("OutRange", "ErrRange").
+    void caution(const QString& messageKey);
+
+private:
+    void bytesChanged(int address, int size);
+    bool decode(int row, TChannel& channel) const;
+
+    TDocument& document_;
+    const TLanguage& messages_;
+    TChannelTexts texts_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QComboBox>
+
+// The selector of a QT/DQT tone: "None", then the tone choice list, and the user may type
+// any tone ("25", "d23n") which the channel operations then bring into a stored form.
+// Only the first entry is a word, so a language file translates that one alone.
+// Double-clicking it asks for the tone picker.
+class TToneBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TToneBox(QWidget* parent = nullptr);
+
+    // The tone as stored: empty for the first entry ("None" or its translation).
+    QString ToneText() const;
+    // Shows a stored tone; the empty text shows the first entry.
+    void SetToneText(const QString& tone);
+    // The entries of another box (its translated first entry included).
+    void CopyEntries(const QComboBox& other);
+
+Q_SIGNALS:
+    void pickRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};

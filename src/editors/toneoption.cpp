@@ -1,0 +1,342 @@
+#include "toneoption.h"
+
+#include "i18n/tag.h"
+#include "i18n/translate.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStackedLayout>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// 42 CTCSS tones as index-tone-code (the code is the radio maker's two-character name),
+// three empty entries, the 85 DCS codes as number-code, three empty entries.
+const char* const kToneEntries[] = {"01-67.0-XZ",
+                                    "02-69.3-WZ",
+                                    "03-71.9-XA",
+                                    "04-74.4-WA",
+                                    "05-77.0-XB",
+                                    "06-79.7-WB",
+                                    "07-82.5-YZ",
+                                    "08-85.4-YA",
+                                    "09-88.5-YB",
+                                    "0A-91.5-ZZ",
+                                    "0B-94.8-ZA",
+                                    "0C-97.4-ZB",
+                                    "0D-100.0-1Z",
+                                    "0E-103.5-1A",
+                                    "0F-107.2-1B",
+                                    "10-110.9-2Z",
+                                    "11-114.8-2A",
+                                    "12-118.8-2B",
+                                    "13-123.0-3Z",
+                                    "14-127.3-3A",
+                                    "15-131.8-3B",
+                                    "16-136.5-4Z",
+                                    "17-141.3-4A",
+                                    "18-146.2-4B",
+                                    "19-151.4-5Z",
+                                    "1A-156.7-5A",
+                                    "1B-162.2-5B",
+                                    "1C-167.9-6Z",
+                                    "1D-173.8-6A",
+                                    "1E-179.9-6B",
+                                    "1F-186.2-7Z",
+                                    "20-192.8-7A",
+                                    "21-203.5-M1",
+                                    "22-206.5-8Z",
+                                    "23-210.7-M2",
+                                    "24-218.1-M3",
+                                    "25-225.7-M4",
+                                    "26-229.1-9Z",
+                                    "27-233.6-M5",
+                                    "28-241.8-M6",
+                                    "29-250.3-M7",
+                                    "2A-254.1-0Z",
+                                    "",
+                                    "",
+                                    "",
+                                    "1-D023",
+                                    "2-D025",
+                                    "3-D026",
+                                    "4-D031",
+                                    "5-D032",
+                                    "6-D043",
+                                    "7-D047",
+                                    "8-D051",
+                                    "9-D054",
+                                    "10-D065",
+                                    "11-D071",
+                                    "12-D072",
+                                    "13-D073",
+                                    "14-D074",
+                                    "15-D114",
+                                    "16-D115",
+                                    "17-D116",
+                                    "18-D125",
+                                    "19-D131",
+                                    "20-D132",
+                                    "21-D134",
+                                    "22-D143",
+                                    "23-D152",
+                                    "24-D155",
+                                    "25-D156",
+                                    "26-D162",
+                                    "27-D165",
+                                    "28-D172",
+                                    "29-D174",
+                                    "30-D205",
+                                    "31-D223",
+                                    "32-D226",
+                                    "33-D243",
+                                    "34-D244",
+                                    "35-D245",
+                                    "36-D251",
+                                    "37-D261",
+                                    "38-D263",
+                                    "39-D265",
+                                    "40-D271",
+                                    "41-D306",
+                                    "42-D311",
+                                    "43-D315",
+                                    "44-D331",
+                                    "45-D343",
+                                    "46-D346",
+                                    "47-D351",
+                                    "48-D364",
+                                    "49-D365",
+                                    "50-D371",
+                                    "51-D411",
+                                    "52-D412",
+                                    "53-D413",
+                                    "54-D423",
+                                    "55-D431",
+                                    "56-D432",
+                                    "57-D445",
+                                    "58-D464",
+                                    "59-D465",
+                                    "60-D466",
+                                    "61-D503",
+                                    "62-D506",
+                                    "63-D516",
+                                    "64-D525",
+                                    "65-D532",
+                                    "66-D546",
+                                    "67-D565",
+                                    "68-D606",
+                                    "69-D612",
+                                    "70-D624",
+                                    "71-D627",
+                                    "72-D631",
+                                    "73-D632",
+                                    "74-D645",
+                                    "75-D654",
+                                    "76-D662",
+                                    "77-D664",
+                                    "78-D703",
+                                    "79-D712",
+                                    "80-D723",
+                                    "81-D731",
+                                    "82-D732",
+                                    "83-D734",
+                                    "84-D743",
+                                    "85-D754",
+                                    "",
+                                    "",
+                                    ""};
+constexpr int kFirstDcsEntry = 45;
+
+// A pickable column carries this mark on its cells.
+constexpr int kPickableRole = Qt::UserRole + 1;
+
+const QColor kIndexColour(249, 141, 227);
+const QColor kCodeColour(225, 249, 112);
+const QColor kNumberColour(47, 231, 220);
+
+QTableWidget* newToneTable(QWidget* parent, const char* name, int columns, int rows) {
+    auto* table = new QTableWidget(rows, columns, parent);
+    table->setObjectName(QLatin1String(name));
+    SetTag(table, tag::NotTranslated);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(20);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setContextMenuPolicy(Qt::NoContextMenu);
+    table->setDragEnabled(false);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return table;
+}
+
+// One cell of a column that is `width` pixels wide and of the given background.
+void setCell(QTableWidget* table, int row, int column, const QString& text, const QColor& colour,
+             bool pickable) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setBackground(colour);
+    if (pickable) {
+        QFont bold = table->font();
+        bold.setBold(true);
+        item->setFont(bold);
+        item->setData(kPickableRole, true);
+    }
+    table->setItem(row, column, item);
+}
+
+void fitToColumns(QTableWidget* table) {
+    int width = 2 * table->frameWidth();
+    for (int c = 0; c < table->columnCount(); ++c)
+        width += table->columnWidth(c);
+    const int height = 2 * table->frameWidth() + 20 * table->rowCount();
+    table->setFixedSize(width, height);
+}
+
+} // namespace
+
+TfToneOption::TfToneOption(const QString& languageFile, bool translate, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("fToneOption"));
+    setWindowTitle(QStringLiteral("Channel Tone Option"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
+    BuildComponents();
+    FillToneGrids();
+    if (translate) TranslateForm(this, languageFile, true);
+    buttons_[0]->setChecked(true);
+    rCTCSSClick(0);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TfToneOption::BuildComponents() {
+    auto* groupBox1 = new QGroupBox(QStringLiteral("Channel Voice Selection"), this);
+    groupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* radios = new QHBoxLayout(groupBox1);
+    auto* group = new QButtonGroup(this);
+    const char* const names[] = {"rCTCSS", "rDCSN", "rDCSI"};
+    const char* const captions[] = {"CTCSS", "DCS-N", "DCS-I"};
+    for (int i = 0; i < 3; ++i) {
+        buttons_[i] = new QRadioButton(QLatin1String(captions[i]), groupBox1);
+        buttons_[i]->setObjectName(QLatin1String(names[i]));
+        group->addButton(buttons_[i], i);
+        radios->addWidget(buttons_[i]);
+    }
+    connect(group, &QButtonGroup::idClicked, this, &TfToneOption::rCTCSSClick);
+
+    gbList_ = new QGroupBox(QStringLiteral(" Code List"), this);
+    gbList_->setObjectName(QStringLiteral("gbList"));
+    auto* stack = new QStackedLayout(gbList_);
+    tables_[0] = newToneTable(gbList_, "gvCtcss", 15, 9);
+    tables_[1] = newToneTable(gbList_, "gvDcsN", 16, 11);
+    tables_[2] = newToneTable(gbList_, "gvDcsI", 16, 11);
+    for (QTableWidget* table : tables_) {
+        stack->addWidget(table);
+        table->installEventFilter(this);
+        connect(table, &QTableWidget::cellDoubleClicked, this, [this, table] { Pick(table); });
+    }
+
+    lbSel_ = new QListWidget(this);
+    lbSel_->setObjectName(QStringLiteral("lbSel"));
+    lbSel_->addItems({QStringLiteral("CTCSS"), QStringLiteral("DCS-N"), QStringLiteral("DCS-I")});
+    lbSel_->hide();
+    lbValue_ = new QListWidget(this);
+    lbValue_->setObjectName(QStringLiteral("lbValue"));
+    SetTag(lbValue_, tag::NotTranslated);
+    for (const char* entry : kToneEntries)
+        lbValue_->addItem(QLatin1String(entry));
+    lbValue_->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(groupBox1);
+    layout->addWidget(gbList_);
+}
+
+TfToneOption::Parts TfToneOption::SplitToneEntry(const QString& entry) {
+    Parts parts;
+    const int dash = entry.indexOf(u'-');
+    if (dash < 0) return parts;
+    parts.first = entry.left(dash);
+    const QString rest = entry.mid(dash + 1);
+    const int second = rest.indexOf(u'-');
+    parts.value = second < 0 ? rest : rest.left(second);
+    parts.name = second < 0 ? rest : rest.mid(second + 1);
+    return parts;
+}
+
+void TfToneOption::FillToneGrids() {
+    // 43 pixels hold a bold tone in a small font; a larger one gets what it needs
+    QFont bold = font();
+    bold.setBold(true);
+    const int toneWidth =
+        qMax(43, QFontMetrics(bold).horizontalAdvance(QStringLiteral("D000N")) + 8);
+    const auto entry = [this](int i) { return SplitToneEntry(lbValue_->item(i)->text()); };
+    QTableWidget* ctcss = tables_[0];
+    for (int g = 0; g < 5; ++g) {
+        ctcss->setColumnWidth(3 * g, 32);
+        ctcss->setColumnWidth(3 * g + 1, toneWidth);
+        ctcss->setColumnWidth(3 * g + 2, 32);
+        for (int r = 0; r < 9; ++r) {
+            const Parts parts = entry(g * 9 + r);
+            setCell(ctcss, r, 3 * g, parts.first, kIndexColour, false);
+            setCell(ctcss, r, 3 * g + 1, parts.value, Qt::white, true);
+            setCell(ctcss, r, 3 * g + 2, parts.name, kCodeColour, false);
+        }
+    }
+    const QString polarity[] = {QStringLiteral("N"), QStringLiteral("I")};
+    for (int p = 0; p < 2; ++p) {
+        QTableWidget* dcs = tables_[p + 1];
+        for (int g = 0; g < 8; ++g) {
+            dcs->setColumnWidth(2 * g, 25);
+            dcs->setColumnWidth(2 * g + 1, toneWidth);
+            for (int r = 0; r < 11; ++r) {
+                const Parts parts = entry(kFirstDcsEntry + g * 11 + r);
+                const QString code = parts.value.isEmpty() ? QString() : parts.value + polarity[p];
+                setCell(dcs, r, 2 * g, parts.first, kNumberColour, false);
+                setCell(dcs, r, 2 * g + 1, code, Qt::white, true);
+            }
+        }
+    }
+    for (QTableWidget* table : tables_)
+        fitToColumns(table);
+}
+
+void TfToneOption::rCTCSSClick(int list) {
+    gbList_->setEnabled(false);
+    static_cast<QStackedLayout*>(gbList_->layout())->setCurrentIndex(list);
+    gbList_->setTitle(lbSel_->item(list)->text());
+    gbList_->setEnabled(true);
+}
+
+void TfToneOption::Pick(QTableWidget* table) {
+    const QTableWidgetItem* cell = table->currentItem();
+    if (!cell || !cell->data(kPickableRole).toBool()) return;
+    selectedTone_ = cell->text();
+    accept();
+}
+
+bool TfToneOption::eventFilter(QObject* watched, QEvent* event) {
+    auto* table = qobject_cast<QTableWidget*>(watched);
+    if (table && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Pick(table);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QTableWidget* TfToneOption::Table(int list) const {
+    return tables_[list];
+}
+
+QRadioButton* TfToneOption::Button(int list) const {
+    return buttons_[list];
+}

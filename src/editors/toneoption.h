@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+class QGroupBox;
+class QListWidget;
+class QRadioButton;
+class QTableWidget;
+
+// The tone picker ("Channel Tone Option"): a CTCSS tone or a DCS code, normal or
+// inverted, picked from a table instead of typed. A double-click, or Enter, on a tone
+// cell picks it and closes the dialog; SelectedTone is then "67.0", "D023N" or "D023I",
+// and stays empty when the user closes the dialog without a pick.
+class TfToneOption : public QDialog {
+    Q_OBJECT
+public:
+    // `translate`: a language other than the built-in English is selected.
+    TfToneOption(const QString& languageFile, bool translate, QWidget* parent = nullptr);
+
+    const QString& SelectedTone() const { return selectedTone_; }
+
+    QTableWidget* Table(int list) const;
+    QRadioButton* Button(int list) const;
+
+    // An entry of the tone list split at its dashes: "01-67.0-XZ" gives "01", "67.0",
+    // "XZ"; "1-D023" gives "1", "D023", "D023"; the empty entry three empty parts.
+    struct Parts {
+        QString first, value, name;
+    };
+    static Parts SplitToneEntry(const QString& entry);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildComponents();
+    void FillToneGrids();
+    void rCTCSSClick(int list);
+    void Pick(QTableWidget* table);
+
+    QRadioButton* buttons_[3] = {};
+    QTableWidget* tables_[3] = {};
+    QGroupBox* gbList_ = nullptr;
+    QListWidget* lbSel_ = nullptr;
+    QListWidget* lbValue_ = nullptr;
+    QString selectedTone_;
+};

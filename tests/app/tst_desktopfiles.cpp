@@ -1,0 +1,287 @@
+// The ways a desktop program opens files: named on the command line, dropped on the
+// window, chosen from the recent files; the caption that names the file and marks unsaved
+// edits; the help command when the desktop cannot show the guide.
+
+#include "shellfixture.h"
+
+#include "app/caption.h"
+#include "app/commands.h"
+#include "app/filedrop.h"
+#include "app/recentfiles.h"
+#include "app/startupfile.h"
+#include "i18n/inifile.h"
+#include "model/addresses.h"
+#include "model/datafile.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+namespace {
+
+// A data file of the VHF model, so that opening it shows in the model and the image.
+QString vhfFile(ShellFixture& f, const QString& name) {
+    const QString path = f.dir.filePath(name);
+    f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz"));
+    f.all().image[addr::channel(1)] = 0x25;
+    f.desktop.saveNames = {path};
+    f.frame->Files().SaveAs();
+    return path;
+}
+
+QStringList recentMenu(ShellFixture& f) {
+    QStringList texts;
+    for (QAction* a : f.frame->RecentFiles()->Menu()->actions())
+        texts << a->text();
+    return texts;
+}
+
+// Drags `urls` over the window and drops them; true when the window took the drag.
+bool drop(QWidget* window, const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at = window->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &dropped);
+    QCoreApplication::processEvents();
+    return dropped.isAccepted();
+}
+
+} // namespace
+
+class DesktopFilesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void caption_data();
+    void caption();
+    void captionMarksUnsavedEdits();
+    void startupFileOf_data();
+    void startupFileOf();
+    void startupFileOpensByTheOpenRules();
+    void droppedDataFileOpens();
+    void recentFilesAcrossRuns();
+    void recentFileThatIsGone();
+    void helpWithoutGuideOrBrowser();
+    void openerWithoutBrowserIsNoticed_data();
+    void openerWithoutBrowserIsNoticed();
+};
+
+void DesktopFilesTest::caption_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("new, unchanged") << "" << false << "K-904";
+    QTest::newRow("new, edited") << "" << true << "K-904*";
+    QTest::newRow("a file, unchanged") << "/r/a.dat" << false << "K-904 [/r/a.dat]";
+    QTest::newRow("a file, edited") << "/r/a.dat" << true << "K-904 [/r/a.dat]*";
+}
+
+void DesktopFilesTest::caption() {
+    QFETCH(QString, file);
+    QFETCH(bool, modified);
+    QFETCH(QString, caption);
+    QCOMPARE(WindowCaption(QStringLiteral("K-904"), file, modified), caption);
+}
+
+void DesktopFilesTest::captionMarksUnsavedEdits() {
+    ShellFixture f;
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
+    // an editor window stores an edit through the document; the caption follows
+    f.Edit(addr::SquelchLevel, 2);
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*"));
+    // and undoing it takes the mark away again
+    f.frame->Dispatch(cmd::Undo);
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
+    f.frame->Dispatch(cmd::Redo);
+    const QString path = f.dir.filePath(QStringLiteral("marked.dat"));
+    f.desktop.saveNames = {path};
+    f.frame->Dispatch(cmd::Save);
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904 [%1]").arg(path));
+    // New after edits the user dropped: no file and no mark
+    f.Edit(addr::SquelchLevel, 3);
+    f.messages.answers = {msgbox::No};
+    f.frame->Dispatch(cmd::New);
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
+}
+
+void DesktopFilesTest::startupFileOf_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    const QString here = QDir::currentPath();
+    QTest::newRow("none") << QStringList{"k904"} << "";
+    QTest::newRow("absolute") << QStringList{"k904", "/data/r.dat"} << "/data/r.dat";
+    QTest::newRow("relative to where it started")
+        << QStringList{"k904", "r.dat"} << here + QStringLiteral("/r.dat");
+    QTest::newRow("options passed over")
+        << QStringList{"k904", "--verbose", "/d/r.dat"} << "/d/r.dat";
+}
+
+void DesktopFilesTest::startupFileOf() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QCOMPARE(StartupFileOf(arguments), file);
+}
+
+void DesktopFilesTest::startupFileOpensByTheOpenRules() {
+    ShellFixture f;
+    const QString good = vhfFile(f, QStringLiteral("start.dat"));
+    const QString bad = f.dir.filePath(QStringLiteral("bad.dat"));
+    QFile(bad).open(QIODevice::WriteOnly);
+
+    // a fresh start with the file named, as "k904 start.dat" does
+    f.Start();
+    QVERIFY(f.frame->Files().OpenFile(StartupFileOf({"k904", good})));
+    QCOMPARE(f.all().ModelName, QStringLiteral("K-904(VHF)"));
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904 [%1]").arg(good));
+    QVERIFY(f.messages.texts.isEmpty());
+
+    // a bad file: its message, and the new image stays
+    f.Start();
+    QVERIFY(!f.frame->Files().OpenFile(bad));
+    QCOMPARE(f.messages.texts,
+             QStringList{QStringLiteral("The file %1 cannot be opened.\nNot a data file: it holds "
+                                        "0 bytes, a data file holds 464.")
+                             .arg(QDir::toNativeSeparators(bad))});
+    QCOMPARE(f.all().ModelName, QStringLiteral("K-904(UHF)"));
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
+}
+
+void DesktopFilesTest::droppedDataFileOpens() {
+    ShellFixture f;
+    const QString path = vhfFile(f, QStringLiteral("dropped.dat"));
+    f.Start();
+    const QString text = f.dir.filePath(QStringLiteral("notes.txt"));
+    QFile(text).open(QIODevice::WriteOnly);
+
+    QVERIFY(!drop(f.frame.get(), {QUrl::fromLocalFile(text)}));
+    QVERIFY(!drop(f.frame.get(), {QUrl(QStringLiteral("https://example.org/r.dat"))}));
+    QVERIFY(!drop(f.frame.get(), {QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)}));
+    QCOMPARE(f.all().ModelName, QStringLiteral("K-904(UHF)"));
+
+    // unsaved edits are offered for saving first, as Open does
+    f.Edit();
+    f.messages.answers = {msgbox::No};
+    QVERIFY(drop(f.frame.get(), {QUrl::fromLocalFile(path)}));
+    QCOMPARE(f.messages.texts, QStringList{"Do you wish to save the changes?"});
+    QCOMPARE(f.all().ModelName, QStringLiteral("K-904(VHF)"));
+    QCOMPARE(f.frame->Files().FileName(), path);
+    QVERIFY(!f.log.contains(QStringLiteral("open-dialog")));
+}
+
+void DesktopFilesTest::recentFilesAcrossRuns() {
+    ShellFixture f;
+    QVERIFY(!f.frame->RecentFiles()->Menu()->menuAction()->isEnabled());
+    const QString first = vhfFile(f, QStringLiteral("first.dat"));
+    const QString second = f.dir.filePath(QStringLiteral("sub/second.dat"));
+    QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("sub"))));
+    f.desktop.saveNames = {second};
+    f.frame->Files().SaveAs();
+    f.desktop.openNames = {first};
+    f.frame->Dispatch(cmd::Open);
+    QCOMPARE(f.frame->RecentFiles()->Files(), (QStringList{first, second}));
+    QCOMPARE(recentMenu(f), (QStringList{"&1 " + QDir::toNativeSeparators(first),
+                                         "&2 " + QDir::toNativeSeparators(second)}));
+
+    // the list outlives the run, and the file dialogs start where the newest file is
+    f.frame->close();
+    const TIniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
+    QCOMPARE(config.ReadString(QStringLiteral("RecentFiles"), QStringLiteral("File1"), {}), first);
+    f.Start();
+    f.messages.texts.clear();
+    QCOMPARE(f.frame->RecentFiles()->Files(), (QStringList{first, second}));
+    QCOMPARE(f.desktop.LastFolder(), f.dir.path());
+
+    // choosing one opens it by the Open rules, without the file dialog
+    f.frame->RecentFiles()->Menu()->actions().at(1)->trigger();
+    QCOMPARE(f.frame->Files().FileName(), second);
+    QCOMPARE(f.frame->RecentFiles()->Files(), (QStringList{second, first}));
+    QCOMPARE(f.desktop.LastFolder(), f.dir.filePath(QStringLiteral("sub")));
+    QVERIFY(!f.log.contains(QStringLiteral("open-dialog")));
+    QVERIFY(f.messages.texts.isEmpty());
+}
+
+void DesktopFilesTest::recentFileThatIsGone() {
+    ShellFixture f;
+    const QString kept = vhfFile(f, QStringLiteral("kept.dat"));
+    const QString gone = f.dir.filePath(QStringLiteral("gone.dat"));
+    f.desktop.saveNames = {gone};
+    f.frame->Files().SaveAs();
+    QVERIFY(QFile::remove(gone));
+    f.frame->Files().New();
+    const auto before = f.all().image;
+
+    f.frame->RecentFiles()->Menu()->actions().at(0)->trigger();
+    QCOMPARE(f.messages.texts,
+             QStringList{QStringLiteral("The file %1 is no longer there. It is taken off the list.")
+                             .arg(QDir::toNativeSeparators(gone))});
+    QCOMPARE(f.frame->RecentFiles()->Files(), QStringList{kept});
+    QCOMPARE(recentMenu(f).size(), 1);
+    QVERIFY(f.all().image == before);
+    QCOMPARE(f.frame->Files().FileName(), QString());
+}
+
+void DesktopFilesTest::helpWithoutGuideOrBrowser() {
+    ShellFixture f;
+    // F1 opens the guide as Help Topics does
+    QApplication::setActiveWindow(f.frame.get());
+    QTest::keyClick(f.frame.get(), Qt::Key_F1);
+    QCOMPARE(f.log.filter(QStringLiteral("url:")), QStringList{"url:K904_English.html"});
+    QVERIFY(f.messages.texts.isEmpty());
+
+    f.desktop.browser = false;
+    f.frame->Dispatch(cmd::HelpTopics);
+    const QString guide = QDir::toNativeSeparators(f.programDir() + "K904_English.html");
+    QCOMPARE(f.messages.texts, QStringList{QStringLiteral("No program to show %1 was found. Open "
+                                                          "it with a web browser.")
+                                               .arg(guide)});
+
+    f.messages.texts.clear();
+    QVERIFY(QFile::remove(f.programDir() + "K904_English.html"));
+    QVERIFY(QFile::remove(f.programDir() + "K904_Chinese.html"));
+    f.frame->Dispatch(cmd::HelpTopics);
+    QCOMPARE(f.messages.texts,
+             QStringList{QStringLiteral("The user guide %1 is not there.").arg(guide)});
+}
+
+void DesktopFilesTest::openerWithoutBrowserIsNoticed_data() {
+    QTest::addColumn<int>("exitCode"); // of the stand-in xdg-open
+    QTest::addColumn<bool>("noticed");
+    QTest::newRow("a browser showed it") << 0 << false;
+    QTest::newRow("no method available") << 3 << true;
+}
+
+void DesktopFilesTest::openerWithoutBrowserIsNoticed() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    QFETCH(int, exitCode);
+    QFETCH(bool, noticed);
+    QTemporaryDir bin;
+    const QString opener = bin.filePath(QStringLiteral("xdg-open"));
+    QFile script(opener);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(
+        QStringLiteral("#!/bin/sh\necho \"$1\" > \"$0.seen\"\nexit %1\n").arg(exitCode).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
+
+    bool failed = false;
+    TDesktop desktop;
+    QVERIFY(desktop.OpenUrl(QUrl::fromLocalFile(QStringLiteral("/guide/K904_English.html")),
+                            [&failed] { failed = true; }));
+    QTRY_VERIFY(QFileInfo::exists(opener + QStringLiteral(".seen")));
+    QTest::qWait(200);
+    qputenv("PATH", path);
+    QFile seen(opener + QStringLiteral(".seen"));
+    QVERIFY(seen.open(QIODevice::ReadOnly));
+    QCOMPARE(seen.readAll(), QByteArray("/guide/K904_English.html\n"));
+    QTRY_COMPARE(failed, noticed);
+#else
+    QSKIP("the desktop opens pages itself here");
+#endif
+}
+
+QTEST_MAIN(DesktopFilesTest)
+#include "tst_desktopfiles.moc"

@@ -1,0 +1,210 @@
+#include "channelfixture.h"
+
+#include "editors/binfoedit.h"
+#include "editors/channelgrid.h"
+#include "editors/channelspin.h"
+#include "editors/channeltablemodel.h"
+#include "editors/chinfo.h"
+#include "editors/tonebox.h"
+#include "model/channel.h"
+#include "model/channelops.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+// The channel edit window, typed into as a user would, beside the channel table.
+class BInfoEditTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestHost> host;
+    std::unique_ptr<NotedMessages> messages;
+    std::unique_ptr<TfBInfoEdit> window;
+
+    void typeInto(QWidget* field, const QString& text) {
+        field->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+        if (auto* box = qobject_cast<QComboBox*>(field)) box->lineEdit()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    void clearField(QLineEdit* edit) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    void showChannel(int channel) {
+        host->core.All.CurrentChannel = channel;
+        window->LoadChannel();
+    }
+
+private Q_SLOTS:
+    void init() {
+        host = std::make_unique<TestHost>();
+        messages = std::make_unique<NotedMessages>();
+        window = std::make_unique<TfBInfoEdit>(*host);
+        host->editWindow = window.get();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() {
+        window.reset();
+        messages.reset();
+        host.reset();
+    }
+
+    void aChannelNotInUseShowsResetControls() {
+        window->cxPower()->setCurrentIndex(0);
+        showChannel(2);
+        QCOMPARE(window->eRx()->text(), QString());
+        QCOMPARE(window->eTX()->text(), QString());
+        QVERIFY(!window->eTX()->isEnabled());
+        QVERIFY(!window->cxRxDcts()->isEnabled());
+        QVERIFY(!window->cxWn()->isEnabled());
+        QVERIFY(window->eRx()->isEnabled());
+        QCOMPARE(window->cxRxDcts()->currentText(), QStringLiteral("None"));
+        QCOMPARE(window->cxWn()->currentText(), QStringLiteral("Wide"));
+        QVERIFY(!window->cxScan()->isChecked());
+        QCOMPARE(window->cxPower()->currentText(), QStringLiteral("Low"));
+    }
+
+    void typingRxStartsTheChannelWithThePowerShown() {
+        showChannel(3);
+        window->cxPower()->setCurrentIndex(0);
+        typeInto(window->eRx(), QStringLiteral("446"));
+        QCOMPARE(window->eRx()->text(), QStringLiteral("446.00000"));
+        QCOMPARE(window->eTX()->text(), QStringLiteral("446.00000"));
+        QVERIFY(window->cxWn()->isEnabled());
+        const QByteArray record = host->record(3);
+        QCOMPARE(record.left(12).toHex(' '), QByteArray("00 00 60 44 00 00 60 44 ff ff ff ff"));
+        const quint8 flags = quint8(record[chrec::Flags]);
+        QCOMPARE(flags & (1 << chrec::HighPowerBit), 0); // Low, as shown
+        QCOMPARE(flags & 0xFE, 0xF6);                    // Wide, everything else off, Epilogue ON
+        QCOMPARE(host->document.UndoText(), QStringLiteral("RX Frequency, channel 3"));
+    }
+
+    void rxFrequencyIsCheckedAgainstTheBand_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("texts");
+        const QString amiss = QStringLiteral("Caution:The frequecy number come amiss!");
+        QTest::newRow("above") << "600"
+                               << "520.00000" << QStringList{amiss};
+        QTest::newRow("snapped") << "446.007"
+                                 << "446.00625" << QStringList{};
+        // not a number: the message and nothing stored
+        QTest::newRow("not a number") << "."
+                                      << "" << QStringList{amiss};
+    }
+    void rxFrequencyIsCheckedAgainstTheBand() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, texts);
+        showChannel(4);
+        typeInto(window->eRx(), typed);
+        QCOMPARE(window->eRx()->text(), shown);
+        QCOMPARE(messages->texts, texts);
+        QCOMPARE(ChannelInUse(host->document.image(), 4), !shown.isEmpty());
+    }
+
+    void newRxKeepsTheTxFrequency() {
+        showChannel(5);
+        typeInto(window->eRx(), QStringLiteral("446"));
+        typeInto(window->eTX(), QStringLiteral("450"));
+        // the next thing a dealer sets is the tone
+        QCOMPARE(QApplication::focusWidget(), window->cxRxDcts());
+        typeInto(window->eRx(), QStringLiteral("440"));
+        QCOMPARE(window->eTX()->text(), QStringLiteral("450.00000"));
+    }
+
+    void emptyingTxDropsTheTxTone() {
+        showChannel(6);
+        typeInto(window->eRx(), QStringLiteral("446"));
+        typeInto(window->cxTxDcts(), QStringLiteral("67"));
+        QCOMPARE(window->cxTxDcts()->currentText(), QStringLiteral("67.0"));
+        clearField(window->eTX());
+        QCOMPARE(window->cxTxDcts()->currentText(), QStringLiteral("None"));
+        QVERIFY(!window->cxTxDcts()->isEnabled());
+        QCOMPARE(host->record(6).mid(chrec::TxFreq, 4), QByteArray(4, char(0xFF)));
+        QCOMPARE(host->record(6).mid(chrec::TxTone, 2), QByteArray(2, char(0xFF)));
+    }
+
+    void emptyingRxEmptiesTheRecord() {
+        showChannel(7);
+        typeInto(window->eRx(), QStringLiteral("446"));
+        clearField(window->eRx());
+        QCOMPARE(host->record(7), QByteArray(16, char(0xFF)));
+        QVERIFY(!window->cxWn()->isEnabled());
+    }
+
+    void channelNumberIsCorrected_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("channel");
+        QTest::newRow("above") << "20" << 16;
+        QTest::newRow("zero") << "0" << 1;
+        QTest::newRow("in range") << "9" << 9;
+    }
+    void channelNumberIsCorrected() {
+        QFETCH(QString, typed);
+        QFETCH(int, channel);
+        showChannel(5);
+        window->sexd()->setFocus();
+        window->sexd()->selectAll();
+        QTest::keyClicks(window->sexd(), typed);
+        QTest::keyClick(window->sexd(), Qt::Key_Return);
+        QCOMPARE(window->sexd()->value(), channel);
+        QCOMPARE(host->core.All.CurrentChannel, channel);
+        QVERIFY(host->calls.contains(QStringLiteral("select:0:%1").arg(channel)));
+    }
+
+    void flagsAreStoredAsTheirBits() {
+        showChannel(8);
+        typeInto(window->eRx(), QStringLiteral("446"));
+        QTest::mouseClick(window->cxScan(), Qt::LeftButton);
+        QCOMPARE(quint8(host->record(8)[chrec::Flags]) & (1 << chrec::ScanAddOffBit), 0);
+        QCOMPARE(host->document.UndoText(), QStringLiteral("Scan Add, channel 8"));
+        window->cxWn()->setFocus();
+        QTest::keyClick(window->cxWn(), Qt::Key_Down);
+        QVERIFY(quint8(host->record(8)[chrec::Flags]) & (1 << chrec::NarrowBit));
+        host->document.Undo();
+        QCOMPARE(window->cxWn()->currentText(), QStringLiteral("Wide"));
+    }
+
+    void pickingD023NStoresItsBytes() {
+        showChannel(9);
+        typeInto(window->eRx(), QStringLiteral("446"));
+        WhenPickerOpens([](TfToneOption* picker) {
+            picker->Button(1)->click();
+            picker->Table(1)->setCurrentCell(0, 1);
+            QTest::keyClick(picker->Table(1), Qt::Key_Return);
+        });
+        QTest::mouseDClick(window->cxTxDcts()->lineEdit(), Qt::LeftButton);
+        QCOMPARE(window->cxTxDcts()->currentText(), QStringLiteral("D023N"));
+        QCOMPARE(host->record(9).mid(chrec::TxTone, 2).toHex(' '), QByteArray("23 80"));
+    }
+
+    void theTableAndThisWindowFollowEachOther() {
+        TfChInfo table(*host);
+        table.show();
+        showChannel(10);
+        // a change here shows in the table row at once
+        typeInto(window->eRx(), QStringLiteral("446"));
+        const QModelIndex rx = table.Model()->index(9, chcol::RxFreq);
+        QCOMPARE(rx.data().toString(), QStringLiteral("446.00000"));
+        // and one in the table here
+        table.Model()->setData(table.Model()->index(9, chcol::RxTone), QStringLiteral("D023I"));
+        QCOMPARE(window->cxRxDcts()->currentText(), QStringLiteral("D023I"));
+        // selecting another row shows that channel here
+        table.Grid()->setCurrentIndex(table.Model()->index(3, chcol::RxFreq));
+        QCOMPARE(window->sexd()->value(), 4);
+    }
+};
+
+QTEST_MAIN(BInfoEditTest)
+#include "tst_binfoedit.moc"

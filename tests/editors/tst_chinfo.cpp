@@ -1,0 +1,332 @@
+#include "channelfixture.h"
+
+#include "editors/channelcolumns.h"
+#include "editors/channelgrid.h"
+#include "editors/channeltablemodel.h"
+#include "editors/chinfo.h"
+#include "editors/toneoption.h"
+#include "model/channel.h"
+#include "model/valuecodecs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+// The channel table driven through its cells with the keys a dealer presses.
+class ChInfoTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestHost> host;
+    std::unique_ptr<NotedMessages> messages;
+    std::unique_ptr<TfChInfo> window;
+
+    TChannelGrid* grid() { return window->Grid(); }
+    QModelIndex cell(int channel, int column) {
+        return window->Model()->index(channel - 1, column);
+    }
+    QString text(int channel, int column) { return cell(channel, column).data().toString(); }
+    QStringList row(int channel) {
+        QStringList texts;
+        for (int c = chcol::RxFreq; c < chcol::Count; ++c)
+            if (!grid()->isColumnHidden(c)) texts << text(channel, c);
+        return texts;
+    }
+    // Keys go where the keyboard focus is, as they would from a keyboard.
+    void keys(const QString& typed) {
+        for (QChar c : typed)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    }
+    void goTo(int channel, int column) {
+        grid()->setCurrentIndex(cell(channel, column));
+        grid()->setFocus();
+    }
+    // Enter in an open cell: the cell closes once the key is done with.
+    void commit() {
+        key(Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    // A frequency typed into a cell and committed with Enter.
+    void enter(int channel, int column, const QString& typed) {
+        goTo(channel, column);
+        keys(typed);
+        commit();
+    }
+
+private Q_SLOTS:
+    void init() {
+        host = std::make_unique<TestHost>();
+        messages = std::make_unique<NotedMessages>();
+        window = std::make_unique<TfChInfo>(*host);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() {
+        window.reset();
+        messages.reset();
+        host.reset();
+    }
+
+    void columnsFollowTheLayoutList() {
+        QStringList titles;
+        for (int c = 0; c < chcol::Count; ++c)
+            titles << window->Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        QCOMPARE(titles.mid(0, 5),
+                 (QStringList{"No.", "RX Frequency", "TX Frequency", "QT/DQT Dec", "QT/DQT Enc"}));
+        QVERIFY(grid()->isColumnHidden(chcol::Compander));
+        QVERIFY(grid()->isColumnHidden(chcol::Scrambler));
+        QVERIFY(!grid()->isColumnHidden(chcol::BusyLock));
+        QCOMPARE(grid()->columnWidth(chcol::Number), 50);
+        QCOMPARE(window->Model()->rowCount(), 16);
+        QCOMPARE(cell(3, chcol::RxFreq).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                 Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(text(3, chcol::Number), QStringLiteral("3"));
+    }
+
+    void typingInAnEmptyRowStartsAChannel() {
+        const QByteArray before = host->record(1);
+        enter(1, chcol::RxFreq, QStringLiteral("446"));
+        QCOMPARE(row(1), (QStringList{"446.00000", "446.00000", "None", "None", "High", "Wide",
+                                      "No", "No", "Off", "ON"}));
+        const QByteArray record = host->record(1);
+        QCOMPARE(record.left(12).toHex(' '), QByteArray("00 00 60 44 00 00 60 44 ff ff ff ff"));
+        // High (bit 0), scan add, compander and scrambler off (bits 4-6) set, Wide (bit 3)
+        // clear; bits 1, 2 and 7 as they were
+        const quint8 flags = quint8(record[chrec::Flags]);
+        const quint8 kept = (1 << 1) | (1 << 2) | (1 << 7);
+        QCOMPARE(flags & ~kept, 0x71);
+        QCOMPARE(flags & kept, quint8(before[chrec::Flags]) & kept);
+        // Enter goes down to the next row, ready for the next channel
+        QCOMPARE(grid()->currentIndex(), cell(2, chcol::RxFreq));
+        QCOMPARE(host->document.UndoText(), QStringLiteral("RX Frequency, channel 1"));
+        QVERIFY(messages->texts.isEmpty());
+    }
+
+    void typedFrequencyIsBroughtIntoTheBand_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("above the band") << "600"
+                                        << "520.00000"
+                                        << "The frequecy number come amiss!";
+        QTest::newRow("below the band") << "300"
+                                        << "400.00000"
+                                        << "The frequecy number come amiss!";
+        QTest::newRow("upper limit") << "520"
+                                     << "520.00000"
+                                     << "";
+        QTest::newRow("off the raster") << "446.007"
+                                        << "446.00625"
+                                        << "";
+        QTest::newRow("comma for point") << "446,5"
+                                         << "446.50000"
+                                         << "";
+        QTest::newRow("not a number") << "."
+                                      << "520.00000"
+                                      << "Frequecy is Out of range.";
+        QTest::newRow("letters dropped") << "4x4y6"
+                                         << "446.00000"
+                                         << "";
+    }
+    void typedFrequencyIsBroughtIntoTheBand() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        enter(2, chcol::RxFreq, typed);
+        QCOMPARE(text(2, chcol::RxFreq), shown);
+        // the message comes once the cell is closed
+        QTRY_COMPARE(messages->texts,
+                     message.isEmpty() ? QStringList() : QStringList{"Caution:" + message});
+        TChannel decoded;
+        DecodeChannel(std::span(host->document.image()).subspan(addr::channel(2), 16), decoded);
+        QCOMPARE(FormatFrequency(decoded.RxFreq), shown);
+    }
+
+    void deletingTheRxTextEmptiesTheRecord() {
+        enter(3, chcol::RxFreq, QStringLiteral("446"));
+        goTo(3, chcol::RxFreq);
+        key(Qt::Key_F2);
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(edit);
+        edit->selectAll();
+        key(Qt::Key_Backspace);
+        commit();
+        QCOMPARE(host->record(3), QByteArray(16, char(0xFF)));
+        QCOMPARE(row(3), QStringList(10, QString()));
+        QVERIFY(!(window->Model()->flags(cell(3, chcol::TxFreq)) & Qt::ItemIsEditable));
+    }
+
+    void deletingTheTxTextDropsTxFrequencyAndTone() {
+        enter(4, chcol::RxFreq, QStringLiteral("446"));
+        goTo(4, chcol::TxTone);
+        key(Qt::Key_F2);
+        keys(QStringLiteral("d023n"));
+        commit();
+        QCOMPARE(text(4, chcol::TxTone), QStringLiteral("D023N"));
+        goTo(4, chcol::TxFreq);
+        key(Qt::Key_F2);
+        qobject_cast<QLineEdit*>(QApplication::focusWidget())->clear();
+        commit();
+        QCOMPARE(text(4, chcol::TxFreq), QString());
+        QCOMPARE(text(4, chcol::TxTone), QStringLiteral("None"));
+        QCOMPARE(host->record(4).mid(chrec::TxFreq, 4), QByteArray(4, char(0xFF)));
+        QCOMPARE(host->record(4).mid(chrec::TxTone, 2), QByteArray(2, char(0xFF)));
+        // the TX tone box no longer opens for that row
+        goTo(4, chcol::TxTone);
+        key(Qt::Key_F2);
+        QVERIFY(!grid()->IsEditing());
+    }
+
+    void selectorsStoreTheirBit_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("bit");
+        QTest::addColumn<bool>("set");
+        QTest::newRow("narrow") << int(chcol::WideNarrow) << "n"
+                                << "Narrow" << chrec::NarrowBit << true;
+        QTest::newRow("scan add yes") << int(chcol::ScanAdd) << "y"
+                                      << "Yes" << chrec::ScanAddOffBit << false;
+        QTest::newRow("busy lock yes") << int(chcol::BusyLock) << "y"
+                                       << "Yes" << chrec::BusyLockOffBit << false;
+        QTest::newRow("low power") << int(chcol::Power) << "l"
+                                   << "Low" << chrec::HighPowerBit << false;
+        QTest::newRow("ptt id on") << int(chcol::PttId) << "o"
+                                   << "On" << chrec::PttIdOffBit << false;
+    }
+    void selectorsStoreTheirBit() {
+        QFETCH(int, column);
+        QFETCH(QString, letter);
+        QFETCH(QString, shown);
+        QFETCH(int, bit);
+        QFETCH(bool, set);
+        enter(5, chcol::RxFreq, QStringLiteral("446"));
+        goTo(5, column);
+        keys(letter); // the first letter opens the cell's list and picks
+        QTRY_COMPARE(text(5, column), shown);
+        QCOMPARE(bool(quint8(host->record(5)[chrec::Flags]) & (1 << bit)), set);
+        QVERIFY(!grid()->IsEditing());
+        QCOMPARE(host->document.UndoText(),
+                 window->Model()->Texts().titles[column] + QStringLiteral(", channel 5"));
+    }
+
+    void enterOpensTheListOfASelectorCell() {
+        enter(6, chcol::RxFreq, QStringLiteral("446"));
+        goTo(6, chcol::WideNarrow);
+        commit();
+        auto* box = qobject_cast<QComboBox*>(grid()->indexWidget(cell(6, chcol::WideNarrow)));
+        QVERIFY(box);
+        QTRY_VERIFY(box->view()->isVisible());
+        key(Qt::Key_Down);
+        commit();
+        QTRY_COMPARE(text(6, chcol::WideNarrow), QStringLiteral("Narrow"));
+    }
+
+    void escapeCancelsTheEdit() {
+        enter(7, chcol::RxFreq, QStringLiteral("446"));
+        goTo(7, chcol::RxFreq);
+        keys(QStringLiteral("450"));
+        key(Qt::Key_Escape);
+        QCOMPARE(text(7, chcol::RxFreq), QStringLiteral("446.00000"));
+        QCOMPARE(grid()->currentIndex(), cell(7, chcol::RxFreq));
+    }
+
+    void typedToneIsChecked() {
+        enter(8, chcol::RxFreq, QStringLiteral("446"));
+        goTo(8, chcol::RxTone);
+        keys(QStringLiteral("25"));
+        commit();
+        QCOMPARE(text(8, chcol::RxTone), QStringLiteral("30.0"));
+        const auto bytes = ToneToBytes(QStringLiteral("30.0"));
+        QCOMPARE(host->record(8).mid(chrec::RxTone, 2),
+                 QByteArray(reinterpret_cast<const char*>(bytes.data()), 2));
+    }
+
+    void arrowsAndTabMoveBetweenCells() {
+        goTo(2, chcol::RxFreq);
+        key(Qt::Key_Down);
+        QCOMPARE(grid()->currentIndex(), cell(3, chcol::RxFreq));
+        key(Qt::Key_Right);
+        QCOMPARE(grid()->currentIndex(), cell(3, chcol::TxFreq));
+        key(Qt::Key_Up);
+        QCOMPARE(grid()->currentIndex(), cell(2, chcol::TxFreq));
+        key(Qt::Key_Tab);
+        QCOMPARE(grid()->currentIndex(), cell(2, chcol::RxTone));
+    }
+
+    void selectingARowMakesItsChannelCurrent() {
+        host->calls.clear();
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
+                          grid()->visualRect(cell(5, chcol::Power)).center());
+        QCOMPARE(host->core.All.CurrentChannel, 5);
+        QCOMPARE(host->calls, QStringList{"select:2:5"});
+        key(Qt::Key_Down);
+        QCOMPARE(host->core.All.CurrentChannel, 6);
+    }
+
+    void undoAndRedoShowInTheRow() {
+        enter(9, chcol::RxFreq, QStringLiteral("446"));
+        enter(9, chcol::RxFreq, QStringLiteral("450"));
+        host->document.Undo();
+        QCOMPARE(text(9, chcol::RxFreq), QStringLiteral("446.00000"));
+        host->document.Undo();
+        QCOMPARE(text(9, chcol::RxFreq), QString());
+        QCOMPARE(host->record(9), QByteArray(16, char(0xFF)));
+        host->document.Redo();
+        QCOMPARE(text(9, chcol::TxFreq), QStringLiteral("446.00000"));
+    }
+
+    void doubleClickOnAToneCellOpensThePicker() {
+        enter(10, chcol::RxFreq, QStringLiteral("446"));
+        WhenPickerOpens([](TfToneOption* picker) {
+            picker->Button(1)->click();
+            QTableWidget* table = picker->Table(1);
+            table->setCurrentCell(0, 1);
+            QTest::keyClick(table, Qt::Key_Return);
+        });
+        const QPoint centre = grid()->visualRect(cell(10, chcol::TxTone)).center();
+        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, centre);
+        QCOMPARE(text(10, chcol::TxTone), QStringLiteral("D023N"));
+        QCOMPARE(host->record(10).mid(chrec::TxTone, 2).toHex(' '), QByteArray("23 80"));
+    }
+
+    void endInCellEditingCommitsTheText() {
+        goTo(11, chcol::RxFreq);
+        keys(QStringLiteral("446"));
+        window->EndInCellEditing();
+        QCOMPARE(text(11, chcol::RxFreq), QStringLiteral("446.00000"));
+        QVERIFY(!grid()->IsEditing());
+    }
+
+    void chineseTitlesFitTheirColumns() {
+        host->languageFile = QStringLiteral(K904_RESOURCES "/Chinese.Ini");
+        host->core.All.LanguageIndex = 1;
+        window = std::make_unique<TfChInfo>(*host);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(window->windowTitle(), QStringLiteral("信道信息"));
+        enter(1, chcol::RxFreq, QStringLiteral("446"));
+        QCOMPARE(text(1, chcol::RxTone), QStringLiteral("无"));
+        QCOMPARE(text(1, chcol::Power), QStringLiteral("高"));
+        QHeaderView* header = grid()->horizontalHeader();
+        for (int c = 0; c < chcol::Count; ++c)
+            if (!grid()->isColumnHidden(c))
+                QVERIFY2(grid()->columnWidth(c) >= header->sectionSizeHint(c),
+                         qPrintable(window->Model()->Texts().titles[c]));
+        // "None" in Chinese is still no tone
+        QCOMPARE(host->record(1).mid(chrec::RxTone, 2), QByteArray(2, char(0xFF)));
+    }
+};
+
+QTEST_MAIN(ChInfoTest)
+#include "tst_chinfo.moc"
