@@ -4,6 +4,8 @@
 
 #include "app/commands.h"
 #include "app/printcommands.h"
+#include "editors/channeltablemodel.h"
+#include "editors/chinfo.h"
 #include "editors/infomsg.h"
 #include "editors/keyfun.h"
 #include "editors/voxfun.h"
@@ -135,6 +137,8 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
     editors.Register(cmd::KeyFunction, [](TEditorHost& h) { return new TfKeyFun(h); });
     editors.Register(cmd::VoxFunction, [](TEditorHost& h) { return new TfVoxFun(h); });
     editors.Register(cmd::RadioInformation, [](TEditorHost& h) { return new TfInfoMsg(h); });
+    editors.Register(cmd::ChannelInformation, [](TEditorHost& h) { return new TfChInfo(h); });
+    editors.DestroyNow(cmd::ChannelInformation);
     TDocument& document = f.db->Document;
     document.Write(addr::Key1Function, QByteArray(1, 3), QStringLiteral("KEY-1"));
     document.Write(addr::VoxGain, QByteArray("\x04\x02", 2), QStringLiteral("VOX"));
@@ -142,6 +146,9 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
     QWidget* key = editors.Open(cmd::KeyFunction);
     QWidget* vox = editors.Open(cmd::VoxFunction);
     QWidget* info = editors.Open(cmd::RadioInformation);
+    document.Write(addr::channel(4), QByteArray::fromHex("2506604400006044700623806AFFFFFF"),
+                   QStringLiteral("Channel 4"));
+    auto* table = static_cast<TfChInfo*>(editors.Open(cmd::ChannelInformation));
     f.frame->Dispatch(cmd::PrintPreview);
     QCOMPARE(editors.Find(cmd::KeyFunction), key);
     QCOMPARE(editors.Find(cmd::VoxFunction), vox);
@@ -173,6 +180,25 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
     QCOMPARE(tables.myAdo.value(0).AValue,
              language.isEmpty() ? QStringLiteral("Scan") : QString::fromUtf8("扫描"));
     QCOMPARE(tables.myAdo.value(1).AValue, QStringLiteral("3"));
+
+    // the channel table's titles and cells: No.4 and its five rows follow the opening row
+    QCOMPARE(editors.Find(cmd::ChannelInformation), table);
+    const TChannelTableModel* model = table->Model();
+    const auto title = [&](int column) {
+        return model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    };
+    const auto cell = [&](int column) {
+        return model->data(model->index(3, column), Qt::DisplayRole).toString();
+    };
+    QStringList grid;
+    for (int column = 1; column <= 10; column += 2)
+        grid << QStringList{tables.myAdo.value(3).TypeName, title(column), cell(column),
+                            title(column + 1), cell(column + 1)}
+                    .join(u'|');
+    const QStringList printed = printedRows(tables);
+    QCOMPARE(printed.size(), 4 + 6);
+    QCOMPARE(tables.myAdo.value(4).AField, title(0) + u'4');
+    QCOMPARE(printed.mid(5), grid);
 }
 
 void PrintCommandsTest::printsThePagesTheDialogChose() {
