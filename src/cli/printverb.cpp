@@ -47,7 +47,7 @@ int RunPrint(const QStringList& args) {
     const DataFileResult opened = OpenDataFile(core, input);
     if (!opened.ok()) {
         PrintError(QDir::toNativeSeparators(input) + QStringLiteral(": ") +
-                   DescribeDataFileResult(opened, messages.ModError));
+                   DescribeDataFileResult(opened, messages));
         return exitcode::Failure;
     }
     TPrintTables tables;

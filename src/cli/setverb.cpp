@@ -31,7 +31,7 @@ int RunSet(const QStringList& args) {
     StartUpCore(core);
     const DataFileResult opened = OpenDataFile(core, input);
     if (!opened.ok()) {
-        PrintError(DescribeDataFileResult(opened, TLanguage().ModError));
+        PrintError(DescribeDataFileResult(opened, TLanguage()));
         return exitcode::Failure;
     }
     const TAssignmentOutcome outcome = ApplyAssignments(core, positional.mid(1));
