@@ -48,7 +48,7 @@ int RunSet(const QStringList& args) {
     const QString output = parser.isSet(outputOption) ? parser.value(outputOption) : input;
     const DataFileResult written = WriteFileAtomically(output, bytes);
     if (!written.ok()) {
-        PrintError(DescribeDataFileResult(written, {}));
+        PrintError(DescribeDataFileResult(written, TLanguage()));
         return exitcode::Failure;
     }
     return exitcode::Ok;

@@ -12,20 +12,12 @@
 #include "link/setport.h"
 #include "link/writeradio.h"
 
+#include "../i18n/keycollector.h"
+
 #include <QtTest>
 #include <QtWidgets>
 
 namespace {
-
-// Notes each key the translation step reads, with the text the window shows by design.
-class KeyCollector : public TTextSource {
-public:
-    QString Text(const QString& section, const QString& key, const QString& current) override {
-        keys.insert(section + u'/' + key, current);
-        return current;
-    }
-    QMap<QString, QString> keys;
-};
 
 QString shipped(const char* name) {
     return QStringLiteral(K904_RESOURCES "/") + QLatin1String(name);

@@ -133,7 +133,7 @@ void LifecycleTest::languageChange() {
     QCOMPARE(root->child(1)->text(0), QString::fromUtf8("信道信息"));
     QCOMPARE(f.frame->Tree()->ChannelNode(1)->text(0), QString::fromUtf8("信道 1"));
     QCOMPARE(f.frame->StatusPanels()->PanelText(3), QString::fromUtf8("端口：COM1"));
-    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*")); // the edits are still unsaved
     // every editor window closed, a fresh channel table opened
     QVERIFY(!f.frame->Editors().Find(cmd::KeyFunction));
     QCOMPARE(f.log, (QStringList{"end-cell-editing", "dialog:fSetLanguage", "create:10"}));

@@ -1,57 +1,18 @@
 #pragma once
 
-// A document of a new image and the host the settings windows talk to, without a main
-// window; helpers that drive the windows' controls with key and mouse events.
+// Helpers that drive the settings windows' controls with key and mouse events.
 
-#include "editors/editorhost.h"
+#include "testhost.h"
+
 #include "editors/settingswindow.h"
-#include "i18n/language.h"
-#include "model/core.h"
-#include "model/document.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTime>
 #include <QLineEdit>
 #include <QtTest>
 #include <memory>
-
-class TestHost : public TEditorHost {
-public:
-    TestHost() {
-        core.StartUp(QStringLiteral("/nonexistent/"));
-        core.ApplyFirstModel();
-        document.NewImage(QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0)));
-    }
-    TCore& Core() override { return core; }
-    TDocument& Document() override { return document; }
-    const TLanguage& Messages() const override { return messages; }
-    QString LanguageFile() const override { return languageFile; }
-    void RefreshViews(int) override {}
-    void SelectChannel(int) override {}
-
-    // A language used from now on: windows created afterwards translate themselves.
-    void UseLanguage(const QString& file) {
-        languageFile = file;
-        core.All.LanguageIndex = 1;
-    }
-
-    quint8 byte(int address) const { return document.image()[address]; }
-    QByteArray bytes(int address, int size) const {
-        return QByteArray(reinterpret_cast<const char*>(document.image().data()) + address, size);
-    }
-    // Puts bytes into the image as a file or a read would have brought them.
-    void poke(int address, const QByteArray& value) {
-        std::copy(value.begin(), value.end(), core.All.image.begin() + address);
-    }
-
-    TCore core;
-    TDocument document{core};
-    TLanguage messages;
-    QString languageFile;
-};
 
 // Shown, active and focused, so that key events reach the controls.
 template <typename W> std::unique_ptr<W> showWindow(TestHost& host) {

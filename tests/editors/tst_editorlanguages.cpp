@@ -1,5 +1,7 @@
 #include "editorfixture.h"
 
+#include "editors/binfoedit.h"
+#include "editors/chinfo.h"
 #include "editors/dtmf.h"
 #include "editors/embeddedmessage.h"
 #include "editors/infomsg.h"
@@ -12,25 +14,18 @@
 #include "i18n/inifile.h"
 #include "i18n/translate.h"
 
+#include "../i18n/keycollector.h"
+
 #include <QtTest>
 
 namespace {
-
-// Notes each key the translation step reads, with the text the window shows by design.
-class KeyCollector : public TTextSource {
-public:
-    QString Text(const QString& section, const QString& key, const QString& current) override {
-        keys.insert(section + u'/' + key, current);
-        return current;
-    }
-    QMap<QString, QString> keys;
-};
 
 QString shipped(const char* name) {
     return QStringLiteral(K904_RESOURCES "/") + QLatin1String(name);
 }
 
-// Every key the settings windows and the model and embedded message dialogs read.
+// Every key the channel and settings windows and the model and embedded message dialogs
+// read.
 QMap<QString, QString> windowKeys() {
     TestHost host;
     KeyCollector collector;
@@ -43,8 +38,11 @@ QMap<QString, QString> windowKeys() {
     TfPassWord password(host);
     TfEmbeddedMessage message({});
     TfModel model(host.core, {});
-    for (QWidget* w : std::initializer_list<QWidget*>{&keys, &options, &vox, &scan, &dtmf, &info,
-                                                      &password, &message, &model})
+    TfChInfo channels(host);
+    TfBInfoEdit channel(host);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{&keys, &options, &vox, &scan, &dtmf, &info, &password,
+                                         &message, &model, &channels, &channel})
         TranslateForm(w, collector, true);
     return collector.keys;
 }
