@@ -11,6 +11,7 @@ constexpr int SaveAs = 4;
 constexpr int Print = 5;
 constexpr int PrintPreview = 6;
 constexpr int Exit = 7;
+constexpr int ExportPdf = 8;
 constexpr int ChannelInformation = 10;
 constexpr int ChannelEdit = 11;
 constexpr int KeyFunction = 12;

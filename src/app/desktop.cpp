@@ -5,8 +5,8 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
-#include <QRegularExpression>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -19,10 +19,9 @@ QString runFileDialog(QWidget* parent, const QString& filter, QFileDialog::Accep
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
-    // a name typed without extension takes the filter's: "Data File(*.dat)" gives "dat"
-    static const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
-    const auto m = extension.match(filter);
-    dialog.setDefaultSuffix(m.hasMatch() ? m.captured(1) : QStringLiteral("dat"));
+    // a name typed without extension takes the filter's ("*.dat" gives .dat)
+    const QRegularExpression pattern(QStringLiteral(R"(\*\.(\w+))"));
+    dialog.setDefaultSuffix(pattern.match(filter).captured(1));
     // data files belong with the user's documents, not in the program's directory
     dialog.setDirectory(lastDir.isEmpty()
                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)

@@ -19,7 +19,7 @@ public:
     virtual ~TDesktop() = default;
 
     // The file to open or to save to; empty when the user cancels. A name typed without
-    // extension comes back with the filter's (".dat" for data files).
+    // extension comes back with the filter's (".dat", ".pdf").
     virtual QString OpenFileName(QWidget* parent, const QString& filter);
     virtual QString SaveFileName(QWidget* parent, const QString& filter);
     // Shows a dialog modally and returns its result.

@@ -56,6 +56,9 @@ void TDispatcher::Dispatch(int tag) {
     case cmd::PrintPreview:
         frame_.PrintPreview();
         break;
+    case cmd::ExportPdf:
+        frame_.ExportPdf();
+        break;
     case cmd::EmbeddedMessage:
         frame_.EmbeddedMessage();
         break;

@@ -44,7 +44,7 @@
 
 TfMainFrm::TfMainFrm(TMaindb& db, TDesktop& desktop, QWidget* parent)
     : QMainWindow(parent), db_(db), desktop_(desktop), dispatcher_(*this),
-      files_(db, desktop, this) {
+      files_(db, desktop, this), print_(db, desktop, this) {
     setObjectName(QStringLiteral("fMainFrm"));
     setWindowTitle(db_.Core.All.AppTitle);
     BuildComponents();
@@ -367,10 +367,6 @@ void TfMainFrm::ChooseCommunicationPort() {
     desktop_.RunDialog(dialog);
 }
 
-// The print dialogs plug in here.
-void TfMainFrm::Print() {}
-void TfMainFrm::PrintPreview() {}
-
 void TfMainFrm::ChooseModel() {
     TfModel dialog(db_.Core, DialogLanguageFile(), this);
     desktop_.RunDialog(dialog);
@@ -384,6 +380,18 @@ void TfMainFrm::EmbeddedMessage() {
 
 QString TfMainFrm::DialogLanguageFile() const {
     return db_.Core.All.LanguageIndex > 0 ? LanguageFile() : QString();
+}
+
+void TfMainFrm::Print() {
+    print_.Print();
+}
+
+void TfMainFrm::PrintPreview() {
+    print_.Preview();
+}
+
+void TfMainFrm::ExportPdf() {
+    print_.ExportPdf();
 }
 
 bool TfMainFrm::ChangeModel(const QString& modelName, const QString& bandText) {

@@ -3,6 +3,7 @@
 #include "dispatcher.h"
 #include "filecommands.h"
 #include "mainmenu.h"
+#include "printcommands.h"
 
 #include "editors/editorhost.h"
 
@@ -77,6 +78,9 @@ public:
     void ShowAbout();
     void Print();
     void PrintPreview();
+    // File > Export PDF...: the printout's pages as a PDF file.
+    void ExportPdf();
+    TPrintCommands& Printing() { return print_; }
     void EmbeddedMessage();
 
     void ToggleTree();
@@ -113,6 +117,7 @@ private:
     TDesktop& desktop_;
     TDispatcher dispatcher_;
     TFileCommands files_;
+    TPrintCommands print_;
     TMainMenu menu_;
     TEditorWindows* editors_ = nullptr;
     QToolBar* pBar_ = nullptr;

@@ -48,6 +48,7 @@ const Menu kMenus[] = {
       separator,
       {cmd::Print, "P2", "&Print", "Ctrl+P", "", "print"},
       {cmd::PrintPreview, "V2", "Print Pre&view", "Ctrl+V", "", "preview"},
+      {cmd::ExportPdf, "nExportPdf", "Export P&DF...", "", "", ""},
       separator,
       {cmd::Exit, "nExit", "&Exit", "Ctrl+X", "", "exit"}}},
     {"nEdit",

@@ -45,9 +45,9 @@ QCommandLineOption PortOption() {
                               QStringLiteral("PORT"));
 }
 
-QCommandLineOption OutputOption() {
-    return QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
-                              QStringLiteral("The data file to write."), QStringLiteral("FILE"));
+QCommandLineOption OutputOption(const QString& description) {
+    return QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, description,
+                              QStringLiteral("FILE"));
 }
 
 std::optional<int> RejectPositionalArguments(const QCommandLineParser& parser,

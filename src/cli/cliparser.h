@@ -17,8 +17,9 @@ int UsageError(const QString& message, const QString& verbSyntax);
 
 // The --port option of the verbs that talk to a radio.
 QCommandLineOption PortOption();
-// The -o FILE option of the verbs that write a data file.
-QCommandLineOption OutputOption();
+// The -o FILE option of the verbs that write a file.
+QCommandLineOption
+OutputOption(const QString& description = QStringLiteral("The data file to write."));
 
 // A usage error for the first positional argument of a verb that takes none.
 std::optional<int> RejectPositionalArguments(const QCommandLineParser& parser,

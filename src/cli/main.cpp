@@ -1,8 +1,10 @@
 #include "cliparser.h"
 #include "verbs.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -21,6 +23,7 @@ const Verb kVerbs[] = {
     {"export-csv", RunExportCsv, "write the channels of a data file as a CSV channel list"},
     {"import-csv", RunImportCsv, "read a CSV channel list into the channels of a data file"},
     {"diff", RunDiff, "list what differs between two data files"},
+    {"print", RunPrint, "export the printout of a data file as a PDF file"},
 };
 
 void printUsage(FILE* to) {
@@ -30,10 +33,20 @@ void printUsage(FILE* to) {
     std::fprintf(to, "\nRun k904-cli VERB --help for the options of a verb.\n");
 }
 
+// Drawing the printout's pages needs the fonts of a GUI application; it draws no window,
+// so it needs no display either.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
+    if (argc > 1 && std::strcmp(argv[1], "print") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const auto app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("k904-cli"));
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) {

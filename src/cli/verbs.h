@@ -18,3 +18,4 @@ int RunSet(const QStringList& args);
 int RunExportCsv(const QStringList& args);
 int RunImportCsv(const QStringList& args);
 int RunDiff(const QStringList& args);
+int RunPrint(const QStringList& args);

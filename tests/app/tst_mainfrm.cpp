@@ -257,7 +257,10 @@ void MainFrmTest::dispatcherReachesEachCommand_data() {
     QTest::newRow("18 runs the embedded message") << 18
                                                   << QStringList{end, "dialog:fEmbeddedMessage"};
     QTest::newRow("30 runs the model dialog") << 30 << QStringList{end, "dialog:fModel"};
-    for (int tag : {5, 6, 22, 50, 51, 52, 53})
+    QTest::newRow("5 runs the print dialog") << 5 << QStringList{end, "dialog:fReportPrint"};
+    QTest::newRow("6 runs the print preview") << 6 << QStringList{end, "dialog:fReportPreview"};
+    QTest::newRow("8 asks where to export the PDF") << 8 << QStringList{end, "save-dialog"};
+    for (int tag : {22, 50, 51, 52, 53})
         QTest::addRow("%d not built yet or arranging", tag) << tag << QStringList{end};
     QTest::newRow("root node: only the first step") << 0 << QStringList{end};
     QTest::newRow("unknown tag: only the first step") << 99 << QStringList{end};

@@ -1,0 +1,84 @@
+#include "printcommands.h"
+
+#include "desktop.h"
+#include "maindb.h"
+
+#include "i18n/msgbox.h"
+#include "i18n/translate.h"
+#include "print/pdfexport.h"
+#include "print/printfill.h"
+#include "print/reportpainter.h"
+#include "print/reportpreview.h"
+#include "print/reportprinter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+// The section of the language file for the preview window and the print messages.
+const QString kSection = QStringLiteral("fReportPreview");
+} // namespace
+
+TPrintCommands::TPrintCommands(TMaindb& db, TDesktop& desktop, QWidget* dialogParent)
+    : db_(db), desktop_(desktop), dialogParent_(dialogParent) {}
+
+QString TPrintCommands::Filter() {
+    return QStringLiteral("PDF File(*.pdf)");
+}
+
+QString TPrintCommands::Text(const char* control, const char* english) const {
+    const QString file = db_.Core.All.LanguageIndex > 0 ? db_.LanguageFile() : QString();
+    return TFormTexts(file).Caption(kSection, QLatin1String(control), QLatin1String(english));
+}
+
+void TPrintCommands::Fill() {
+    // the windows show their design texts until a language is chosen
+    const TALL& all = db_.Core.All;
+    const TFormTexts texts(all.LanguageIndex > 0 ? db_.LanguageFile() : QString());
+    FillPrintTables(tables_, all, db_.Messages, texts);
+}
+
+void TPrintCommands::Print() {
+    Fill();
+    QPrinter printer(QPrinter::HighResolution);
+    UseReportPage(printer);
+    QPrintDialog dialog(&printer, dialogParent_);
+    PrepareReportPrintDialog(dialog, printer, tables_);
+    if (desktop_.RunDialog(dialog) != QDialog::Accepted) return;
+    if (!PrintReport(printer, tables_, desktop_.Now())) {
+        const QString where =
+            printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        ShowMessage(db_.Messages.Caution,
+                    Text("lPrintError", "Cannot print on %1.").arg(QDir::toNativeSeparators(where)),
+                    msgbox::Information);
+    }
+}
+
+void TPrintCommands::Preview() {
+    Fill();
+    QPrinter printer(QPrinter::HighResolution);
+    UseReportPage(printer);
+    TReportPreview preview(&printer, tables_, desktop_.Now(), dialogParent_);
+    if (db_.Core.All.LanguageIndex > 0) TranslateForm(&preview, db_.LanguageFile(), false);
+    QObject::connect(&preview, &TReportPreview::exportRequested, &preview,
+                     [this, &preview] { ExportPdf(&preview); });
+    desktop_.RunDialog(preview);
+}
+
+void TPrintCommands::ExportPdf() {
+    Fill();
+    ExportPdf(dialogParent_);
+}
+
+void TPrintCommands::ExportPdf(QWidget* parent) {
+    QString path = desktop_.SaveFileName(parent, Filter());
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += path.endsWith(u'.') ? QStringLiteral("pdf") : QStringLiteral(".pdf");
+    QString error;
+    if (!ExportReportPdf(path, tables_, desktop_.Now(), &error))
+        ShowMessage(db_.Messages.Caution, QDir::toNativeSeparators(path) + u'\n' + error,
+                    msgbox::Information);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "printtables.h"
+
+#include <QDateTime>
+#include <QString>
+
+// Writes the printout to a PDF file on US Letter with the design margins. The file is
+// replaced only when the whole document was written. On failure returns false with the
+// system's reason in `error`.
+bool ExportReportPdf(const QString& path, const TPrintTables& tables, const QDateTime& printedAt,
+                     QString* error = nullptr);

@@ -1,0 +1,153 @@
+#include "printfill.h"
+
+#include "i18n/language.h"
+#include "model/addresses.h"
+#include "model/channel.h"
+#include "model/settings.h"
+#include "model/tall.h"
+
+#include <span>
+
+namespace {
+
+const QString kInfoMsg = QStringLiteral("fInfoMsg");
+const QString kKeyFun = QStringLiteral("fKeyFun");
+const QString kVoxFun = QStringLiteral("fVoxFun");
+const QString kChInfo = QStringLiteral("fChInfo");
+
+void fillRadioInformation(TPrintTables& tables, const TALL& all, const TFormTexts& texts) {
+    TPrintHeader header;
+    header.Title = all.AppTitle;
+    header.AField = texts.Caption(kInfoMsg, QStringLiteral("LModel"), QStringLiteral("Model Type"));
+    header.AValue = all.ModelName;
+    header.BField =
+        texts.Caption(kInfoMsg, QStringLiteral("LFreq"), QStringLiteral("Frequency[MHz]"));
+    header.BValue = all.BandText;
+    header.CField =
+        texts.Caption(kInfoMsg, QStringLiteral("LSerial"), QStringLiteral("Serial Number"));
+    // the window shows all sixteen characters, padding included
+    header.CValue = SettingText(all.image, *FindSetting(setting::Serial));
+    tables.myMain.append(header);
+}
+
+// The text a selector shows for a setting, from its translated entries. `translated` is
+// how many leading entries the language file may replace (the VOX gain translates only
+// "OFF"; its levels are numbers).
+QString selectorText(const Image& image, const char* name, const TFormTexts& texts,
+                     const QString& window, const QString& list, int fallbackIndex,
+                     int translated = -1) {
+    const TSetting& s = *FindSetting(QLatin1String(name));
+    int index = SettingIndex(image, s);
+    if (index < 0) index = fallbackIndex;
+    if (index < 0 || index >= s.items.size()) return {};
+    if (translated >= 0 && index >= translated) return s.items[index];
+    return texts.Entry(window, list, index, s.items[index]);
+}
+
+void addSettingRow(TPrintTables& tables, const QString& heading, const QString& label,
+                   const QString& value) {
+    TPrintRow row;
+    row.TypeID = printgroup::Settings;
+    row.TypeName = heading;
+    row.AField = label;
+    row.AValue = value;
+    tables.myAdo.append(row);
+}
+
+void fillKeyFunctions(TPrintTables& tables, const Image& image, const TFormTexts& texts) {
+    // a key byte that names no function shows the first one; KEY-2 is not printed
+    addSettingRow(
+        tables, texts.WindowCaption(kKeyFun, QStringLiteral("Key Function")),
+        texts.Caption(kKeyFun, QStringLiteral("LKey1"), QStringLiteral("KEY-1")),
+        selectorText(image, setting::Key1, texts, kKeyFun, QStringLiteral("List_Short"), 0));
+}
+
+void fillVox(TPrintTables& tables, const Image& image, const TFormTexts& texts) {
+    const QString heading = texts.WindowCaption(kVoxFun, QStringLiteral("Vox Function"));
+    addSettingRow(
+        tables, heading,
+        texts.Caption(kVoxFun, QStringLiteral("LVox"), QStringLiteral("VOX Gain Level")),
+        selectorText(image, setting::VoxGain, texts, kVoxFun, QStringLiteral("cxVox"), -1, 1));
+    addSettingRow(
+        tables, heading,
+        texts.Caption(kVoxFun, QStringLiteral("LVoxDely"), QStringLiteral("VOX Delay Time[s]")),
+        selectorText(image, setting::VoxDelay, texts, kVoxFun, QStringLiteral("cxVoxDely"), -1));
+}
+
+// The channel table's column titles, in column order; the printout leaves out the last
+// two (PTT ID, Epilogue) and prints the hidden ones.
+const char* const kColumnTitles[] = {"No.",        "RX Frequency", "TX Frequency", "QT/DQT Dec",
+                                     "QT/DQT Enc", "TX Power",     "W/N",          "Scan Add",
+                                     "Compander",  "Scrambler",    "Busy Lock"};
+constexpr int kPrintedColumns = int(std::size(kColumnTitles));
+
+// The cell texts of one channel row of the channel table, columns 1 to 11 (index 0 is
+// column 1, the channel number).
+QStringList channelCells(int number, const TChannel& c, const TFormTexts& texts) {
+    const auto entry = [&](const char* box, bool bit, const char* off, const char* on) {
+        return texts.Entry(kChInfo, QLatin1String(box), bit ? 1 : 0, QLatin1String(bit ? on : off));
+    };
+    const auto tone = [&](const QString& t, const char* box) {
+        return t.isEmpty() ? texts.Entry(kChInfo, QLatin1String(box), 0, QStringLiteral("None"))
+                           : t;
+    };
+    const auto frequency = [](double mhz) {
+        return mhz < 0 ? QString() : QString::number(mhz, 'f', 5);
+    };
+    return {QString::number(number),
+            frequency(c.RxFreq),
+            frequency(c.TxFreq),
+            tone(c.RxTone, "cxRxDcts"),
+            tone(c.TxTone, "cxTxDcts"),
+            entry("cxPower", c.HighPower, "Low", "High"),
+            entry("cxWn", c.Narrow, "Wide", "Narrow"),
+            entry("cxHave", c.ScanAddOff, "Yes", "No"),
+            entry("cxHave", c.CompanderOff, "Yes", "No"),
+            entry("cxHave", c.ScramblerOff, "Yes", "No"),
+            entry("cxHave", c.BusyLockOff, "Yes", "No")};
+}
+
+void fillChannels(TPrintTables& tables, const TALL& all, const TLanguage& messages,
+                  const TFormTexts& texts) {
+    QStringList titles;
+    for (int i = 0; i < kPrintedColumns; ++i)
+        titles << texts.Entry(kChInfo, QStringLiteral("BColText"), i,
+                              QLatin1String(kColumnTitles[i]));
+
+    TPrintRow row;
+    row.TypeID = printgroup::Channels;
+    row.TypeName = messages.Channel + messages.Info;
+    tables.myAdo.append(row);
+
+    for (int n = 1; n <= all.ChannelCount; ++n) {
+        TChannel channel;
+        const auto record = std::span(all.image).subspan(addr::channel(n), addr::ChannelRecordSize);
+        if (!DecodeChannel(record, channel)) continue;
+        const QStringList cells = channelCells(n, channel, texts);
+
+        TPrintRow number = row;
+        number.AField = titles[0] + cells[0];
+        number.keepWithNext = 5;
+        tables.myAdo.append(number);
+        for (int column = 1; column < kPrintedColumns; column += 2) {
+            TPrintRow pair = row;
+            pair.AField = titles[column];
+            pair.AValue = cells[column];
+            pair.BField = titles[column + 1];
+            pair.BValue = cells[column + 1];
+            tables.myAdo.append(pair);
+        }
+    }
+}
+
+} // namespace
+
+void FillPrintTables(TPrintTables& tables, const TALL& all, const TLanguage& messages,
+                     const TFormTexts& texts) {
+    tables.Clear();
+    fillRadioInformation(tables, all, texts);
+    fillKeyFunctions(tables, all.image, texts);
+    fillVox(tables, all.image, texts);
+    // the optional function window only refreshes itself and prints nothing
+    fillChannels(tables, all, messages, texts);
+}

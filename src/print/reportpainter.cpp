@@ -1,0 +1,173 @@
+#include "reportpainter.h"
+
+#include "reportlayout.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+namespace {
+
+// The design names the Song typeface (宋体) for every text and Arial for the page number;
+// where those are not installed, faces that cover the same scripts stand in: a Ming face
+// from the system's fonts, and a metric copy of Arial.
+QFont songFont(double points, bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"),
+                      QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL SungtiL GB"),
+                      QStringLiteral("Noto Serif CJK SC")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QFont arialFont(double points, bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+struct Geometry {
+    QRectF paint; // the page's paint area, millimetres
+    double scale; // layout shrink factor, 1 when the page is wide enough
+    double bodyHeight() const {
+        return paint.height() / scale - report::HeaderHeight - report::FooterHeight;
+    }
+};
+
+Geometry geometryOf(const QPagedPaintDevice& device) {
+    const QRectF paint = device.pageLayout().paintRect(QPageLayout::Millimeter);
+    const double scale = qMin(1.0, paint.width() / report::DesignWidth);
+    return {paint, scale};
+}
+
+class PagePainter {
+public:
+    PagePainter(QPainter& painter, QPaintDevice& device, const TPrintTables& tables,
+                const QDateTime& printedAt, const Geometry& geometry)
+        : p_(painter), device_(device), tables_(tables), printedAt_(printedAt), geometry_(geometry),
+          unitsPerMm_(device.logicalDpiX() / 25.4) {}
+
+    void Paint(const TReportPage& page, int number) {
+        p_.save();
+        p_.scale(geometry_.scale, geometry_.scale);
+        paintHeader();
+        for (const TReportLine& line : page)
+            paintLine(line, report::HeaderHeight + line.top);
+        const double footerTop = geometry_.paint.height() / geometry_.scale - report::FooterHeight;
+        text(report::PageNumber.translated(0, footerTop), QString::number(number),
+             arialFont(10, true), Qt::AlignCenter);
+        p_.restore();
+    }
+
+private:
+    QRectF device(const QRectF& mm) const {
+        return {mm.x() * unitsPerMm_, mm.y() * unitsPerMm_, mm.width() * unitsPerMm_,
+                mm.height() * unitsPerMm_};
+    }
+
+    // A text that does not fit its box ends in an ellipsis rather than running into the
+    // next box or being cut mid-letter.
+    void text(const QRectF& mm, const QString& s, const QFont& font, int flags) {
+        if (s.isEmpty()) return;
+        const QRectF box = device(mm);
+        const QFontMetricsF metrics(font, &device_);
+        const QString shown = metrics.horizontalAdvance(s) <= box.width()
+                                  ? s
+                                  : metrics.elidedText(s, Qt::ElideRight, box.width());
+        p_.setFont(font);
+        p_.drawText(box, flags | Qt::TextSingleLine, shown);
+    }
+
+    void rule(double top, double width) {
+        p_.drawLine(device(QRectF(0, top, width, 0)).topLeft(),
+                    device(QRectF(0, top, width, 0)).topRight());
+    }
+
+    void paintHeader() {
+        const TPrintHeader header = tables_.myMain.value(0);
+        const QFont plain = songFont(10, false);
+        const QFont bold = songFont(10, true);
+        text(report::Title, header.Title, songFont(14, true), Qt::AlignCenter);
+        text(report::Date, printedAt_.toString(QStringLiteral("yyyy/MM/dd")), plain,
+             Qt::AlignRight | Qt::AlignVCenter);
+        text(report::Time, printedAt_.toString(QStringLiteral("hh:mm:ss")), plain,
+             Qt::AlignLeft | Qt::AlignVCenter);
+        rule(report::UpperRuleTop, report::UpperRuleWidth);
+        const QString labels[] = {header.AField, header.BField, header.CField};
+        const QString values[] = {header.AValue, header.BValue, header.CValue};
+        for (int i = 0; i < 3; ++i) {
+            const double top = report::PairTops[i];
+            text({report::HeaderLabelLeft, top, report::HeaderLabelWidth, report::PairHeight},
+                 labels[i], bold, Qt::AlignRight | Qt::AlignVCenter);
+            text({report::HeaderValueLeft, top, report::HeaderValueWidth, report::PairHeight},
+                 values[i], bold, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        rule(report::LowerRuleTop, report::LowerRuleWidth);
+    }
+
+    void paintLine(const TReportLine& line, double top) {
+        const TPrintRow& row = tables_.myAdo[line.row];
+        if (line.kind == TReportLine::GroupHeader) {
+            text(report::GroupHeading.translated(0, top), row.TypeName, songFont(10, true),
+                 Qt::AlignLeft | Qt::AlignVCenter);
+            return;
+        }
+        const QFont plain = songFont(10, false);
+        const auto cell = [&](report::Cell c, const QString& s) {
+            text({c.left, top, c.width, report::RowHeight}, s, plain,
+                 Qt::AlignLeft | Qt::AlignVCenter);
+        };
+        cell(report::FirstLabel, row.AField);
+        if (!row.AValue.isEmpty()) cell(report::FirstValue, QStringLiteral("  ") + row.AValue);
+        cell(report::SecondLabel, row.BField);
+        cell(report::SecondValue, row.BValue);
+    }
+
+    QPainter& p_;
+    QPaintDevice& device_;
+    const TPrintTables& tables_;
+    QDateTime printedAt_;
+    Geometry geometry_;
+    double unitsPerMm_;
+};
+
+} // namespace
+
+void UseReportPage(QPagedPaintDevice& device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                     report::Margins, QPageLayout::Millimeter));
+}
+
+int ReportPageCount(const QPagedPaintDevice& device, const TPrintTables& tables) {
+    return int(PaginateReport(tables.myAdo, geometryOf(device).bodyHeight()).size());
+}
+
+bool PaintReport(QPagedPaintDevice& device, const TPrintTables& tables, const QDateTime& printedAt,
+                 const TReportRun& run) {
+    const Geometry geometry = geometryOf(device);
+    const QList<TReportPage> pages = PaginateReport(tables.myAdo, geometry.bodyHeight());
+    const int first = qMax(run.fromPage, 1);
+    const int last = run.toPage > 0 ? qMin(run.toPage, int(pages.size())) : int(pages.size());
+    if (first > last) return true;
+
+    // collated copies go out as whole sets, the others page by page
+    QList<int> order;
+    const int copies = qMax(run.copies, 1);
+    for (int outer = 0; outer < (run.collate ? copies : 1); ++outer)
+        for (int page = first; page <= last; ++page)
+            for (int inner = 0; inner < (run.collate ? 1 : copies); ++inner)
+                order << page;
+
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    PagePainter pagePainter(painter, device, tables, printedAt, geometry);
+    for (int i = 0; i < order.size(); ++i) {
+        if (i > 0) device.newPage();
+        pagePainter.Paint(pages[order[i] - 1], order[i]);
+    }
+    return painter.end();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "printtables.h"
+
+#include <QDateTime>
+
+class QPagedPaintDevice;
+
+// Which pages of the printout go out, and how often.
+struct TReportRun {
+    int fromPage = 0; // 1-based; 0 for the first page
+    int toPage = 0;   // 0 for the last page
+    int copies = 1;   // copies the device does not make itself
+    bool collate = true;
+};
+
+// Draws the printout of the tables on the device's pages, on the device's page size and
+// margins, at the date and time `printedAt`. The layout keeps to the paint area: on a
+// page narrower than the design it shrinks as a whole. False when the device cannot be
+// painted on (a file that cannot be written).
+bool PaintReport(QPagedPaintDevice& device, const TPrintTables& tables, const QDateTime& printedAt,
+                 const TReportRun& run = {});
+
+// How many pages the printout of the tables takes on the device's page.
+int ReportPageCount(const QPagedPaintDevice& device, const TPrintTables& tables);
+
+// US Letter with the design margins, in portrait: what a new printer or PDF starts with.
+void UseReportPage(QPagedPaintDevice& device);

@@ -1,0 +1,45 @@
+#include "reportpreview.h"
+
+#include "reportprinter.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QToolBar>
+
+TReportPreview::TReportPreview(QPrinter* printer, const TPrintTables& tables,
+                               const QDateTime& printedAt, QWidget* parent)
+    : QPrintPreviewDialog(printer, parent), tables_(tables), printedAt_(printedAt) {
+    setObjectName(QStringLiteral("fReportPreview"));
+    setWindowTitle(tables.myMain.value(0).Title);
+    pages_ = findChild<QPrintPreviewWidget*>();
+    connect(this, &QPrintPreviewDialog::paintRequested, this, &TReportPreview::Paint);
+
+    export_ = new QAction(QStringLiteral("Export PDF..."), this);
+    export_->setObjectName(QStringLiteral("actExportPdf"));
+    connect(export_, &QAction::triggered, this, &TReportPreview::exportRequested);
+    if (auto* toolbar = findChild<QToolBar*>()) {
+        toolbar->addSeparator();
+        toolbar->addAction(export_);
+    }
+    resize(1000, 800);
+}
+
+void TReportPreview::setVisible(bool visible) {
+    QPrintPreviewDialog::setVisible(visible);
+    // the pages first show at their real size; the window's own start is fit-to-width
+    if (visible && !zoomed_ && pages_) {
+        zoomed_ = true;
+        pages_->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        pages_->setZoomFactor(1.0);
+        // the page's top, where the page header is, rather than its middle
+        if (auto* view = pages_->findChild<QAbstractScrollArea*>())
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+    }
+}
+
+void TReportPreview::Paint(QPrinter* printer) {
+    PrintReport(*printer, tables_, printedAt_);
+}

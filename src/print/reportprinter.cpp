@@ -1,0 +1,28 @@
+#include "reportprinter.h"
+
+#include "reportpainter.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+void PrepareReportPrintDialog(QPrintDialog& dialog, QPrinter& printer, const TPrintTables& tables) {
+    dialog.setObjectName(QStringLiteral("fReportPrint"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(1, ReportPageCount(printer, tables));
+}
+
+bool PrintReport(QPrinter& printer, const TPrintTables& tables, const QDateTime& printedAt) {
+    TReportRun run;
+    if (printer.printRange() == QPrinter::PageRange) {
+        run.fromPage = printer.fromPage();
+        run.toPage = printer.toPage();
+    }
+    // a printer that cannot make copies itself gets each page as often as asked
+    if (!printer.supportsMultipleCopies()) {
+        run.copies = printer.copyCount();
+        run.collate = printer.collateCopies();
+    }
+    return PaintReport(printer, tables, printedAt, run);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "printtables.h"
+
+#include <QDateTime>
+
+class QPrintDialog;
+class QPrinter;
+
+// The print dialog offers copies, collation and a page range within the printout's pages.
+void PrepareReportPrintDialog(QPrintDialog& dialog, QPrinter& printer, const TPrintTables& tables);
+
+// Prints the pages and copies the print dialog asked for. False when the printer could
+// not be started.
+bool PrintReport(QPrinter& printer, const TPrintTables& tables, const QDateTime& printedAt);

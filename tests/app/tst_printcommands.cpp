@@ -1,0 +1,337 @@
+#include "shellfixture.h"
+
+#include "../print/pdftools.h"
+
+#include "app/commands.h"
+#include "app/printcommands.h"
+#include "editors/channeltablemodel.h"
+#include "editors/chinfo.h"
+#include "editors/infomsg.h"
+#include "editors/keyfun.h"
+#include "editors/voxfun.h"
+#include "model/settings.h"
+#include "print/reportpreview.h"
+
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// A channel record in use: 446.00000 MHz both ways, no tones.
+QByteArray channelRecord() {
+    return QByteArray::fromHex("0000604400006044FFFFFFFFFFFFFFFF");
+}
+
+QStringList printedRows(const TPrintTables& tables) {
+    QStringList rows;
+    for (const TPrintRow& r : tables.myAdo)
+        rows << QStringList{r.TypeName, r.AField, r.AValue, r.BField, r.BValue}.join(u'|');
+    return rows;
+}
+
+bool has(const EventLog& log, const QString& prefix) {
+    return std::any_of(log.cbegin(), log.cend(),
+                       [&](const QString& e) { return e.startsWith(prefix); });
+}
+
+} // namespace
+
+class PrintCommandsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void previewShowsThePagesAtFullSize();
+    void editorWindowsStayAsTheyWere();
+    void printoutShowsWhatTheWindowsShow_data();
+    void printoutShowsWhatTheWindowsShow();
+    void printsThePagesTheDialogChose();
+    void cancelledPrintPrintsNothing();
+    void exportPdf();
+    void exportFromThePreview();
+    void exportFailureIsShown();
+    void printoutFollowsTheLanguage();
+    void shortcutsReachPrintAndPreview_data();
+    void shortcutsReachPrintAndPreview();
+};
+
+void PrintCommandsTest::previewShowsThePagesAtFullSize() {
+    ShellFixture f;
+    f.db->Document.Write(addr::channel(2), channelRecord(), QStringLiteral("RX Frequency"));
+    double zoom = 0;
+    int pages = 0;
+    bool exportOffered = false;
+    bool atTop = false;
+    f.desktop.runDialog = [&](QDialog& d) {
+        auto* preview = qobject_cast<TReportPreview*>(&d);
+        if (!preview) return int(QDialog::Rejected);
+        d.show();
+        QCoreApplication::processEvents();
+        zoom = preview->Pages()->zoomFactor();
+        pages = preview->Pages()->pageCount();
+        // the page header shows, not the middle of the page
+        const QScrollBar* scroll =
+            preview->Pages()->findChild<QAbstractScrollArea*>()->verticalScrollBar();
+        atTop = scroll->maximum() > 0 && scroll->value() == scroll->minimum();
+        auto* toolbar = preview->findChild<QToolBar*>();
+        exportOffered = toolbar && toolbar->actions().contains(preview->ExportAction());
+        d.reject();
+        return int(QDialog::Rejected);
+    };
+    f.frame->MenuItem(cmd::PrintPreview)->trigger();
+
+    QCOMPARE(f.log, QStringList({"end-cell-editing", "dialog:fReportPreview"}));
+    QCOMPARE(zoom, 1.0);
+    QCOMPARE(pages, 2);
+    QVERIFY(exportOffered);
+    QVERIFY(atTop);
+    // the edit made before the preview is in it
+    QVERIFY(printedRows(f.frame->Printing().Tables())
+                .contains(QStringLiteral("Channel Information|No.2|||")));
+}
+
+void PrintCommandsTest::editorWindowsStayAsTheyWere() {
+    ShellFixture f;
+    f.frame->Editors().Open(cmd::KeyFunction);
+    f.frame->Editors().Open(cmd::VoxFunction);
+    f.log.clear();
+    f.frame->Dispatch(cmd::PrintPreview);
+    f.frame->Dispatch(cmd::Print);
+    QVERIFY(!has(f.log, QStringLiteral("create:")));
+    for (int tag : {cmd::ChannelInformation, cmd::KeyFunction, cmd::VoxFunction})
+        QVERIFY(f.frame->Editors().Find(tag));
+
+    f.frame->Editors().CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f.frame->Dispatch(cmd::PrintPreview);
+    f.frame->Dispatch(cmd::Print);
+    for (int tag : {10, 11, 12, 13, 14, 15, 16, 17, 19})
+        QVERIFY2(!f.frame->Editors().Find(tag), qPrintable(QString::number(tag)));
+    QVERIFY(!has(f.log, QStringLiteral("create:")));
+    // the printout did not need the windows
+    QCOMPARE(f.frame->Printing().Tables().myAdo.size(), 4);
+}
+
+void PrintCommandsTest::printoutShowsWhatTheWindowsShow_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "";
+    QTest::newRow("Chinese") << "Chinese";
+}
+
+void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
+    QFETCH(QString, language);
+    ShellFixture f;
+    if (!language.isEmpty()) {
+        f.all().LanguageName = language;
+        f.all().LanguageIndex = 1;
+        f.db->LoadMessages();
+    }
+    TEditorWindows& editors = f.frame->Editors();
+    editors.Register(cmd::KeyFunction, [](TEditorHost& h) { return new TfKeyFun(h); });
+    editors.Register(cmd::VoxFunction, [](TEditorHost& h) { return new TfVoxFun(h); });
+    editors.Register(cmd::RadioInformation, [](TEditorHost& h) { return new TfInfoMsg(h); });
+    editors.Register(cmd::ChannelInformation, [](TEditorHost& h) { return new TfChInfo(h); });
+    editors.DestroyNow(cmd::ChannelInformation);
+    TDocument& document = f.db->Document;
+    document.Write(addr::Key1Function, QByteArray(1, 3), QStringLiteral("KEY-1"));
+    document.Write(addr::VoxGain, QByteArray("\x04\x02", 2), QStringLiteral("VOX"));
+    document.Write(addr::SerialNumber, QByteArray("AB12"), QStringLiteral("Serial"));
+    QWidget* key = editors.Open(cmd::KeyFunction);
+    QWidget* vox = editors.Open(cmd::VoxFunction);
+    QWidget* info = editors.Open(cmd::RadioInformation);
+    document.Write(addr::channel(4), QByteArray::fromHex("2506604400006044700623806AFFFFFF"),
+                   QStringLiteral("Channel 4"));
+    auto* table = static_cast<TfChInfo*>(editors.Open(cmd::ChannelInformation));
+    f.frame->Dispatch(cmd::PrintPreview);
+    QCOMPARE(editors.Find(cmd::KeyFunction), key);
+    QCOMPARE(editors.Find(cmd::VoxFunction), vox);
+    QCOMPARE(editors.Find(cmd::RadioInformation), info);
+
+    const auto label = [](QWidget* w, const char* name) {
+        return w->findChild<QLabel*>(QLatin1String(name))->text();
+    };
+    const auto shown = [](QWidget* w, const char* name) {
+        QWidget* c = w->findChild<QWidget*>(QLatin1String(name));
+        if (auto* combo = qobject_cast<QComboBox*>(c)) return combo->currentText();
+        return qobject_cast<QLineEdit*>(c)->text();
+    };
+    const TPrintTables& tables = f.frame->Printing().Tables();
+    const TPrintHeader& h = tables.myMain.value(0);
+    QCOMPARE(QStringList({h.AField, h.AValue, h.BField, h.BValue, h.CField, h.CValue}),
+             QStringList({label(info, "LModel"), shown(info, "cxModel"), label(info, "LFreq"),
+                          shown(info, "cxFreq"), label(info, "LSerial"), shown(info, "cxSerial")}));
+    QCOMPARE(
+        printedRows(tables).mid(0, 3),
+        QStringList(
+            {QStringList{key->windowTitle(), label(key, "LKey1"), shown(key, "cxKey1_S"), "", ""}
+                 .join(u'|'),
+             QStringList{vox->windowTitle(), label(vox, "LVox"), shown(vox, "cxVox"), "", ""}.join(
+                 u'|'),
+             QStringList{vox->windowTitle(), label(vox, "LVoxDely"), shown(vox, "cxVoxDely"), "",
+                         ""}
+                 .join(u'|')}));
+    QCOMPARE(tables.myAdo.value(0).AValue,
+             language.isEmpty() ? QStringLiteral("Scan") : QString::fromUtf8("扫描"));
+    QCOMPARE(tables.myAdo.value(1).AValue, QStringLiteral("3"));
+
+    // the channel table's titles and cells: No.4 and its five rows follow the opening row
+    QCOMPARE(editors.Find(cmd::ChannelInformation), table);
+    const TChannelTableModel* model = table->Model();
+    const auto title = [&](int column) {
+        return model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    };
+    const auto cell = [&](int column) {
+        return model->data(model->index(3, column), Qt::DisplayRole).toString();
+    };
+    QStringList grid;
+    for (int column = 1; column <= 10; column += 2)
+        grid << QStringList{tables.myAdo.value(3).TypeName, title(column), cell(column),
+                            title(column + 1), cell(column + 1)}
+                    .join(u'|');
+    const QStringList printed = printedRows(tables);
+    QCOMPARE(printed.size(), 4 + 6);
+    QCOMPARE(tables.myAdo.value(4).AField, title(0) + u'4');
+    QCOMPARE(printed.mid(5), grid);
+}
+
+void PrintCommandsTest::printsThePagesTheDialogChose() {
+    ShellFixture f;
+    for (int n = 1; n <= 16; ++n)
+        f.db->Document.Write(addr::channel(n), channelRecord(), QStringLiteral("RX Frequency"));
+    const QString pdf = f.dir.filePath(QStringLiteral("printed.pdf"));
+    int lastPage = 0;
+    f.desktop.runDialog = [&](QDialog& d) {
+        auto* dialog = qobject_cast<QPrintDialog*>(&d);
+        if (!dialog) return int(QDialog::Rejected);
+        lastPage = dialog->maxPage();
+        QPrinter* printer = dialog->printer();
+        printer->setOutputFileName(pdf);
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setFromTo(2, 3);
+        return int(QDialog::Accepted);
+    };
+    f.frame->ToolbarButton(cmd::Print)->click();
+
+    QVERIFY(f.log.contains(QStringLiteral("dialog:fReportPrint")));
+    QCOMPARE(lastPage, 5);
+    QCOMPARE(pdfPageCount(pdf), 2);
+    const QString text = pdfText(pdf).simplified();
+    QVERIFY(text.contains(QStringLiteral("Channel Information No.1")));
+    QVERIFY(text.contains(QStringLiteral("No.10")));
+    QVERIFY(!text.contains(QStringLiteral("No.11")));
+    QVERIFY(f.messages.texts.isEmpty());
+}
+
+void PrintCommandsTest::cancelledPrintPrintsNothing() {
+    ShellFixture f;
+    const QString pdf = f.dir.filePath(QStringLiteral("cancelled.pdf"));
+    f.desktop.runDialog = [&](QDialog& d) {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(&d))
+            dialog->printer()->setOutputFileName(pdf);
+        return int(QDialog::Rejected);
+    };
+    f.frame->Dispatch(cmd::Print);
+    QVERIFY(!QFile::exists(pdf));
+    QVERIFY(f.messages.texts.isEmpty());
+}
+
+void PrintCommandsTest::exportPdf() {
+    ShellFixture f;
+    QAction* item = f.frame->MenuItem(cmd::ExportPdf);
+    QCOMPARE(item->objectName(), QStringLiteral("nExportPdf"));
+    QCOMPARE(item->text(), QStringLiteral("Export P&DF..."));
+
+    // a name without extension gets ".pdf"
+    f.desktop.saveNames = {f.dir.filePath(QStringLiteral("radio")), QString()};
+    item->trigger();
+    QCOMPARE(f.desktop.lastFilter, QStringLiteral("PDF File(*.pdf)"));
+    const QString pdf = f.dir.filePath(QStringLiteral("radio.pdf"));
+    QCOMPARE(pdfPageCount(pdf), 2);
+    QVERIFY(pdfText(pdf).contains(QStringLiteral("Transient Monmome")));
+
+    // cancelling the file dialog writes nothing and says nothing
+    item->trigger();
+    QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("*.pdf")}),
+             QStringList{QStringLiteral("radio.pdf")});
+    QVERIFY(f.messages.texts.isEmpty());
+    QVERIFY(!f.db->Document.IsModified());
+}
+
+void PrintCommandsTest::exportFromThePreview() {
+    ShellFixture f;
+    const QString pdf = f.dir.filePath(QStringLiteral("preview.pdf"));
+    f.desktop.saveNames = {pdf};
+    f.desktop.runDialog = [&](QDialog& d) {
+        if (auto* preview = qobject_cast<TReportPreview*>(&d)) preview->ExportAction()->trigger();
+        return int(QDialog::Rejected);
+    };
+    f.frame->Dispatch(cmd::PrintPreview);
+    QVERIFY(f.log.contains(QStringLiteral("save-dialog")));
+    QCOMPARE(pdfPageCount(pdf), 2);
+}
+
+void PrintCommandsTest::exportFailureIsShown() {
+    ShellFixture f;
+    const QString pdf = f.dir.filePath(QStringLiteral("no/such/folder/out.pdf"));
+    f.desktop.saveNames = {pdf};
+    f.frame->Dispatch(cmd::ExportPdf);
+    QCOMPARE(f.messages.titles, QStringList{QStringLiteral("Caution")});
+    QVERIFY(f.messages.texts.value(0).startsWith(QDir::toNativeSeparators(pdf) + u'\n'));
+    QVERIFY(f.messages.texts.value(0).size() > pdf.size() + 1); // the system's reason
+    QVERIFY(!QFile::exists(pdf));
+}
+
+void PrintCommandsTest::printoutFollowsTheLanguage() {
+    ShellFixture f;
+    f.all().LanguageName = QStringLiteral("Chinese");
+    f.all().LanguageIndex = 1;
+    f.db->LoadMessages();
+    QString exportText;
+    f.desktop.runDialog = [&](QDialog& d) {
+        if (auto* preview = qobject_cast<TReportPreview*>(&d))
+            exportText = preview->ExportAction()->text();
+        return int(QDialog::Rejected);
+    };
+    f.frame->Dispatch(cmd::PrintPreview);
+    QCOMPARE(exportText, QString::fromUtf8("导出PDF..."));
+    QCOMPARE(f.frame->Printing().Tables().myAdo.constLast().TypeName,
+             QString::fromUtf8("信道信息"));
+
+    // the design texts until a language is chosen, whatever the language name says
+    f.all().LanguageIndex = 0;
+    f.db->Document.Write(addr::channel(1), channelRecord(), QStringLiteral("RX Frequency"));
+    f.frame->Dispatch(cmd::PrintPreview);
+    QCOMPARE(exportText, QStringLiteral("Export PDF..."));
+    QVERIFY(
+        printedRows(f.frame->Printing().Tables())
+            .contains(QString::fromUtf8("信道信息|RX Frequency|446.00000|TX Frequency|446.00000")));
+}
+
+void PrintCommandsTest::shortcutsReachPrintAndPreview_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Ctrl+P prints") << int(Qt::Key_P) << "dialog:fReportPrint";
+    QTest::newRow("Ctrl+V previews") << int(Qt::Key_V) << "dialog:fReportPreview";
+}
+
+void PrintCommandsTest::shortcutsReachPrintAndPreview() {
+    QFETCH(int, key);
+    QFETCH(QString, dialog);
+    ShellFixture f;
+    f.frame->activateWindow();
+    auto* editor = static_cast<FakeEditor*>(f.frame->Editors().Open(cmd::KeyFunction));
+    editor->field->setFocus();
+    f.log.clear();
+    QTest::keyClick(editor->field, Qt::Key(key), Qt::ControlModifier);
+    QVERIFY2(f.log.contains(dialog), qPrintable(f.log.join(u',')));
+}
+
+QTEST_MAIN(PrintCommandsTest)
+#include "tst_printcommands.moc"

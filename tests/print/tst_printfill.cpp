@@ -1,0 +1,198 @@
+#include "printfixtures.h"
+
+#include "i18n/language.h"
+#include "i18n/languagefile.h"
+#include "print/printfill.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// One body row as text: "group|heading|A label|A value|B label|B value".
+QString rowText(const TPrintRow& r) {
+    return QStringList{
+        QString::number(r.TypeID), r.TypeName, r.AField, r.AValue, r.BField, r.BValue}
+        .join(u'|');
+}
+
+QStringList bodyText(const TPrintTables& tables) {
+    QStringList rows;
+    for (const TPrintRow& r : tables.myAdo)
+        rows << rowText(r);
+    return rows;
+}
+
+TPrintTables fill(const TCore& core, const QString& languageFile = {}) {
+    TLanguage messages;
+    if (!languageFile.isEmpty()) LoadMessages(messages, languageFile);
+    TPrintTables tables;
+    FillPrintTables(tables, core.All, messages, TFormTexts(languageFile));
+    return tables;
+}
+
+const QString kSettings = QStringLiteral("9|Key Function|KEY-1|Transient Monmome||");
+const QString kOpening = QStringLiteral("8|Channel Information||||");
+
+} // namespace
+
+class PrintFillTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void imageWithoutChannels();
+    void channelRows_data();
+    void channelRows();
+    void channelsInTableOrder();
+    void settingsAsTheWindowsShowThem_data();
+    void settingsAsTheWindowsShowThem();
+    void translatedTexts();
+    void refillReplacesTheRows();
+};
+
+void PrintFillTest::imageWithoutChannels() {
+    TCore core;
+    startNewImage(core);
+    putBytes(core, addr::SerialNumber, "41 42 31 32"); // "AB12", the rest of it FF
+    TPrintTables tables;
+    tables.myAdo.append(TPrintRow{}); // a previous run's rows go
+    TLanguage messages;
+    FillPrintTables(tables, core.All, messages, TFormTexts());
+
+    QCOMPARE(tables.myMain.size(), 1);
+    const TPrintHeader& h = tables.myMain[0];
+    QCOMPARE(h.Title, QStringLiteral("K-904"));
+    QCOMPARE(QStringList({h.AField, h.AValue, h.BField, h.BValue, h.CField, h.CValue}),
+             QStringList({"Model Type", "K-904(UHF)", "Frequency[MHz]", "400 - 520MHz",
+                          "Serial Number", "AB12            "}));
+    QVERIFY(h.DFiled.isEmpty() && h.DValue.isEmpty());
+
+    // the key and VOX rows form one group; the channel group holds its opening row alone
+    QCOMPARE(bodyText(tables), QStringList({kSettings, "9|Vox Function|VOX Gain Level|OFF||",
+                                            "9|Vox Function|VOX Delay Time[s]|1.0||", kOpening}));
+}
+
+void PrintFillTest::channelRows_data() {
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QStringList>("rows"); // after "No.3"; empty: the channel is skipped
+
+    const auto rows = [](const char* rx, const char* tx, const char* rxTone, const char* txTone,
+                         const char* power, const char* width, const char* scan,
+                         const char* compander, const char* scrambler, const char* busy) {
+        const auto pair = [](const char* a, const char* av, const char* b, const char* bv) {
+            return QStringLiteral("8|Channel Information|%1|%2|%3|%4")
+                .arg(QLatin1String(a), QLatin1String(av), QLatin1String(b), QLatin1String(bv));
+        };
+        return QStringList{pair("RX Frequency", rx, "TX Frequency", tx),
+                           pair("QT/DQT Dec", rxTone, "QT/DQT Enc", txTone),
+                           pair("TX Power", power, "W/N", width),
+                           pair("Scan Add", scan, "Compander", compander),
+                           pair("Scrambler", scrambler, "Busy Lock", busy)};
+    };
+    // flags E7: High, busy lock off, wide, scan add on, compander and scrambler off
+    QTest::newRow("tones and flags")
+        << hexBytes("25 06 60 44 25 06 60 44 70 06 23 80 E7 FF FF FF")
+        << rows("446.00625", "446.00625", "67.0", "D023N", "High", "Wide", "Yes", "No", "No", "No");
+    QTest::newRow("every flag bit clear, inverted DCS")
+        << hexBytes("00 00 50 14 00 00 50 14 54 C7 FF FF 00 FF FF FF")
+        << rows("145.00000", "145.00000", "D754I", "None", "Low", "Wide", "Yes", "Yes", "Yes",
+                "Yes");
+    QTest::newRow("no TX frequency, narrow")
+        << hexBytes("00 00 50 14 FF FF FF FF FF FF FF FF 08 FF FF FF")
+        << rows("145.00000", "", "None", "None", "Low", "Narrow", "Yes", "Yes", "Yes", "Yes");
+    QTest::newRow("RX empty, other bytes set")
+        << hexBytes("FF FF FF FF 00 00 50 14 70 06 70 06 00 FF FF FF") << QStringList();
+    QTest::newRow("RX not a BCD number")
+        << hexBytes("00 00 5A 14 00 00 50 14 70 06 70 06 00 FF FF FF") << QStringList();
+}
+
+void PrintFillTest::channelRows() {
+    QFETCH(QByteArray, record);
+    QFETCH(QStringList, rows);
+    TCore core;
+    startNewImage(core);
+    std::copy(record.begin(), record.end(), core.All.image.begin() + addr::channel(3));
+    QStringList expected{kOpening};
+    if (!rows.isEmpty()) expected << QStringLiteral("8|Channel Information|No.3|||") << rows;
+
+    const TPrintTables tables = fill(core);
+    QCOMPARE(bodyText(tables).mid(3), expected);
+    // a channel's number row keeps its five rows on its page
+    if (!rows.isEmpty()) QCOMPARE(tables.myAdo[4].keepWithNext, 5);
+}
+
+void PrintFillTest::channelsInTableOrder() {
+    TCore core;
+    startNewImage(core);
+    fillAllChannels(core);
+    putBytes(core, addr::channel(7), "FF FF FF FF");
+    const TPrintTables tables = fill(core);
+
+    QStringList numbers;
+    for (const TPrintRow& r : tables.myAdo)
+        if (r.AField.startsWith(QStringLiteral("No."))) numbers << r.AField;
+    QCOMPARE(numbers, QStringList({"No.1", "No.2", "No.3", "No.4", "No.5", "No.6", "No.8", "No.9",
+                                   "No.10", "No.11", "No.12", "No.13", "No.14", "No.15", "No.16"}));
+    QCOMPARE(tables.myAdo.size(), 3 + 1 + 15 * 6);
+}
+
+void PrintFillTest::settingsAsTheWindowsShowThem_data() {
+    QTest::addColumn<QByteArray>("bytes"); // 0x123 VOX gain, 0x124 VOX delay, 0x128 KEY-1
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("levels") << hexBytes("10 05 05") << QStringList{"9", "3.0", "Warm-Long"};
+    QTest::newRow("gain odd is off") << hexBytes("05 00 00") << QStringList{"OFF", "0.5", "Off"};
+    // bytes the normalisation has not seen: a key shows its first function, as its
+    // window does; a delay that names no entry shows nothing
+    QTest::newRow("out of range") << hexBytes("14 09 09") << QStringList{"", "", "Off"};
+}
+
+void PrintFillTest::settingsAsTheWindowsShowThem() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, values);
+    TCore core;
+    startNewImage(core);
+    core.All.image[addr::VoxGain] = quint8(bytes[0]);
+    core.All.image[addr::VoxDelay] = quint8(bytes[1]);
+    core.All.image[addr::Key1Function] = quint8(bytes[2]);
+    const TPrintTables tables = fill(core);
+    QCOMPARE(QStringList({tables.myAdo[1].AValue, tables.myAdo[2].AValue, tables.myAdo[0].AValue}),
+             values);
+}
+
+void PrintFillTest::translatedTexts() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Chinese.Ini"));
+    QVERIFY(writeText(file, kChineseTexts));
+    TCore core;
+    startNewImage(core);
+    core.All.image[addr::VoxGain] = 0; // level 1: a number, never translated
+    putBytes(core, addr::channel(2), "00 00 60 44 FF FF FF FF FF FF FF FF FF FF FF FF");
+    const TPrintTables tables = fill(core, file);
+
+    const TPrintHeader& h = tables.myMain[0];
+    QCOMPARE(QStringList({h.AField, h.BField, h.CField}),
+             QStringList({"机型", "频率[MHz]", "序列号"}));
+    // the item texts change with the language, the indices they stand for do not
+    QCOMPARE(bodyText(tables),
+             QStringList({"9|按键功能|按键1|短暂监听||", "9|声控功能|声控等级|1||",
+                          "9|声控功能|声控延时[s]|1.0秒||", "8|信道信息||||",
+                          "8|信道信息|信道2|||", "8|信道信息|接收频率|446.00000|TX Frequency|",
+                          "8|信道信息|QT/DQT Dec|无|QT/DQT Enc|无",
+                          "8|信道信息|发射功率|高|W/N|窄带", "8|信道信息|Scan Add|否|Compander|否",
+                          "8|信道信息|Scrambler|否|繁忙锁定|否"}));
+}
+
+void PrintFillTest::refillReplacesTheRows() {
+    TCore core;
+    startNewImage(core);
+    fillAllChannels(core);
+    TPrintTables tables;
+    TLanguage messages;
+    FillPrintTables(tables, core.All, messages, TFormTexts());
+    const QStringList first = bodyText(tables);
+    FillPrintTables(tables, core.All, messages, TFormTexts());
+    QCOMPARE(tables.myMain.size(), 1);
+    QCOMPARE(bodyText(tables), first);
+}
+
+QTEST_GUILESS_MAIN(PrintFillTest)
+#include "tst_printfill.moc"
