@@ -30,13 +30,13 @@ QString TPrintCommands::Filter() {
 
 QString TPrintCommands::Text(const char* control, const char* english) const {
     const QString file = db_.Core.All.LanguageIndex > 0 ? db_.LanguageFile() : QString();
-    return TFormTexts(file).Caption(kSection, QLatin1String(control), QLatin1String(english));
+    return TWindowTexts(file).Caption(kSection, QLatin1String(control), QLatin1String(english));
 }
 
 void TPrintCommands::Fill() {
     // the windows show their design texts until a language is chosen
     const TALL& all = db_.Core.All;
-    const TFormTexts texts(all.LanguageIndex > 0 ? db_.LanguageFile() : QString());
+    const TWindowTexts texts(all.LanguageIndex > 0 ? db_.LanguageFile() : QString());
     FillPrintTables(tables_, all, db_.Messages, texts);
 }
 

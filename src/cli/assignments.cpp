@@ -47,10 +47,7 @@ public:
     QStringList notes;
 
 private:
-    void write(const TImageEdit& edit) {
-        for (const TByteWrite& w : edit)
-            std::copy(w.bytes.begin(), w.bytes.end(), core_.All.image.begin() + w.address);
-    }
+    void write(const TImageEdit& edit) { ApplyEdit(core_.All.image, edit); }
 
     BandLimits band() const { return {core_.All.BandLower, core_.All.BandUpper}; }
 

@@ -38,10 +38,8 @@ int RunImportCsv(const QStringList& args) {
         "Reads a channel list (CSV) into the channels of a data file. Each row changes the\n"
         "channel its Location names; a row that cannot be stored as it stands is skipped with\n"
         "its reason, and frequencies off the 5 / 6.25 kHz raster are snapped with a note."));
-    const QCommandLineOption outputOption(
-        {QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Write the result to OUT instead of changing the data file in place."),
-        QStringLiteral("OUT"));
+    const QCommandLineOption outputOption = OutputOption(
+        QStringLiteral("Write the result to FILE instead of changing the data file in place."));
     const QCommandLineOption replaceOption(
         QStringLiteral("replace"), QStringLiteral("Empty the channels the list does not name."));
     const QCommandLineOption strictOption(
@@ -83,8 +81,7 @@ int RunImportCsv(const QStringList& args) {
         PrintError(QStringLiteral("Nothing written: %1 row(s) skipped.").arg(skipped));
         return exitcode::Failure;
     }
-    for (const TByteWrite& w : import.edit)
-        std::copy(w.bytes.begin(), w.bytes.end(), core.All.image.begin() + w.address);
+    ApplyEdit(core.All.image, import.edit);
     const QString output = parser.isSet(outputOption) ? parser.value(outputOption) : positional[0];
     return SaveVerbDataFile(core, output) ? exitcode::Ok : exitcode::Failure;
 }

@@ -51,7 +51,7 @@ int RunPrint(const QStringList& args) {
         return exitcode::Failure;
     }
     TPrintTables tables;
-    FillPrintTables(tables, core.All, messages, TFormTexts(languageFile));
+    FillPrintTables(tables, core.All, messages, TWindowTexts(languageFile));
     const QString output = parser.value(outputOption);
     QString error;
     if (!ExportReportPdf(output, tables, QDateTime::currentDateTime(), &error)) {

@@ -13,10 +13,8 @@ int RunSet(const QStringList& args) {
         "shows: ch3.rx=446.00625, ch3.rxTone=D023N, ch3.power=Low, squelch=3,\n"
         "batterySave=1:2, botCode=123#. Assignments apply left to right; when one is\n"
         "refused, none is written."));
-    const QCommandLineOption outputOption(
-        {QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Write the result to FILE instead of changing the data file in place."),
-        QStringLiteral("FILE"));
+    const QCommandLineOption outputOption = OutputOption(
+        QStringLiteral("Write the result to FILE instead of changing the data file in place."));
     parser.addOption(outputOption);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The data file (*.dat)."));
     parser.addPositionalArgument(QStringLiteral("NAME=VALUE"), QStringLiteral("What to change."),

@@ -56,8 +56,7 @@ bool isNumber(const QString& text) {
 // A change applied to a copy of the image, for a second change to build on.
 Image withChange(const Image& image, const TChannelChange& change) {
     Image copy = image;
-    for (const TByteWrite& write : change.edit())
-        std::copy(write.bytes.cbegin(), write.bytes.cend(), copy.begin() + write.address);
+    ApplyEdit(copy, change.edit());
     return copy;
 }
 

@@ -421,8 +421,7 @@ private:
 };
 
 void put(Image& image, const TChannelChange& change) {
-    for (const TByteWrite& w : change.edit())
-        std::copy(w.bytes.begin(), w.bytes.end(), image.begin() + w.address);
+    ApplyEdit(image, change.edit());
 }
 
 // Stores what a row asks into channel n of `image`. Columns the row leaves out keep what

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "image.h"
+
 #include <QByteArray>
 #include <QString>
 #include <vector>
@@ -13,3 +15,10 @@ struct TByteWrite {
 // What one user action writes into the image: one or more byte ranges, applied together
 // and undone together.
 using TImageEdit = std::vector<TByteWrite>;
+
+// Writes an edit straight into an image that is not the document's: a copy being worked
+// on, or a file's image that a command-line verb changes.
+inline void ApplyEdit(Image& image, const TImageEdit& edit) {
+    for (const TByteWrite& w : edit)
+        std::copy(w.bytes.begin(), w.bytes.end(), image.begin() + w.address);
+}

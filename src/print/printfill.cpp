@@ -15,7 +15,7 @@ const QString kKeyFun = QStringLiteral("fKeyFun");
 const QString kVoxFun = QStringLiteral("fVoxFun");
 const QString kChInfo = QStringLiteral("fChInfo");
 
-void fillRadioInformation(TPrintTables& tables, const TALL& all, const TFormTexts& texts) {
+void fillRadioInformation(TPrintTables& tables, const TALL& all, const TWindowTexts& texts) {
     TPrintHeader header;
     header.Title = all.AppTitle;
     header.AField = texts.Caption(kInfoMsg, QStringLiteral("LModel"), QStringLiteral("Model Type"));
@@ -33,7 +33,7 @@ void fillRadioInformation(TPrintTables& tables, const TALL& all, const TFormText
 // The text a selector shows for a setting, from its translated entries. `translated` is
 // how many leading entries the language file may replace (the VOX gain translates only
 // "OFF"; its levels are numbers).
-QString selectorText(const Image& image, const char* name, const TFormTexts& texts,
+QString selectorText(const Image& image, const char* name, const TWindowTexts& texts,
                      const QString& window, const QString& list, int fallbackIndex,
                      int translated = -1) {
     const TSetting& s = *FindSetting(QLatin1String(name));
@@ -54,7 +54,7 @@ void addSettingRow(TPrintTables& tables, const QString& heading, const QString& 
     tables.myAdo.append(row);
 }
 
-void fillKeyFunctions(TPrintTables& tables, const Image& image, const TFormTexts& texts) {
+void fillKeyFunctions(TPrintTables& tables, const Image& image, const TWindowTexts& texts) {
     // a key byte that names no function shows the first one; KEY-2 is not printed
     addSettingRow(
         tables, texts.WindowCaption(kKeyFun, QStringLiteral("Key Function")),
@@ -62,7 +62,7 @@ void fillKeyFunctions(TPrintTables& tables, const Image& image, const TFormTexts
         selectorText(image, setting::Key1, texts, kKeyFun, QStringLiteral("List_Short"), 0));
 }
 
-void fillVox(TPrintTables& tables, const Image& image, const TFormTexts& texts) {
+void fillVox(TPrintTables& tables, const Image& image, const TWindowTexts& texts) {
     const QString heading = texts.WindowCaption(kVoxFun, QStringLiteral("Vox Function"));
     addSettingRow(
         tables, heading,
@@ -83,7 +83,7 @@ constexpr int kPrintedColumns = int(std::size(kColumnTitles));
 
 // The cell texts of one channel row of the channel table, columns 1 to 11 (index 0 is
 // column 1, the channel number).
-QStringList channelCells(int number, const TChannel& c, const TFormTexts& texts) {
+QStringList channelCells(int number, const TChannel& c, const TWindowTexts& texts) {
     const auto entry = [&](const char* box, bool bit, const char* off, const char* on) {
         return texts.Entry(kChInfo, QLatin1String(box), bit ? 1 : 0, QLatin1String(bit ? on : off));
     };
@@ -108,7 +108,7 @@ QStringList channelCells(int number, const TChannel& c, const TFormTexts& texts)
 }
 
 void fillChannels(TPrintTables& tables, const TALL& all, const TLanguage& messages,
-                  const TFormTexts& texts) {
+                  const TWindowTexts& texts) {
     QStringList titles;
     for (int i = 0; i < kPrintedColumns; ++i)
         titles << texts.Entry(kChInfo, QStringLiteral("BColText"), i,
@@ -143,7 +143,7 @@ void fillChannels(TPrintTables& tables, const TALL& all, const TLanguage& messag
 } // namespace
 
 void FillPrintTables(TPrintTables& tables, const TALL& all, const TLanguage& messages,
-                     const TFormTexts& texts) {
+                     const TWindowTexts& texts) {
     tables.Clear();
     fillRadioInformation(tables, all, texts);
     fillKeyFunctions(tables, all.image, texts);

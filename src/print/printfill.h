@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formtexts.h"
 #include "printtables.h"
+#include "windowtexts.h"
 
 class TALL;
 class TLanguage;
@@ -14,4 +14,4 @@ class TLanguage;
 // heading is the message texts "Channel" and "Info". Whatever the tables held before is
 // gone.
 void FillPrintTables(TPrintTables& tables, const TALL& all, const TLanguage& messages,
-                     const TFormTexts& texts);
+                     const TWindowTexts& texts);

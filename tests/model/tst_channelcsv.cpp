@@ -29,19 +29,14 @@ Image newImage() {
     return core.All.image;
 }
 
-void put(Image& image, const TImageEdit& edit) {
-    for (const TByteWrite& w : edit)
-        std::copy(w.bytes.begin(), w.bytes.end(), image.begin() + w.address);
-}
-
 void store(Image& image, int n, const Ch& c) {
-    put(image, StartChannel(image, n, c.rx).edit());
-    put(image, SetTxFrequency(image, n, c.tx, kUhf).edit());
-    put(image, SetTone(image, n, FieldRxTone, c.rxTone).edit());
-    if (!c.tx.isEmpty()) put(image, SetTone(image, n, FieldTxTone, c.txTone).edit());
-    put(image, SetFlag(image, n, FieldNarrow, c.narrow).edit());
-    put(image, SetFlag(image, n, FieldScanAdd, c.scanAddOff).edit());
-    put(image, SetFlag(image, n, FieldPower, c.high).edit());
+    ApplyEdit(image, StartChannel(image, n, c.rx).edit());
+    ApplyEdit(image, SetTxFrequency(image, n, c.tx, kUhf).edit());
+    ApplyEdit(image, SetTone(image, n, FieldRxTone, c.rxTone).edit());
+    if (!c.tx.isEmpty()) ApplyEdit(image, SetTone(image, n, FieldTxTone, c.txTone).edit());
+    ApplyEdit(image, SetFlag(image, n, FieldNarrow, c.narrow).edit());
+    ApplyEdit(image, SetFlag(image, n, FieldScanAdd, c.scanAddOff).edit());
+    ApplyEdit(image, SetFlag(image, n, FieldPower, c.high).edit());
 }
 
 TChannel decoded(const Image& image, int n) {
@@ -176,7 +171,7 @@ void ChannelCsvTest::importRow() {
     QCOMPARE(import.rows.size(), 1);
     QVERIFY2(import.rows[0].kind == TCsvRow::Imported, qPrintable(import.rows[0].SkipText()));
     Image image = newImage();
-    put(image, import.edit);
+    ApplyEdit(image, import.edit);
     compareChannel(decoded(image, 1), channel);
 }
 
@@ -184,11 +179,11 @@ void ChannelCsvTest::headerAndOwnColumns() {
     Image image = newImage();
     store(image, 5, Ch{"446.00000", "446.00000", "", ""});
     // busy lock on (clear bit), PTT ID on, epilogue off, compander on, scrambler off
-    put(image, SetFlag(image, 5, FieldBusyLock, false).edit());
-    put(image, SetFlag(image, 5, FieldPttId, false).edit());
-    put(image, SetFlag(image, 5, FieldEpilogue, false).edit());
-    put(image, SetFlag(image, 5, FieldCompander, false).edit());
-    put(image, SetFlag(image, 5, FieldScrambler, true).edit());
+    ApplyEdit(image, SetFlag(image, 5, FieldBusyLock, false).edit());
+    ApplyEdit(image, SetFlag(image, 5, FieldPttId, false).edit());
+    ApplyEdit(image, SetFlag(image, 5, FieldEpilogue, false).edit());
+    ApplyEdit(image, SetFlag(image, 5, FieldCompander, false).edit());
+    ApplyEdit(image, SetFlag(image, 5, FieldScrambler, true).edit());
     const QStringList lines = ExportChannelCsv(image, 16).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2); // only channels in use
     QCOMPARE(lines[0],
@@ -201,7 +196,7 @@ void ChannelCsvTest::headerAndOwnColumns() {
 
     // and they come back
     Image other = newImage();
-    put(other, ImportChannelCsv(other, lines.join(u'\n').toUtf8(), kUhf, 16, false).edit);
+    ApplyEdit(other, ImportChannelCsv(other, lines.join(u'\n').toUtf8(), kUhf, 16, false).edit);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(other.data()) + addr::channel(5), 16),
              QByteArray(reinterpret_cast<const char*>(image.data()) + addr::channel(5), 16));
 }
@@ -255,7 +250,7 @@ void ChannelCsvTest::importForms() {
     QCOMPARE(import.rows.size(), 1);
     QVERIFY2(import.rows[0].kind == TCsvRow::Imported, qPrintable(import.rows[0].SkipText()));
     Image image = newImage();
-    put(image, import.edit);
+    ApplyEdit(image, import.edit);
     // a new channel is left out of the scan unless the file has a Skip column
     Ch want = channel;
     if (!file.contains("Skip")) want.scanAddOff = true;
@@ -352,13 +347,13 @@ void ChannelCsvTest::rowsChangeOnlyTheirChannels() {
     Image image = newImage();
     store(image, 2, Ch{"450.00000", "455.00000", "67.0", "67.0"});
     store(image, 4, Ch{"460.00000", "460.00000", "", ""});
-    put(image, SetFlag(image, 4, FieldCompander, false).edit()); // compander on
+    ApplyEdit(image, SetFlag(image, 4, FieldCompander, false).edit()); // compander on
     const QByteArray file = "Location,Frequency,Mode\n4,461.000000,NFM\n";
     const TCsvImport import = ImportChannelCsv(image, file, kUhf, 16, false);
     QCOMPARE(import.edit.size(), size_t(1));
     QCOMPARE(import.edit[0].address, addr::channel(4));
     Image after = image;
-    put(after, import.edit);
+    ApplyEdit(after, import.edit);
     const TChannel ch = decoded(after, 4);
     QCOMPARE(FormatFrequency(ch.RxFreq), QStringLiteral("461.00000"));
     QVERIFY(ch.Narrow);
@@ -381,7 +376,7 @@ void ChannelCsvTest::replaceEmptiesTheOthers() {
     QCOMPARE(replaced.Count(TCsvRow::Removed), 1);
     QCOMPARE(replaced.rows.constLast().location, 2);
     Image after = image;
-    put(after, replaced.edit);
+    ApplyEdit(after, replaced.edit);
     QVERIFY(!ChannelInUse(after, 2));
     QVERIFY(ChannelInUse(after, 4));
     QCOMPARE(FormatFrequency(decoded(after, 9).RxFreq), QStringLiteral("470.00000"));
@@ -414,15 +409,15 @@ void ChannelCsvTest::roundTrip() {
     store(image, 5, Ch{"430.00000", "", "D754N", ""});
     store(image, 7, Ch{"519.99375", "400.00000", "254.1", "D731I", false, true, true});
     store(image, 16, Ch{"400.00000", "520.00000", "100.0", "100.0"});
-    put(image, SetFlag(image, 7, FieldBusyLock, false).edit());
-    put(image, SetFlag(image, 7, FieldEpilogue, false).edit());
+    ApplyEdit(image, SetFlag(image, 7, FieldBusyLock, false).edit());
+    ApplyEdit(image, SetFlag(image, 7, FieldEpilogue, false).edit());
 
     const TCsvImport import =
         ImportChannelCsv(newImage(), ExportChannelCsv(image, 16).toUtf8(), kUhf, 16, true);
     QCOMPARE(import.Count(TCsvRow::Imported), 5);
     QCOMPARE(import.Count(TCsvRow::Skipped), 0);
     Image back = newImage();
-    put(back, import.edit);
+    ApplyEdit(back, import.edit);
     for (int n = 1; n <= 16; ++n)
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(back.data()) + addr::channel(n), 16),
                  QByteArray(reinterpret_cast<const char*>(image.data()) + addr::channel(n), 16));

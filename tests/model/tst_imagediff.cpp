@@ -14,8 +14,7 @@ void startCore(TCore& core, quint8 band = 0xF3) {
 }
 
 void put(TCore& core, const TImageEdit& edit) {
-    for (const TByteWrite& w : edit)
-        std::copy(w.bytes.begin(), w.bytes.end(), core.All.image.begin() + w.address);
+    ApplyEdit(core.All.image, edit);
 }
 
 QStringList texts(const std::vector<TDifference>& differences) {

@@ -15,11 +15,6 @@ Image newImage() {
     return core.All.image;
 }
 
-void applyEdit(Image& image, const TImageEdit& edit) {
-    for (const TByteWrite& w : edit)
-        std::copy(w.bytes.begin(), w.bytes.end(), image.begin() + w.address);
-}
-
 const TSetting& row(const QString& name) {
     const TSetting* s = FindSetting(name);
     if (!s) qFatal("no setting %s", qPrintable(name));
@@ -136,7 +131,7 @@ void SettingsTest::craftedImageShows() {
     QFETCH(QString, name);
     QFETCH(QString, text);
     Image image = newImage();
-    applyEdit(image, TImageEdit{TByteWrite{address, bytes}});
+    ApplyEdit(image, TImageEdit{TByteWrite{address, bytes}});
     QCOMPARE(SettingText(image, row(name)), text);
 }
 
@@ -176,10 +171,10 @@ void SettingsTest::storeKeepsOtherBits() {
     QFETCH(QByteArray, after);
     const TSetting& s = row(name);
     Image image = newImage();
-    applyEdit(image, TImageEdit{TByteWrite{s.address, before}});
+    ApplyEdit(image, TImageEdit{TByteWrite{s.address, before}});
     const Image untouched = image;
     const TImageEdit edit = StoreSettingIndex(image, s, s.items.indexOf(choice));
-    applyEdit(image, edit);
+    ApplyEdit(image, edit);
     QCOMPARE(toBytes(image).mid(s.address, after.size()).toHex(' '), after.toHex(' '));
     QCOMPARE(SettingText(image, s), choice);
     // nothing outside the setting's bytes changes
@@ -206,8 +201,8 @@ void SettingsTest::dtmfCodeKeepsWhatLiesBeyond() {
     QFETCH(QByteArray, after);
     const TSetting& s = row(setting::BotCode);
     Image image = newImage();
-    applyEdit(image, TImageEdit{TByteWrite{addr::DtmfBotCode, before}});
-    applyEdit(image, StoreDtmfCode(image, s, code));
+    ApplyEdit(image, TImageEdit{TByteWrite{addr::DtmfBotCode, before}});
+    ApplyEdit(image, StoreDtmfCode(image, s, code));
     QCOMPARE(image[addr::DtmfBotLength], quint8(code.size()));
     QCOMPARE(toBytes(image).mid(addr::DtmfBotCode, after.size()).toHex(' '), after.toHex(' '));
 }
@@ -234,7 +229,7 @@ void SettingsTest::fmBoundCorrections() {
     QCOMPARE(v, stored);
     Image image = newImage();
     const TSetting& s = row(lower ? setting::FmScanLower : setting::FmScanUpper);
-    applyEdit(image, StoreFmBound(s, v));
+    ApplyEdit(image, StoreFmBound(s, v));
     QCOMPARE(SettingText(image, s), QString::number(stored, 'f', 3));
 }
 

@@ -27,7 +27,7 @@ TPrintTables fill(const TCore& core, const QString& languageFile = {}) {
     TLanguage messages;
     if (!languageFile.isEmpty()) LoadMessages(messages, languageFile);
     TPrintTables tables;
-    FillPrintTables(tables, core.All, messages, TFormTexts(languageFile));
+    FillPrintTables(tables, core.All, messages, TWindowTexts(languageFile));
     return tables;
 }
 
@@ -56,7 +56,7 @@ void PrintFillTest::imageWithoutChannels() {
     TPrintTables tables;
     tables.myAdo.append(TPrintRow{}); // a previous run's rows go
     TLanguage messages;
-    FillPrintTables(tables, core.All, messages, TFormTexts());
+    FillPrintTables(tables, core.All, messages, TWindowTexts());
 
     QCOMPARE(tables.myMain.size(), 1);
     const TPrintHeader& h = tables.myMain[0];
@@ -187,9 +187,9 @@ void PrintFillTest::refillReplacesTheRows() {
     fillAllChannels(core);
     TPrintTables tables;
     TLanguage messages;
-    FillPrintTables(tables, core.All, messages, TFormTexts());
+    FillPrintTables(tables, core.All, messages, TWindowTexts());
     const QStringList first = bodyText(tables);
-    FillPrintTables(tables, core.All, messages, TFormTexts());
+    FillPrintTables(tables, core.All, messages, TWindowTexts());
     QCOMPARE(tables.myMain.size(), 1);
     QCOMPARE(bodyText(tables), first);
 }

@@ -25,7 +25,7 @@ TPrintTables printout(int channels, const QString& languageFile = {}) {
     TLanguage messages;
     if (!languageFile.isEmpty()) LoadMessages(messages, languageFile);
     TPrintTables tables;
-    FillPrintTables(tables, core.All, messages, TFormTexts(languageFile));
+    FillPrintTables(tables, core.All, messages, TWindowTexts(languageFile));
     return tables;
 }
 

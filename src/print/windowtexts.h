@@ -8,11 +8,11 @@
 // file without creating a window: the section is the window's component name and the key
 // the control's name plus ".Caption" or "." and an entry number, as the windows translate
 // themselves. Without a language file every text is the window's own English one.
-class TFormTexts {
+class TWindowTexts {
 public:
-    TFormTexts() = default;
+    TWindowTexts() = default;
     // An empty path means the windows' own texts.
-    explicit TFormTexts(const QString& languageFile);
+    explicit TWindowTexts(const QString& languageFile);
 
     // A window's caption ("fKeyFun" gives "Key Function" in English).
     QString WindowCaption(const QString& window, const QString& english) const;

@@ -1,0 +1,19 @@
+#include "windowtexts.h"
+
+TWindowTexts::TWindowTexts(const QString& languageFile) {
+    if (!languageFile.isEmpty()) file_.Load(languageFile);
+}
+
+QString TWindowTexts::WindowCaption(const QString& window, const QString& english) const {
+    return Caption(window, window, english);
+}
+
+QString TWindowTexts::Caption(const QString& window, const QString& control,
+                              const QString& english) const {
+    return file_.ReadString(window, control + QStringLiteral(".Caption"), english);
+}
+
+QString TWindowTexts::Entry(const QString& window, const QString& control, int index,
+                            const QString& english) const {
+    return file_.ReadString(window, control + u'.' + QString::number(index), english);
+}
