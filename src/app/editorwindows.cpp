@@ -77,6 +77,14 @@ void TEditorWindows::DestroyNow(int tag) {
     if (QMdiSubWindow* frame = open_.take(tag)) delete frame;
 }
 
+void TEditorWindows::DestroyAll() {
+    open_.clear();
+    const QList<QMdiSubWindow*> frames = area_->subWindowList();
+    for (QMdiSubWindow* frame : frames)
+        if (auto* window = qobject_cast<TEditorWindow*>(frame->widget())) window->StopReacting();
+    qDeleteAll(frames);
+}
+
 void TEditorWindows::Cascade() {
     area_->cascadeSubWindows();
 }

@@ -34,6 +34,8 @@ public:
     void CloseAll();
     // Destroys one window at once instead of when control returns to the event loop.
     void DestroyNow(int tag);
+    // Destroys every window at once, without asking them to close.
+    void DestroyAll();
 
     void Cascade();
     // One above the other, each as wide as the area.

@@ -25,6 +25,7 @@
 #include "link/setport.h"
 #include "link/writeradio.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -55,7 +56,13 @@ TfMainFrm::TfMainFrm(TMaindb& db, TDesktop& desktop, QWidget* parent)
                                QKeySequence(QStringLiteral("Ctrl+X"))});
 }
 
-TfMainFrm::~TfMainFrm() = default;
+TfMainFrm::~TfMainFrm() {
+    // The editor windows go while this window is still whole (a field losing the focus
+    // as they go must find what it talks to); then the document, which outlives this
+    // window, no longer reaches what is left of it.
+    editors_->DestroyAll();
+    disconnect(&db_.Document, nullptr, this, nullptr);
+}
 
 void TfMainFrm::BuildComponents() {
     pBar_ = new QToolBar(this);
@@ -259,6 +266,10 @@ void TfMainFrm::FormShow() {
 }
 
 void TfMainFrm::closeEvent(QCloseEvent* event) {
+    // a value typed but not yet committed belongs to the document the exit asks about
+    if (TEditorWindow* table = editors_->Find(cmd::ChannelInformation)) table->EndInCellEditing();
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
     if (!FormCloseQuery()) {
         event->ignore();
         return;
@@ -342,6 +353,10 @@ void TfMainFrm::SelectChannel(int kind) {
     cxTree_->SelectChannelNode(db_.Core.All.CurrentChannel);
     if (kind == 2)
         if (TEditorWindow* edit = editors_->Find(cmd::ChannelEdit)) edit->LoadChannel();
+}
+
+void TfMainFrm::ShowStatusNote(const QString& text) {
+    mainBar_->ShowNote(text);
 }
 
 void TfMainFrm::DocumentReplaced() {

@@ -40,6 +40,7 @@ public:
     QString LanguageFile() const override;
     void RefreshViews(int kind) override;
     void SelectChannel(int kind) override;
+    void ShowStatusNote(const QString& text) override;
     // Status bar panels and the caption with the file name.
     void StatusRefresh();
     void RebuildTree();

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QTimer>
 
 namespace {
 
@@ -29,6 +30,15 @@ TStatusPanels::TStatusPanels(QWidget* parent) : QStatusBar(parent) {
         addWidget(panel, i == PanelCount - 1 ? 1 : 0);
         panels_[i] = panel;
     }
+    noteTimer_ = new QTimer(this);
+    noteTimer_->setSingleShot(true);
+    noteTimer_->setInterval(10000);
+    connect(noteTimer_, &QTimer::timeout, panels_[PanelCount - 1], &QLabel::clear);
+}
+
+void TStatusPanels::ShowNote(const QString& text) {
+    panels_[PanelCount - 1]->setText(text);
+    noteTimer_->start();
 }
 
 QString TStatusPanels::DateText(const QDate& date) {

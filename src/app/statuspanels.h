@@ -4,6 +4,7 @@
 #include <QStatusBar>
 
 class QLabel;
+class QTimer;
 
 // The main window's status bar: seven panels, of which 1 to 5 show the date, the clock,
 // the serial port, the model and the band.
@@ -20,6 +21,9 @@ public:
                  const QString& band);
     // The clock: the time panel alone.
     void Tick(const QDateTime& now);
+    // A note in the last panel ("446.007 MHz is off the raster; 446.00625 MHz stored"),
+    // until the next note or for ten seconds.
+    void ShowNote(const QString& text);
 
     QString PanelText(int panel) const;
 
@@ -29,4 +33,5 @@ public:
 
 private:
     QLabel* panels_[PanelCount];
+    QTimer* noteTimer_ = nullptr;
 };

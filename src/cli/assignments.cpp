@@ -3,6 +3,7 @@
 #include "model/channelflags.h"
 #include "model/channelops.h"
 #include "model/settings.h"
+#include "model/typedtext.h"
 
 #include <QRegularExpression>
 
@@ -65,7 +66,8 @@ private:
         TChannelChange change;
         if (field == u"rx" || field == u"tx") {
             const TChannelChange checked = CheckFrequency(value, band());
-            if (checked.outcome == TChannelChange::Clamped) return frequencyRefusal();
+            if (checked.outcome == TChannelChange::Clamped || checked.invalid())
+                return frequencyRefusal();
             if (field == u"tx" && !ChannelInUse(image, n))
                 return QStringLiteral("channel %1 is not in use; give it an RX frequency first")
                     .arg(n);
@@ -74,11 +76,10 @@ private:
             if (change.outcome == TChannelChange::Snapped)
                 notes << QStringLiteral("%1 snapped to %2 MHz").arg(value.trimmed(), change.text);
         } else if (field == u"rxTone" || field == u"txTone") {
-            const QString tone = sameWord(value, QStringLiteral("None")) ? QString() : value;
-            if (!ToneTextIsStorable(tone))
+            if (!ToneTextIsStorable(value))
                 return QStringLiteral("not a tone: give None, a CTCSS tone from 30.0 to 290.0 "
                                       "or a DCS code such as D023N or D754I");
-            change = SetTone(image, n, field == u"rxTone" ? FieldRxTone : FieldTxTone, tone);
+            change = SetTone(image, n, field == u"rxTone" ? FieldRxTone : FieldTxTone, value);
             if (change.refused())
                 return ChannelInUse(image, n)
                            ? QStringLiteral("channel %1 has no TX frequency").arg(n)
@@ -113,11 +114,12 @@ private:
         case StoreRule::Serial:
             return QStringLiteral("the serial number is set at the factory");
         case StoreRule::FmBound: {
-            bool ok = false;
-            const double mhz = value.toDouble(&ok);
-            if (!ok || mhz < 70.0 || mhz > 114.0)
+            const TTypedFrequency typed = ParseFrequencyText(value);
+            const qint64 tenHz = typed.tenHz;
+            if (typed.kind != TTypedFrequency::Number || tenHz < 70 * kTenHzPerMHz ||
+                tenHz > 114 * kTenHzPerMHz)
                 return QStringLiteral("give a frequency from 70.000 to 114.000 MHz");
-            write(StoreFmBound(s, mhz));
+            write(StoreFmBound(s, double(tenHz) / kTenHzPerMHz));
             fmAssignment_ = s.name + u'=' + value;
             return {};
         }

@@ -46,12 +46,8 @@ QLineEdit* frequencyEdit(QWidget* parent, const char* name) {
     return edit;
 }
 
-// A frequency the user typed that is not a number at all ("." or "1.2.3").
-bool isNumber(const QString& text) {
-    bool ok = false;
-    text.toDouble(&ok);
-    return ok;
-}
+// What a tone box showed when the channel was loaded: leaving it unchanged stores nothing.
+constexpr auto kLoadedTone = "loadedTone";
 
 // A change applied to a copy of the image, for a second change to build on.
 Image withChange(const Image& image, const TChannelChange& change) {
@@ -75,12 +71,7 @@ TfBInfoEdit::TfBInfoEdit(TEditorHost& host, QWidget* parent) : TEditorWindow(hos
     LoadChannel();
 }
 
-TfBInfoEdit::~TfBInfoEdit() {
-    // closing takes the focus from a field, whose handler must not store into a window
-    // that is half gone
-    for (QObject* control : findChildren<QObject*>())
-        disconnect(control, nullptr, this, nullptr);
-}
+TfBInfoEdit::~TfBInfoEdit() = default;
 
 QLabel* TfBInfoEdit::AddLabel(const char* name, const QString& text) {
     auto* label = new QLabel(text, cxtbBase_);
@@ -209,47 +200,44 @@ void TfBInfoEdit::EnableChannelControls(bool on) {
         control->setEnabled(on);
 }
 
-void TfBInfoEdit::ResetChannelControls() {
-    // TX power keeps what it shows: a channel started here takes it
-    eRx_->clear();
-    eTX_->clear();
-    cxRxDcts_->SetToneText({});
-    cxTxDcts_->SetToneText({});
-    cxRevTx_->setCurrentIndex(1);
-    cxWn_->setCurrentIndex(0);
-    cxPttID_->setCurrentIndex(1);
-    for (QCheckBox* box : {cxBclo_, cxScan_, cxComp_, cxScrm_})
-        box->setChecked(false);
+void TfBInfoEdit::ShowChannel(const TChannel& channel) {
+    eRx_->setText(channel.RxFreq < 0 ? QString() : FormatFrequency(channel.RxFreq));
+    const bool hasTx = channel.TxFreq >= 0;
+    eTX_->setText(hasTx ? FormatFrequency(channel.TxFreq) : QString());
+    cxRxDcts_->SetToneText(channel.RxTone);
+    cxTxDcts_->SetToneText(hasTx ? channel.TxTone : QString());
+    for (TToneBox* box : {cxRxDcts_, cxTxDcts_})
+        box->setProperty(kLoadedTone, box->currentText());
+    cxWn_->setCurrentIndex(channel.Narrow ? 1 : 0);
+    cxPower_->setCurrentIndex(channel.HighPower ? 1 : 0);
+    cxPttID_->setCurrentIndex(channel.PttIdOff ? 1 : 0);
+    cxRevTx_->setCurrentIndex(channel.Epilogue ? 1 : 0);
+    cxScan_->setChecked(!channel.ScanAddOff);
+    cxComp_->setChecked(!channel.CompanderOff);
+    cxBclo_->setChecked(!channel.BusyLockOff);
+    cxScrm_->setChecked(!channel.ScramblerOff);
 }
 
 void TfBInfoEdit::LoadChannel() {
     loading_ = true;
     const int channel = qBound(sexd_->minimum(), Channel(), sexd_->maximum());
     sexd_->setValue(channel);
+    const Image& image = host_.Document().image();
     TChannel decoded;
-    const bool inUse = DecodeChannel(std::span(host_.Document().image())
-                                         .subspan(addr::channel(channel), addr::ChannelRecordSize),
-                                     decoded);
+    const bool inUse = DecodeChannel(
+        std::span(image).subspan(addr::channel(channel), addr::ChannelRecordSize), decoded);
+    EnableChannelControls(inUse);
     if (inUse) {
-        EnableChannelControls(true);
-        eRx_->setText(FormatFrequency(decoded.RxFreq));
-        cxRxDcts_->SetToneText(decoded.RxTone);
-        cxTxDcts_->SetToneText(decoded.TxTone);
-        const bool hasTx = decoded.TxFreq >= 0;
-        eTX_->setText(hasTx ? FormatFrequency(decoded.TxFreq) : QString());
-        if (!hasTx) cxTxDcts_->SetToneText({});
-        cxTxDcts_->setEnabled(hasTx);
-        cxWn_->setCurrentIndex(decoded.Narrow ? 1 : 0);
-        cxPower_->setCurrentIndex(decoded.HighPower ? 1 : 0);
-        cxPttID_->setCurrentIndex(decoded.PttIdOff ? 1 : 0);
-        cxRevTx_->setCurrentIndex(decoded.Epilogue ? 1 : 0);
-        cxScan_->setChecked(!decoded.ScanAddOff);
-        cxComp_->setChecked(!decoded.CompanderOff);
-        cxBclo_->setChecked(!decoded.BusyLockOff);
-        cxScrm_->setChecked(!decoded.ScramblerOff);
+        ShowChannel(decoded);
+        cxTxDcts_->setEnabled(decoded.TxFreq >= 0);
     } else {
-        EnableChannelControls(false);
-        ResetChannelControls();
+        // an unused channel shows what typing an RX frequency will start, not the last
+        // channel's values
+        const TChannelChange fresh = StartChannel(image, channel, QStringLiteral("0"));
+        const auto record = reinterpret_cast<const quint8*>(fresh.record.constData());
+        DecodeChannel(std::span(record, addr::ChannelRecordSize), decoded);
+        decoded.RxFreq = decoded.TxFreq = -1.0;
+        ShowChannel(decoded);
     }
     loading_ = false;
 }
@@ -274,58 +262,49 @@ void TfBInfoEdit::Store(const TChannelChange& change, const QString& caption) {
 void TfBInfoEdit::eReceiveChanged() {
     if (loading_ || !eRx_->isModified()) return;
     eRx_->setModified(false);
-    const QString text = eRx_->text().trimmed();
-    if (!text.isEmpty() && !isNumber(text)) {
-        ShowCaution(host_.Messages(), QStringLiteral("ErrRange"));
-        LoadChannel();
-        return;
-    }
+    const QString text = eRx_->text();
     const Image& image = host_.Document().image();
     const int channel = Channel();
     const bool wasInUse = ChannelInUse(image, channel);
     TChannelChange change = SetRxFrequency(image, channel, text, Band());
-    if (!text.isEmpty()) {
-        // a new channel takes the TX power shown; a channel without TX frequency gets the
-        // RX frequency for it, as a new one does
-        TChannelChange followUp;
-        if (!wasInUse)
-            followUp = SetFlag(withChange(image, change), channel, FieldPower,
-                               cxPower_->currentIndex() != 0);
-        else if (eTX_->text().trimmed().isEmpty())
-            followUp = SetTxFrequency(withChange(image, change), channel, change.text, Band());
-        if (!followUp.refused() && !followUp.record.isEmpty()) change.record = followUp.record;
+    if (!change.refused() && wasInUse && !change.text.isEmpty() &&
+        eTX_->text().trimmed().isEmpty()) {
+        // a channel without TX frequency gets the RX frequency for it, as a new one does
+        const TChannelChange tx =
+            SetTxFrequency(withChange(image, change), channel, change.text, Band());
+        if (!tx.refused()) change.record = tx.record;
     }
-    Store(change, labels_[LRx]->text());
-    LoadChannel();
-    ShowCaution(host_.Messages(), change.message);
+    Finish(change, text, labels_[LRx]->text());
 }
 
 void TfBInfoEdit::eSendChanged() {
     if (loading_ || !eTX_->isModified()) return;
     eTX_->setModified(false);
-    const QString text = eTX_->text().trimmed();
-    if (!text.isEmpty() && !isNumber(text)) {
-        ShowCaution(host_.Messages(), QStringLiteral("ErrRange"));
-        LoadChannel();
-        return;
-    }
+    const QString text = eTX_->text();
     const TChannelChange change = SetTxFrequency(host_.Document().image(), Channel(), text, Band());
-    if (change.refused()) return;
-    Store(change, labels_[LTx]->text());
-    LoadChannel();
-    ShowCaution(host_.Messages(), change.message);
+    Finish(change, text, labels_[LTx]->text());
     // the next thing a dealer sets for a channel with both frequencies is its tone
-    if (!text.isEmpty()) cxRxDcts_->setFocus();
+    if (!change.refused() && !change.text.isEmpty()) cxRxDcts_->setFocus();
 }
 
 void TfBInfoEdit::ToneChanged(TToneBox* box) {
-    if (loading_) return;
+    if (loading_ || box->currentText() == box->property(kLoadedTone).toString()) return;
     const ChannelField field = box == cxRxDcts_ ? FieldRxTone : FieldTxTone;
+    const QString typed = box->currentText();
     const TChannelChange change =
         SetTone(host_.Document().image(), Channel(), field, box->ToneText());
-    if (!change.refused()) Store(change, labels_[field == FieldRxTone ? LRxTone : LTxTone]->text());
-    // the box shows the tone as stored ("25" became "30.0") or as it was
+    Finish(change, typed, labels_[field == FieldRxTone ? LRxTone : LTxTone]->text());
+}
+
+void TfBInfoEdit::Finish(const TChannelChange& change, const QString& typed,
+                         const QString& caption) {
+    if (!change.refused()) Store(change, caption);
+    // the controls show the channel as stored ("25" became "30.0") or as it was (a text
+    // that means nothing is refused)
     LoadChannel();
+    ShowChangeCaution(host_.Messages(), change, typed, Band(), QStringLiteral("ErrRange"));
+    if (const QString note = SnapNote(host_.Messages(), change, typed); !note.isEmpty())
+        host_.ShowStatusNote(note);
 }
 
 void TfBInfoEdit::FlagChanged(ChannelField field, bool bit, const QString& caption) {

@@ -33,6 +33,7 @@ public:
     TToneBox* cxTxDcts() const { return cxTxDcts_; }
     QComboBox* cxWn() const { return cxWn_; }
     QComboBox* cxPower() const { return cxPower_; }
+    QComboBox* cxRevTx() const { return cxRevTx_; }
     QCheckBox* cxScan() const { return cxScan_; }
     QCheckBox* cxBclo() const { return cxBclo_; }
 
@@ -46,7 +47,7 @@ private:
     void BuildComponents();
     QLabel* AddLabel(const char* name, const QString& text);
     void EnableChannelControls(bool on);
-    void ResetChannelControls();
+    void ShowChannel(const TChannel& channel);
 
     void sexdChange(int value);
     void eReceiveChanged();
@@ -57,6 +58,9 @@ private:
 
     // Writes the record of a change (and of a follow-up built on it) as one undo step.
     void Store(const TChannelChange& change, const QString& caption);
+    // Stores a change the user typed, shows the channel as it is now and tells what
+    // became of the text.
+    void Finish(const TChannelChange& change, const QString& typed, const QString& caption);
     int Channel() const;
     BandLimits Band() const;
 

@@ -2,16 +2,38 @@
 
 #include "i18n/language.h"
 #include "i18n/msgbox.h"
+#include "model/channelops.h"
+#include "model/typedtext.h"
 
 #include <QRegularExpression>
 
-void ShowCaution(const TLanguage& messages, const QString& key) {
+void ShowCaution(const TLanguage& messages, const QString& key, const QString& detail) {
     if (key.isEmpty()) return;
     for (const TLanguage::Entry& entry : TLanguage::Entries)
         if (key == QLatin1String(entry.key)) {
-            ShowMessage(messages.Caution, messages.*entry.field, msgbox::Information);
+            QString text = messages.*entry.field;
+            if (!detail.isEmpty()) text += u'\n' + detail;
+            ShowMessage(messages.Caution, text, msgbox::Information);
             return;
         }
+}
+
+void ShowChangeCaution(const TLanguage& messages, const TChannelChange& change,
+                       const QString& typed, const BandLimits& band, const QString& invalidKey) {
+    if (change.message == u"ErrRange") {
+        ShowCaution(messages, change.message,
+                    messages.RangeStored.arg(FormatFrequency(band.lower),
+                                             FormatFrequency(band.upper), change.text));
+    } else if (change.message == u"OutRange") {
+        ShowCaution(messages, invalidKey, messages.NotFrequency.arg(typed.trimmed()));
+    } else if (change.message == u"ErrTone") {
+        ShowMessage(messages.Caution, messages.ErrTone.arg(typed.trimmed()), msgbox::Information);
+    }
+}
+
+QString SnapNote(const TLanguage& messages, const TChannelChange& change, const QString& typed) {
+    if (change.outcome != TChannelChange::Snapped) return {};
+    return messages.Snapped.arg(typed.trimmed(), change.text);
 }
 
 QString ChannelStepName(const QString& caption, const TLanguage& messages, int channel) {

@@ -42,24 +42,36 @@ QWidget* TChannelDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     return box;
 }
 
+namespace {
+// What the cell showed when its editor opened: leaving the cell with it stores nothing.
+constexpr auto kShownValue = "shownValue";
+} // namespace
+
 void TChannelDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     const QVariant value = index.data(Qt::EditRole);
+    editor->setProperty(kShownValue, value);
     if (auto* tone = qobject_cast<TToneBox*>(editor)) {
         tone->setCurrentText(value.toString());
+        tone->lineEdit()->setModified(false);
         // what the user types replaces the tone shown
         tone->lineEdit()->selectAll();
-    } else if (auto* box = qobject_cast<QComboBox*>(editor))
+    } else if (auto* box = qobject_cast<QComboBox*>(editor)) {
         box->setCurrentIndex(value.toInt());
-    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         edit->setText(value.toString());
+        edit->setModified(false);
+    }
 }
 
 void TChannelDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                     const QModelIndex& index) const {
-    if (auto* tone = qobject_cast<TToneBox*>(editor))
-        model->setData(index, tone->currentText());
-    else if (auto* box = qobject_cast<QComboBox*>(editor))
-        model->setData(index, box->currentIndex());
-    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
-        model->setData(index, edit->text());
+    const QVariant shown = editor->property(kShownValue);
+    if (auto* tone = qobject_cast<TToneBox*>(editor)) {
+        if (tone->currentText() != shown.toString()) model->setData(index, tone->currentText());
+    } else if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        if (box->currentIndex() != shown.toInt()) model->setData(index, box->currentIndex());
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        if (edit->isModified() && edit->text() != shown.toString())
+            model->setData(index, edit->text());
+    }
 }

@@ -86,31 +86,38 @@ Qt::ItemFlags TChannelTableModel::flags(const QModelIndex& index) const {
     return base | Qt::ItemIsEditable;
 }
 
+BandLimits TChannelTableModel::Band() const {
+    const TALL& all = document_.Core().All;
+    return {all.BandLower, all.BandUpper};
+}
+
 bool TChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     const Image& image = document_.image();
     const int channel = ChannelOf(index.row());
     const int column = index.column();
-    const TALL& all = document_.Core().All;
-    const BandLimits band{all.BandLower, all.BandUpper};
+    const BandLimits band = Band();
     TChannelChange change;
     if (column == chcol::RxFreq) {
         change = SetRxFrequency(image, channel, value.toString(), band);
     } else if (column == chcol::TxFreq) {
         change = SetTxFrequency(image, channel, value.toString(), band);
     } else if (chcol::IsTone(column)) {
-        QString tone = value.toString().trimmed();
-        // "None" in the current language is no tone; "d023n" is typed for "D023N"
-        tone = tone == texts_.boxItems[chcol::ToneBox].value(0) ? QString() : tone.toUpper();
-        change = SetTone(image, channel, chcol::FieldOf(column), tone);
+        // "None" in the current language is no tone
+        const QString tone = value.toString().trimmed();
+        change = SetTone(image, channel, chcol::FieldOf(column),
+                         tone == texts_.boxItems[chcol::ToneBox].value(0) ? QString() : tone);
     } else {
         change = SetFlag(image, channel, chcol::FieldOf(column), value.toInt() != 0);
     }
+    if (change.invalid()) Q_EMIT caution(change, value.toString());
     if (change.refused()) return false;
     document_.Apply(change.edit(),
                     ChannelStepName(texts_.titles.value(column), messages_, channel));
-    if (!change.message.isEmpty()) Q_EMIT caution(change.message);
+    if (!change.message.isEmpty()) Q_EMIT caution(change, value.toString());
+    if (const QString snapped = SnapNote(messages_, change, value.toString()); !snapped.isEmpty())
+        Q_EMIT note(snapped);
     return true;
 }
 

@@ -2,11 +2,14 @@
 
 #include "channelcolumns.h"
 
+#include "model/valuecodecs.h"
+
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <array>
 
 class TDocument;
+struct TChannelChange;
 class TLanguage;
 
 // The texts the channel table shows, in the current language.
@@ -37,14 +40,17 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     const TChannelTexts& Texts() const { return texts_; }
+    BandLimits Band() const;
     // The channel (from 1) a row shows.
     static int ChannelOf(int row) { return row + 1; }
     // Shows a channel's row again from the image.
     void ShowChannelRow(int channel);
 
 Q_SIGNALS:
-    // A committed value was replaced: the message key to show ("OutRange", "ErrRange").
-    void caution(const QString& messageKey);
+    // A committed text was refused or replaced: what the user is told, with what was typed.
+    void caution(const TChannelChange& change, const QString& typed);
+    // A committed frequency was moved onto the raster: the status bar note.
+    void note(const QString& text);
 
 private:
     void bytesChanged(int address, int size);

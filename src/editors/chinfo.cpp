@@ -9,6 +9,7 @@
 #include "toneoption.h"
 
 #include "i18n/translate.h"
+#include "model/channelops.h"
 #include "model/core.h"
 #include "model/document.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -150,9 +152,15 @@ void TfChInfo::BuildColumns() {
     texts.boxItems[chcol::DcsBox] = entries(cxDcs_);
 
     model_ = new TChannelTableModel(host_.Document(), host_.Messages(), texts, this);
-    connect(
-        model_, &TChannelTableModel::caution, this,
-        [this](const QString& key) { ShowCaution(host_.Messages(), key); }, Qt::QueuedConnection);
+    connect(model_, &TChannelTableModel::caution, this,
+            [this](const TChannelChange& change, const QString& typed) {
+                // later: the message box must not open inside the cell editor's commit
+                QTimer::singleShot(0, this, [this, change, typed] {
+                    ShowChangeCaution(host_.Messages(), change, typed, model_->Band());
+                });
+            });
+    connect(model_, &TChannelTableModel::note, this,
+            [this](const QString& text) { host_.ShowStatusNote(text); });
     auto* delegate = new TChannelDelegate(gvData_);
     connect(delegate, &TChannelDelegate::pickToneRequested, this, [this] {
         const QModelIndex index = gvData_->currentIndex();

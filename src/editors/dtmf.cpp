@@ -96,6 +96,11 @@ void TfDtmf::LoadFields() {
     }
 }
 
+void TfDtmf::Loaded() {
+    // the mode may be the one the selector already showed, which signals no change
+    UpdateEnabling();
+}
+
 void TfDtmf::UpdateEnabling() {
     const int mode = cxPttID_->currentIndex(); // 0 BOT, 1 EOT, 2 BOTH
     cxEnt_->setEnabled(mode != 1);

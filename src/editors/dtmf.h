@@ -18,6 +18,7 @@ public:
 
 protected:
     void LoadFields() override;
+    void Loaded() override;
 
 private:
     QLineEdit* AddCodeEdit(const char* name, const char* setting, QLabel* label);

@@ -25,4 +25,7 @@ public:
     // Selects the current channel in the navigation tree; kind 2 also reloads the
     // channel edit window.
     virtual void SelectChannel(int kind) = 0;
+    // A short note in the status bar, for what a store did that needs no box ("446.007 MHz
+    // is off the raster; 446.00625 MHz stored").
+    virtual void ShowStatusNote(const QString& text) = 0;
 };

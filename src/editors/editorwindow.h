@@ -13,6 +13,13 @@ class TEditorWindow : public QWidget {
 public:
     explicit TEditorWindow(TEditorHost& host, QWidget* parent = nullptr)
         : QWidget(parent), host_(host) {}
+    // The controls go with the window, and a field losing the focus then must not store
+    // into a window that is half gone (nor ask a main window that is going for its
+    // document): the window stops listening to its controls before they are destroyed.
+    ~TEditorWindow() override;
+
+    // From now on no control of the window stores anything: it is closing or going away.
+    void StopReacting();
 
     // Channel table: finish an edit in progress in a cell and hide the in-cell
     // selectors, before any command runs.
@@ -23,5 +30,8 @@ public:
     virtual void LoadChannel() {}
 
 protected:
+    // Closing, the window stops reacting to its controls.
+    void closeEvent(QCloseEvent* event) override;
+
     TEditorHost& host_;
 };

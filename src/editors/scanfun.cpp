@@ -2,6 +2,8 @@
 
 #include "editorhost.h"
 
+#include "i18n/language.h"
+#include "i18n/msgbox.h"
 #include "model/document.h"
 #include "model/settings.h"
 
@@ -106,14 +108,27 @@ double TfScanFun::Shown(const QLineEdit* edit, const TSetting& s) const {
 
 void TfScanFun::Validate(bool lowerBound) {
     QLineEdit* edit = lowerBound ? cxFM_Min_ : cxFM_Max_;
+    if (IsLoading() || !edit->isModified()) return;
+    edit->setModified(false);
     const TSetting& s = lowerBound ? fmLower() : fmUpper();
-    const std::optional<double> typed = number(edit->text());
-    if (!typed) {
-        edit->setText(SettingText(host_.Document().image(), s));
+    const QString kept = SettingText(host_.Document().image(), s);
+    const QString typed = edit->text().trimmed();
+    const TLanguage& messages = host_.Messages();
+    const std::optional<double> value = number(typed);
+    if (!value) {
+        edit->setText(kept);
+        ShowMessage(messages.Caution, messages.FmBoundText.arg(typed, kept), msgbox::Information);
         return;
     }
-    const double corrected = lowerBound ? CorrectFmLower(*typed, Shown(cxFM_Max_, fmUpper()))
-                                        : CorrectFmUpper(*typed, Shown(cxFM_Min_, fmLower()));
+    const double other = lowerBound ? Shown(cxFM_Max_, fmUpper()) : Shown(cxFM_Min_, fmLower());
+    const double corrected =
+        lowerBound ? CorrectFmLower(*value, other) : CorrectFmUpper(*value, other);
+    // equal bounds are no scan range: the radio's next read would reset both to 88-108
+    if (corrected == other) {
+        edit->setText(kept);
+        ShowMessage(messages.Caution, messages.FmBoundOrder.arg(kept), msgbox::Information);
+        return;
+    }
     edit->setText(QString::number(corrected, 'f', 3));
     Store(StoreFmBound(s, corrected), lBound_->text());
 }

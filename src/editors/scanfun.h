@@ -22,8 +22,9 @@ private:
     // The bound as the edit shows it, or as the image holds it when the edit holds no
     // number.
     double Shown(const QLineEdit* edit, const TSetting& s) const;
-    // A committed bound: corrected against the other bound and stored; an edit that holds
-    // no number shows the bound the image keeps again, and nothing is stored.
+    // A bound the user changed and committed: corrected against the other bound and
+    // stored. A text that is no number, or a bound that would equal the other one, is
+    // put back to what the image keeps, with a message; nothing is stored.
     void Validate(bool lowerBound);
 
     QLabel* lBound_;

@@ -114,6 +114,7 @@ void TSettingsWindow::Load() {
         else
             b.check->setChecked(index == 1);
     }
+    Loaded();
     loading_ = false;
 }
 

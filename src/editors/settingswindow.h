@@ -44,6 +44,8 @@ protected:
 
     // The window's own fields, filled by Load before the bound controls.
     virtual void LoadFields() {}
+    // Runs after Load has filled every control, still under the loading guard.
+    virtual void Loaded() {}
     bool IsLoading() const { return loading_; }
     // One user change, undone as one step named `what` ("&" marks dropped).
     void Store(const TImageEdit& edit, const QString& what);

@@ -41,4 +41,10 @@ const TLanguage::Entry TLanguage::Entries[EntryCount] = {
     {"VerifyError", &TLanguage::VerifyError},
     {"CheckRadio", &TLanguage::CheckRadio},
     {"BackupError", &TLanguage::BackupError},
+    {"RangeStored", &TLanguage::RangeStored},
+    {"NotFrequency", &TLanguage::NotFrequency},
+    {"Snapped", &TLanguage::Snapped},
+    {"ErrTone", &TLanguage::ErrTone},
+    {"FmBoundOrder", &TLanguage::FmBoundOrder},
+    {"FmBoundText", &TLanguage::FmBoundText},
 };

@@ -43,6 +43,17 @@ public:
     QString BackupError =
         QStringLiteral("The radio's data could not be kept in the backup folder: %1");
 
+    // What became of a typed value: the second line under "ErrRange" and "OutRange", the
+    // status bar note of a snapped frequency, a text that is no tone, an FM bound kept.
+    QString RangeStored = QStringLiteral("%1-%2 MHz; %3 stored.");
+    QString NotFrequency = QStringLiteral("“%1” is not a frequency in MHz; nothing was stored.");
+    QString Snapped = QStringLiteral("%1 MHz is off the 5 / 6.25 kHz raster; %2 MHz stored.");
+    QString ErrTone = QStringLiteral("“%1” is not a tone. Type a CTCSS tone from 30.0 to 290.0 "
+                                     "Hz or a DCS code such as D023N or D023I, or choose None.");
+    QString FmBoundOrder =
+        QStringLiteral("The lower FM scan bound must be below the upper one; %1 MHz kept.");
+    QString FmBoundText = QStringLiteral("“%1” is not a frequency; %2 MHz kept.");
+
     // The program's own texts beyond the radio's 22, for the file, port and help messages.
     // Each %1, %2 stands for a file, a device or a number the program puts in.
     QString OpenFileError = QStringLiteral("The file %1 cannot be opened.");
@@ -65,6 +76,6 @@ public:
         const char* key;
         QString TLanguage::*field;
     };
-    static constexpr int EntryCount = 40;
+    static constexpr int EntryCount = 46;
     static const Entry Entries[EntryCount];
 };

@@ -1,5 +1,7 @@
 #include "channelcsv.h"
 
+#include "typedtext.h"
+
 #include "channelflags.h"
 #include "channelops.h"
 #include "csvtext.h"
@@ -273,11 +275,10 @@ private:
 
     // A frequency in the band, snapped onto the raster with a note; nothing when refused.
     std::optional<QString> inBand(const QString& text) {
-        bool ok = false;
-        const double mhz = text.toDouble(&ok);
-        if (!ok || !std::isfinite(mhz)) return std::nullopt;
         const TChannelChange checked = CheckFrequency(text, band_);
-        if (checked.outcome == TChannelChange::Clamped) return std::nullopt;
+        if (checked.text.isEmpty() || checked.outcome == TChannelChange::Clamped ||
+            checked.invalid())
+            return std::nullopt;
         if (checked.outcome == TChannelChange::Snapped)
             row_.notes << QStringLiteral("%1 -> %2").arg(text, checked.text);
         return checked.text;
@@ -299,13 +300,11 @@ private:
         if (duplex == u"split") {
             txText = offsetText;
         } else if (duplex == u"+" || duplex == u"-") {
-            bool ok = false;
-            const double offset = offsetText.toDouble(&ok);
-            if (!ok || !(offset >= 0.0 && offset < 1000.0))
+            const TTypedFrequency offset = ParseFrequencyText(offsetText);
+            if (offset.kind != TTypedFrequency::Number || offset.tenHz >= 1000 * kTenHzPerMHz)
                 return fail(TCsvSkip::TxFrequency, {offsetText, lower(), upper()});
-            const qint64 rxUnits = units(rxText.toDouble());
-            const qint64 offsetUnits = units(offset);
-            txText = mhz6(duplex == u"+" ? rxUnits + offsetUnits : rxUnits - offsetUnits);
+            const qint64 rxUnits = ParseFrequencyText(rxText).tenHz;
+            txText = mhz6(duplex == u"+" ? rxUnits + offset.tenHz : rxUnits - offset.tenHz);
         } else {
             return fail(TCsvSkip::Duplex, {f_.text(csvcol::Duplex)});
         }
@@ -316,11 +315,10 @@ private:
     }
 
     bool ctcss(const char* column, QString& out) {
-        out = f_.text(column, kUnusedCtcss);
-        bool ok = false;
-        out.toDouble(&ok);
-        if (!ok || !ToneTextIsStorable(out)) return fail(TCsvSkip::Tone, {out});
-        out = NormaliseToneText(out);
+        const QString text = f_.text(column, kUnusedCtcss);
+        const TTypedTone tone = ParseToneText(text);
+        if (tone.kind != TTypedTone::Ctcss || !tone.inRange) return fail(TCsvSkip::Tone, {text});
+        out = tone.text;
         return true;
     }
 
@@ -475,6 +473,9 @@ TCsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const B
         TCsvRow row;
         row.line = rec.line;
         row.kind = TCsvRow::Skipped;
+        // a location without a frequency holds no channel, as an empty RX frequency means
+        // everywhere else
+        const bool noFrequency = fields.text(csvcol::Frequency).trimmed().isEmpty();
         const QString locationText = fields.text(csvcol::Location);
         bool ok = false;
         const int n = locationText.toInt(&ok);
@@ -485,6 +486,11 @@ TCsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const B
             row.location = n;
             row.skip = TCsvSkip::Duplicate;
             row.skipArgs = {QString::number(lineOfChannel.value(n))};
+        } else if (noFrequency) {
+            row.location = n;
+            lineOfChannel.insert(n, rec.line);
+            put(work, ClearChannel(work, n));
+            row.kind = TCsvRow::Removed;
         } else {
             row.location = n;
             lineOfChannel.insert(n, rec.line);

@@ -1,5 +1,9 @@
 #include "channelops.h"
 
+#include "typedtext.h"
+
+#include <cmath>
+
 namespace {
 
 QByteArray recordOf(const Image& image, int channel) {
@@ -41,24 +45,25 @@ bool ChannelInUse(const Image& image, int channel) {
 
 TChannelChange CheckFrequency(const QString& typed, const BandLimits& band) {
     TChannelChange change;
-    const QString text = typed.trimmed();
-    if (text.isEmpty()) return change;
-    bool ok = false;
-    double mhz = text.toDouble(&ok);
-    if (!ok) {
-        mhz = band.upper;
-        change.outcome = TChannelChange::Clamped;
+    const TTypedFrequency typedFrequency = ParseFrequencyText(typed);
+    if (typedFrequency.kind == TTypedFrequency::Empty) return change;
+    if (typedFrequency.kind == TTypedFrequency::Invalid) {
+        change.outcome = TChannelChange::Invalid;
         change.message = QStringLiteral("OutRange");
+        return change;
     }
-    if (mhz > band.upper || mhz < band.lower) {
-        mhz = mhz > band.upper ? band.upper : band.lower;
+    const qint64 lower = std::llround(band.lower * kTenHzPerMHz);
+    const qint64 upper = std::llround(band.upper * kTenHzPerMHz);
+    qint64 tenHz = typedFrequency.tenHz;
+    if (tenHz > upper || tenHz < lower) {
+        tenHz = tenHz > upper ? upper : lower;
         change.outcome = TChannelChange::Clamped;
         change.message = QStringLiteral("ErrRange");
     }
-    const double snapped = SnapFrequency(mhz);
-    if (snapped != mhz && change.outcome == TChannelChange::Stored)
+    const qint64 snapped = SnapTenHz(tenHz);
+    if (snapped != tenHz && change.outcome == TChannelChange::Stored)
         change.outcome = TChannelChange::Snapped;
-    change.text = FormatFrequency(snapped);
+    change.text = FormatTenHz(snapped);
     return change;
 }
 
@@ -67,18 +72,11 @@ TChannelChange StartChannel(const Image& image, int channel, const QString& rxTe
     TChannelChange change;
     change.channel = channel;
     change.text = rxText;
-    // Busy Lock, PTT ID and Epilogue keep their bits: in an emptied record they are all
-    // set, which is what a new row shows ("No", "Off", "ON")
     change.record = edited(image, channel, [&](Image& copy) {
+        FillFF(std::span(copy).subspan(addr::channel(channel), addr::ChannelRecordSize));
         EncodeChannelField(copy, channel, FieldRxFreq, rxText);
         EncodeChannelField(copy, channel, FieldTxFreq, rxText);
-        EncodeChannelField(copy, channel, FieldRxTone, {});
-        EncodeChannelField(copy, channel, FieldTxTone, {});
-        EncodeChannelField(copy, channel, FieldPower, QStringLiteral("1"));
         EncodeChannelField(copy, channel, FieldNarrow, QStringLiteral("0"));
-        EncodeChannelField(copy, channel, FieldScanAdd, QStringLiteral("1"));
-        EncodeChannelField(copy, channel, FieldCompander, QStringLiteral("1"));
-        EncodeChannelField(copy, channel, FieldScrambler, QStringLiteral("1"));
     });
     return change;
 }
@@ -96,6 +94,10 @@ TChannelChange SetRxFrequency(const Image& image, int channel, const QString& ty
                               const BandLimits& band) {
     if (!validChannel(channel)) return refused(channel);
     TChannelChange checked = CheckFrequency(typed, band);
+    if (checked.invalid()) {
+        checked.channel = channel;
+        return checked;
+    }
     if (checked.text.isEmpty()) return ClearChannel(image, channel);
     TChannelChange change = ChannelInUse(image, channel)
                                 ? TChannelChange{}
@@ -116,6 +118,7 @@ TChannelChange SetTxFrequency(const Image& image, int channel, const QString& ty
     if (!ChannelInUse(image, channel)) return refused(channel);
     TChannelChange change = CheckFrequency(typed, band);
     change.channel = channel;
+    if (change.invalid()) return change;
     change.record = edited(image, channel, [&](Image& copy) {
         EncodeChannelField(copy, channel, FieldTxFreq, change.text);
     });
@@ -131,10 +134,16 @@ TChannelChange SetTone(const Image& image, int channel, ChannelField field, cons
                       decoded);
         if (decoded.TxFreq < 0) return refused(channel);
     }
+    const TTypedTone tone = ParseToneText(text);
     TChannelChange change;
     change.channel = channel;
-    change.text = NormaliseToneText(text.trimmed());
-    if (!ToneTextIsStorable(text.trimmed())) change.outcome = TChannelChange::Clamped;
+    if (tone.kind == TTypedTone::Invalid) {
+        change.outcome = TChannelChange::Invalid;
+        change.message = QStringLiteral("ErrTone");
+        return change;
+    }
+    change.text = tone.text;
+    if (!tone.inRange) change.outcome = TChannelChange::Clamped;
     change.record = edited(image, channel, [&](Image& copy) {
         EncodeChannelField(copy, channel, field, change.text);
     });
@@ -153,11 +162,6 @@ TChannelChange SetFlag(const Image& image, int channel, ChannelField field, bool
 }
 
 bool ToneTextIsStorable(const QString& text) {
-    if (text.isEmpty()) return true;
-    if (text[0].isDigit()) {
-        bool ok = false;
-        const double hz = text.toDouble(&ok);
-        return ok && hz >= 30.0 && hz <= 290.0;
-    }
-    return NormaliseToneText(text) == text;
+    const TTypedTone tone = ParseToneText(text);
+    return tone.kind != TTypedTone::Invalid && tone.inRange;
 }

@@ -11,8 +11,10 @@ struct TChannelChange {
     enum Outcome {
         Stored,  // taken as given
         Snapped, // moved down onto the 5 / 6.25 kHz raster
-        Clamped, // replaced: outside the band (`message` "ErrRange") or not a number
-                 // (`message` "OutRange")
+        Clamped, // replaced by the nearer limit: a frequency outside the band (`message`
+                 // "ErrRange"), a CTCSS tone outside 30.0-290.0 Hz
+        Invalid, // the text is no frequency (`message` "OutRange") or no tone ("ErrTone");
+                 // nothing is stored
         Refused, // nothing to do: the channel is not in use, or has no TX frequency
     };
     Outcome outcome = Stored;
@@ -21,32 +23,38 @@ struct TChannelChange {
     int channel = 0;
     QByteArray record; // the channel's 16 bytes after the change; empty when refused
 
-    bool refused() const { return outcome == Refused; }
+    // Nothing to store: refused, or a text that means nothing.
+    bool refused() const { return outcome == Refused || outcome == Invalid; }
+    bool invalid() const { return outcome == Invalid; }
     TImageEdit edit() const;
 };
 
 bool ChannelInUse(const Image& image, int channel);
 
-// A typed frequency brought into the band: not a number gives the upper limit
-// ("OutRange"), outside the band the nearer limit ("ErrRange"), then the raster snap.
-// The empty text stays empty.
+// A typed frequency brought into the band: outside the band the nearer limit ("ErrRange"),
+// then the raster snap. A text that is no frequency is Invalid ("OutRange"); the empty
+// text stays empty.
 TChannelChange CheckFrequency(const QString& typed, const BandLimits& band);
 
-// RX frequency: the empty text clears the channel; a channel not in use starts with the
-// new-row defaults (TX = RX, no tones, High, Wide, scan add, compander and scrambler off).
+// RX frequency: the empty text clears the channel; a channel not in use starts as
+// StartChannel starts it.
 TChannelChange SetRxFrequency(const Image& image, int channel, const QString& typed,
                               const BandLimits& band);
 // TX frequency of a channel in use; the empty text drops the TX frequency and TX tone.
 TChannelChange SetTxFrequency(const Image& image, int channel, const QString& typed,
                               const BandLimits& band);
-// A tone as typed or picked; it passes the tone check first. The empty text is no tone.
-// The TX tone of a channel without TX frequency is refused.
+// A tone as typed or picked: the empty text and "None" are no tone, a CTCSS tone outside
+// 30.0-290.0 Hz is clamped, a text that is no tone is Invalid. The TX tone of a channel
+// without TX frequency is refused.
 TChannelChange SetTone(const Image& image, int channel, ChannelField field, const QString& text);
 // One flag bit, as stored: `bit` is the raw bit (several flags are inverted).
 TChannelChange SetFlag(const Image& image, int channel, ChannelField field, bool bit);
+// A channel as every way of starting one leaves it, whatever the record held before: RX
+// and TX both `rxText`, no tones, High, Wide, and every other flag bit set as in an
+// erased record (scan add, compander, scrambler, busy lock and PTT ID off; Epilogue ON).
 TChannelChange StartChannel(const Image& image, int channel, const QString& rxText);
 TChannelChange ClearChannel(const Image& image, int channel);
 
-// Whether a tone text is one of the stored forms as it stands: empty, a CTCSS value in
-// 30.0-290.0, or "D" + three octal digits + "N"/"I" (either case).
+// Whether a tone text can be stored as it stands: no tone, a CTCSS value in 30.0-290.0,
+// or "D" + three octal digits + "N"/"I" (either case).
 bool ToneTextIsStorable(const QString& text);

@@ -30,7 +30,8 @@ std::vector<TSetting> buildTable() {
     using R = StoreRule;
     using namespace setting;
     const auto range = [](int maximum, int fallback) { return TSettingRange{maximum, fallback}; };
-    QStringList timeouts = numbers(15, 600, 15);
+    // the radio keeps at most 450 s: a longer time-out would be reset at the next read
+    QStringList timeouts = numbers(15, 450, 15);
     timeouts.prepend(QStringLiteral("Off"));
     QStringList gains = numbers(1, 9, 1);
     gains.prepend(QStringLiteral("OFF"));

@@ -378,6 +378,10 @@ void CliTest::setRefusalsLeaveTheFile_data() {
     QTest::newRow("channel 17") << QStringList{"ch17.rx=446"} << "channels are 1 to 16";
     QTest::newRow("text not in the list") << QStringList{"squelch=10"} << "\"9\"";
     QTest::newRow("FM bound below 70") << QStringList{"fmScanLower=69"} << "70.000";
+    QTest::newRow("FM bound not a number") << QStringList{"fmScanLower=nan"} << "70.000";
+    QTest::newRow("RX nan") << QStringList{"ch1.rx=nan"} << "ch1.rx=nan:";
+    QTest::newRow("TX time-out the next open would reset")
+        << QStringList{"txTimeout=600"} << "\"450\"";
     QTest::newRow("FM lower not below upper")
         << QStringList{"fmScanLower=110", "fmScanUpper=100"} << "below the upper";
     QTest::newRow("DTMF character") << QStringList{"botCode=12X"} << "0-9, A-D";

@@ -31,6 +31,7 @@ public:
         calls << QStringLiteral("select:%1:%2").arg(kind).arg(core.All.CurrentChannel);
         if (kind == 2 && editWindow) editWindow->LoadChannel();
     }
+    void ShowStatusNote(const QString& text) override { notes << text; }
 
     // A language used from now on: windows created afterwards translate themselves.
     void UseLanguage(const QString& file) {
@@ -55,5 +56,6 @@ public:
     TLanguage messages;
     QString languageFile;
     QStringList calls;
+    QStringList notes;
     QPointer<TEditorWindow> editWindow;
 };

@@ -6,6 +6,7 @@
 #include "editors/channeltablemodel.h"
 #include "editors/chinfo.h"
 #include "editors/tonebox.h"
+#include "model/addresses.h"
 #include "model/channel.h"
 #include "model/channelops.h"
 
@@ -59,8 +60,11 @@ private Q_SLOTS:
         host.reset();
     }
 
-    void aChannelNotInUseShowsResetControls() {
+    void aChannelNotInUseShowsANewChannel() {
+        // whatever the last channel showed, and whatever an unused record holds
+        host->poke(addr::channel(2), QByteArray::fromHex("FFFFFFFF0000604470062380 08000000"));
         window->cxPower()->setCurrentIndex(0);
+        window->cxRevTx()->setCurrentIndex(0);
         showChannel(2);
         QCOMPARE(window->eRx()->text(), QString());
         QCOMPARE(window->eTX()->text(), QString());
@@ -70,22 +74,25 @@ private Q_SLOTS:
         QVERIFY(window->eRx()->isEnabled());
         QCOMPARE(window->cxRxDcts()->currentText(), QStringLiteral("None"));
         QCOMPARE(window->cxWn()->currentText(), QStringLiteral("Wide"));
+        QCOMPARE(window->cxPower()->currentText(), QStringLiteral("High"));
+        QCOMPARE(window->cxRevTx()->currentText(), QStringLiteral("ON"));
         QVERIFY(!window->cxScan()->isChecked());
-        QCOMPARE(window->cxPower()->currentText(), QStringLiteral("Low"));
+        QVERIFY(!window->cxBclo()->isChecked());
     }
 
-    void typingRxStartsTheChannelWithThePowerShown() {
+    void typingRxStartsAChannelAsTheTableDoes() {
+        // the record holds busy lock and PTT ID on, Epilogue OFF, Narrow, tones
+        host->poke(addr::channel(3), QByteArray::fromHex("FFFFFFFF0000604470062380 08000000"));
         showChannel(3);
-        window->cxPower()->setCurrentIndex(0);
         typeInto(window->eRx(), QStringLiteral("446"));
         QCOMPARE(window->eRx()->text(), QStringLiteral("446.00000"));
         QCOMPARE(window->eTX()->text(), QStringLiteral("446.00000"));
         QVERIFY(window->cxWn()->isEnabled());
-        const QByteArray record = host->record(3);
-        QCOMPARE(record.left(12).toHex(' '), QByteArray("00 00 60 44 00 00 60 44 ff ff ff ff"));
-        const quint8 flags = quint8(record[chrec::Flags]);
-        QCOMPARE(flags & (1 << chrec::HighPowerBit), 0); // Low, as shown
-        QCOMPARE(flags & 0xFE, 0xF6);                    // Wide, everything else off, Epilogue ON
+        QCOMPARE(host->record(3).toHex(' '),
+                 QByteArray("00 00 60 44 00 00 60 44 ff ff ff ff f7 ff ff ff"));
+        QCOMPARE(window->cxPower()->currentText(), QStringLiteral("High"));
+        QCOMPARE(window->cxRevTx()->currentText(), QStringLiteral("ON"));
+        QVERIFY(!window->cxBclo()->isChecked());
         QCOMPARE(host->document.UndoText(), QStringLiteral("RX Frequency, channel 3"));
     }
 
@@ -93,14 +100,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("texts");
-        const QString amiss = QStringLiteral("Caution:The frequecy number come amiss!");
+        const QString amiss = QStringLiteral("Caution:The frequecy number come amiss!\n");
         QTest::newRow("above") << "600"
-                               << "520.00000" << QStringList{amiss};
+                               << "520.00000"
+                               << QStringList{amiss + "400.00000-520.00000 MHz; 520.00000 stored."};
+        QTest::newRow("below") << "300"
+                               << "400.00000"
+                               << QStringList{amiss + "400.00000-520.00000 MHz; 400.00000 stored."};
         QTest::newRow("snapped") << "446.007"
                                  << "446.00625" << QStringList{};
         // not a number: the message and nothing stored
-        QTest::newRow("not a number") << "."
-                                      << "" << QStringList{amiss};
+        QTest::newRow("not a number")
+            << "."
+            << "" << QStringList{amiss + "“.” is not a frequency in MHz; nothing was stored."};
     }
     void rxFrequencyIsCheckedAgainstTheBand() {
         QFETCH(QString, typed);
@@ -111,6 +123,24 @@ private Q_SLOTS:
         QCOMPARE(window->eRx()->text(), shown);
         QCOMPARE(messages->texts, texts);
         QCOMPARE(ChannelInUse(host->document.image(), 4), !shown.isEmpty());
+        // a snapped frequency says so where it does not stop the user
+        const QStringList notes =
+            typed == u"446.007"
+                ? QStringList{"446.007 MHz is off the 5 / 6.25 kHz raster; 446.00625 MHz stored."}
+                : QStringList{};
+        QCOMPARE(host->notes, notes);
+    }
+
+    void aTextThatIsNoToneKeepsTheTone() {
+        showChannel(4);
+        typeInto(window->eRx(), QStringLiteral("446"));
+        typeInto(window->cxRxDcts(), QStringLiteral("67"));
+        const QByteArray before = host->record(4);
+        typeInto(window->cxRxDcts(), QStringLiteral("D800N"));
+        QCOMPARE(host->record(4), before);
+        QCOMPARE(window->cxRxDcts()->currentText(), QStringLiteral("67.0"));
+        QCOMPARE(messages->texts.size(), 1);
+        QVERIFY(messages->texts[0].startsWith(QStringLiteral("Caution:“D800N” is not a tone.")));
     }
 
     void newRxKeepsTheTxFrequency() {

@@ -93,18 +93,16 @@ private Q_SLOTS:
     }
 
     void typingInAnEmptyRowStartsAChannel() {
-        const QByteArray before = host->record(1);
+        // what an unused record held before does not matter: busy lock, PTT ID on here
+        host->poke(addr::channel(1) + chrec::Flags, QByteArray(1, char(0x01)));
         enter(1, chcol::RxFreq, QStringLiteral("446"));
         QCOMPARE(row(1), (QStringList{"446.00000", "446.00000", "None", "None", "High", "Wide",
                                       "No", "No", "Off", "ON"}));
         const QByteArray record = host->record(1);
         QCOMPARE(record.left(12).toHex(' '), QByteArray("00 00 60 44 00 00 60 44 ff ff ff ff"));
-        // High (bit 0), scan add, compander and scrambler off (bits 4-6) set, Wide (bit 3)
-        // clear; bits 1, 2 and 7 as they were
-        const quint8 flags = quint8(record[chrec::Flags]);
-        const quint8 kept = (1 << 1) | (1 << 2) | (1 << 7);
-        QCOMPARE(flags & ~kept, 0x71);
-        QCOMPARE(flags & kept, quint8(before[chrec::Flags]) & kept);
+        // Wide (bit 3) clear; High, Epilogue ON and scan add, compander, scrambler, busy
+        // lock and PTT ID off (the other bits) set
+        QCOMPARE(quint8(record[chrec::Flags]), 0xF7);
         // Enter goes down to the next row, ready for the next channel
         QCOMPARE(grid()->currentIndex(), cell(2, chcol::RxFreq));
         QCOMPARE(host->document.UndoText(), QStringLiteral("RX Frequency, channel 1"));
@@ -115,12 +113,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message");
-        QTest::newRow("above the band") << "600"
-                                        << "520.00000"
-                                        << "The frequecy number come amiss!";
-        QTest::newRow("below the band") << "300"
-                                        << "400.00000"
-                                        << "The frequecy number come amiss!";
+        QTest::newRow("above the band")
+            << "600"
+            << "520.00000"
+            << "The frequecy number come amiss!\n400.00000-520.00000 MHz; 520.00000 stored.";
+        QTest::newRow("below the band")
+            << "300"
+            << "400.00000"
+            << "The frequecy number come amiss!\n400.00000-520.00000 MHz; 400.00000 stored.";
         QTest::newRow("upper limit") << "520"
                                      << "520.00000"
                                      << "";
@@ -130,9 +130,11 @@ private Q_SLOTS:
         QTest::newRow("comma for point") << "446,5"
                                          << "446.50000"
                                          << "";
-        QTest::newRow("not a number") << "."
-                                      << "520.00000"
-                                      << "Frequecy is Out of range.";
+        // refused: the row stays empty
+        QTest::newRow("not a number")
+            << "."
+            << ""
+            << "Frequecy is Out of range.\n“.” is not a frequency in MHz; nothing was stored.";
         QTest::newRow("letters dropped") << "4x4y6"
                                          << "446.00000"
                                          << "";
@@ -147,8 +149,15 @@ private Q_SLOTS:
         QTRY_COMPARE(messages->texts,
                      message.isEmpty() ? QStringList() : QStringList{"Caution:" + message});
         TChannel decoded;
-        DecodeChannel(std::span(host->document.image()).subspan(addr::channel(2), 16), decoded);
-        QCOMPARE(FormatFrequency(decoded.RxFreq), shown);
+        const bool inUse =
+            DecodeChannel(std::span(host->document.image()).subspan(addr::channel(2), 16), decoded);
+        QCOMPARE(inUse ? FormatFrequency(decoded.RxFreq) : QString(), shown);
+        QCOMPARE(host->document.CanUndo(), inUse);
+        const QStringList notes =
+            typed == u"446.007"
+                ? QStringList{"446.007 MHz is off the 5 / 6.25 kHz raster; 446.00625 MHz stored."}
+                : QStringList{};
+        QCOMPARE(host->notes, notes);
     }
 
     void deletingTheRxTextEmptiesTheRecord() {

@@ -1,3 +1,4 @@
+#include "channelfixture.h"
 #include "editorfixture.h"
 
 #include "editors/dtmf.h"
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void pttIdModeEnablesTheCodeEdits();
     void fmBoundCommit_data();
     void fmBoundCommit();
+    void codeEditsFollowTheModeWhenOpened_data();
+    void codeEditsFollowTheModeWhenOpened();
     void serialNumber_data();
     void serialNumber();
     void passwordsStayOutsideTheImage();
@@ -165,10 +168,10 @@ void SettingsWindowsTest::choosingAnEntryStores_data() {
         << "fOptFun"
         << "cxTxInhibit" << addr::TxInhibit << b({0xFF}) << "Both"
         << "Low Inhibit" << b({0xFD}) << "Vol Inhibit Tx";
-    QTest::newRow("tx time-out beyond normalisation is stored as chosen")
+    QTest::newRow("tx time-out, the longest the radio keeps")
         << "fOptFun"
         << "cxTot" << addr::TxTimeOut << b({12}) << "180"
-        << "600" << b({40}) << "TX Time Out";
+        << "450" << b({30}) << "TX Time Out";
     QTest::newRow("vox off on level byte 4 sets bit 0") << "fVoxFun"
                                                         << "cxVox" << addr::VoxGain << b({4}) << "3"
                                                         << "OFF" << b({5}) << "VOX Gain Level";
@@ -404,28 +407,40 @@ void SettingsWindowsTest::fmBoundCommit_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("lower");
     QTest::addColumn<int>("upper");
+    QTest::addColumn<QString>("message");
+    const QString order =
+        QStringLiteral("Caution:The lower FM scan bound must be below the upper one; %1 MHz kept.");
+    const QString notNumber = QStringLiteral("Caution:“%1” is not a frequency; %2 MHz kept.");
 
     QTest::newRow("lower below 70 becomes 88") << 3040 << 4320 << "cxFM_Min"
-                                               << "65" << false << "88.000" << 3520 << 4320;
-    QTest::newRow("upper above 114 becomes 108") << 3040 << 4400 << "cxFM_Max"
-                                                 << "120" << false << "108.000" << 3040 << 4320;
-    QTest::newRow("upper above 114 with lower 110") << 4400 << 4480 << "cxFM_Max"
-                                                    << "120" << false << "110.000" << 4400 << 4400;
+                                               << "65" << false << "88.000" << 3520 << 4320 << "";
+    QTest::newRow("upper above 114 becomes 108")
+        << 3040 << 4400 << "cxFM_Max"
+        << "120" << false << "108.000" << 3040 << 4320 << "";
     QTest::newRow("rounded down to 50 kHz") << 3520 << 4320 << "cxFM_Min"
-                                            << "100.03" << false << "100.000" << 4000 << 4320;
-    QTest::newRow("rounded down, not to nearest") << 3520 << 4320 << "cxFM_Min"
-                                                  << "100.075" << true << "100.050" << 4002 << 4320;
-    QTest::newRow("lower above upper meets it") << 3520 << 4320 << "cxFM_Min"
-                                                << "109" << false << "108.000" << 4320 << 4320;
-    QTest::newRow("upper below lower meets it") << 3520 << 4320 << "cxFM_Max"
-                                                << "80" << true << "88.000" << 3520 << 3520;
-    QTest::newRow("empty goes back to the image") << 3520 << 4320 << "cxFM_Min"
-                                                  << "" << false << "88.000" << 3520 << 4320;
+                                            << "100.03" << false << "100.000" << 4000 << 4320 << "";
+    QTest::newRow("rounded down, not to nearest")
+        << 3520 << 4320 << "cxFM_Min"
+        << "100.075" << true << "100.050" << 4002 << 4320 << "";
+    // equal bounds are no range: the next open would reset both, so the bound is kept
+    QTest::newRow("upper above 114 would meet lower 110")
+        << 4400 << 4480 << "cxFM_Max"
+        << "120" << false << "112.000" << 4400 << 4480 << order.arg("112.000");
+    QTest::newRow("lower above upper would meet it")
+        << 3520 << 4320 << "cxFM_Min"
+        << "109" << false << "88.000" << 3520 << 4320 << order.arg("88.000");
+    QTest::newRow("upper below lower would meet it")
+        << 3520 << 4320 << "cxFM_Max"
+        << "80" << true << "108.000" << 3520 << 4320 << order.arg("108.000");
+    QTest::newRow("empty goes back to the image")
+        << 3520 << 4320 << "cxFM_Min"
+        << "" << false << "88.000" << 3520 << 4320 << notNumber.arg("", "88.000");
     QTest::newRow("a lone point goes back to the image")
         << 3520 << 4320 << "cxFM_Max"
-        << "." << true << "108.000" << 3520 << 4320;
-    QTest::newRow("letters cannot be typed") << 3520 << 4320 << "cxFM_Max"
-                                             << "1o5" << false << "88.000" << 3520 << 3520;
+        << "." << true << "108.000" << 3520 << 4320 << notNumber.arg(".", "108.000");
+    QTest::newRow("letters cannot be typed")
+        << 3520 << 4320 << "cxFM_Max"
+        << "1o5" << false << "108.000" << 3520 << 4320 << order.arg("108.000");
 }
 
 void SettingsWindowsTest::fmBoundCommit() {
@@ -437,7 +452,9 @@ void SettingsWindowsTest::fmBoundCommit() {
     QFETCH(QString, text);
     QFETCH(int, lower);
     QFETCH(int, upper);
+    QFETCH(QString, message);
     TestHost host;
+    NotedMessages messages;
     host.poke(addr::FmScanLower, b({lowerBefore & 0xFF, lowerBefore >> 8}));
     host.poke(addr::FmScanUpper, b({upperBefore & 0xFF, upperBefore >> 8}));
     auto w = openWindow(host, QStringLiteral("fScanFun"));
@@ -450,6 +467,24 @@ void SettingsWindowsTest::fmBoundCommit() {
     const bool stored = lower != lowerBefore || upper != upperBefore;
     QCOMPARE(host.document.IsModified(), stored);
     if (stored) QCOMPARE(host.document.UndoText(), QStringLiteral("FM Scan bound[MHz]"));
+    QCOMPARE(messages.texts, message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+void SettingsWindowsTest::codeEditsFollowTheModeWhenOpened_data() {
+    pttIdModeEnablesTheCodeEdits_data();
+}
+
+void SettingsWindowsTest::codeEditsFollowTheModeWhenOpened() {
+    QFETCH(QString, mode);
+    QFETCH(bool, begin);
+    QFETCH(bool, end);
+    TestHost host;
+    const int index = FindSetting(setting::PttIdMode)->items.indexOf(mode);
+    host.poke(addr::DtmfSignalling, b({index}));
+    auto w = openWindow(host, QStringLiteral("fDtmf"));
+    QCOMPARE(part<QComboBox>(w.get(), "cxPttID")->currentText(), mode);
+    QCOMPARE(part(w.get(), "cxEnt")->isEnabled(), begin);
+    QCOMPARE(part(w.get(), "cxEnd")->isEnabled(), end);
 }
 
 void SettingsWindowsTest::serialNumber_data() {

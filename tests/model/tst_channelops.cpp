@@ -29,6 +29,9 @@ private Q_SLOTS:
     void txAndTones();
     void storableToneTexts_data();
     void storableToneTexts();
+    void textsThatMeanNothingStoreNothing_data();
+    void textsThatMeanNothingStoreNothing();
+    void aNewChannelForgetsWhatTheRecordHeld();
 };
 
 void ChannelOpsTest::typedRxFrequency_data() {
@@ -52,8 +55,6 @@ void ChannelOpsTest::typedRxFrequency_data() {
                                                 << "520.00000" << hexBytes("00 00 00 52");
     QTest::newRow("446.007 snaps to 6.25 kHz") << "446.007" << snapped << ""
                                                << "446.00625" << hexBytes("25 06 60 44");
-    QTest::newRow("a lone point is not a number") << "." << clamped << "OutRange"
-                                                  << "520.00000" << hexBytes("00 00 00 52");
     QTest::newRow("blanks around it") << " 450.5 " << stored << ""
                                       << "450.50000" << hexBytes("00 00 05 45");
     QTest::newRow("empty clears") << "" << stored << ""
@@ -117,12 +118,8 @@ void ChannelOpsTest::txAndTones_data() {
                                   << ""
                                   << "" << hexBytes("25 06 60 44 25 06 60 44 FF FF");
     QTest::newRow("TX tone D023I") << "txTone"
-                                   << "D023i"
-                                   << "D023i" << hexBytes("25 06 60 44 25 06 60 44 70 06 23 C0");
-    QTest::newRow("TX tone not a form")
-        << "txTone"
-        << "D089N"
-        << "D777N" << hexBytes("25 06 60 44 25 06 60 44 70 06 77 87");
+                                   << "d023i"
+                                   << "D023I" << hexBytes("25 06 60 44 25 06 60 44 70 06 23 C0");
     QTest::newRow("Narrow sets bit 3") << "narrow"
                                        << "1"
                                        << "1" << hexBytes("25 06 60 44 25 06 60 44 70 06 23 80 EF");
@@ -166,16 +163,78 @@ void ChannelOpsTest::storableToneTexts_data() {
     QTest::newRow("above 290") << "290.1" << false;
     QTest::newRow("DCS") << "D754I" << true;
     QTest::newRow("DCS small polarity") << "D023n" << true;
-    QTest::newRow("DCS small d") << "d023N" << false;
+    QTest::newRow("DCS small d") << "d023N" << true;
     QTest::newRow("DCS digit 8") << "D089N" << false;
     QTest::newRow("DCS four characters") << "D23N" << false;
-    QTest::newRow("word") << "None" << false;
+    QTest::newRow("the word for no tone") << "None" << true;
+    QTest::newRow("another word") << "garbage" << false;
 }
 
 void ChannelOpsTest::storableToneTexts() {
     QFETCH(QString, text);
     QFETCH(bool, storable);
     QCOMPARE(ToneTextIsStorable(text), storable);
+}
+
+void ChannelOpsTest::textsThatMeanNothingStoreNothing_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("RX lone point") << "rx"
+                                   << "."
+                                   << "OutRange";
+    QTest::newRow("RX two points") << "rx"
+                                   << "1.2.3"
+                                   << "OutRange";
+    QTest::newRow("RX nan") << "rx"
+                            << "nan"
+                            << "OutRange";
+    QTest::newRow("TX inf") << "tx"
+                            << "inf"
+                            << "OutRange";
+    QTest::newRow("TX with a unit") << "tx"
+                                    << "446.125 MHz"
+                                    << "OutRange";
+    QTest::newRow("RX tone word") << "rxTone"
+                                  << "garbage"
+                                  << "ErrTone";
+    QTest::newRow("TX tone not octal") << "txTone"
+                                       << "D089N"
+                                       << "ErrTone";
+}
+
+void ChannelOpsTest::textsThatMeanNothingStoreNothing() {
+    QFETCH(QString, what);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    const Image image = imageWithChannel2();
+    for (int channel : {2, 3}) { // in use, and not in use
+        TChannelChange change;
+        if (what == u"rx") change = SetRxFrequency(image, channel, text, kUhf400);
+        if (what == u"tx") change = SetTxFrequency(image, channel, text, kUhf400);
+        if (what == u"rxTone") change = SetTone(image, channel, FieldRxTone, text);
+        if (what == u"txTone") change = SetTone(image, channel, FieldTxTone, text);
+        QVERIFY(change.refused());
+        QVERIFY(change.edit().empty());
+        if (channel == 2 || what == u"rx") {
+            QVERIFY(change.invalid());
+            QCOMPARE(change.message, message);
+        }
+    }
+}
+
+void ChannelOpsTest::aNewChannelForgetsWhatTheRecordHeld() {
+    // an unused record (no RX frequency) whose flags and tones a radio left behind: busy
+    // lock on, PTT ID on, Epilogue OFF, Narrow, tones 67.0 / D023N
+    Image image = imageWithChannel2();
+    const QByteArray stale = hexBytes("FF FF FF FF 25 06 60 44 70 06 23 80 08 00 00 00");
+    std::copy(stale.begin(), stale.end(), image.begin() + addr::channel(5));
+    QVERIFY(!ChannelInUse(image, 5));
+    const QByteArray fresh = hexBytes("00 00 60 44 00 00 60 44 FF FF FF FF F7 FF FF FF");
+    QCOMPARE(SetRxFrequency(image, 5, QStringLiteral("446"), kUhf400).record.toHex(' '),
+             fresh.toHex(' '));
+    QCOMPARE(StartChannel(image, 5, QStringLiteral("446.00000")).record.toHex(' '),
+             fresh.toHex(' '));
 }
 
 QTEST_APPLESS_MAIN(ChannelOpsTest)

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void fmBoundCorrections_data();
     void fmBoundCorrections();
     void normalisationComesFromTheTable();
+    void everyOfferedEntrySurvivesTheNextOpen();
 };
 
 void SettingsTest::newImageShows_data() {
@@ -244,6 +245,18 @@ void SettingsTest::normalisationComesFromTheTable() {
     QCOMPARE(image[addr::DtmfSignalling], quint8(0x20));
     QCOMPARE(toBytes(image).mid(addr::FmScanLower, 4), hexBytes("C0 0D E0 10"));
     QCOMPARE(image[addr::VoxGain], quint8(9));
+}
+
+void SettingsTest::everyOfferedEntrySurvivesTheNextOpen() {
+    // a choice the normalisation of the next open or read would undo must not be offered
+    for (const TSetting& s : Settings())
+        for (int index = 0; index < s.items.size(); ++index) {
+            Image image = newImage();
+            ApplyEdit(image, StoreSettingIndex(image, s, index));
+            NormaliseSettings(image);
+            QVERIFY2(SettingIndex(image, s) == index, qPrintable(s.name + u' ' + s.items[index]));
+        }
+    QCOMPARE(row(setting::TxTimeout).items.last(), QStringLiteral("450"));
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// What a frequency or a tone text means, wherever it comes from: a channel table cell, the
+// channel edit window, `k904-cli set` or a channel list. One place decides, so the same
+// text gets the same outcome everywhere.
+
+// A frequency in MHz as a person writes it: digits with one decimal mark ("." or ",", a
+// dealer's keyboard may have either), blanks around it ignored. Signs, exponents ("1e3"),
+// units, words ("nan", "inf") and a second mark ("1.2.3") make it no frequency.
+struct TTypedFrequency {
+    enum Kind {
+        Empty,   // nothing but blanks: no frequency (a window clears the field's value)
+        Invalid, // not a frequency at all
+        Number,
+    };
+    Kind kind = Empty;
+    qint64 tenHz = 0; // Number: in 10 Hz steps, the unit the radio stores; rounded to the
+                      // nearest step, and capped far above any band so that it never wraps
+};
+
+TTypedFrequency ParseFrequencyText(const QString& text);
+
+// Frequencies are counted in 10 Hz steps from the moment they are parsed.
+constexpr qint64 kTenHzPerMHz = 100000;
+// "446.00625": MHz with five decimals, the form every window shows.
+QString FormatTenHz(qint64 tenHz);
+// Moves a frequency down onto the nearest point of the 5 kHz or 6.25 kHz raster.
+qint64 SnapTenHz(qint64 tenHz);
+
+// A QT/DQT tone as a person writes it: a CTCSS tone in Hz ("67", "67.0", "67,0"), a DCS
+// code "D" + three octal digits + "N" (normal) or "I" (inverted), in either case, or no
+// tone (empty, "None", or the word the current language shows for it).
+struct TTypedTone {
+    enum Kind {
+        None,
+        Invalid,
+        Ctcss, // `text` is "67.0"; `inRange` tells whether it lies in 30.0-290.0 Hz
+        Dcs,   // `text` is "D023N" or "D023I"
+    };
+    Kind kind = None;
+    QString text;
+    bool inRange = true;
+};
+
+TTypedTone ParseToneText(const QString& text, const QString& noneWord = {});
+
+// The CTCSS tones the radio stores: 30.0 to 290.0 Hz.
+constexpr int kCtcssMinTenths = 300;
+constexpr int kCtcssMaxTenths = 2900;

@@ -1,0 +1,61 @@
+#include "shellfixture.h"
+
+#include "app/commands.h"
+#include "app/editorcatalog.h"
+#include "model/addresses.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+// The program closing while a field of an editor window holds a typed, uncommitted text:
+// the field loses the focus as the windows go, and nothing may store then into a window
+// or a main window that is half gone.
+class WindowTeardownTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void closingWithATextBeingTyped_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("FM scan bound") << cmd::ScanInformation << "cxFM_Min";
+        QTest::newRow("channel edit RX") << cmd::ChannelEdit << "eRx";
+        QTest::newRow("DTMF code") << cmd::Dtmf << "cxStunCode";
+    }
+    void closingWithATextBeingTyped() {
+        QFETCH(int, command);
+        QFETCH(QString, field);
+        ShellFixture f;
+        RegisterEditorWindows(f.frame->Editors());
+        f.frame->Dispatch(command);
+        auto* edit = f.frame->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("100"));
+        const QByteArray fmBefore(
+            reinterpret_cast<const char*>(f.db->Document.image().data()) + addr::FmScanLower, 4);
+        f.frame.reset();
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(f.db->Document.image().data()) +
+                                addr::FmScanLower,
+                            4),
+                 fmBefore);
+    }
+
+    void exitingCommitsTheTextBeingTyped() {
+        // the save question must know of a bound typed but not yet committed
+        ShellFixture f;
+        RegisterEditorWindows(f.frame->Editors());
+        f.frame->Dispatch(cmd::ScanInformation);
+        auto* edit = f.frame->findChild<QLineEdit*>(QStringLiteral("cxFM_Min"));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("100"));
+        f.messages.answers = {msgbox::Yes, msgbox::No}; // exit, then do not save
+        QVERIFY(f.frame->close());
+        QCOMPARE(f.messages.texts,
+                 (QStringList{f.db->Messages.ExitProgram, f.db->Messages.SaveProgram}));
+        QCOMPARE(f.db->Document.image()[addr::FmScanLower], quint8(4000 & 0xFF));
+    }
+};
+
+QTEST_MAIN(WindowTeardownTest)
+#include "tst_windowteardown.moc"
