@@ -3,12 +3,16 @@
 #include <QObject>
 #include <QString>
 
+class QKeyEvent;
 class QLineEdit;
+class QPoint;
 
-// What a frequency or tone field lets through as the user types: "," becomes "." (a
+// What a frequency or tone field lets in, typed or pasted alike: "," becomes "." (a
 // dealer's keyboard may have either), the digits, "." and the given letters pass, every
-// other character is dropped. Keys without a character (arrows, Enter, Backspace,
-// Escape) and shortcuts pass untouched.
+// other character is dropped. A paste (the paste key, the field's menu, the middle button)
+// inserts what is left of the text; when nothing is left the field stays as it was. Drops
+// go on to the window. Keys without a character (arrows, Enter, Backspace, Escape) and the
+// other editing keys pass untouched.
 class TKeyFilter : public QObject {
     Q_OBJECT
 public:
@@ -21,11 +25,18 @@ public:
 
     // Whether the character may be typed into the field.
     bool Passes(QChar c) const;
+    // What of `text` the field lets in.
+    QString Filtered(const QString& text) const;
+    // Pastes `text` at the cursor, over the selection, as far as the filter lets it in.
+    void Paste(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool keyPressed(const QKeyEvent& key);
+    void showMenu(const QPoint& globalPos);
+
     QLineEdit* edit_;
     QString letters_;
 };
