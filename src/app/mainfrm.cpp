@@ -51,7 +51,13 @@ TfMainFrm::TfMainFrm(TMaindb& db, TDesktop& desktop, QWidget* parent)
     ConnectDesktopFiles();
 }
 
-TfMainFrm::~TfMainFrm() = default;
+TfMainFrm::~TfMainFrm() {
+    // The document outlives this window: neither its signals nor the editor windows' calls
+    // to their host may reach this window once its members are gone. A cell being edited
+    // commits as its window goes, so the editor windows go now, while this one is whole.
+    db_.Document.disconnect(this);
+    delete clientArea_;
+}
 
 void TfMainFrm::BuildComponents() {
     pBar_ = new QToolBar(this);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,6 +13,9 @@
 TKeyFilter::TKeyFilter(QLineEdit* edit, const QString& letters)
     : QObject(edit), edit_(edit), letters_(letters) {
     edit->installEventFilter(this);
+    // an editable selector keeps the focus itself and hands the keys to its edit
+    if (auto* box = qobject_cast<QComboBox*>(edit->parentWidget()); box && box->lineEdit() == edit)
+        box->installEventFilter(this);
     // a drop goes on to the window, which opens a data file dropped on it
     edit->setAcceptDrops(false);
 }
@@ -64,16 +68,22 @@ bool TKeyFilter::keyPressed(const QKeyEvent& key) {
 void TKeyFilter::showMenu(const QPoint& globalPos) {
     QMenu* menu = edit_->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        paste->disconnect();
-        connect(paste, &QAction::triggered, this,
+    // the item the field's own menu labels as its paste, in the toolkit's words
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction* item : menu->actions()) {
+        if (!item->text().startsWith(pasteText)) continue;
+        item->disconnect();
+        connect(item, &QAction::triggered, this,
                 [this] { Paste(QGuiApplication::clipboard()->text()); });
     }
     menu->popup(globalPos);
 }
 
 bool TKeyFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != edit_) return false;
+    if (watched != edit_) {
+        // the selector around the edit
+        return event->type() == QEvent::KeyPress && keyPressed(*static_cast<QKeyEvent*>(event));
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
         return keyPressed(*static_cast<QKeyEvent*>(event));

@@ -10,7 +10,9 @@
 #include "editors/binfoedit.h"
 #include "editors/channelcolumns.h"
 #include "editors/channelgrid.h"
+#include "editors/channeltablemodel.h"
 #include "editors/chinfo.h"
+#include "editors/tonebox.h"
 #include "model/addresses.h"
 
 #include <QClipboard>
@@ -31,8 +33,16 @@ struct EditorsFixture : ShellFixture {
     TfChInfo* table() {
         return static_cast<TfChInfo*>(frame->Editors().Find(cmd::ChannelInformation));
     }
+    // Opened, and active before the focus is set in it.
     TfBInfoEdit* editWindow() {
-        return static_cast<TfBInfoEdit*>(frame->Editors().Open(cmd::ChannelEdit));
+        auto* window = static_cast<TfBInfoEdit*>(frame->Editors().Open(cmd::ChannelEdit));
+        QCoreApplication::processEvents();
+        return window;
+    }
+    // Channel 1 in use, so that its tone cells can be edited.
+    void UseChannel1() {
+        TChannelTableModel* model = table()->Model();
+        QVERIFY(model->setData(model->index(0, chcol::RxFreq), QStringLiteral("446.00625")));
     }
 };
 
@@ -118,7 +128,9 @@ void EditingKeysTest::editingKeysActOnTheText() {
     QFETCH(QString, selected);
     QFETCH(QString, clipboard);
     EditorsFixture f;
+    f.UseChannel1();
     const Image before = f.all().image;
+    const QString undo = f.db->Document.UndoText();
     QWidget* focused = focusOn(f, where);
     QLineEdit* edit = textOf(focused);
     QVERIFY2(edit, qPrintable(where));
@@ -139,7 +151,7 @@ void EditingKeysTest::editingKeysActOnTheText() {
     QCOMPARE(f.messages.texts, QStringList{});
     QVERIFY(f.frame->isVisible());
     QVERIFY(f.all().image == before);
-    QVERIFY(!f.modified());
+    QCOMPARE(f.db->Document.UndoText(), undo);
 }
 
 void EditingKeysTest::acceleratorsStayOutsideTextFields_data() {
@@ -161,6 +173,7 @@ void EditingKeysTest::acceleratorsStayOutsideTextFields() {
     QFETCH(int, key);
     QFETCH(QString, seen);
     EditorsFixture f;
+    f.UseChannel1();
     const Image before = f.all().image;
     f.Edit(addr::SquelchLevel, 7);
     QWidget* focused = focusOn(f, where);
