@@ -24,6 +24,7 @@
 #include "link/setport.h"
 #include "link/writeradio.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -53,9 +54,12 @@ TfMainFrm::TfMainFrm(TMaindb& db, TDesktop& desktop, QWidget* parent)
 
 TfMainFrm::~TfMainFrm() {
     // The document outlives this window: neither its signals nor the editor windows' calls
-    // to their host may reach this window once its members are gone. A cell being edited
-    // commits as its window goes, so the editor windows go now, while this one is whole.
+    // to their host may reach this window once its members are gone. A field or cell that
+    // stores on losing the focus does so now, while every window is whole; then the editor
+    // windows go, before this window's members.
     db_.Document.disconnect(this);
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
     delete clientArea_;
 }
 
