@@ -24,10 +24,8 @@ run: build
 	$(BUILD)/bin/k904
 
 # Every test under the normal build, then every test again, the windows' included, under
-# AddressSanitizer and UndefinedBehaviorSanitizer. All run offscreen. Leaks inside the
-# system's libraries (fontconfig, Qt's own caches) are suppressed by tests/lsan.supp.
+# AddressSanitizer (leaks too) and UndefinedBehaviorSanitizer. All run offscreen.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1 \
-                LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 test: build $(ASAN_BUILD)/configured
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
