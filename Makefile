@@ -11,8 +11,11 @@ deps:
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-$(ASAN_BUILD)/build.ninja: | deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DK904_SANITIZE=ON -DK904_GUI=OFF
+# The sanitizer build has the windows too; configured again when this file changes, so that
+# a folder configured before keeps no stale option.
+$(ASAN_BUILD)/configured: Makefile | deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DK904_SANITIZE=ON -DK904_GUI=ON
+	touch $@
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -20,12 +23,14 @@ build: deps $(BUILD)/build.ninja
 run: build
 	$(BUILD)/bin/k904
 
-# Everything under the normal build, then the model, link and command-line tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer. GUI tests run offscreen.
-test: build $(ASAN_BUILD)/build.ninja
+# Every test under the normal build, then every test again, the windows' included, under
+# AddressSanitizer (leaks too) and UndefinedBehaviorSanitizer. All run offscreen.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1 \
+                UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+test: build $(ASAN_BUILD)/configured
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 # A Debian package (build/k904_<version>_<arch>.deb) of what `cmake --install` installs.
 package: build

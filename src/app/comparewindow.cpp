@@ -17,7 +17,7 @@ TfCompare::TfCompare(const std::vector<TDifference>& differences, const QString&
     setObjectName(QStringLiteral("fCompare"));
     setWindowTitle(QStringLiteral("Compare With"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    const TWindowTexts texts(languageFile, translate, objectName());
+    const TWindowTexts texts(translate ? languageFile : QString());
 
     lFile_ = new QLabel(this);
     lFile_->setObjectName(QStringLiteral("lFile"));
@@ -51,11 +51,15 @@ TfCompare::TfCompare(const std::vector<TDifference>& differences, const QString&
 
     if (translate) TranslateForm(this, languageFile, false);
     const QString name = QDir::toNativeSeparators(fileName);
-    lFile_->setText(
+    const QString section = objectName();
+    const QString said =
         differences.empty()
-            ? texts.Text(QStringLiteral("Same"), QStringLiteral("No differences from %1."))
+            ? texts.Text(section, QStringLiteral("Same"), QStringLiteral("No differences from %1."))
                   .arg(name)
-            : texts.Text(QStringLiteral("Differs"), QStringLiteral("%1 differences from %2:"))
-                  .arg(QString::number(differences.size()), name));
+            : texts
+                  .Text(section, QStringLiteral("Differs"),
+                        QStringLiteral("%1 differences from %2:"))
+                  .arg(QString::number(differences.size()), name);
+    lFile_->setText(said);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -83,10 +83,10 @@ bool TFileCommands::SaveTo(const QString& target) {
 bool TFileCommands::Save() {
     const QString& current = FileName();
     if (!current.isEmpty()) return SaveTo(current);
-    return SaveTo(WithDataExtension(desktop_.SaveFileName(dialogParent_, Filter())));
+    return SaveAs();
 }
 
 bool TFileCommands::SaveAs() {
-    db_.Document.ClearFileName();
-    return Save();
+    // the document keeps its file until the new one is written
+    return SaveTo(WithDataExtension(desktop_.SaveFileName(dialogParent_, Filter())));
 }

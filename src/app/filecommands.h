@@ -30,7 +30,8 @@ public:
     // Writes the current file, or asks for a name first. The name becomes the document's
     // only once the file is written. False when nothing was written.
     bool Save();
-    // Forgets the current file name, then saves under a name the user chooses.
+    // Saves under a name the user chooses. The document keeps its file name (and the title
+    // its path) unless the file was written under the new name.
     bool SaveAs();
 
     // Before the document is replaced or the program ends: when there are unsaved edits,

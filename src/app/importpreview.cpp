@@ -23,7 +23,7 @@ TfImportPreview::TfImportPreview(const Image& image, const BandLimits& band, int
                                  const QByteArray& csv, const QString& languageFile, bool translate,
                                  QWidget* parent)
     : QDialog(parent), image_(image), band_(band), channelCount_(channelCount), csv_(csv),
-      texts_(std::make_unique<TWindowTexts>(languageFile, translate, kSection)) {
+      texts_(std::make_unique<TWindowTexts>(translate ? languageFile : QString())) {
     setObjectName(kSection);
     setWindowTitle(QStringLiteral("Import Channels"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -69,8 +69,7 @@ void TfImportPreview::Reload() {
         ShowRow(r, import_.rows[r]);
     sgPreview_->resizeColumnsToContents();
     lSummary_->setText(
-        texts_
-            ->Text(QStringLiteral("Summary"), QStringLiteral("%1 imported, %2 skipped, %3 removed"))
+        WindowText(QStringLiteral("Summary"), QStringLiteral("%1 imported, %2 skipped, %3 removed"))
             .arg(import_.Count(TCsvRow::Imported))
             .arg(import_.Count(TCsvRow::Skipped))
             .arg(import_.Count(TCsvRow::Removed)));
@@ -90,33 +89,37 @@ void TfImportPreview::ShowRow(int r, const TCsvRow& row) {
     if (row.location > 0) cell(Channel, QString::number(row.location));
     if (row.kind == TCsvRow::Imported) {
         const TChannel& ch = row.channel;
-        const QString none = texts_->Text(QStringLiteral("None"), QStringLiteral("None"));
+        const QString none = WindowText(QStringLiteral("None"), QStringLiteral("None"));
         cell(Rx, FormatFrequency(ch.RxFreq));
         cell(Tx, ch.TxFreq < 0 ? QStringLiteral("-") : FormatFrequency(ch.TxFreq));
         cell(RxTone, ch.RxTone.isEmpty() ? none : ch.RxTone);
         cell(TxTone, ch.TxTone.isEmpty() ? none : ch.TxTone);
-        cell(Power, ch.HighPower ? texts_->Text(QStringLiteral("High"), QStringLiteral("High"))
-                                 : texts_->Text(QStringLiteral("Low"), QStringLiteral("Low")));
-        cell(Width, ch.Narrow ? texts_->Text(QStringLiteral("Narrow"), QStringLiteral("Narrow"))
-                              : texts_->Text(QStringLiteral("Wide"), QStringLiteral("Wide")));
+        cell(Power, ch.HighPower ? WindowText(QStringLiteral("High"), QStringLiteral("High"))
+                                 : WindowText(QStringLiteral("Low"), QStringLiteral("Low")));
+        cell(Width, ch.Narrow ? WindowText(QStringLiteral("Narrow"), QStringLiteral("Narrow"))
+                              : WindowText(QStringLiteral("Wide"), QStringLiteral("Wide")));
     }
     cell(Result, ResultText(row));
+}
+
+QString TfImportPreview::WindowText(const QString& key, const QString& english) const {
+    return texts_->Text(kSection, key, english);
 }
 
 QString TfImportPreview::ResultText(const TCsvRow& row) const {
     switch (row.kind) {
     case TCsvRow::Imported: {
-        QString text = texts_->Text(QStringLiteral("Imported"), QStringLiteral("Imported"));
+        QString text = WindowText(QStringLiteral("Imported"), QStringLiteral("Imported"));
         if (!row.notes.isEmpty())
-            text += u' ' + texts_->Text(QStringLiteral("Snapped"), QStringLiteral("(snapped %1)"))
+            text += u' ' + WindowText(QStringLiteral("Snapped"), QStringLiteral("(snapped %1)"))
                                .arg(row.notes.join(QStringLiteral(", ")));
         return text;
     }
     case TCsvRow::Skipped:
-        return texts_->Text(QStringLiteral("Skipped"), QStringLiteral("Skipped: %1"))
-            .arg(row.SkipText(texts_->Text(CsvSkipKey(row.skip), CsvSkipTemplate(row.skip))));
+        return WindowText(QStringLiteral("Skipped"), QStringLiteral("Skipped: %1"))
+            .arg(row.SkipText(WindowText(CsvSkipKey(row.skip), CsvSkipTemplate(row.skip))));
     case TCsvRow::Removed:
-        return texts_->Text(QStringLiteral("Removed"), QStringLiteral("Removed"));
+        return WindowText(QStringLiteral("Removed"), QStringLiteral("Removed"));
     }
     return {};
 }

@@ -29,6 +29,8 @@ private:
     void Reload();
     void ShowRow(int r, const TCsvRow& row);
     QString ResultText(const TCsvRow& row) const;
+    // A text this window puts together, in the current language.
+    QString WindowText(const QString& key, const QString& english) const;
 
     const Image& image_;
     BandLimits band_;

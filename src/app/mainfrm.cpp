@@ -11,7 +11,6 @@
 #include "navtree.h"
 #include "portchoice.h"
 #include "recentfiles.h"
-#include "shortcutkeeper.h"
 #include "statuspanels.h"
 
 #include "editors/editorwindow.h"
@@ -51,9 +50,6 @@ TfMainFrm::TfMainFrm(TMaindb& db, TDesktop& desktop, QWidget* parent)
     BuildComponents();
     ConnectCommands();
     ConnectDesktopFiles();
-    new TShortcutKeeper(this, {QKeySequence(QStringLiteral("Ctrl+A")),
-                               QKeySequence(QStringLiteral("Ctrl+V")),
-                               QKeySequence(QStringLiteral("Ctrl+X"))});
 }
 
 TfMainFrm::~TfMainFrm() {
@@ -368,6 +364,8 @@ void TfMainFrm::DocumentReplaced() {
 }
 
 void TfMainFrm::ReadFromRadio() {
+    // a completed read replaces the document and starts a fresh history, as Open does
+    if (!files_.OfferSave()) return;
     TfReadRadio dialog(db_.Document, db_.Messages, LanguageFile(), this);
     desktop_.RunDialog(dialog);
 }

@@ -56,8 +56,9 @@ public:
     QToolButton* ToolbarButton(int tag) const { return menu_.buttons.value(tag); }
     TRecentFiles* RecentFiles() const { return recent_; }
 
-    // Program > Read From Radio (tag 20). A completed read replaces the document, and the
-    // views follow as for New and Open.
+    // Program > Read From Radio (tag 20). Unsaved edits are first offered for saving, as
+    // for New and Open; Cancel, or a save that did not happen, reads nothing. A completed
+    // read replaces the document, and the views follow as for New and Open.
     void ReadFromRadio();
     // Program > Write To Radio (tag 21).
     void WriteToRadio();

@@ -3,12 +3,16 @@
 #include <QObject>
 #include <QString>
 
+class QKeyEvent;
 class QLineEdit;
+class QPoint;
 
-// What a frequency or tone field lets through as the user types: "," becomes "." (a
-// dealer's keyboard may have either), the digits, "." and the given letters pass, every
-// other character is dropped. Keys without a character (arrows, Enter, Backspace,
-// Escape) and shortcuts pass untouched.
+// What a frequency or tone field lets in: "," becomes "." (a dealer's keyboard may have
+// either), the digits, "." and the given letters pass, every other typed character is
+// dropped. A paste (the paste key, the field's menu, the middle button) goes in whole,
+// blanks around it trimmed: as typed when every character passes, else as it is, for the
+// window to refuse when it is committed. Drops go on to the window. Keys without a character (arrows, Enter, Backspace, Escape) and the
+// other editing keys pass untouched.
 class TKeyFilter : public QObject {
     Q_OBJECT
 public:
@@ -21,11 +25,18 @@ public:
 
     // Whether the character may be typed into the field.
     bool Passes(QChar c) const;
+    // What of `text` the field lets in.
+    QString Filtered(const QString& text) const;
+    // Pastes `text` at the cursor, over the selection.
+    void Paste(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool keyPressed(const QKeyEvent& key);
+    void showMenu(const QPoint& globalPos);
+
     QLineEdit* edit_;
     QString letters_;
 };

@@ -29,10 +29,11 @@ int ShowMessage(const QString& title, const QString& text, int kind) {
             return msgbox::Cancel;
         }
     }
-    if (kind == msgbox::Question) {
-        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
-                        parent);
-        box.setDefaultButton(QMessageBox::Yes);
+    if (kind == msgbox::Question || kind == msgbox::WarningQuestion) {
+        const bool warning = kind == msgbox::WarningQuestion;
+        QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Question, title, text,
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        box.setDefaultButton(warning ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? msgbox::Yes : msgbox::No;
     }

@@ -7,17 +7,21 @@ class QWidget;
 // Every message the program shows goes through this routine, titled with one of the
 // message texts ("Confirmation", "Caution").
 namespace msgbox {
-constexpr int Information = 1; // information icon, OK
-constexpr int Question = 2;    // question icon, Yes and No
+constexpr int Information = 1;    // information icon, OK
+constexpr int Question = 2;       // question icon, Yes and No
 constexpr int QuestionCancel = 3; // question icon, Yes, No and Cancel
+// warning icon, Yes and No with No the default: for a step that is hard to take back, so
+// that Enter does not take it
+constexpr int WarningQuestion = 4;
 constexpr int Ok = 1;
 constexpr int Cancel = 2;
 constexpr int Yes = 6;
 constexpr int No = 7;
 } // namespace msgbox
 
-// Kind 1 returns 1; kind 2 returns 6 for Yes and 7 for No (closing the box counts as No);
-// kind 3 returns 6, 7, or 2 for Cancel (closing the box and Escape count as Cancel).
+// Kind 1 returns 1; kinds 2 and 4 return 6 for Yes and 7 for No (closing the box and
+// Escape count as No); kind 3 returns 6, 7, or 2 for Cancel (closing the box and Escape
+// count as Cancel).
 // The box is modal over the application.
 int ShowMessage(const QString& title, const QString& text, int kind);
 

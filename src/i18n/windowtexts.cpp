@@ -1,10 +1,24 @@
 #include "windowtexts.h"
 
-TWindowTexts::TWindowTexts(const QString& languageFile, bool translate, const QString& section)
-    : translate_(translate), section_(section) {
-    if (translate_) file_.Load(languageFile);
+TWindowTexts::TWindowTexts(const QString& languageFile) {
+    if (!languageFile.isEmpty()) file_.Load(languageFile);
 }
 
-QString TWindowTexts::Text(const QString& key, const QString& english) const {
-    return translate_ ? file_.ReadString(section_, key, english) : english;
+QString TWindowTexts::Text(const QString& window, const QString& key,
+                           const QString& english) const {
+    return file_.ReadString(window, key, english);
+}
+
+QString TWindowTexts::WindowCaption(const QString& window, const QString& english) const {
+    return Caption(window, window, english);
+}
+
+QString TWindowTexts::Caption(const QString& window, const QString& control,
+                              const QString& english) const {
+    return Text(window, control + QStringLiteral(".Caption"), english);
+}
+
+QString TWindowTexts::Entry(const QString& window, const QString& control, int index,
+                            const QString& english) const {
+    return Text(window, control + u'.' + QString::number(index), english);
 }

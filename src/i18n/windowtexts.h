@@ -4,18 +4,28 @@
 
 #include <QString>
 
-// The texts a window puts together while it runs (a count, a reason, a column of words),
-// read from the window's own section of the language file under keys of their own. The
-// design language, a missing file and a missing key all give the English text.
+// The texts of the program's windows in the current language, read from the language file
+// without creating a window. The section is the window's component name. A control's
+// caption is under its name plus ".Caption", a list's entry under its name, "." and the
+// entry number, as the windows translate themselves; texts a window puts together while it
+// runs (a count, a reason, a column of words) are under keys of their own. Without a
+// language file every text is the window's own English one.
 class TWindowTexts {
 public:
-    // `translate` is false in the design language (language index 0).
-    TWindowTexts(const QString& languageFile, bool translate, const QString& section);
+    TWindowTexts() = default;
+    // An empty path means the windows' own texts (the design language).
+    explicit TWindowTexts(const QString& languageFile);
 
-    QString Text(const QString& key, const QString& english) const;
+    // A text under a key of the window's own.
+    QString Text(const QString& window, const QString& key, const QString& english) const;
+    // A window's caption ("fKeyFun" gives "Key Function" in English).
+    QString WindowCaption(const QString& window, const QString& english) const;
+    // A label's caption.
+    QString Caption(const QString& window, const QString& control, const QString& english) const;
+    // Entry `index` of a list or selector.
+    QString Entry(const QString& window, const QString& control, int index,
+                  const QString& english) const;
 
 private:
     TIniFile file_;
-    bool translate_;
-    QString section_;
 };

@@ -94,7 +94,7 @@ bool TfWriteRadio::checked() {
             RadioKindText(core, read.ReportedModelCode(), read.ReceivedImage()),
             DocumentKindText(core));
         if (ShowMessage(Messages().Confirmation, text + u'\n' + Messages().Modforce,
-                        msgbox::Question) != msgbox::Yes) {
+                        msgbox::WarningQuestion) != msgbox::Yes) {
             // nothing was written: ready for another radio, or another try
             pBar_->setValue(0);
             btnOk_->setEnabled(true);

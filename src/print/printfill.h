@@ -1,7 +1,7 @@
 #pragma once
 
+#include "i18n/windowtexts.h"
 #include "printtables.h"
-#include "windowtexts.h"
 
 class TALL;
 class TLanguage;

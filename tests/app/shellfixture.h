@@ -97,6 +97,7 @@ public:
     std::deque<int> answers;
     QStringList texts;
     QStringList titles;
+    QList<int> kinds;
 
     // Runs as each message is shown, to look at the windows behind it.
     std::function<void(const QString& text)> whenShown;
@@ -104,8 +105,9 @@ public:
     int Answer(const QString& title, const QString& text, int kind) override {
         titles << title;
         texts << text;
+        kinds << kind;
         if (whenShown) whenShown(text);
-        if (kind != msgbox::Question && kind != msgbox::QuestionCancel) return msgbox::Ok;
+        if (kind == msgbox::Information) return msgbox::Ok;
         if (answers.empty()) return msgbox::Yes;
         const int a = answers.front();
         answers.pop_front();

@@ -144,6 +144,8 @@ void CheckedWriteTest::checkAsksBeforeWritingAnotherBand() {
     QCOMPARE(f.messages.texts[0],
              QStringLiteral("The radio is a K-904(VHF), 134 - 174MHz but this data is for a "
                             "K-904(UHF), 400 - 520MHz.\nDo you wish to Force write data?"));
+    // a warning, and Enter answers No
+    QCOMPARE(f.messages.kinds[0], msgbox::WarningQuestion);
     QVERIFY(readyAgain);
     // the radio was read first, and kept as it was
     QCOMPARE(backupCount(), backupsBefore + 1);

@@ -39,7 +39,8 @@ class FileCommandsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void saveNamesTheDocument();
-    void saveAsCancelledLeavesNoFileName();
+    void saveAsKeepsTheFileUnlessWritten_data();
+    void saveAsKeepsTheFileUnlessWritten();
     void failedSaveKeepsTheEditsUnsaved();
     void openTakesModelBandAndRebuildsTheViews();
     void failedOpenChangesNothing_data();
@@ -76,20 +77,41 @@ void FileCommandsTest::saveNamesTheDocument() {
              QStringLiteral("/x/radio.dat"));
 }
 
-void FileCommandsTest::saveAsCancelledLeavesNoFileName() {
+void FileCommandsTest::saveAsKeepsTheFileUnlessWritten_data() {
+    QTest::addColumn<QString>("typed"); // "": the save dialog is cancelled
+    QTest::addColumn<bool>("written");
+    QTest::newRow("dialog cancelled") << "" << false;
+    QTest::newRow("folder missing") << "missing/second.dat" << false;
+    QTest::newRow("written") << "second" << true;
+}
+
+void FileCommandsTest::saveAsKeepsTheFileUnlessWritten() {
+    QFETCH(QString, typed);
+    QFETCH(bool, written);
     ShellFixture f;
-    const QString path = f.dir.filePath(QStringLiteral("first.dat"));
-    f.desktop.saveNames = {path};
+    const QString first = f.dir.filePath(QStringLiteral("first.dat"));
+    f.desktop.saveNames = {first};
     f.frame->Dispatch(cmd::Save);
-    QCOMPARE(f.frame->Files().FileName(), path);
     f.Edit();
 
-    f.desktop.saveNames = {QString()};
+    f.desktop.saveNames = {typed.isEmpty() ? QString() : f.dir.filePath(typed)};
+    f.log.clear();
     f.frame->Dispatch(cmd::SaveAs);
-    QCOMPARE(f.frame->Files().FileName(), QString());
-    // no file, and the edits are still unsaved
-    QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*"));
-    QVERIFY(f.modified());
+    QCOMPARE(f.log.filter(QStringLiteral("-dialog")), QStringList{"save-dialog"});
+    const QString second = f.dir.filePath(QStringLiteral("second.dat"));
+    const QString expected = written ? second : first;
+    QCOMPARE(f.frame->Files().FileName(), expected);
+    QCOMPARE(f.frame->windowTitle(),
+             QStringLiteral("K-904 [%1]%2").arg(expected, written ? "" : "*"));
+    QCOMPARE(f.modified(), !written);
+
+    // the next Save writes the file the title names, without asking
+    f.log.clear();
+    f.Edit(addr::SquelchLevel, 3);
+    f.frame->Dispatch(cmd::Save);
+    QVERIFY(!f.log.contains(QStringLiteral("save-dialog")));
+    QCOMPARE(quint8(readAll(expected)[datafile::HeaderSize + addr::SquelchLevel]), quint8(3));
+    QVERIFY(!f.modified());
 }
 
 void FileCommandsTest::failedSaveKeepsTheEditsUnsaved() {
@@ -194,6 +216,12 @@ void FileCommandsTest::unsavedEditsAreOfferedForSaving_data() {
         << 2 << true << msgbox::Yes << QStringList{"save-dialog", "open-dialog"};
     QTest::newRow("Open, edits dropped: No")
         << 2 << true << msgbox::No << QStringList{"open-dialog"};
+    // a completed read replaces the document and its history as Open does
+    QTest::newRow("Read, nothing to save") << 20 << false << 0 << QStringList{"dialog:fReadRadio"};
+    QTest::newRow("Read, edits kept: Yes")
+        << 20 << true << msgbox::Yes << QStringList{"save-dialog", "dialog:fReadRadio"};
+    QTest::newRow("Read, edits dropped: No")
+        << 20 << true << msgbox::No << QStringList{"dialog:fReadRadio"};
 }
 
 void FileCommandsTest::unsavedEditsAreOfferedForSaving() {
@@ -204,10 +232,12 @@ void FileCommandsTest::unsavedEditsAreOfferedForSaving() {
     ShellFixture f;
     if (changed) f.Edit(addr::SquelchLevel, 7);
     f.desktop.saveNames = {f.dir.filePath(QStringLiteral("kept.dat"))};
+    // the read window opens and the user closes it
+    f.desktop.runDialog = [](QDialog&) { return int(QDialog::Rejected); };
     if (answer) f.messages.answers = {answer};
     f.frame->Dispatch(tag);
 
-    QStringList seen = f.log.filter(QStringLiteral("-dialog"));
+    QStringList seen = f.log.filter(QStringLiteral("dialog"));
     QCOMPARE(seen, dialogs);
     QCOMPARE(f.messages.texts,
              changed ? QStringList{"Do you wish to save the changes?"} : QStringList{});
@@ -226,7 +256,7 @@ void FileCommandsTest::editsStayWhenSavingStops_data() {
     QTest::addColumn<QString>("saveName"); // "": the save dialog is cancelled
     const int Y = msgbox::Yes, C = msgbox::Cancel;
     const QString failing = QStringLiteral("missing/radio.dat");
-    for (const char* command : {"new", "open", "model", "exit"}) {
+    for (const char* command : {"new", "open", "read", "model", "exit"}) {
         // the model command asks "ClearData" first, exit asks to exit first
         const bool asksFirst = QByteArray(command) == "model" || QByteArray(command) == "exit";
         const auto script = [&](int last) {
@@ -249,6 +279,7 @@ void FileCommandsTest::editsStayWhenSavingStops() {
     f.desktop.openNames = {f.dir.filePath(QStringLiteral("never.dat"))};
     if (command == u"new") f.frame->Dispatch(cmd::New);
     if (command == u"open") f.frame->Dispatch(cmd::Open);
+    if (command == u"read") f.frame->Dispatch(cmd::ReadFromRadio);
     if (command == u"model")
         QVERIFY(
             !f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz")));
@@ -256,6 +287,7 @@ void FileCommandsTest::editsStayWhenSavingStops() {
 
     QVERIFY(f.frame->isVisible());
     QVERIFY(!f.log.contains(QStringLiteral("open-dialog")));
+    QVERIFY(!f.log.contains(QStringLiteral("dialog:fReadRadio")));
     QCOMPARE(f.all().image[addr::SquelchLevel], quint8(7));
     QCOMPARE(f.all().ModelName, QStringLiteral("K-904(UHF)"));
     QVERIFY(f.modified());

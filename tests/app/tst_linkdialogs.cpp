@@ -203,13 +203,14 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
     ShellFixture f;
     f.all().PortName = sim.Path();
     const QString file = saveDocument(f);
-    f.Edit(); // unsaved edits a failed read must not lose
+    f.Edit();                          // unsaved edits a failed read must not lose
+    f.messages.answers = {msgbox::No}; // not saved before the read
     const TDocumentState before = TDocumentState::Of(f.db->Document);
 
     Seen seen;
     bool stayedOpen = false;
     playUser(f, seen, [&](QDialog& d) {
-        if (!pressOk(d) || !messagesShown(f, 1)) return;
+        if (!pressOk(d) || !messagesShown(f, 2)) return;
         if (closesItself)
             closes(d);
         else
@@ -217,9 +218,10 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
     });
     f.frame->Dispatch(cmd::ReadFromRadio);
 
-    QCOMPARE(f.messages.texts.size(), 1);
-    QVERIFY2(f.messages.texts.first().startsWith(message), qPrintable(f.messages.texts.first()));
-    QCOMPARE(f.messages.titles, QStringList{"Confirmation"});
+    QCOMPARE(f.messages.texts.size(), 2);
+    QCOMPARE(f.messages.texts.first(), QStringLiteral("Do you wish to save the changes?"));
+    QVERIFY2(f.messages.texts.last().startsWith(message), qPrintable(f.messages.texts.last()));
+    QCOMPARE(f.messages.titles, (QStringList{"Confirmation", "Confirmation"}));
     QCOMPARE(seen.closedItself, closesItself);
     QCOMPARE(stayedOpen, !closesItself);
     QVERIFY(!seen.okEnabled);
@@ -374,8 +376,11 @@ void LinkDialogsTest::portCannotBeOpened() {
     const TDocumentState before = TDocumentState::Of(f.db->Document);
     Seen seen;
     playUser(f, seen, [](QDialog& d) { closes(d); });
+    f.messages.answers = {msgbox::No}; // a read first offers to save the edits: not now
     f.frame->Dispatch(tag);
 
+    if (tag == cmd::ReadFromRadio)
+        QCOMPARE(f.messages.texts.takeFirst(), QStringLiteral("Do you wish to save the changes?"));
     QCOMPARE(f.messages.texts.size(), 1);
     // the program's message, and the system's reason beneath it
     const QStringList lines = f.messages.texts.first().split(u'\n');

@@ -38,8 +38,6 @@ private Q_SLOTS:
     void clickOnEmptyTreeSpaceDoesNothing();
     void viewToggles();
     void windowArrangement();
-    void mainShortcutsWinOverTextFields_data();
-    void mainShortcutsWinOverTextFields();
     void firstPresentPortReplacesAnAbsentOne();
     void configuredDeviceThatIsThereIsKept();
     void changeModel();
@@ -254,8 +252,8 @@ void MainFrmTest::dispatcherReachesEachCommand_data() {
     QTest::newRow("20 runs the read dialog") << 20 << QStringList{end, "dialog:fReadRadio"};
     QTest::newRow("21 runs the write dialog") << 21 << QStringList{end, "dialog:fWriteRadio"};
     QTest::newRow("31 runs the port dialog") << 31 << QStringList{end, "dialog:fSetPort"};
-    QTest::newRow("18 runs the embedded message") << 18
-                                                  << QStringList{end, "dialog:fEmbeddedMessage"};
+    QTest::newRow("18 runs the embedded message")
+        << 18 << QStringList{end, "dialog:fEmbeddedMessage"};
     QTest::newRow("30 runs the model dialog") << 30 << QStringList{end, "dialog:fModel"};
     QTest::newRow("5 runs the print dialog") << 5 << QStringList{end, "dialog:fReportPrint"};
     QTest::newRow("6 runs the print preview") << 6 << QStringList{end, "dialog:fReportPreview"};
@@ -422,31 +420,6 @@ void MainFrmTest::windowArrangement() {
     f.frame->Dispatch(cmd::CloseAllWindows);
     for (int tag : {10, 12, 13})
         QVERIFY(!f.frame->Editors().Find(tag));
-}
-
-void MainFrmTest::mainShortcutsWinOverTextFields_data() {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("Ctrl+A is Save As") << int(Qt::Key_A) << "save-dialog";
-    QTest::newRow("Ctrl+V is Print Preview") << int(Qt::Key_V) << "end-cell-editing";
-    QTest::newRow("Ctrl+X is Exit") << int(Qt::Key_X) << "Do you wish to exit program?";
-}
-
-void MainFrmTest::mainShortcutsWinOverTextFields() {
-    QFETCH(int, key);
-    QFETCH(QString, expected);
-    ShellFixture f;
-    f.frame->activateWindow();
-    FakeEditor* editor = static_cast<FakeEditor*>(f.frame->Editors().Open(cmd::KeyFunction));
-    editor->field->setFocus();
-    editor->field->selectAll();
-    f.log.clear();
-    f.messages.answers = {msgbox::No};
-    QTest::keyClick(editor->field, Qt::Key(key), Qt::ControlModifier);
-    QVERIFY2((f.log + f.messages.texts).contains(expected), qPrintable(f.log.join(u',')));
-    // the text field neither cut nor pasted
-    QCOMPARE(editor->field->text(), QStringLiteral("446.00625"));
-    QVERIFY(f.frame->isVisible());
 }
 
 void MainFrmTest::firstPresentPortReplacesAnAbsentOne() {

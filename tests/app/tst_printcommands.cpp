@@ -3,6 +3,7 @@
 #include "../print/pdftools.h"
 
 #include "app/commands.h"
+#include "app/navtree.h"
 #include "app/printcommands.h"
 #include "editors/channeltablemodel.h"
 #include "editors/chinfo.h"
@@ -316,20 +317,24 @@ void PrintCommandsTest::printoutFollowsTheLanguage() {
 
 void PrintCommandsTest::shortcutsReachPrintAndPreview_data() {
     QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("inTextField");
     QTest::addColumn<QString>("dialog");
-    QTest::newRow("Ctrl+P prints") << int(Qt::Key_P) << "dialog:fReportPrint";
-    QTest::newRow("Ctrl+V previews") << int(Qt::Key_V) << "dialog:fReportPreview";
+    // Ctrl+P is no editing key: it prints from a text field too
+    QTest::newRow("Ctrl+P prints") << int(Qt::Key_P) << true << "dialog:fReportPrint";
+    QTest::newRow("Ctrl+V previews") << int(Qt::Key_V) << false << "dialog:fReportPreview";
 }
 
 void PrintCommandsTest::shortcutsReachPrintAndPreview() {
     QFETCH(int, key);
+    QFETCH(bool, inTextField);
     QFETCH(QString, dialog);
     ShellFixture f;
     f.frame->activateWindow();
     auto* editor = static_cast<FakeEditor*>(f.frame->Editors().Open(cmd::KeyFunction));
-    editor->field->setFocus();
+    QWidget* focused = inTextField ? static_cast<QWidget*>(editor->field) : f.frame->Tree();
+    focused->setFocus();
     f.log.clear();
-    QTest::keyClick(editor->field, Qt::Key(key), Qt::ControlModifier);
+    QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);
     QVERIFY2(f.log.contains(dialog), qPrintable(f.log.join(u',')));
 }
 

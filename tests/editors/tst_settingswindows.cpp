@@ -20,22 +20,32 @@
 
 namespace {
 
-std::unique_ptr<TSettingsWindow> openWindow(TestHost& host, const QString& name) {
-    std::unique_ptr<TSettingsWindow> w;
+// Closed before it goes, as the main window closes its editor windows: the focus leaves
+// a field while the window is whole, and what leaving the field stores is stored by it.
+struct CloseFirst {
+    void operator()(QWidget* window) const {
+        window->close();
+        delete window;
+    }
+};
+using WindowPtr = std::unique_ptr<TSettingsWindow, CloseFirst>;
+
+WindowPtr openWindow(TestHost& host, const QString& name) {
+    WindowPtr w;
     if (name == u"fKeyFun")
-        w = std::make_unique<TfKeyFun>(host);
+        w.reset(new TfKeyFun(host));
     else if (name == u"fOptFun")
-        w = std::make_unique<TfOptFun>(host);
+        w.reset(new TfOptFun(host));
     else if (name == u"fVoxFun")
-        w = std::make_unique<TfVoxFun>(host);
+        w.reset(new TfVoxFun(host));
     else if (name == u"fScanFun")
-        w = std::make_unique<TfScanFun>(host);
+        w.reset(new TfScanFun(host));
     else if (name == u"fDtmf")
-        w = std::make_unique<TfDtmf>(host);
+        w.reset(new TfDtmf(host));
     else if (name == u"fInfoMsg")
-        w = std::make_unique<TfInfoMsg>(host);
+        w.reset(new TfInfoMsg(host));
     else if (name == u"fPassWord")
-        w = std::make_unique<TfPassWord>(host);
+        w.reset(new TfPassWord(host));
     else
         qFatal("no window %s", qPrintable(name));
     w->show();

@@ -33,6 +33,8 @@ class MsgBoxTest : public QObject {
 private Q_SLOTS:
     void realBox_data();
     void realBox();
+    void enterTakesTheDefault_data();
+    void enterTakesTheDefault();
     void responderAnswersInstead();
 };
 
@@ -48,6 +50,12 @@ void MsgBoxTest::realBox_data() {
         << 2 << int(QMessageBox::Yes) << int(QMessageBox::Question) << 2 << 6;
     QTest::newRow("kind 2: No gives 7")
         << 2 << int(QMessageBox::No) << int(QMessageBox::Question) << 2 << 7;
+    QTest::newRow("kind 3: Cancel gives 2")
+        << 3 << int(QMessageBox::Cancel) << int(QMessageBox::Question) << 3 << 2;
+    QTest::newRow("kind 4: Yes gives 6")
+        << 4 << int(QMessageBox::Yes) << int(QMessageBox::Warning) << 2 << 6;
+    QTest::newRow("kind 4: No gives 7")
+        << 4 << int(QMessageBox::No) << int(QMessageBox::Warning) << 2 << 7;
 }
 
 void MsgBoxTest::realBox() {
@@ -65,6 +73,33 @@ void MsgBoxTest::realBox() {
     QCOMPARE(presser.text, QStringLiteral("Do you wish to exit program?"));
     QCOMPARE(int(presser.icon), icon);
     QCOMPARE(presser.buttons.size(), buttonCount);
+}
+
+void MsgBoxTest::enterTakesTheDefault_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("enter");
+    QTest::addColumn<int>("escape");
+    QTest::newRow("question: Enter is Yes") << msgbox::Question << msgbox::Yes << msgbox::No;
+    QTest::newRow("question with Cancel: Enter is Yes")
+        << msgbox::QuestionCancel << msgbox::Yes << msgbox::Cancel;
+    // a step hard to take back is not one Enter away
+    QTest::newRow("warning question: Enter is No")
+        << msgbox::WarningQuestion << msgbox::No << msgbox::No;
+}
+
+void MsgBoxTest::enterTakesTheDefault() {
+    QFETCH(int, kind);
+    QFETCH(int, enter);
+    QFETCH(int, escape);
+    for (const auto& [key, expected] :
+         {std::pair{Qt::Key_Return, enter}, {Qt::Key_Escape, escape}}) {
+        QTimer::singleShot(0, [key] {
+            if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, key);
+        });
+        QCOMPARE(ShowMessage(QStringLiteral("Confirmation"),
+                             QStringLiteral("Do you wish to Force write data?"), kind),
+                 expected);
+    }
 }
 
 void MsgBoxTest::responderAnswersInstead() {

@@ -1,0 +1,193 @@
+// Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z while the user types: they act on the text of
+// the field, the cell editor or the tone box's edit that has the focus. Elsewhere they are
+// the main window's Save As, Print Preview, Exit and Undo.
+
+#include "shellfixture.h"
+
+#include "app/commands.h"
+#include "app/editorcatalog.h"
+#include "app/navtree.h"
+#include "editors/binfoedit.h"
+#include "editors/channelcolumns.h"
+#include "editors/channelgrid.h"
+#include "editors/channeltablemodel.h"
+#include "editors/chinfo.h"
+#include "editors/tonebox.h"
+#include "model/addresses.h"
+
+#include <QClipboard>
+#include <QtTest>
+#include <QtWidgets>
+
+namespace {
+
+// The main window with its real editor windows, the channel table open and active.
+struct EditorsFixture : ShellFixture {
+    EditorsFixture() {
+        RegisterEditorWindows(frame->Editors());
+        frame->Editors().DestroyNow(cmd::ChannelInformation);
+        frame->Editors().Open(cmd::ChannelInformation);
+        frame->activateWindow();
+        log.clear();
+    }
+    TfChInfo* table() {
+        return static_cast<TfChInfo*>(frame->Editors().Find(cmd::ChannelInformation));
+    }
+    // Opened, and active before the focus is set in it.
+    TfBInfoEdit* editWindow() {
+        auto* window = static_cast<TfBInfoEdit*>(frame->Editors().Open(cmd::ChannelEdit));
+        QCoreApplication::processEvents();
+        return window;
+    }
+    // Channel 1 in use, so that its tone cells can be edited.
+    void UseChannel1() {
+        TChannelTableModel* model = table()->Model();
+        QVERIFY(model->setData(model->index(0, chcol::RxFreq), QStringLiteral("446.00625")));
+    }
+};
+
+// Starts editing a cell of channel 1's row: the cell editor has the focus.
+QWidget* editCell(EditorsFixture& f, int column) {
+    TChannelGrid* grid = f.table()->Grid();
+    const QModelIndex index = grid->model()->index(0, column);
+    grid->setFocus();
+    grid->setCurrentIndex(index);
+    grid->edit(index);
+    return QApplication::focusWidget();
+}
+
+// The focus goes where the row says; the text field there, if any.
+QWidget* focusOn(EditorsFixture& f, const QString& where) {
+    QWidget* target = nullptr;
+    if (where == u"table RX cell") return editCell(f, chcol::RxFreq);
+    if (where == u"table RX tone cell") return editCell(f, chcol::RxTone);
+    if (where == u"edit window RX") target = f.editWindow()->eRx();
+    if (where == u"edit window RX tone") target = f.editWindow()->cxRxDcts();
+    if (where == u"edit window bandwidth") target = f.editWindow()->cxWn();
+    if (where == u"tree") target = f.frame->Tree();
+    if (where == u"table") target = f.table()->Grid();
+    target->setFocus();
+    return target;
+}
+
+QLineEdit* textOf(QWidget* focused) {
+    if (auto* box = qobject_cast<QComboBox*>(focused)) return box->lineEdit();
+    return qobject_cast<QLineEdit*>(focused);
+}
+
+const QStringList kTextPlaces{"table RX cell", "table RX tone cell", "edit window RX",
+                              "edit window RX tone"};
+
+} // namespace
+
+class EditingKeysTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void editingKeysActOnTheText_data();
+    void editingKeysActOnTheText();
+    void acceleratorsStayOutsideTextFields_data();
+    void acceleratorsStayOutsideTextFields();
+};
+
+void EditingKeysTest::editingKeysActOnTheText_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("keys"); // letters pressed with Ctrl, in order
+    QTest::addColumn<QString>("text"); // what the field then holds
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("clipboard");
+    // each starts with "44" in the field, the cursor at its end and "6.125" on the clipboard
+    for (const QString& where : kTextPlaces) {
+        const QByteArray w = where.toUtf8();
+        QTest::addRow("%s: Ctrl+A selects all", w.data()) << where << "A"
+                                                          << "44"
+                                                          << "44"
+                                                          << "6.125";
+        QTest::addRow("%s: Ctrl+V pastes", w.data()) << where << "V"
+                                                     << "446.125"
+                                                     << ""
+                                                     << "6.125";
+        QTest::addRow("%s: Ctrl+C copies", w.data()) << where << "AC"
+                                                     << "44"
+                                                     << "44"
+                                                     << "44";
+        QTest::addRow("%s: Ctrl+X cuts", w.data()) << where << "AX"
+                                                   << ""
+                                                   << ""
+                                                   << "44";
+        QTest::addRow("%s: Ctrl+Z takes back the paste", w.data()) << where << "VZ"
+                                                                   << "44"
+                                                                   << ""
+                                                                   << "6.125";
+    }
+}
+
+void EditingKeysTest::editingKeysActOnTheText() {
+    QFETCH(QString, where);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(QString, selected);
+    QFETCH(QString, clipboard);
+    EditorsFixture f;
+    f.UseChannel1();
+    const Image before = f.all().image;
+    const QString undo = f.db->Document.UndoText();
+    QWidget* focused = focusOn(f, where);
+    QLineEdit* edit = textOf(focused);
+    QVERIFY2(edit, qPrintable(where));
+    edit->setText(QStringLiteral("44"));
+    edit->end(false);
+    QGuiApplication::clipboard()->setText(QStringLiteral("6.125"));
+    f.log.clear();
+    f.messages.answers = {msgbox::No, msgbox::No};
+
+    for (QChar key : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key.unicode()), Qt::ControlModifier);
+
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(edit->selectedText(), selected);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    // no Save As, no preview, no exit question; nothing stored, nothing taken back
+    QCOMPARE(f.log, QStringList{});
+    QCOMPARE(f.messages.texts, QStringList{});
+    QVERIFY(f.frame->isVisible());
+    QVERIFY(f.all().image == before);
+    QCOMPARE(f.db->Document.UndoText(), undo);
+}
+
+void EditingKeysTest::acceleratorsStayOutsideTextFields_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("seen"); // in the desktop's log or a message
+    for (const char* where : {"tree", "table", "edit window bandwidth"}) {
+        QTest::addRow("%s: Ctrl+A is Save As", where) << where << int(Qt::Key_A) << "save-dialog";
+        QTest::addRow("%s: Ctrl+V is Print Preview", where)
+            << where << int(Qt::Key_V) << "dialog:fReportPreview";
+        QTest::addRow("%s: Ctrl+X is Exit", where)
+            << where << int(Qt::Key_X) << "Do you wish to exit program?";
+        QTest::addRow("%s: Ctrl+Z is Undo", where) << where << int(Qt::Key_Z) << "undone";
+    }
+}
+
+void EditingKeysTest::acceleratorsStayOutsideTextFields() {
+    QFETCH(QString, where);
+    QFETCH(int, key);
+    QFETCH(QString, seen);
+    EditorsFixture f;
+    f.UseChannel1();
+    const Image before = f.all().image;
+    f.Edit(addr::SquelchLevel, 7);
+    QWidget* focused = focusOn(f, where);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    f.log.clear();
+    f.messages.answers = {msgbox::No, msgbox::No}; // do not exit; do not save
+    f.desktop.saveNames = {QString()};
+
+    QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);
+
+    if (f.all().image == before) f.log << QStringLiteral("undone");
+    QVERIFY2((f.log + f.messages.texts).contains(seen), qPrintable(f.log.join(u',')));
+    QVERIFY(f.frame->isVisible());
+}
+
+QTEST_MAIN(EditingKeysTest)
+#include "tst_editingkeys.moc"
