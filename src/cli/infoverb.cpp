@@ -1,4 +1,5 @@
 #include "cliparser.h"
+#include "datafileio.h"
 #include "imagejson.h"
 #include "verbs.h"
 
@@ -78,12 +79,7 @@ int RunInfo(const QStringList& args) {
         return UsageError(QStringLiteral("Give exactly one data file."), syntax);
 
     TCore core;
-    StartUpCore(core);
-    const DataFileResult result = OpenDataFile(core, parser.positionalArguments().first());
-    if (!result.ok()) {
-        PrintError(DescribeDataFileResult(result, TLanguage()));
-        return exitcode::Failure;
-    }
+    if (!OpenVerbDataFile(core, parser.positionalArguments().first())) return exitcode::Failure;
     const QJsonObject info = ImageToJson(core);
     if (parser.isSet(jsonOption))
         std::fputs(QJsonDocument(info).toJson(QJsonDocument::Indented).constData(), stdout);

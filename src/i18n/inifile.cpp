@@ -1,7 +1,5 @@
 #include "inifile.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -35,14 +33,11 @@ QString formatValue(QString value) {
 
 } // namespace
 
-bool TIniFile::Load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Parse({});
-        return false;
-    }
-    Parse(file.readAll());
-    return true;
+TFileResult TIniFile::Load(const QString& path) {
+    QByteArray bytes;
+    const TFileResult result = ReadWholeFile(path, MaxFileSize, bytes);
+    Parse(bytes);
+    return result;
 }
 
 void TIniFile::Parse(const QByteArray& bytes) {
@@ -207,12 +202,5 @@ QByteArray TIniFile::ToBytes() const {
 }
 
 bool TIniFile::Save(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = ToBytes();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteWholeFile(path, ToBytes()).ok();
 }

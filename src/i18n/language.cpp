@@ -41,4 +41,10 @@ const TLanguage::Entry TLanguage::Entries[EntryCount] = {
     {"VerifyError", &TLanguage::VerifyError},
     {"CheckRadio", &TLanguage::CheckRadio},
     {"BackupError", &TLanguage::BackupError},
+    {"FileIsFolder", &TLanguage::FileIsFolder},
+    {"FileNotRegular", &TLanguage::FileNotRegular},
+    {"FileTooLarge", &TLanguage::FileTooLarge},
+    {"FileNoReader", &TLanguage::FileNoReader},
+    {"LanguageUnreadable", &TLanguage::LanguageUnreadable},
+    {"ComGone", &TLanguage::ComGone},
 };

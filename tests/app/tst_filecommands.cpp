@@ -8,6 +8,11 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 QByteArray readAll(const QString& path) {
@@ -33,6 +38,29 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
+#ifdef Q_OS_UNIX
+// While it lives, no file of this process may grow: every write to a file fails as on a
+// full disk ("File too large"), and the signal that would end the process is ignored.
+class NoRoomForFiles {
+public:
+    NoRoomForFiles() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = before_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoomForFiles() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit before_{};
+    void (*signal_)(int) = nullptr;
+};
+#endif
+
 } // namespace
 
 class FileCommandsTest : public QObject {
@@ -41,6 +69,8 @@ private Q_SLOTS:
     void saveNamesTheDocument();
     void saveAsCancelledLeavesNoFileName();
     void failedSaveKeepsTheEditsUnsaved();
+    void saveOntoAFullTargetKeepsTheOldFile_data();
+    void saveOntoAFullTargetKeepsTheOldFile();
     void openTakesModelBandAndRebuildsTheViews();
     void failedOpenChangesNothing_data();
     void failedOpenChangesNothing();
@@ -108,6 +138,55 @@ void FileCommandsTest::failedSaveKeepsTheEditsUnsaved() {
     QVERIFY2(f.messages.texts[0].startsWith(first), qPrintable(f.messages.texts[0]));
     QVERIFY(f.messages.texts[0].size() > first.size()); // the system's reason follows
     QCOMPARE(f.messages.titles[0], QStringLiteral("Confirmation"));
+}
+
+void FileCommandsTest::saveOntoAFullTargetKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+#ifdef Q_OS_UNIX
+    QTest::newRow("no room for the file") << "room"
+                                          << "File too large";
+#endif
+    QTest::newRow("a folder of that name") << "folder"
+                                           << "Not a file: it is a folder.";
+}
+
+void FileCommandsTest::saveOntoAFullTargetKeepsTheOldFile() {
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    ShellFixture f;
+    const QString path = f.dir.filePath(QStringLiteral("repeater.dat"));
+    if (target == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        f.desktop.saveNames = {path};
+        f.frame->Dispatch(cmd::Save);
+        QVERIFY(!f.modified());
+    }
+    const QByteArray before = readAll(path);
+    f.Edit(addr::SquelchLevel, 2);
+    f.desktop.saveNames = {path};
+    {
+#ifdef Q_OS_UNIX
+        std::optional<NoRoomForFiles> full;
+        if (target == QLatin1String("room")) full.emplace();
+#endif
+        f.frame->Dispatch(target == QLatin1String("folder") ? cmd::SaveAs : cmd::Save);
+    }
+    QVERIFY(f.modified());
+    QVERIFY(f.frame->windowTitle().endsWith(u'*'));
+    QCOMPARE(readAll(path), before);
+    QCOMPARE(QFileInfo(path).isDir(), target == QLatin1String("folder"));
+    QCOMPARE(f.messages.texts.size(), 1);
+    const QString& text = f.messages.texts[0];
+    QVERIFY2(
+        text.startsWith(
+            QStringLiteral("The file %1 cannot be saved.\n").arg(QDir::toNativeSeparators(path))),
+        qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    // nothing is left behind beside it
+    QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("repeater*")}, QDir::AllEntries),
+             QStringList{QStringLiteral("repeater.dat")});
 }
 
 void FileCommandsTest::openTakesModelBandAndRebuildsTheViews() {
