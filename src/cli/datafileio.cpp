@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -50,10 +51,13 @@ bool WriteVerbOutput(const QString& path, const QByteArray& bytes) {
 }
 
 bool FlushStandardOutput() {
+    static bool reported = false;
     errno = 0;
     const bool flushed = std::fflush(stdout) == 0;
     const int error = errno;
     if (flushed && !std::ferror(stdout)) return true;
+    // said once, not again when the tool checks on its way out
+    if (std::exchange(reported, true)) return false;
     PrintError(QStringLiteral("standard output: %1")
                    .arg(error != 0 ? QString::fromLocal8Bit(std::strerror(error))
                                    : QStringLiteral("the text could not be written")));

@@ -3,6 +3,7 @@
 #include "verbs.h"
 
 #include "model/channelcsv.h"
+#include "model/core.h"
 
 int RunExportCsv(const QStringList& args) {
     QCommandLineParser parser;

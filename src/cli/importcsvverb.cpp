@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QTextStream>
+#include <cstdio>
 
 namespace {
 
@@ -80,7 +81,8 @@ int RunImportCsv(const QStringList& args) {
         return exitcode::Failure;
     }
     // the report makes way for the data file when that goes to standard output
-    QTextStream out(IsStandardOutput(output) ? stderr : stdout);
+    QString report;
+    QTextStream out(&report);
     for (const TCsvRow& row : import.rows)
         out << rowText(row) << '\n';
     const int skipped = import.Count(TCsvRow::Skipped);
@@ -89,6 +91,7 @@ int RunImportCsv(const QStringList& args) {
                .arg(skipped)
                .arg(import.Count(TCsvRow::Removed));
     out.flush();
+    std::fputs(report.toUtf8().constData(), IsStandardOutput(output) ? stderr : stdout);
     if (skipped > 0 && parser.isSet(strictOption)) {
         PrintError(QStringLiteral("Nothing written: %1 row(s) skipped.").arg(skipped));
         return exitcode::Failure;

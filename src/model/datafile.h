@@ -30,7 +30,7 @@ struct DataFileResult {
     };
     Kind kind = Ok;
     QString detail;
-    TFileResult file;
+    TFileResult file = {};
     bool ok() const { return kind == Ok; }
     static DataFileResult Of(const TFileResult& failure) { return {SystemError, {}, failure}; }
 };

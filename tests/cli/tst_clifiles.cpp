@@ -103,6 +103,7 @@ private:
 
 void CliFilesTest::init() {
     dir = std::make_unique<QTemporaryDir>();
+    places.clear();
     const auto place = [&](const char* token, const char* name) {
         const QString path = dir->filePath(QLatin1String(name));
         places.insert(QLatin1String(token), path);
@@ -264,8 +265,10 @@ void CliFilesTest::badInputs_data() {
         << QStringList{"read", "--port", "", "-o", "{NEW}"} << plenty << 2 << "No port given.";
     QTest::newRow("read: -o a folder") << QStringList{"read", "--port", "{PORT}", "-o", "{DIR}"}
                                        << plenty << 1 << "{DIR}" + folder;
-    QTest::newRow("read: no room") << QStringList{"read", "--port", "{PORT}", "-o", "{OUT}"}
-                                   << noRoom << 1 << "{OUT}: " + noSpace;
+    // (with no room for files at all the port cannot be locked, so the read never starts)
+    QTest::newRow("read: -o a pipe nobody reads")
+        << QStringList{"read", "--port", "{PORT}", "-o", "{FIFO}"} << plenty << 1
+        << "{FIFO}" + noReader;
 
     QTest::newRow("print: a pipe")
         << QStringList{"print", "{FIFO}", "-o", "{NEW}"} << plenty << 1 << "{FIFO}" + pipe;
@@ -308,8 +311,9 @@ void CliFilesTest::badInputs() {
         if (exitCode != 0 || !expanded.contains(it.key()))
             QVERIFY2(state(it.key()) == it.value(), qPrintable(it.key()));
     // nothing left beside the files either
-    QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
-             before.size() - (state(places[QStringLiteral("{NEW}")]) == u"absent" ? 1 : 0));
+    QCOMPARE(
+        QDir(dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(),
+        before.size() - (state(places[QStringLiteral("{NEW}")]) == u"absent" ? 1 : 0));
     QCOMPARE(state(QStringLiteral("/dev/null")), QStringLiteral("device"));
     QCOMPARE(state(QStringLiteral("/dev/full")), QStringLiteral("device"));
 }
