@@ -81,8 +81,12 @@ void TSysInfo::Load(TALL& all) const {
     // picture number = PicID + 1, kept within an int
     all.PictureNumber = numberIn(files.Read(kPicId, QStringLiteral("0")), 0, INT_MAX - 1, 0) + 1;
     all.LanguageName = ListElement(languages, all.LanguageIndex);
-    all.CheckBeforeWrite = numberIn(files.Read(kCheckBeforeWrite, QStringLiteral("0")), 0, 1, 0);
-    all.VerifyAfterWrite = numberIn(files.Read(kVerifyAfterWrite, QStringLiteral("0")), 0, 1, 0);
+    // any number but 0 ticks a box, as it always has
+    const auto box = [&files](const QString& key) {
+        return numberIn(files.Read(key, QStringLiteral("0")), INT_MIN, INT_MAX, 0) != 0;
+    };
+    all.CheckBeforeWrite = box(kCheckBeforeWrite);
+    all.VerifyAfterWrite = box(kVerifyAfterWrite);
 }
 
 bool TSysInfo::Save(const TALL& all) const {

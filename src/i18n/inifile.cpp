@@ -1,6 +1,7 @@
 #include "inifile.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -8,6 +9,9 @@ namespace {
 // with UTF-8 (or hold one stray Latin-1 byte in a comment). Each line is taken on its own,
 // so one odd byte cannot turn the Chinese names of every other line into nonsense.
 QString decodeLine(const QByteArray& bytes) {
+    // most lines are plain ASCII, the same in every encoding
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return quint8(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(bytes);
     if (!utf8.hasError()) return text;

@@ -19,8 +19,9 @@
 class TIniFile {
 public:
     TIniFile() = default;
-    // A settings or language file is a few kilobytes; one far larger is not one of ours.
-    static constexpr qint64 MaxFileSize = 1024 * 1024;
+    // A settings or language file is a few kilobytes (the shipped language files about
+    // 12 KB); one far larger is not one of ours.
+    static constexpr qint64 MaxFileSize = 256 * 1024;
 
     // Reads the file; a missing or unreadable file gives an empty one.
     explicit TIniFile(const QString& path) { Load(path); }

@@ -68,6 +68,12 @@ void SysInfoTest::load_data() {
     QTest::newRow("negative index: the first language")
         << QByteArray("[SysInfo]\nDefaultLanguage=-1\n") << "Com1" << 0 << "English"
         << "K904" << 1;
+    QTest::newRow("index past the largest int: the first language")
+        << QByteArray("[SysInfo]\nDefaultLanguage=2147483647\n") << "Com1" << 0 << "English"
+        << "K904" << 1;
+    QTest::newRow("picture number past the largest int: the default")
+        << QByteArray("[SysInfo]\nPicID=2147483647\n") << "Com1" << 0 << "English"
+        << "K904" << 1;
     QTest::newRow("index that is not a number")
         << QByteArray("[SysInfo]\nDefaultLanguage=x\n") << "Com1" << 0 << "English"
         << "K904" << 1;
