@@ -18,8 +18,10 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -128,8 +130,7 @@ void CliFilesTest::init() {
     QVERIFY(QDir().mkdir(place("{DIR}", "folder.dat")));
     place("{NEW}", "new.dat");
     places.insert(QStringLiteral("{DEV}"), QStringLiteral("/dev/zero"));
-    places.insert(QStringLiteral("{NULL}"), QStringLiteral("/dev/null"));
-    places.insert(QStringLiteral("{FULL}"), QStringLiteral("/dev/full"));
+    QVERIFY(::mkfifo(QFile::encodeName(place("{READPIPE}", "read.pipe")).constData(), 0600) == 0);
 }
 
 void CliFilesTest::badInputs_data() {
@@ -179,9 +180,6 @@ void CliFilesTest::badInputs_data() {
         << "{FIFO}" + noReader;
     QTest::newRow("set: -o a folder") << QStringList{"set", "{GOOD}", "-o", "{DIR}", "squelch=3"}
                                       << plenty << 1 << "{DIR}" + folder;
-    QTest::newRow("set: -o a full device")
-        << QStringList{"set", "{GOOD}", "-o", "{FULL}", "squelch=3"} << plenty << 1
-        << "{FULL}: No space left on device";
     QTest::newRow("set: -o empty") << QStringList{"set", "{GOOD}", "-o", "", "squelch=3"} << plenty
                                    << 2 << "No output file given.";
 
@@ -189,14 +187,19 @@ void CliFilesTest::badInputs_data() {
         << QStringList{"new", "-o", "{FIFO}"} << plenty << 1 << "{FIFO}" + noReader;
     QTest::newRow("new: -o a folder")
         << QStringList{"new", "-o", "{DIR}"} << plenty << 1 << "{DIR}" + folder;
-    QTest::newRow("new: -o a full device")
-        << QStringList{"new", "-o", "{FULL}"} << plenty << 1 << "{FULL}: No space left on device";
     QTest::newRow("new: no room") << QStringList{"new", "-o", "{OUT}"} << noRoom << 1
                                   << "{OUT}: " + noSpace;
     QTest::newRow("new: no room for a new file")
         << QStringList{"new", "-o", "{NEW}"} << noRoom << 1 << "{NEW}: " + noSpace;
-    QTest::newRow("new: -o the null device")
-        << QStringList{"new", "-o", "{NULL}"} << plenty << 0 << QString();
+    // written into the pipe, which stays a pipe, as /dev/null would stay a device (the
+    // system's devices are not put at risk here: a fault, run as root, would replace them)
+    QTest::newRow("new: -o a pipe that is read")
+        << QStringList{"new", "-o", "{READPIPE}"} << plenty << 0 << QString();
+    QTest::newRow("set: -o a pipe that is read")
+        << QStringList{"set", "{GOOD}", "-o", "{READPIPE}", "squelch=3"} << plenty << 0
+        << QString();
+    QTest::newRow("export-csv: -o a pipe that is read")
+        << QStringList{"export-csv", "{GOOD}", "-o", "{READPIPE}"} << plenty << 0 << QString();
     QTest::newRow("new: -o standard output, lost")
         << QStringList{"new", "-o", "-"} << fullOut << 1 << stdoutFull;
     QTest::newRow("new: -o empty")
@@ -304,7 +307,21 @@ void CliFilesTest::badInputs() {
     for (const QString& path : places)
         if (!path.startsWith(QLatin1String("/dev/"))) before.insert(path, state(path));
 
+    // a reader waits on the pipe that is to be written
+    int reader = -1;
+    if (args.contains(QStringLiteral("{READPIPE}")))
+        reader = ::open(QFile::encodeName(places[QStringLiteral("{READPIPE}")]).constData(),
+                        O_RDONLY | O_NONBLOCK);
     const Outcome run = runTool(expanded, Room(room));
+    QByteArray piped;
+    if (reader >= 0) {
+        char chunk[4096];
+        for (ssize_t got; (got = ::read(reader, chunk, sizeof chunk)) > 0;)
+            piped.append(chunk, got);
+        ::close(reader);
+        QVERIFY(!piped.isEmpty());
+        if (args.first() != QLatin1String("export-csv")) QCOMPARE(piped.size(), datafile::FileSize);
+    }
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(expand(message)), qPrintable(run.err));
     for (auto it = before.cbegin(); it != before.cend(); ++it)
@@ -314,8 +331,6 @@ void CliFilesTest::badInputs() {
     QCOMPARE(
         QDir(dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(),
         before.size() - (state(places[QStringLiteral("{NEW}")]) == u"absent" ? 1 : 0));
-    QCOMPARE(state(QStringLiteral("/dev/null")), QStringLiteral("device"));
-    QCOMPARE(state(QStringLiteral("/dev/full")), QStringLiteral("device"));
 }
 
 QTEST_GUILESS_MAIN(CliFilesTest)

@@ -42,10 +42,8 @@ private:
     QString path(const char* name) const {
         return dir->filePath(QLatin1String(name));
     }
-    // Makes what a row names: "file:<bytes>", "folder", "fifo", "absent", or a path
-    // outside the folder ("/dev/null").
+    // Makes what a row names: "file:<bytes>", "folder", "fifo" or "absent".
     QString make(const QString& what) {
-        if (what.startsWith(u'/')) return what;
         const QString target = path("target");
         if (what.startsWith(QLatin1String("file:")))
             writeFile(target, what.mid(5).toLatin1());
@@ -86,7 +84,9 @@ void WholeFileTest::reads() {
     QFETCH(int, kind);
     QFETCH(QByteArray, bytes);
     QByteArray read("left over");
-    const TFileResult result = ReadWholeFile(make(what), limit, read);
+    // a device is only read, never written here
+    const TFileResult result =
+        ReadWholeFile(what.startsWith(u'/') ? what : make(what), limit, read);
     QCOMPARE(int(result.kind), kind);
     QCOMPARE(read, bytes);
     if (kind == TFileResult::TooLarge) {
@@ -104,9 +104,9 @@ void WholeFileTest::writes_data() {
     QTest::newRow("a longer file") << "file:old and long" << int(TFileResult::Ok) << "file:new";
     QTest::newRow("a folder") << "folder" << int(TFileResult::Folder) << "folder";
 #ifdef Q_OS_UNIX
+    // (the system's own devices are left alone: a fault here, run as root, would put a
+    // file in place of /dev/null; a pipe shows the same path of the code)
     QTest::newRow("a pipe nobody reads") << "fifo" << int(TFileResult::NoReader) << "fifo";
-    QTest::newRow("the null device") << "/dev/null" << int(TFileResult::Ok) << "device";
-    QTest::newRow("a full device") << "/dev/full" << int(TFileResult::SystemError) << "device";
 #endif
 }
 
