@@ -80,7 +80,6 @@ int RunImportCsv(const QStringList& args) {
         PrintError(QStringLiteral("%1: %2").arg(csvName, import.error));
         return exitcode::Failure;
     }
-    // the report makes way for the data file when that goes to standard output
     QString report;
     QTextStream out(&report);
     for (const TCsvRow& row : import.rows)
@@ -91,6 +90,7 @@ int RunImportCsv(const QStringList& args) {
                .arg(skipped)
                .arg(import.Count(TCsvRow::Removed));
     out.flush();
+    // the report makes way for the data file when that goes to standard output
     std::fputs(report.toUtf8().constData(), IsStandardOutput(output) ? stderr : stdout);
     if (skipped > 0 && parser.isSet(strictOption)) {
         PrintError(QStringLiteral("Nothing written: %1 row(s) skipped.").arg(skipped));
