@@ -11,6 +11,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -226,6 +227,16 @@ void FileCommandsTest::failedOpenChangesNothing_data() {
                                                      << "Model Type Wrong.";
     QTest::newRow("band digits that are not digits") << "band"
                                                      << "Not a data file";
+    // a longer file is not a data file read in part
+    QTest::newRow("longer than a data file") << "long"
+                                             << "Not a data file: it holds 1049040 bytes";
+    QTest::newRow("a folder") << "folder"
+                              << "Not a file: it is a folder.";
+#ifdef Q_OS_UNIX
+    // opening it would wait for a writer with the window frozen
+    QTest::newRow("a pipe") << "pipe"
+                            << "Not a file: it is a device, a pipe or a socket.";
+#endif
 }
 
 void FileCommandsTest::failedOpenChangesNothing() {
@@ -244,7 +255,13 @@ void FileCommandsTest::failedOpenChangesNothing() {
     if (damage == QLatin1String("short")) bytes.truncate(100);
     if (damage == QLatin1String("model")) bytes.replace(1, 4, "ZZZZ");
     if (damage == QLatin1String("band")) bytes[5] = char(0xAB);
-    if (damage != QLatin1String("missing")) QVERIFY(writeAll(bad, bytes));
+    if (damage == QLatin1String("long")) bytes.append(1 << 20, '\0');
+    if (damage == QLatin1String("folder")) QVERIFY(QDir().mkdir(bad));
+#ifdef Q_OS_UNIX
+    if (damage == QLatin1String("pipe"))
+        QVERIFY(::mkfifo(QFile::encodeName(bad).constData(), 0600) == 0);
+#endif
+    if (!QStringList{"missing", "folder", "pipe"}.contains(damage)) QVERIFY(writeAll(bad, bytes));
 
     const Snapshot before(f);
     f.messages.answers = {msgbox::No}; // do not save the edits first
