@@ -36,19 +36,25 @@ test: build $(ASAN_BUILD)/configured
 package: build
 	cd $(BUILD) && cpack -G DEB
 
-# Runs every fuzz target for FUZZ_SECONDS each (clang, libFuzzer): the data file loader, the
-# channel codec, the channel list import, the INI reader, the language file loader and the
-# read and write exchanges against random radio replies.
+# Runs every fuzz target for FUZZ_SECONDS each (clang, libFuzzer), with the libraries
+# instrumented too: the data file loader (through normalisation, what `info` shows and a
+# save and reopen), the channel codec, the channel list import, the INI reader, the
+# language file loader and the read and write exchanges against random radio replies.
+# Each starts from its seeds in tests/fuzz/corpus/<target>; what it finds beyond them
+# collects in $(FUZZ_BUILD)/corpus/<target>, and a crash lands in $(FUZZ_BUILD).
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_SEEDS   = tests/fuzz/corpus
 FUZZERS      = fuzz_datafile:600 fuzz_channel:64 fuzz_channelcsv:4096 fuzz_inifile:4096 \
                fuzz_languagefile:4096 fuzz_exchange:2048
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DK904_GUI=OFF -DK904_SANITIZE=ON -DK904_FUZZ=ON -DBUILD_TESTING=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(foreach f,$(FUZZERS),$(firstword $(subst :, ,$(f))))
-	$(foreach f,$(FUZZERS),$(FUZZ_BUILD)/bin/$(firstword $(subst :, ,$(f))) \
-	  -max_total_time=$(FUZZ_SECONDS) -max_len=$(lastword $(subst :, ,$(f))) &&) true
+	$(foreach f,$(FUZZERS),mkdir -p $(FUZZ_BUILD)/corpus/$(firstword $(subst :, ,$(f))) && \
+	  $(FUZZ_BUILD)/bin/$(firstword $(subst :, ,$(f))) -max_total_time=$(FUZZ_SECONDS) \
+	  -max_len=$(lastword $(subst :, ,$(f))) -artifact_prefix=$(FUZZ_BUILD)/ \
+	  $(FUZZ_BUILD)/corpus/$(firstword $(subst :, ,$(f))) $(FUZZ_SEEDS)/$(firstword $(subst :, ,$(f))) &&) true
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -16,7 +16,6 @@
 #include "model/imagediff.h"
 
 #include <QDir>
-#include <QFile>
 #include <QUrl>
 
 namespace {
@@ -50,12 +49,11 @@ void TFileTools::ExportChannels() {
 void TFileTools::ImportChannels() {
     const QString path = desktop_.OpenFileName(dialogParent_, kCsvFilter);
     if (path.isEmpty()) return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showFailure(TFileAction::Open, path, {DataFileResult::SystemError, file.errorString()});
+    QByteArray csv;
+    if (const TFileResult read = ReadChannelCsvFile(path, csv); !read.ok()) {
+        showFailure(TFileAction::Open, path, DataFileResult::Of(read));
         return;
     }
-    const QByteArray csv = file.readAll();
     TDocument& document = host_.Document();
     const TALL& all = document.Core().All;
     const BandLimits band{all.BandLower, all.BandUpper};

@@ -29,6 +29,7 @@ int main(int argc, char* argv[]) {
         mainFrm.setGeometry(screen->availableGeometry());
     mainFrm.showMaximized();
     // once the window is up, so that a message about a bad file has a window to stand over
+    QTimer::singleShot(0, &mainFrm, [&mainFrm] { mainFrm.ReportLanguageFile(); });
     if (const QString file = StartupFileOf(QApplication::arguments()); !file.isEmpty())
         QTimer::singleShot(0, &mainFrm, [&mainFrm, file] { mainFrm.Files().OpenFile(file); });
     return app.exec();

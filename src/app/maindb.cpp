@@ -1,7 +1,9 @@
 #include "maindb.h"
 
+#include "i18n/filetexts.h"
 #include "i18n/languagefile.h"
 
+#include <QDir>
 #include <QLocale>
 
 TMaindb::TMaindb(const QString& programDir, const QString& userConfigDir, bool installed)
@@ -18,8 +20,13 @@ QString TMaindb::LanguageFile() const {
 
 void TMaindb::LoadMessages() {
     const QString file = LanguageFile();
-    ::LoadMessages(Messages, file);
-    toolkit_.Apply(LanguageLocale(file));
+    QString locale;
+    const TFileResult read = ::LoadMessages(Messages, file, &locale);
+    toolkit_.Apply(locale);
+    languageProblem_.clear();
+    if (!read.ok() && !Core.All.LanguageName.isEmpty())
+        languageProblem_ = Messages.LanguageUnreadable.arg(QDir::toNativeSeparators(file),
+                                                           DescribeFileResult(read, Messages));
 }
 
 void TMaindb::ForceDecimalPoint() {

@@ -29,6 +29,9 @@ public:
     QString LanguageFile() const;
     // Message texts (and the toolkit's texts) for the current language name.
     void LoadMessages();
+    // Why the current language's file could not be read, as the user is told; empty when
+    // it was read, or when no language is named (the texts are English then by design).
+    const QString& LanguageFileProblem() const { return languageProblem_; }
     // Written once, when the main window closes; a failure goes unreported.
     void SaveConfiguration() { SysInfo.Save(Core.All); }
 
@@ -39,4 +42,5 @@ public:
 
 private:
     TToolkitTranslation toolkit_;
+    QString languageProblem_;
 };

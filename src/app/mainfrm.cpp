@@ -432,6 +432,12 @@ void TfMainFrm::ChooseLanguage() {
     FitTreePanel();
     // the edits stay, and are still offered for saving
     editors_->Open(cmd::ChannelInformation);
+    ReportLanguageFile();
+}
+
+void TfMainFrm::ReportLanguageFile() {
+    if (const QString& problem = db_.LanguageFileProblem(); !problem.isEmpty())
+        ShowMessage(db_.Messages.Confirmation, problem, msgbox::Information);
 }
 
 void TfMainFrm::ShowHelp() {

@@ -76,6 +76,9 @@ public:
     // opens.
     void DocumentReplaced();
     void ChooseLanguage();
+    // Says so when the current language's file could not be read and the texts are
+    // English for that reason; nothing otherwise.
+    void ReportLanguageFile();
     void ShowHelp();
     void ShowAbout();
     void Print();

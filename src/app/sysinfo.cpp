@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <climits>
 
 namespace {
 
@@ -26,10 +27,12 @@ constexpr int kMaxRecentFiles = TSysInfo::MaxRecentFiles;
 const QString kDefaultLanguages = QStringLiteral("English|Chinese");
 const QString kDefaultDisplayNames = QStringLiteral("English|中文");
 
-int toInt(const QString& text, int fallback) {
+// A number within [lowest, highest]; anything else (not a number, out of range) is taken
+// as `fallback`, as the program's own default.
+int numberIn(const QString& text, int lowest, int highest, int fallback) {
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : fallback;
+    const qlonglong value = text.trimmed().toLongLong(&ok);
+    return ok && value >= lowest && value <= highest ? int(value) : fallback;
 }
 
 } // namespace
@@ -39,55 +42,51 @@ TSysInfo::TSysInfo(const QString& programDir, const QString& userDir, bool userF
       userFile_(userDir.isEmpty() ? QString() : QDir(userDir).filePath(kFileName)),
       userFirst_(userFirst && !userFile_.isEmpty()) {}
 
-QString TSysInfo::Read(const QString& key, const QString& def) const {
-    if (!userFile_.isEmpty()) {
-        const TIniFile user(userFile_);
+// Both copies, each read once.
+struct TSysInfo::Sources {
+    explicit Sources(const TSysInfo& info)
+        : user(info.userFile_.isEmpty() ? TIniFile() : TIniFile(info.userFile_)),
+          program(info.programFile_) {}
+    TIniFile user;
+    TIniFile program;
+
+    QString Read(const QString& key, const QString& def) const {
         if (user.HasKey(kSection, key)) return user.ReadString(kSection, key, def);
+        return program.ReadString(kSection, key, def);
     }
-    return TIniFile(programFile_).ReadString(kSection, key, def);
-}
+};
 
 QStringList TSysInfo::SplitList(const QString& text) {
-    QStringList items;
-    QString rest = text;
-    while (!rest.isEmpty()) {
-        const qsizetype bar = rest.indexOf(u'|');
-        if (bar < 0) {
-            items << rest;
-            rest.clear();
-        } else {
-            items << rest.left(bar);
-            rest.remove(0, bar + 1);
-        }
-    }
+    // in one pass: a long list must not cost the square of its length
+    QStringList items = text.split(u'|');
+    if (items.last().isEmpty()) items.removeLast();
     return items;
 }
 
 QString TSysInfo::ListElement(const QString& text, int index) {
-    QString candidate;
-    QString rest = text;
-    for (int i = 0; i <= index; ++i) {
-        const qsizetype bar = rest.indexOf(u'|');
-        if (bar < 0) {
-            candidate = rest;
-            rest.clear();
-        } else {
-            candidate = rest.left(bar);
-            rest.remove(0, bar + 1);
-        }
-    }
-    return candidate;
+    // an index past the last element, however large, reaches none
+    const QStringList items = SplitList(text);
+    return index >= 0 && index < items.size() ? items[index] : QString();
 }
 
 void TSysInfo::Load(TALL& all) const {
-    all.PortName = Read(kCom, QStringLiteral("Com1"));
-    const QString defaultLanguage = Read(kDefaultLanguage, QStringLiteral("0"));
-    all.HelpPrefix = Read(kHelp, QStringLiteral("K904"));
-    all.LanguageIndex = toInt(defaultLanguage, 0);
-    all.PictureNumber = toInt(Read(kPicId, QStringLiteral("0")), 0) + 1;
-    all.LanguageName = ListElement(Read(kLanguage, kDefaultLanguages), all.LanguageIndex);
-    all.CheckBeforeWrite = toInt(Read(kCheckBeforeWrite, QStringLiteral("0")), 0) != 0;
-    all.VerifyAfterWrite = toInt(Read(kVerifyAfterWrite, QStringLiteral("0")), 0) != 0;
+    const Sources files(*this);
+    all.PortName = files.Read(kCom, QStringLiteral("Com1"));
+    const QString defaultLanguage = files.Read(kDefaultLanguage, QStringLiteral("0"));
+    all.HelpPrefix = files.Read(kHelp, QStringLiteral("K904"));
+    // the index names an element of the language list, or it is the default's
+    const QString languages = files.Read(kLanguage, kDefaultLanguages);
+    const qsizetype languageCount = SplitList(languages).size();
+    all.LanguageIndex = numberIn(defaultLanguage, 0, int(languageCount) - 1, 0);
+    // picture number = PicID + 1, kept within an int
+    all.PictureNumber = numberIn(files.Read(kPicId, QStringLiteral("0")), 0, INT_MAX - 1, 0) + 1;
+    all.LanguageName = ListElement(languages, all.LanguageIndex);
+    // any number but 0 ticks a box, as it always has
+    const auto box = [&files](const QString& key) {
+        return numberIn(files.Read(key, QStringLiteral("0")), INT_MIN, INT_MAX, 0) != 0;
+    };
+    all.CheckBeforeWrite = box(kCheckBeforeWrite);
+    all.VerifyAfterWrite = box(kVerifyAfterWrite);
 }
 
 bool TSysInfo::Save(const TALL& all) const {
@@ -140,6 +139,7 @@ bool TSysInfo::Write(const std::function<void(TIniFile&)>& change) const {
 
 void TSysInfo::LanguageLists(const QString& languageName, QStringList& displayNames,
                              QStringList& languages) const {
-    languages << SplitList(Read(kLanguage, kDefaultLanguages));
-    displayNames << SplitList(Read(languageName, kDefaultDisplayNames));
+    const Sources files(*this);
+    languages << SplitList(files.Read(kLanguage, kDefaultLanguages));
+    displayNames << SplitList(files.Read(languageName, kDefaultDisplayNames));
 }

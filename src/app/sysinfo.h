@@ -49,7 +49,7 @@ public:
     static QString ListElement(const QString& text, int index);
 
 private:
-    QString Read(const QString& key, const QString& def) const;
+    struct Sources;
     // Writes into the copy that Save() writes to; every other line stays as it was.
     bool Write(const std::function<void(TIniFile&)>& change) const;
 

@@ -50,6 +50,12 @@ QCommandLineOption OutputOption(const QString& description) {
                               QStringLiteral("FILE"));
 }
 
+std::optional<int> RequireValue(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                const QString& missing, const QString& verbSyntax) {
+    if (parser.isSet(option) && !parser.value(option).isEmpty()) return std::nullopt;
+    return UsageError(missing, verbSyntax);
+}
+
 std::optional<int> RejectPositionalArguments(const QCommandLineParser& parser,
                                              const QString& verbSyntax) {
     if (parser.positionalArguments().isEmpty()) return std::nullopt;

@@ -21,6 +21,11 @@ QCommandLineOption PortOption();
 QCommandLineOption
 OutputOption(const QString& description = QStringLiteral("The data file to write."));
 
+// A usage error when the option is missing or given an empty value (`--port ""`):
+// `missing` says what is wanted.
+std::optional<int> RequireValue(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                const QString& missing, const QString& verbSyntax);
+
 // A usage error for the first positional argument of a verb that takes none.
 std::optional<int> RejectPositionalArguments(const QCommandLineParser& parser,
                                              const QString& verbSyntax);

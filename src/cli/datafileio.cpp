@@ -2,14 +2,29 @@
 
 #include "cliparser.h"
 
+#include "i18n/filetexts.h"
 #include "i18n/language.h"
 #include "model/datafile.h"
+
+#include <QDir>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+void reportFile(const QString& path, const QString& why) {
+    PrintError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why));
+}
+
+} // namespace
 
 bool OpenVerbDataFile(TCore& core, const QString& path) {
     StartUpCore(core);
     const DataFileResult opened = OpenDataFile(core, path);
     if (opened.ok()) return true;
-    PrintError(QStringLiteral("%1: %2").arg(path, DescribeDataFileResult(opened, TLanguage())));
+    reportFile(path, DescribeDataFileResult(opened, TLanguage()));
     return false;
 }
 
@@ -17,8 +32,34 @@ bool SaveVerbDataFile(const TCore& core, const QString& path) {
     QByteArray bytes = DataFileBytes(core, QDateTime::currentDateTime());
     // the header's first eight bytes stay as the file had them
     std::copy(core.All.Password.begin(), core.All.Password.end(), bytes.begin());
-    const DataFileResult written = WriteFileAtomically(path, bytes);
+    return WriteVerbOutput(path, bytes);
+}
+
+bool IsStandardOutput(const QString& path) {
+    return path == QLatin1String("-");
+}
+
+bool WriteVerbOutput(const QString& path, const QByteArray& bytes) {
+    if (IsStandardOutput(path)) {
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        return FlushStandardOutput();
+    }
+    const TFileResult written = WriteWholeFile(path, bytes);
     if (written.ok()) return true;
-    PrintError(QStringLiteral("%1: %2").arg(path, DescribeDataFileResult(written, TLanguage())));
+    reportFile(path, DescribeFileResult(written, TLanguage()));
+    return false;
+}
+
+bool FlushStandardOutput() {
+    static bool reported = false;
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (flushed && !std::ferror(stdout)) return true;
+    // said once, not again when the tool checks on its way out
+    if (std::exchange(reported, true)) return false;
+    PrintError(QStringLiteral("standard output: %1")
+                   .arg(error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                                   : QStringLiteral("the text could not be written")));
     return false;
 }

@@ -1,14 +1,24 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 struct TCore;
 
-// Opening and saving the data file a verb works on, with the failure reported on
-// standard error.
+// Opening and saving the files a verb works on, with the failure reported on standard
+// error, naming the file.
 
 // Starts the core up and reads the file into it; false (reported) when it cannot be read.
 bool OpenVerbDataFile(TCore& core, const QString& path);
 // Saves the core's image to `path`, keeping the first eight header bytes as the file had
 // them. False (reported) when it cannot be written.
 bool SaveVerbDataFile(const TCore& core, const QString& path);
+
+// What -o takes for standard output.
+bool IsStandardOutput(const QString& path);
+// Writes `bytes` as the whole of `path`, or to standard output for "-". False (reported)
+// when it cannot be written.
+bool WriteVerbOutput(const QString& path, const QByteArray& bytes);
+// Standard output taken in full: everything written to it so far has left the program.
+// False (reported) when it has not: a full disk, a closed pipe, /dev/full.
+bool FlushStandardOutput();

@@ -3,9 +3,7 @@
 #include "verbs.h"
 
 #include "model/channelcsv.h"
-#include "model/datafile.h"
-
-#include <cstdio>
+#include "model/core.h"
 
 int RunExportCsv(const QStringList& args) {
     QCommandLineParser parser;
@@ -13,7 +11,8 @@ int RunExportCsv(const QStringList& args) {
         "Writes the channels in use of a data file as a channel list (CSV) that other radio\n"
         "programs and spreadsheets read. Without -o the list goes to standard output."));
     const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
-                                          QStringLiteral("The CSV file to write."),
+                                          QStringLiteral("The CSV file to write (- for standard "
+                                                         "output, as without -o)."),
                                           QStringLiteral("OUT.csv"));
     parser.addOption(outputOption);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The data file (*.dat)."));
@@ -25,13 +24,8 @@ int RunExportCsv(const QStringList& args) {
     TCore core;
     if (!OpenVerbDataFile(core, parser.positionalArguments().first())) return exitcode::Failure;
     const QByteArray text = ExportChannelCsv(core.All.image, core.All.ChannelCount).toUtf8();
-    if (!parser.isSet(outputOption)) {
-        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-        return exitcode::Ok;
-    }
-    const QString output = parser.value(outputOption);
-    const DataFileResult written = WriteFileAtomically(output, text);
-    if (written.ok()) return exitcode::Ok;
-    PrintError(QStringLiteral("%1: %2").arg(output, written.detail));
-    return exitcode::Failure;
+    const QString output =
+        parser.isSet(outputOption) ? parser.value(outputOption) : QStringLiteral("-");
+    if (output.isEmpty()) return UsageError(QStringLiteral("No output file given."), syntax);
+    return WriteVerbOutput(output, text) ? exitcode::Ok : exitcode::Failure;
 }

@@ -5,8 +5,12 @@
 #include "model/channelcsv.h"
 #include "model/core.h"
 
-#include <QFile>
+#include "i18n/filetexts.h"
+#include "i18n/language.h"
+
+#include <QDir>
 #include <QTextStream>
+#include <cstdio>
 
 namespace {
 
@@ -54,21 +58,30 @@ int RunImportCsv(const QStringList& args) {
     if (positional.size() != 2)
         return UsageError(QStringLiteral("Give a data file and a CSV file."), syntax);
 
+    if (parser.isSet(outputOption))
+        if (auto stop =
+                RequireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
+            return *stop;
+    const QString output = parser.isSet(outputOption) ? parser.value(outputOption) : positional[0];
+
     TCore core;
     if (!OpenVerbDataFile(core, positional[0])) return exitcode::Failure;
-    QFile csv(positional[1]);
-    if (!csv.open(QIODevice::ReadOnly)) {
-        PrintError(QStringLiteral("%1: %2").arg(positional[1], csv.errorString()));
+    const QString csvName = QDir::toNativeSeparators(positional[1]);
+    QByteArray csv;
+    const TFileResult read = ReadChannelCsvFile(positional[1], csv);
+    if (!read.ok()) {
+        PrintError(QStringLiteral("%1: %2").arg(csvName, DescribeFileResult(read, TLanguage())));
         return exitcode::Failure;
     }
     const TCsvImport import =
-        ImportChannelCsv(core.All.image, csv.readAll(), {core.All.BandLower, core.All.BandUpper},
+        ImportChannelCsv(core.All.image, csv, {core.All.BandLower, core.All.BandUpper},
                          core.All.ChannelCount, parser.isSet(replaceOption));
     if (!import.ok()) {
-        PrintError(QStringLiteral("%1: %2").arg(positional[1], import.error));
+        PrintError(QStringLiteral("%1: %2").arg(csvName, import.error));
         return exitcode::Failure;
     }
-    QTextStream out(stdout);
+    QString report;
+    QTextStream out(&report);
     for (const TCsvRow& row : import.rows)
         out << rowText(row) << '\n';
     const int skipped = import.Count(TCsvRow::Skipped);
@@ -77,11 +90,14 @@ int RunImportCsv(const QStringList& args) {
                .arg(skipped)
                .arg(import.Count(TCsvRow::Removed));
     out.flush();
+    // the report makes way for the data file when that goes to standard output
+    std::fputs(report.toUtf8().constData(), IsStandardOutput(output) ? stderr : stdout);
     if (skipped > 0 && parser.isSet(strictOption)) {
         PrintError(QStringLiteral("Nothing written: %1 row(s) skipped.").arg(skipped));
         return exitcode::Failure;
     }
+    // a report that cannot be written out leaves the file as it was
+    if (!FlushStandardOutput()) return exitcode::Failure;
     ApplyEdit(core.All.image, import.edit);
-    const QString output = parser.isSet(outputOption) ? parser.value(outputOption) : positional[0];
     return SaveVerbDataFile(core, output) ? exitcode::Ok : exitcode::Failure;
 }

@@ -1,4 +1,5 @@
 #include "cliparser.h"
+#include "datafileio.h"
 #include "imagejson.h"
 #include "verbs.h"
 
@@ -9,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
+#include <cstdio>
 
 namespace {
 
@@ -16,8 +18,10 @@ QString yesNo(const QJsonValue& v) {
     return v.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
-void printText(const QJsonObject& info) {
-    QTextStream out(stdout);
+// Made in full first: written in one go, a failure to write it keeps the system's reason.
+QString infoText(const QJsonObject& info) {
+    QString text;
+    QTextStream out(&text);
     out << "Model:              " << info[u"model"].toString() << " ("
         << info[u"modelCode"].toString() << ")\n"
         << "Band:               " << info[u"band"].toString() << '\n'
@@ -60,6 +64,8 @@ void printText(const QJsonObject& info) {
             out << QStringLiteral("  %1 %2\n")
                        .arg(s.name + u':', -22)
                        .arg(settings[s.name].toString());
+    out.flush();
+    return text;
 }
 
 } // namespace
@@ -78,16 +84,11 @@ int RunInfo(const QStringList& args) {
         return UsageError(QStringLiteral("Give exactly one data file."), syntax);
 
     TCore core;
-    StartUpCore(core);
-    const DataFileResult result = OpenDataFile(core, parser.positionalArguments().first());
-    if (!result.ok()) {
-        PrintError(DescribeDataFileResult(result, TLanguage()));
-        return exitcode::Failure;
-    }
+    if (!OpenVerbDataFile(core, parser.positionalArguments().first())) return exitcode::Failure;
     const QJsonObject info = ImageToJson(core);
     if (parser.isSet(jsonOption))
         std::fputs(QJsonDocument(info).toJson(QJsonDocument::Indented).constData(), stdout);
     else
-        printText(info);
+        std::fputs(infoText(info).toUtf8().constData(), stdout);
     return exitcode::Ok;
 }

@@ -1,7 +1,9 @@
 #include "cliparser.h"
+#include "datafileio.h"
 #include "verbs.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -12,6 +14,9 @@ struct Verb {
     const char* name;
     int (*run)(const QStringList&);
     const char* summary;
+    // the exit code when what the verb printed could not be written out; diff keeps 1
+    // for "they differ", so trouble is 2 there
+    int outputFailure = exitcode::Failure;
 };
 
 const Verb kVerbs[] = {
@@ -22,7 +27,7 @@ const Verb kVerbs[] = {
     {"write", RunWrite, "write a data file to the radio on a serial port"},
     {"export-csv", RunExportCsv, "write the channels of a data file as a CSV channel list"},
     {"import-csv", RunImportCsv, "read a CSV channel list into the channels of a data file"},
-    {"diff", RunDiff, "list what differs between two data files"},
+    {"diff", RunDiff, "list what differs between two data files", exitcode::Usage},
     {"print", RunPrint, "export the printout of a data file as a PDF file"},
 };
 
@@ -56,10 +61,14 @@ int main(int argc, char* argv[]) {
     const QString verb = args.at(1);
     if (verb == QLatin1String("--help") || verb == QLatin1String("-h")) {
         printUsage(stdout);
-        return exitcode::Ok;
+        return FlushStandardOutput() ? exitcode::Ok : exitcode::Failure;
     }
     for (const Verb& v : kVerbs)
-        if (verb == QLatin1String(v.name)) return v.run(args);
+        if (verb == QLatin1String(v.name)) {
+            const int code = v.run(args);
+            // a verb whose output never arrived has not done its work
+            return FlushStandardOutput() ? code : std::max(code, v.outputFailure);
+        }
     PrintError(QStringLiteral("Unknown verb: %1").arg(verb));
     printUsage(stderr);
     return exitcode::Usage;

@@ -1,9 +1,9 @@
 #include "cliparser.h"
+#include "datafileio.h"
 #include "verbs.h"
 
 #include "model/datafile.h"
 #include "model/imagedefaults.h"
-
 
 int RunNew(const QStringList& args) {
     QCommandLineParser parser;
@@ -20,8 +20,9 @@ int RunNew(const QStringList& args) {
     const QString syntax = QStringLiteral("new [--model NAME] [--band TEXT] -o FILE");
     if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
 
-    if (!parser.isSet(outputOption))
-        return UsageError(QStringLiteral("No output file given."), syntax);
+    if (auto stop =
+            RequireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
+        return *stop;
     if (auto stop = RejectPositionalArguments(parser, syntax)) return *stop;
 
     TCore core;
@@ -41,10 +42,7 @@ int RunNew(const QStringList& args) {
     core.ApplyModel(model->Code, core.FrqList.CodeOf(band), true);
     const QDateTime now = QDateTime::currentDateTime();
     BuildNewImage(core, now);
-    const DataFileResult result = WriteDataFile(core, parser.value(outputOption), now);
-    if (!result.ok()) {
-        PrintError(DescribeDataFileResult(result, TLanguage()));
-        return exitcode::Failure;
-    }
-    return exitcode::Ok;
+    return WriteVerbOutput(parser.value(outputOption), DataFileBytes(core, now))
+               ? exitcode::Ok
+               : exitcode::Failure;
 }

@@ -1,6 +1,8 @@
 #include "cliparser.h"
+#include "datafileio.h"
 #include "verbs.h"
 
+#include "i18n/filetexts.h"
 #include "i18n/language.h"
 #include "i18n/languagefile.h"
 #include "model/datafile.h"
@@ -8,7 +10,6 @@
 #include "print/printfill.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 int RunPrint(const QStringList& args) {
     QCommandLineParser parser;
@@ -26,22 +27,24 @@ int RunPrint(const QStringList& args) {
     if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
     if (parser.positionalArguments().size() != 1)
         return UsageError(QStringLiteral("Give exactly one data file."), syntax);
-    if (!parser.isSet(outputOption))
-        return UsageError(QStringLiteral("No output file given."), syntax);
+    if (auto stop =
+            RequireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
+        return *stop;
 
     TCore core;
     StartUpCore(core);
     QString languageFile;
+    TLanguage messages;
     if (parser.isSet(languageOption)) {
         languageFile = LanguageFilePath(core.All.ProgramDir, parser.value(languageOption));
-        if (!QFileInfo::exists(languageFile)) {
-            PrintError(
-                QStringLiteral("No language file %1").arg(QDir::toNativeSeparators(languageFile)));
+        const TFileResult read = LoadMessages(messages, languageFile);
+        if (!read.ok()) {
+            PrintError(QStringLiteral("Language file %1: %2")
+                           .arg(QDir::toNativeSeparators(languageFile),
+                                DescribeFileResult(read, TLanguage())));
             return exitcode::Failure;
         }
     }
-    TLanguage messages;
-    if (!languageFile.isEmpty()) LoadMessages(messages, languageFile);
 
     const QString input = parser.positionalArguments().first();
     const DataFileResult opened = OpenDataFile(core, input);
@@ -52,11 +55,10 @@ int RunPrint(const QStringList& args) {
     }
     TPrintTables tables;
     FillPrintTables(tables, core.All, messages, TWindowTexts(languageFile));
-    const QString output = parser.value(outputOption);
-    QString error;
-    if (!ExportReportPdf(output, tables, QDateTime::currentDateTime(), &error)) {
-        PrintError(QDir::toNativeSeparators(output) + QStringLiteral(": ") + error);
+    const QByteArray pdf = ReportPdfBytes(tables, QDateTime::currentDateTime());
+    if (pdf.isEmpty()) {
+        PrintError(QStringLiteral("The pages could not be drawn."));
         return exitcode::Failure;
     }
-    return exitcode::Ok;
+    return WriteVerbOutput(parser.value(outputOption), pdf) ? exitcode::Ok : exitcode::Failure;
 }

@@ -1,4 +1,5 @@
 #include "cliparser.h"
+#include "datafileio.h"
 #include "linkrun.h"
 #include "verbs.h"
 
@@ -17,9 +18,11 @@ int RunRead(const QStringList& args) {
     parser.addOptions({portOption, outputOption});
     const QString syntax = QStringLiteral("read --port PORT -o FILE");
     if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
-    if (!parser.isSet(portOption)) return UsageError(QStringLiteral("No port given."), syntax);
-    if (!parser.isSet(outputOption))
-        return UsageError(QStringLiteral("No output file given."), syntax);
+    if (auto stop = RequireValue(parser, portOption, QStringLiteral("No port given."), syntax))
+        return *stop;
+    if (auto stop =
+            RequireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
+        return *stop;
     if (auto stop = RejectPositionalArguments(parser, syntax)) return *stop;
 
     TCore core;
@@ -33,10 +36,7 @@ int RunRead(const QStringList& args) {
     const int status = ReportLinkResult(read.result);
     KeepReadBackup(core, read, now);
     TDocument(core).TakeRadioImage(read.image, read.modelCode);
-    const DataFileResult saved = WriteDataFile(core, parser.value(outputOption), now);
-    if (!saved.ok()) {
-        PrintError(DescribeDataFileResult(saved, TLanguage()));
+    if (!WriteVerbOutput(parser.value(outputOption), DataFileBytes(core, now)))
         return exitcode::Failure;
-    }
     return status;
 }

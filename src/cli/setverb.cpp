@@ -25,6 +25,10 @@ int RunSet(const QStringList& args) {
     if (positional.size() < 2)
         return UsageError(QStringLiteral("Give a data file and at least one NAME=VALUE."), syntax);
 
+    if (parser.isSet(outputOption))
+        if (auto stop =
+                RequireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
+            return *stop;
     const QString input = positional.first();
     TCore core;
     if (!OpenVerbDataFile(core, input)) return exitcode::Failure;

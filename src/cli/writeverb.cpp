@@ -28,7 +28,8 @@ int RunWrite(const QStringList& args) {
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The data file (*.dat)."));
     const QString syntax = QStringLiteral("write --port PORT [--check [--force]] [--verify] FILE");
     if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
-    if (!parser.isSet(portOption)) return UsageError(QStringLiteral("No port given."), syntax);
+    if (auto stop = RequireValue(parser, portOption, QStringLiteral("No port given."), syntax))
+        return *stop;
     if (parser.positionalArguments().size() != 1)
         return UsageError(QStringLiteral("Give exactly one data file."), syntax);
 

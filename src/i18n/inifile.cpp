@@ -1,8 +1,7 @@
 #include "inifile.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -10,6 +9,9 @@ namespace {
 // with UTF-8 (or hold one stray Latin-1 byte in a comment). Each line is taken on its own,
 // so one odd byte cannot turn the Chinese names of every other line into nonsense.
 QString decodeLine(const QByteArray& bytes) {
+    // most lines are plain ASCII, the same in every encoding
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return quint8(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(bytes);
     if (!utf8.hasError()) return text;
@@ -35,14 +37,11 @@ QString formatValue(QString value) {
 
 } // namespace
 
-bool TIniFile::Load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Parse({});
-        return false;
-    }
-    Parse(file.readAll());
-    return true;
+TFileResult TIniFile::Load(const QString& path) {
+    QByteArray bytes;
+    const TFileResult result = ReadWholeFile(path, MaxFileSize, bytes);
+    Parse(bytes);
+    return result;
 }
 
 void TIniFile::Parse(const QByteArray& bytes) {
@@ -207,12 +206,5 @@ QByteArray TIniFile::ToBytes() const {
 }
 
 bool TIniFile::Save(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = ToBytes();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteWholeFile(path, ToBytes()).ok();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/wholefile.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -17,10 +19,16 @@
 class TIniFile {
 public:
     TIniFile() = default;
+    // A settings or language file is a few kilobytes (the shipped language files about
+    // 12 KB); one far larger is not one of ours.
+    static constexpr qint64 MaxFileSize = 256 * 1024;
+
     // Reads the file; a missing or unreadable file gives an empty one.
     explicit TIniFile(const QString& path) { Load(path); }
 
-    bool Load(const QString& path);
+    // Reads the file once; what is not a regular file of at most MaxFileSize bytes gives
+    // an empty one, and the result says why.
+    TFileResult Load(const QString& path);
     void Parse(const QByteArray& bytes);
 
     // The value with surrounding blanks removed; a value written in double quotes keeps

@@ -47,4 +47,10 @@ const TLanguage::Entry TLanguage::Entries[EntryCount] = {
     {"ErrTone", &TLanguage::ErrTone},
     {"FmBoundOrder", &TLanguage::FmBoundOrder},
     {"FmBoundText", &TLanguage::FmBoundText},
+    {"FileIsFolder", &TLanguage::FileIsFolder},
+    {"FileNotRegular", &TLanguage::FileNotRegular},
+    {"FileTooLarge", &TLanguage::FileTooLarge},
+    {"FileNoReader", &TLanguage::FileNoReader},
+    {"LanguageUnreadable", &TLanguage::LanguageUnreadable},
+    {"ComGone", &TLanguage::ComGone},
 };

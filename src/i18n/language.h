@@ -70,12 +70,22 @@ public:
     QString HelpMissing = QStringLiteral("The user guide %1 is not there.");
     QString NoBrowser =
         QStringLiteral("No program to show %1 was found. Open it with a web browser.");
+    // What stands where a file was expected, a file too large for its kind, a pipe nobody
+    // reads, a language file that cannot be read, a radio that went away mid-transfer.
+    QString FileIsFolder = QStringLiteral("Not a file: it is a folder.");
+    QString FileNotRegular = QStringLiteral("Not a file: it is a device, a pipe or a socket.");
+    QString FileTooLarge = QStringLiteral(
+        "Too large: it holds %1 bytes, more than the %2 bytes such a file may hold.");
+    QString FileNoReader = QStringLiteral("No program reads from this pipe.");
+    QString LanguageUnreadable =
+        QStringLiteral("The language file %1 cannot be read (%2); the texts are shown in English.");
+    QString ComGone = QStringLiteral("The radio or its cable went away at block %1 of %2.");
 
     // Key and field of each message, in the order of the language file.
     struct Entry {
         const char* key;
         QString TLanguage::*field;
     };
-    static constexpr int EntryCount = 46;
+    static constexpr int EntryCount = 52;
     static const Entry Entries[EntryCount];
 };

@@ -7,7 +7,8 @@
 
 namespace {
 const QString kSection = QStringLiteral("Language");
-}
+const QString kLocale = QStringLiteral("Locale");
+} // namespace
 
 QString LanguageFilePath(const QString& programDir, const QString& languageName) {
     const QString wanted = languageName + QStringLiteral(".Ini");
@@ -20,15 +21,18 @@ QString LanguageFilePath(const QString& programDir, const QString& languageName)
     return exact;
 }
 
-void LoadMessages(TLanguage& messages, const QString& languageFile) {
-    const TIniFile file(languageFile);
+TFileResult LoadMessages(TLanguage& messages, const QString& languageFile, QString* locale) {
+    TIniFile file;
+    const TFileResult read = file.Load(languageFile);
     const TLanguage english;
     for (const TLanguage::Entry& entry : TLanguage::Entries) {
         const QString key = QString::fromLatin1(entry.key);
         messages.*entry.field = file.ReadString(kSection, key, english.*entry.field);
     }
+    if (locale) *locale = file.ReadString(kSection, kLocale, {});
+    return read;
 }
 
 QString LanguageLocale(const QString& languageFile) {
-    return TIniFile(languageFile).ReadString(kSection, QStringLiteral("Locale"), {});
+    return TIniFile(languageFile).ReadString(kSection, kLocale, {});
 }

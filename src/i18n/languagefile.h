@@ -2,6 +2,8 @@
 
 #include "language.h"
 
+#include "files/wholefile.h"
+
 #include <QString>
 
 // A language file lies in the program directory and is named after the language:
@@ -9,9 +11,12 @@
 // spelling is absent, so a list naming "english" still finds English.Ini.
 QString LanguageFilePath(const QString& programDir, const QString& languageName);
 
-// Fills the message texts from the section "Language" of the file. A text whose key is
-// missing, like every text when the file is missing, takes its English default.
-void LoadMessages(TLanguage& messages, const QString& languageFile);
+// Fills the message texts from the section "Language" of the file, read once. A text whose
+// key is missing, like every text when the file cannot be read, takes its English default;
+// the result says why the file could not be read. `locale`, when given, receives the
+// file's "Locale" key (see LanguageLocale).
+TFileResult LoadMessages(TLanguage& messages, const QString& languageFile,
+                         QString* locale = nullptr);
 
 // The optional key "Locale" of the section "Language" ("zh_CN"): it picks the translation
 // of the toolkit's own texts (the Yes and No buttons, the file dialogs).

@@ -16,6 +16,7 @@ TLinkActions TExchange::Start() {
     out_.clear();
     if (IsRunning()) return {};
     if (phase_ == Phase::Finished && !CanStartAgain()) return {};
+    portLost_ = false;
     beginStart();
     return std::exchange(out_, {});
 }
@@ -180,6 +181,11 @@ TLinkActions TExchange::LineError(const QString& reason) {
     return std::exchange(out_, {});
 }
 
+TLinkActions TExchange::PortLost(const QString& reason) {
+    if (IsRunning()) portLost_ = true;
+    return LineError(reason);
+}
+
 TLinkActions TExchange::PortFailed(const QString& reason, const QString& accessGroup) {
     out_.clear();
     if (phase_ == Phase::Finished) return {};
@@ -276,6 +282,9 @@ void TExchange::failWhen(TLinkTimer timer, int ms, std::optional<TLinkResult::Ki
 }
 
 void TExchange::finish(TLinkResult::Kind kind, const QString& detail) {
+    // a port that failed under the run, and did not come back, is a radio or a cable gone
+    if (portLost_ && (kind == TLinkResult::LineFailed || kind == TLinkResult::PortFailed))
+        kind = TLinkResult::DeviceGone;
     stopAllTimers();
     armAfterDrain_.reset();
     finishAfterDrain_.reset();

@@ -44,6 +44,9 @@ public:
     // The port cannot be opened or used; also before the first Start. `accessGroup`: the
     // group the user must join to use the device, when the system refused for want of it.
     TLinkActions PortFailed(const QString& reason, const QString& accessGroup = {});
+    // The open port failed under the exchange (the device went away): a line error for
+    // now, and the run ends as DeviceGone should the port not come back.
+    TLinkActions PortLost(const QString& reason);
     TLinkActions Cancel();
 
     Phase CurrentPhase() const { return phase_; }
@@ -108,6 +111,8 @@ private:
     void afterDrain();
 
     TLinkActions out_;
+    // the port failed under this run; kept when a read starts over by itself
+    bool portLost_ = false;
     QString portName_;
     std::function<quint32()> random_;
     quint8 key_ = 0;

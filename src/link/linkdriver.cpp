@@ -21,6 +21,9 @@ TLinkDriver::TLinkDriver(std::unique_ptr<TExchange> exchange, QObject* parent)
     connect(&line_, &TSerialLine::lineError, this, [this](const QString& reason) {
         post([reason](TExchange& e) { return e.LineError(reason); });
     });
+    connect(&line_, &TSerialLine::portLost, this, [this](const QString& reason) {
+        post([reason](TExchange& e) { return e.PortLost(reason); });
+    });
 }
 
 TLinkDriver::~TLinkDriver() {

@@ -13,6 +13,8 @@ QString cause(const TLanguage& language, const TLinkResult& result) {
         return language.ComStopped.arg(result.block).arg(result.blocks);
     case TLinkResult::LineFailed:
         return language.ComLineError.arg(result.detail);
+    case TLinkResult::DeviceGone:
+        return language.ComGone.arg(result.block).arg(result.blocks);
     default:
         return {};
     }

@@ -17,6 +17,7 @@ struct TLinkResult {
         TransferTimeout, // a block reply or acknowledgement did not come
         LineFailed,      // a line error, a break, or the device went away; `detail` says why
         VerifyFailed,    // the radio read back after a write holds other bytes at `address`
+        DeviceGone,      // the port went away mid-exchange (radio off, cable pulled) at `block`
     };
     // What the read or write window does once the message has been shown.
     enum After {

@@ -121,5 +121,5 @@ void TSerialLine::portError(QSerialPort::SerialPortError error) {
     // a device that went away keeps reporting; close it once and say so once
     const QString reason = port_.errorString();
     Close();
-    Q_EMIT lineError(reason);
+    Q_EMIT portLost(reason);
 }

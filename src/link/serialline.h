@@ -36,6 +36,8 @@ Q_SIGNALS:
     // Everything sent so far has left the port.
     void drained();
     void lineError(const QString& reason);
+    // The device failed under the open port (unplugged, switched off); the port is closed.
+    void portLost(const QString& reason);
 
 private:
     void readArrived();

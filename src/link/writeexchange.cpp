@@ -32,8 +32,8 @@ void TWriteExchange::transferReply() {
     expect(1);
     if (blockAddress_ < addr::WriteSize) {
         ++blockCount_;
-        sendThenArm(wire::WriteFrame(blockAddress_, image_.data() + blockAddress_),
-                    TLinkTimer::Try, linktime::TransferReply);
+        sendThenArm(wire::WriteFrame(blockAddress_, image_.data() + blockAddress_), TLinkTimer::Try,
+                    linktime::TransferReply);
         progress(blockCount_);
     } else {
         sendEndThenFinish(TLinkResult::Completed);
@@ -49,6 +49,7 @@ TLinkResult::After TWriteExchange::afterResult(TLinkResult::Kind kind) const {
     case TLinkResult::Completed:
         return TLinkResult::ReadyAgain;
     case TLinkResult::LineFailed:
+    case TLinkResult::DeviceGone:
         // the port may be gone; the user closes the window
         return TLinkResult::StayOpen;
     default:

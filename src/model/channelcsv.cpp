@@ -197,10 +197,46 @@ QString CsvSkipTemplate(TCsvSkip skip) {
     return s ? QLatin1String(s->text) : QString();
 }
 
+namespace {
+
+// A field of the file as a message may show it: a control character would move the cursor,
+// clear a terminal or reverse the text around it.
+QString visible(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    const auto hex = [](char16_t u, int digits) {
+        return QString::number(uint(u), 16).toUpper().rightJustified(digits, u'0');
+    };
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\t')
+            out += QStringLiteral("\\t");
+        else if (u == u'\n')
+            out += QStringLiteral("\\n");
+        else if (u == u'\r')
+            out += QStringLiteral("\\r");
+        else if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+            out += QStringLiteral("\\x") + hex(u, 2);
+        else if (c.category() == QChar::Other_Format || u == 0x2028 || u == 0x2029)
+            out += QStringLiteral("\\u") + hex(u, 4);
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+TFileResult ReadChannelCsvFile(const QString& path, QByteArray& bytes) {
+    return ReadWholeFile(path, MaxChannelCsvSize, bytes);
+}
+
 QString TCsvRow::SkipText(const QString& templateText) const {
     const QString text = templateText.isEmpty() ? CsvSkipTemplate(skip) : templateText;
     // all at once, so that a "%2" in a field of the file stays as it is
-    const QStringList& a = skipArgs;
+    QStringList a;
+    for (const QString& arg : skipArgs)
+        a << visible(arg);
     switch (a.size()) {
     case 0:
         return text;
@@ -446,7 +482,19 @@ std::span<const quint8> record(const Image& image, int n) {
 TCsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const BandLimits& band,
                             int channelCount, bool replace) {
     TCsvImport result;
-    QList<TCsvRecord> records = ParseCsv(bytes);
+    if (bytes.size() > MaxChannelCsvSize) {
+        result.error = QStringLiteral("the file holds %1 bytes, more than a channel list may (%2)")
+                           .arg(bytes.size())
+                           .arg(MaxChannelCsvSize);
+        return result;
+    }
+    int openQuoteLine = 0;
+    QList<TCsvRecord> records = ParseCsv(bytes, &openQuoteLine);
+    if (openQuoteLine > 0) {
+        result.error =
+            QStringLiteral("line %1 opens a quote that is never closed").arg(openQuoteLine);
+        return result;
+    }
     while (!records.isEmpty() && records.first().fields.join(QString()).trimmed().isEmpty())
         records.removeFirst();
     if (records.isEmpty()) {

@@ -4,6 +4,8 @@
 #include "imageedit.h"
 #include "valuecodecs.h"
 
+#include "files/wholefile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -65,7 +67,8 @@ struct TCsvRow {
     QStringList notes; // frequencies moved onto the raster: "446.00620 -> 446.00000"
     TChannel channel;  // what the channel holds afterwards (Imported)
 
-    // The reason in English, or in the language of `templateText` when given.
+    // The reason in English, or in the language of `templateText` when given. Control
+    // characters in the row's texts are shown escaped (\t, \x1B), never as they are.
     QString SkipText(const QString& templateText = {}) const;
 };
 
@@ -77,6 +80,12 @@ struct TCsvImport {
     bool ok() const { return error.isEmpty(); }
     int Count(TCsvRow::Kind kind) const;
 };
+
+// A channel list of 16 channels is about 2 KB; a file far larger is no channel list of ours.
+inline constexpr qint64 MaxChannelCsvSize = 1024 * 1024;
+
+// Reads a channel list file: a regular file of at most MaxChannelCsvSize bytes.
+TFileResult ReadChannelCsvFile(const QString& path, QByteArray& bytes);
 
 // Reads a channel list into the channels it names, on top of `image`. Columns are found by
 // header name in any order; unknown columns are ignored and the tone and power columns may

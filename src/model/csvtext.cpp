@@ -1,6 +1,6 @@
 #include "csvtext.h"
 
-QList<TCsvRecord> ParseCsv(const QByteArray& bytes) {
+QList<TCsvRecord> ParseCsv(const QByteArray& bytes, int* openQuoteLine) {
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
 
@@ -10,6 +10,7 @@ QList<TCsvRecord> ParseCsv(const QByteArray& bytes) {
     bool quoted = false;
     bool fieldStarted = false; // the record has something, even an empty first field
     int line = 1;
+    int quoteLine = 0;
     record.line = 1;
     const auto endField = [&] {
         record.fields << field;
@@ -43,6 +44,7 @@ QList<TCsvRecord> ParseCsv(const QByteArray& bytes) {
         }
         if (c == u'"') {
             quoted = true;
+            quoteLine = line;
             fieldStarted = true;
         } else if (c == u',') {
             endField();
@@ -56,6 +58,7 @@ QList<TCsvRecord> ParseCsv(const QByteArray& bytes) {
         }
     }
     endRecord();
+    if (openQuoteLine) *openQuoteLine = quoted ? quoteLine : 0;
     return records;
 }
 

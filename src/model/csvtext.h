@@ -13,7 +13,9 @@ struct TCsvRecord {
     QStringList fields;
 };
 
-QList<TCsvRecord> ParseCsv(const QByteArray& bytes);
+// A quote opened and never closed would take the rest of the file into one field: then
+// `openQuoteLine` (when given) receives the line of that quote, and is 0 otherwise.
+QList<TCsvRecord> ParseCsv(const QByteArray& bytes, int* openQuoteLine = nullptr);
 
 // One record with a line end; a field with a comma, quote or line break is quoted.
 QString CsvLine(const QStringList& fields);

@@ -2,8 +2,8 @@
 
 #include "imagedefaults.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "i18n/filetexts.h"
+
 #include <cmath>
 
 namespace {
@@ -69,9 +69,8 @@ QByteArray DataFileBytes(const TCore& core, const QDateTime& savedAt) {
 }
 
 DataFileResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return {DataFileResult::SystemError, file.errorString()};
+    const TFileResult written = WriteWholeFile(path, bytes);
+    if (!written.ok()) return DataFileResult::Of(written);
     return {};
 }
 
@@ -80,17 +79,18 @@ DataFileResult WriteDataFile(const TCore& core, const QString& path, const QDate
 }
 
 DataFileResult OpenDataFile(TCore& core, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {DataFileResult::SystemError, file.errorString()};
-    const QByteArray bytes = file.read(datafile::FileSize);
-    if (file.error() != QFileDevice::NoError)
-        return {DataFileResult::SystemError, file.errorString()};
+    QByteArray bytes;
+    const TFileResult read = ReadWholeFile(path, datafile::FileSize, bytes);
+    // a larger file is no data file either, and is named by its size unread
+    if (read.kind == TFileResult::TooLarge)
+        return {DataFileResult::WrongSize, QString::number(read.size)};
+    if (!read.ok()) return DataFileResult::Of(read);
     return LoadDataFile(core, bytes);
 }
 
 DataFileResult LoadDataFile(TCore& core, const QByteArray& bytes) {
-    if (bytes.size() < datafile::FileSize)
-        return {DataFileResult::TooShort, QString::number(bytes.size())};
+    if (bytes.size() != datafile::FileSize)
+        return {DataFileResult::WrongSize, QString::number(bytes.size())};
 
     const QString code = trimmedModelCode(bytes.mid(kModelCodeOffset, 4));
     if (core.MacList.ChannelCountOf(code) == 0) return {DataFileResult::UnknownModel, code};
@@ -118,8 +118,8 @@ QString DescribeDataFileResult(const DataFileResult& result, const TLanguage& te
     case DataFileResult::Ok:
         return {};
     case DataFileResult::SystemError:
-        return result.detail;
-    case DataFileResult::TooShort:
+        return result.file.ok() ? result.detail : DescribeFileResult(result.file, texts);
+    case DataFileResult::WrongSize:
         return QString(texts.NotDataFile).arg(result.detail).arg(datafile::FileSize);
     case DataFileResult::UnknownModel:
         return texts.ModError;

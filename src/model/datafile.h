@@ -2,6 +2,7 @@
 
 #include "core.h"
 
+#include "files/wholefile.h"
 #include "i18n/language.h"
 
 #include <QDateTime>
@@ -21,32 +22,36 @@ using DataFileHeader = std::array<quint8, datafile::HeaderSize>;
 struct DataFileResult {
     enum Kind {
         Ok,
-        SystemError,   // the file could not be opened, read or written: `detail` says why
-        TooShort,      // fewer than 464 bytes
+        SystemError,   // the file could not be opened, read or written: `file` says why
+                       // (or `detail`, in words already made)
+        WrongSize,     // not 464 bytes: `detail` holds its size
         UnknownModel,  // the header's model code is not in the catalogue
         BadBandDigits, // the band digits are not decimal
     };
     Kind kind = Ok;
     QString detail;
+    TFileResult file = {};
     bool ok() const { return kind == Ok; }
+    static DataFileResult Of(const TFileResult& failure) { return {SystemError, {}, failure}; }
 };
 
 DataFileHeader BuildDataFileHeader(const QString& modelCode, double bandLower, double bandUpper,
                                    const QDateTime& savedAt);
 
 // Writes header, image and spare block to a temporary file beside `path` and renames it
-// over `path`, so a failure never destroys the previous file.
+// over `path`, so a failure never destroys the previous file (see WriteWholeFile).
 DataFileResult WriteDataFile(const TCore& core, const QString& path, const QDateTime& savedAt);
 // The 464 bytes WriteDataFile writes.
 QByteArray DataFileBytes(const TCore& core, const QDateTime& savedAt);
-// Writes beside `path` and renames over it.
+// Any file the program writes: see WriteWholeFile.
 DataFileResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Reads a data file into the image and spare block, applies the model and band it names,
-// and normalises the image. On any failure nothing of the core changes: image, spare
-// block, password, model and band stay as they were.
+// and normalises the image. Only a regular file of exactly 464 bytes is read. On any
+// failure nothing of the core changes: image, spare block, password, model and band stay
+// as they were.
 DataFileResult OpenDataFile(TCore& core, const QString& path);
-// The same from the bytes of a file already read.
+// The same from the bytes of a file already read; they must be 464.
 DataFileResult LoadDataFile(TCore& core, const QByteArray& bytes);
 
 // The text to show for a failure in the language of `texts`: the system's words for a

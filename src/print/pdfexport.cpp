@@ -2,30 +2,37 @@
 
 #include "reportpainter.h"
 
+#include "files/wholefile.h"
+#include "i18n/filetexts.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QPdfWriter>
-#include <QSaveFile>
 
-bool ExportReportPdf(const QString& path, const TPrintTables& tables, const QDateTime& printedAt,
-                     QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
+QByteArray ReportPdfBytes(const TPrintTables& tables, const QDateTime& printedAt) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         UseReportPage(writer);
         writer.setTitle(tables.myMain.value(0).Title);
         writer.setCreator(QCoreApplication::applicationName());
-        if (!PaintReport(writer, tables, printedAt)) {
-            file.cancelWriting();
-            if (error) *error = file.errorString();
-            return false;
-        }
+        if (!PaintReport(writer, tables, printedAt)) return {};
     }
-    if (!file.commit()) {
-        if (error) *error = file.errorString();
+    return pdf.data();
+}
+
+bool ExportReportPdf(const QString& path, const TPrintTables& tables, const QDateTime& printedAt,
+                     QString* error) {
+    // drawn in memory first, so the file is written as a whole like every other file
+    const QByteArray pdf = ReportPdfBytes(tables, printedAt);
+    if (pdf.isEmpty()) {
+        if (error) *error = QStringLiteral("the pages could not be drawn");
+        return false;
+    }
+    const TFileResult written = WriteWholeFile(path, pdf);
+    if (!written.ok()) {
+        if (error) *error = DescribeFileResult(written, TLanguage());
         return false;
     }
     return true;

@@ -8,6 +8,12 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 QByteArray readAll(const QString& path) {
@@ -33,6 +39,29 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
+#ifdef Q_OS_UNIX
+// While it lives, no file of this process may grow: every write to a file fails as on a
+// full disk ("File too large"), and the signal that would end the process is ignored.
+class NoRoomForFiles {
+public:
+    NoRoomForFiles() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = before_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoomForFiles() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit before_{};
+    void (*signal_)(int) = nullptr;
+};
+#endif
+
 } // namespace
 
 class FileCommandsTest : public QObject {
@@ -42,6 +71,8 @@ private Q_SLOTS:
     void saveAsKeepsTheFileUnlessWritten_data();
     void saveAsKeepsTheFileUnlessWritten();
     void failedSaveKeepsTheEditsUnsaved();
+    void saveOntoAFullTargetKeepsTheOldFile_data();
+    void saveOntoAFullTargetKeepsTheOldFile();
     void openTakesModelBandAndRebuildsTheViews();
     void failedOpenChangesNothing_data();
     void failedOpenChangesNothing();
@@ -132,6 +163,55 @@ void FileCommandsTest::failedSaveKeepsTheEditsUnsaved() {
     QCOMPARE(f.messages.titles[0], QStringLiteral("Confirmation"));
 }
 
+void FileCommandsTest::saveOntoAFullTargetKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+#ifdef Q_OS_UNIX
+    QTest::newRow("no room for the file") << "room"
+                                          << "File too large";
+#endif
+    QTest::newRow("a folder of that name") << "folder"
+                                           << "Not a file: it is a folder.";
+}
+
+void FileCommandsTest::saveOntoAFullTargetKeepsTheOldFile() {
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    ShellFixture f;
+    const QString path = f.dir.filePath(QStringLiteral("repeater.dat"));
+    if (target == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        f.desktop.saveNames = {path};
+        f.frame->Dispatch(cmd::Save);
+        QVERIFY(!f.modified());
+    }
+    const QByteArray before = readAll(path);
+    f.Edit(addr::SquelchLevel, 2);
+    f.desktop.saveNames = {path};
+    {
+#ifdef Q_OS_UNIX
+        std::optional<NoRoomForFiles> full;
+        if (target == QLatin1String("room")) full.emplace();
+#endif
+        f.frame->Dispatch(target == QLatin1String("folder") ? cmd::SaveAs : cmd::Save);
+    }
+    QVERIFY(f.modified());
+    QVERIFY(f.frame->windowTitle().endsWith(u'*'));
+    QCOMPARE(readAll(path), before);
+    QCOMPARE(QFileInfo(path).isDir(), target == QLatin1String("folder"));
+    QCOMPARE(f.messages.texts.size(), 1);
+    const QString& text = f.messages.texts[0];
+    QVERIFY2(
+        text.startsWith(
+            QStringLiteral("The file %1 cannot be saved.\n").arg(QDir::toNativeSeparators(path))),
+        qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    // nothing is left behind beside it
+    QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("repeater*")}, QDir::AllEntries),
+             QStringList{QStringLiteral("repeater.dat")});
+}
+
 void FileCommandsTest::openTakesModelBandAndRebuildsTheViews() {
     ShellFixture f;
     // a VHF image saved by this program, then a fresh start
@@ -169,6 +249,16 @@ void FileCommandsTest::failedOpenChangesNothing_data() {
                                                      << "Model Type Wrong.";
     QTest::newRow("band digits that are not digits") << "band"
                                                      << "Not a data file";
+    // a longer file is not a data file read in part
+    QTest::newRow("longer than a data file") << "long"
+                                             << "Not a data file: it holds 1049040 bytes";
+    QTest::newRow("a folder") << "folder"
+                              << "Not a file: it is a folder.";
+#ifdef Q_OS_UNIX
+    // opening it would wait for a writer with the window frozen
+    QTest::newRow("a pipe") << "pipe"
+                            << "Not a file: it is a device, a pipe or a socket.";
+#endif
 }
 
 void FileCommandsTest::failedOpenChangesNothing() {
@@ -187,7 +277,13 @@ void FileCommandsTest::failedOpenChangesNothing() {
     if (damage == QLatin1String("short")) bytes.truncate(100);
     if (damage == QLatin1String("model")) bytes.replace(1, 4, "ZZZZ");
     if (damage == QLatin1String("band")) bytes[5] = char(0xAB);
-    if (damage != QLatin1String("missing")) QVERIFY(writeAll(bad, bytes));
+    if (damage == QLatin1String("long")) bytes.append(1 << 20, '\0');
+    if (damage == QLatin1String("folder")) QVERIFY(QDir().mkdir(bad));
+#ifdef Q_OS_UNIX
+    if (damage == QLatin1String("pipe"))
+        QVERIFY(::mkfifo(QFile::encodeName(bad).constData(), 0600) == 0);
+#endif
+    if (!QStringList{"missing", "folder", "pipe"}.contains(damage)) QVERIFY(writeAll(bad, bytes));
 
     const Snapshot before(f);
     f.messages.answers = {msgbox::No}; // do not save the edits first

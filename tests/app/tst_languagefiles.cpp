@@ -163,7 +163,7 @@ void LanguageFilesTest::programMessagesFollowTheLanguage() {
     const QString path = QStringLiteral("/r/a.dat");
     QString text;
     if (message == QLatin1String("short"))
-        text = DataFileMessage(zh, TFileAction::Open, path, {DataFileResult::TooShort, "3"});
+        text = DataFileMessage(zh, TFileAction::Open, path, {DataFileResult::WrongSize, "3"});
     if (message == QLatin1String("band"))
         text = DataFileMessage(zh, TFileAction::Save, path, {DataFileResult::BadBandDigits, "A00"});
     if (message == QLatin1String("port")) {

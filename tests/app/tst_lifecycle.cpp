@@ -34,6 +34,10 @@ private Q_SLOTS:
     void startsInTheConfiguredLanguage();
     void commaDecimalRegionStillShowsPoints();
     void mixedSettingsFileSurvivesARun();
+    void outOfRangeSettingsStartWithTheDefaults_data();
+    void outOfRangeSettingsStartWithTheDefaults();
+    void unreadableLanguageFileIsReported_data();
+    void unreadableLanguageFileIsReported();
 };
 
 void LifecycleTest::closeSequence_data() {
@@ -227,6 +231,87 @@ void LifecycleTest::mixedSettingsFileSurvivesARun() {
     QByteArray expected = before;
     expected.replace("Com=COM1", "Com=ttyUSB0");
     QCOMPARE(file.readAll(), expected);
+}
+
+void LifecycleTest::outOfRangeSettingsStartWithTheDefaults_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("picture");
+    const QByteArray list("Language=English|Chinese\n");
+    QTest::newRow("picture number past the largest int") << "PicID=2147483647\n" + list << 0 << 1;
+    QTest::newRow("negative picture number") << "PicID=-5\n" + list << 0 << 1;
+    QTest::newRow("picture number beyond 64 bits")
+        << "PicID=99999999999999999999\n" + list << 0 << 1;
+    QTest::newRow("language index past the largest int")
+        << "DefaultLanguage=2147483647\n" + list << 0 << 1;
+    QTest::newRow("language index past the list") << "DefaultLanguage=2\n" + list << 0 << 1;
+    QTest::newRow("negative language index") << "DefaultLanguage=-1\n" + list << 0 << 1;
+    QTest::newRow("in range values stay") << "DefaultLanguage=1\nPicID=41\n" + list << 1 << 42;
+}
+
+void LifecycleTest::outOfRangeSettingsStartWithTheDefaults() {
+    QFETCH(QByteArray, settings);
+    QFETCH(int, index);
+    QFETCH(int, picture);
+    ShellFixture f(false);
+    QFile file(f.programDir() + QStringLiteral("SysInfo.Ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[SysInfo]\nCom=COM1\n" + settings);
+    file.close();
+    f.Start();
+    QVERIFY(f.frame->isVisible());
+    QCOMPARE(f.all().LanguageIndex, index);
+    QCOMPARE(f.all().LanguageName,
+             index == 0 ? QStringLiteral("English") : QStringLiteral("Chinese"));
+    QCOMPARE(f.all().PictureNumber, picture);
+    QCOMPARE(f.frame->MenuItem(cmd::Open)->text(),
+             index == 0 ? QStringLiteral("&Open") : QString::fromUtf8("打开(&O)"));
+    // what the program writes back is in range, so the next start is a plain one
+    f.frame->close();
+    const TIniFile written(file.fileName());
+    QCOMPARE(written.ReadString(kSection, QStringLiteral("DefaultLanguage"), {}),
+             QString::number(index));
+    QCOMPARE(written.ReadString(kSection, QStringLiteral("PicID"), {}),
+             QString::number(picture - 1));
+}
+
+void LifecycleTest::unreadableLanguageFileIsReported_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder in its place") << "folder"
+                                           << "Not a file: it is a folder.";
+    QTest::newRow("far too large") << "large"
+                                   << "Too large: it holds";
+    QTest::newRow("missing") << "missing"
+                             << "No such file";
+}
+
+void LifecycleTest::unreadableLanguageFileIsReported() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    ShellFixture f(false);
+    TIniFile config;
+    config.WriteString(kSection, QStringLiteral("DefaultLanguage"), QStringLiteral("1"));
+    config.WriteString(kSection, QStringLiteral("Language"), QStringLiteral("English|Chinese"));
+    QVERIFY(config.Save(f.programDir() + QStringLiteral("SysInfo.Ini")));
+    const QString chinese = f.programDir() + QStringLiteral("Chinese.Ini");
+    QVERIFY(QFile::remove(chinese));
+    if (kind == QLatin1String("folder")) QVERIFY(QDir().mkdir(chinese));
+    if (kind == QLatin1String("large")) {
+        QFile big(chinese);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(TIniFile::MaxFileSize + 1));
+    }
+    f.Start();
+    f.frame->ReportLanguageFile();
+    QCOMPARE(f.messages.texts.size(), 1);
+    const QString& text = f.messages.texts[0];
+    QVERIFY2(text.startsWith(QStringLiteral("The language file %1 cannot be read (")
+                                 .arg(QDir::toNativeSeparators(chinese))),
+             qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("the texts are shown in English.")), qPrintable(text));
+    QCOMPARE(f.frame->MenuItem(cmd::Open)->text(), QStringLiteral("&Open"));
 }
 
 QTEST_MAIN(LifecycleTest)

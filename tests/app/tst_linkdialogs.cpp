@@ -191,7 +191,8 @@ void LinkDialogsTest::failedReadLeavesTheDocument_data() {
         << QStringList{"--fault", "break-after=5"} << kComError << true;
     // the read starts over after the line fails, and then the port is gone
     QTest::newRow("device vanishes")
-        << QStringList{"--fault", "vanish-after=5"} << kPortError + u'\n' << true;
+        << QStringList{"--fault", "vanish-after=5"}
+        << kComError + QStringLiteral("\nThe radio or its cable went away at block") << true;
 }
 
 void LinkDialogsTest::failedReadLeavesTheDocument() {
@@ -325,7 +326,9 @@ void LinkDialogsTest::failedWrite_data() {
     QTest::newRow("line break") << QStringList{"--fault", "break-after=5"} << kComError << false
                                 << false;
     QTest::newRow("device vanishes")
-        << QStringList{"--fault", "vanish-after=5"} << kComError << false << false;
+        << QStringList{"--fault", "vanish-after=5"}
+        << kComError + QStringLiteral("\nThe radio or its cable went away at block") << false
+        << false;
 }
 
 void LinkDialogsTest::failedWrite() {

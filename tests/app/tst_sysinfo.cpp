@@ -60,12 +60,19 @@ void SysInfoTest::load_data() {
         << QByteArray("[SysInfo]\nDefaultLanguage=1\nLanguage=Chinese|English\n") << "Com1" << 1
         << "English"
         << "K904" << 1;
-    QTest::newRow("index past the list: no language")
-        << QByteArray("[SysInfo]\nDefaultLanguage=7\nLanguage=English|Chinese\n") << "Com1" << 7
-        << ""
+    // an index that names no language of the list is out of range: the default's
+    QTest::newRow("index past the list: the first language")
+        << QByteArray("[SysInfo]\nDefaultLanguage=7\nLanguage=English|Chinese\n") << "Com1" << 0
+        << "English"
         << "K904" << 1;
-    QTest::newRow("negative index: no language")
-        << QByteArray("[SysInfo]\nDefaultLanguage=-1\n") << "Com1" << -1 << ""
+    QTest::newRow("negative index: the first language")
+        << QByteArray("[SysInfo]\nDefaultLanguage=-1\n") << "Com1" << 0 << "English"
+        << "K904" << 1;
+    QTest::newRow("index past the largest int: the first language")
+        << QByteArray("[SysInfo]\nDefaultLanguage=2147483647\n") << "Com1" << 0 << "English"
+        << "K904" << 1;
+    QTest::newRow("picture number past the largest int: the default")
+        << QByteArray("[SysInfo]\nPicID=2147483647\n") << "Com1" << 0 << "English"
         << "K904" << 1;
     QTest::newRow("index that is not a number")
         << QByteArray("[SysInfo]\nDefaultLanguage=x\n") << "Com1" << 0 << "English"

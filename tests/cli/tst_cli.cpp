@@ -135,6 +135,9 @@ void CliTest::usageErrors_data() {
     QTest::newRow("read without output") << QStringList{"read", "--port", "COM1"};
     QTest::newRow("write without file") << QStringList{"write", "--port", "COM1"};
     QTest::newRow("write without port") << QStringList{"write", "x.dat"};
+    QTest::newRow("read with an empty port") << QStringList{"read", "--port", "", "-o", "x.dat"};
+    QTest::newRow("write with an empty port") << QStringList{"write", "--port", "", "x.dat"};
+    QTest::newRow("new with an empty output") << QStringList{"new", "-o", ""};
 }
 
 void CliTest::usageErrors() {
@@ -272,6 +275,9 @@ void CliTest::infoFailures() {
     const Run run = cli({"info", path, "--json"});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    // the message names the file it is about
+    QVERIFY2(run.err.startsWith(QDir::toNativeSeparators(path) + QStringLiteral(": ")),
+             qPrintable(run.err));
     QVERIFY(run.out.isEmpty());
 }
 
@@ -453,6 +459,10 @@ void CliTest::readFailures_data() {
     QTest::newRow("stall") << QStringList{"--fault", "stall-after=3"}
                            << "Please check all connections and communication port settings.";
     QTest::newRow("no such port") << QStringList() << "Cannot Open Communication Port.\n";
+    QTest::newRow("radio gone mid-read")
+        << QStringList{"--fault", "vanish-after=5"}
+        << "Please check all connections and communication port settings.\n"
+           "The radio or its cable went away at block 6 of 54.";
 }
 
 void CliTest::readFailures() {
@@ -477,6 +487,10 @@ void CliTest::writeFailures_data() {
     QTest::newRow("line break") << QStringList{"--fault", "break-after=2"}
                                 << "Please check all connections and communication port settings.";
     QTest::newRow("no such port") << QStringList() << "Cannot Open Communication Port.\n";
+    QTest::newRow("radio gone mid-write")
+        << QStringList{"--fault", "vanish-after=5"}
+        << "Please check all connections and communication port settings.\n"
+           "The radio or its cable went away at block";
 }
 
 void CliTest::writeFailures() {

@@ -88,8 +88,8 @@ void CliPrintTest::failures_data() {
     QTest::newRow("no output") << QStringList{"DATA"} << 2 << "No output file given.";
     QTest::newRow("two data files")
         << QStringList{"DATA", "DATA", "-o", "OUT"} << 2 << "Give exactly one data file.";
-    QTest::newRow("no such language")
-        << QStringList{"DATA", "-o", "OUT", "--language", "Klingon"} << 1 << "No language file";
+    QTest::newRow("no such language") << QStringList{"DATA", "-o", "OUT", "--language", "Klingon"}
+                                      << 1 << "Klingon.Ini: No such file or directory";
     QTest::newRow("not a data file")
         << QStringList{K904_BIN_DIR "/PrintTestChinese.Ini", "-o", "OUT"} << 1
         << "PrintTestChinese.Ini: ";

@@ -1,5 +1,6 @@
 // Any bytes offered as a channel list either are refused as a whole or give one report row
-// per data row and edits that touch only whole channel records. Every channel a row
+// per data row and edits that touch only whole channel records. A skipped row's reason
+// never carries a control character of the file. Every channel a row
 // imports decodes to what the report shows, and exporting the result and importing it
 // again into the same image changes nothing more.
 #include "model/channelcsv.h"
@@ -43,7 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
     Image after = start;
     put(after, import.edit);
     for (const TCsvRow& row : import.rows) {
-        if (row.kind == TCsvRow::Skipped && row.SkipText().isEmpty()) std::abort();
+        if (row.kind == TCsvRow::Skipped) {
+            const QString reason = row.SkipText();
+            if (reason.isEmpty()) std::abort();
+            for (const QChar c : reason)
+                if (c.unicode() < 0x20 || c.unicode() == 0x7F) std::abort();
+        }
         if (row.kind != TCsvRow::Imported) continue;
         TChannel now;
         if (!DecodeChannel(std::span(after).subspan(addr::channel(row.location), 16), now))

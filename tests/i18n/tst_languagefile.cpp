@@ -1,3 +1,4 @@
+#include "i18n/inifile.h"
 #include "i18n/languagefile.h"
 
 #include <QTemporaryDir>
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void emptyValueGivesEmptyText();
     void fileNameMatchesWithoutRegardToCase();
     void locale();
+    void unreadableFileSaysWhyAndGivesEnglish_data();
+    void unreadableFileSaysWhyAndGivesEnglish();
 
 private:
     QTemporaryDir dir;
@@ -79,6 +82,39 @@ void LanguageFileTest::locale() {
         writeFile(dir, QStringLiteral("Chinese.Ini"), "[Language]\nLocale=zh_CN\n");
     QCOMPARE(LanguageLocale(path), QStringLiteral("zh_CN"));
     QCOMPARE(LanguageLocale(dir.filePath(QStringLiteral("None.Ini"))), QString());
+}
+
+void LanguageFileTest::unreadableFileSaysWhyAndGivesEnglish_data() {
+    QTest::addColumn<QByteArray>("content"); // "folder": a folder of that name
+    QTest::addColumn<int>("kind");
+    const QByteArray chinese("[Language]\nLocale=zh_CN\nConfirmation=\xe7\xa1\xae\xe8\xae\xa4\n");
+    QTest::newRow("a folder") << QByteArray("folder") << int(TFileResult::Folder);
+    // one byte past the limit, the texts in front do not count
+    QTest::newRow("larger than any language file")
+        << chinese + QByteArray(TIniFile::MaxFileSize - chinese.size() + 1, ';')
+        << int(TFileResult::TooLarge);
+    QTest::newRow("as large as one may be")
+        << chinese + QByteArray(TIniFile::MaxFileSize - chinese.size(), ';')
+        << int(TFileResult::Ok);
+}
+
+void LanguageFileTest::unreadableFileSaysWhyAndGivesEnglish() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, kind);
+    QTemporaryDir here;
+    QString path = here.filePath(QStringLiteral("Chinese.Ini"));
+    if (content == "folder")
+        QVERIFY(QDir().mkdir(path));
+    else
+        path = writeFile(here, QStringLiteral("Chinese.Ini"), content);
+    TLanguage messages;
+    QString locale = QStringLiteral("left over");
+    const TFileResult read = LoadMessages(messages, path, &locale);
+    QCOMPARE(int(read.kind), kind);
+    const bool ok = kind == TFileResult::Ok;
+    QCOMPARE(messages.Confirmation,
+             ok ? QString::fromUtf8("确认") : QStringLiteral("Confirmation"));
+    QCOMPARE(locale, ok ? QStringLiteral("zh_CN") : QString());
 }
 
 QTEST_GUILESS_MAIN(LanguageFileTest)

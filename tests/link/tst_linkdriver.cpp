@@ -159,10 +159,11 @@ void LinkDriverTest::readFaults_data() {
     // the read starts over once by itself and then succeeds
     QTest::newRow("line break, once") << QStringList{"--fault", "break-after=5", "--once"}
                                       << int(TLinkResult::Completed) << "Reading Completed.";
-    // the read starts over once, and then the port is gone
+    // the read starts over once, and then the port is gone: the radio or its cable went
+    // away, at the block the read had reached
     QTest::newRow("device vanishes")
-        << QStringList{"--fault", "vanish-after=5"} << int(TLinkResult::PortFailed)
-        << "Cannot Open Communication Port.";
+        << QStringList{"--fault", "vanish-after=5"} << int(TLinkResult::DeviceGone)
+        << comError + "\nThe radio or its cable went away at block 6 of 54.";
 }
 
 void LinkDriverTest::readFaults() {
@@ -203,7 +204,7 @@ void LinkDriverTest::writeFaults_data() {
     QTest::newRow("line break") << QStringList{"--fault", "break-after=5"}
                                 << int(TLinkResult::LineFailed) << stay;
     QTest::newRow("device vanishes")
-        << QStringList{"--fault", "vanish-after=5"} << int(TLinkResult::LineFailed) << stay;
+        << QStringList{"--fault", "vanish-after=5"} << int(TLinkResult::DeviceGone) << stay;
 }
 
 void LinkDriverTest::writeFaults() {

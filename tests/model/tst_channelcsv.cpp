@@ -311,6 +311,17 @@ void ChannelCsvTest::skipReasons_data() {
         << QByteArray("1,440.0,,0,,FM,,,,,,,,maybe") << s(TCsvSkip::Flag) << "BusyLock \"maybe\"";
     QTest::newRow("unknown skip word")
         << QByteArray("1,440.0,,0,,FM,,,,,,,,,X") << s(TCsvSkip::Flag) << "Skip \"X\"";
+    // what the file holds is shown, but a control character never acts on the screen
+    QTest::newRow("escape sequence in a mode")
+        << QByteArray("1,440.0,,0,,\x1b[2J\x07"
+                      "FM")
+        << s(TCsvSkip::Mode) << "mode \"\\x1B[2J\\x07FM\" is not FM or NFM";
+    QTest::newRow("tab, carriage return and DEL in a location")
+        << QByteArray("\"1\t\r2\x7f\",440.0,,0,,FM") << s(TCsvSkip::Location)
+        << "location \"1\\t\\r2\\x7F\" is not a channel";
+    QTest::newRow("text turned around in a power")
+        << QByteArray("1,440.0,,0,,FM,,,,,,,\xe2\x80\xaeHigh") << s(TCsvSkip::Power)
+        << "power \"\\u202EHigh\"";
 }
 
 void ChannelCsvTest::skipReasons() {
@@ -391,6 +402,18 @@ void ChannelCsvTest::notAChannelList_data() {
         << QByteArray("Name,Frequency\nA,440.0\n") << "the first line names no Location column";
     QTest::newRow("no Frequency column")
         << QByteArray("Location,Name\n1,A\n") << "the first line names no Frequency column";
+    // the rest of the file would end up in one field
+    QTest::newRow("a quote never closed")
+        << QByteArray("Location,Frequency\n1,440.0\n2,\"441.0\n3,442.0\n4,443.0\n")
+        << "line 3 opens a quote that is never closed";
+    QTest::newRow("a quote never closed in the header")
+        << QByteArray("Location,\"Frequency\n1,440.0\n")
+        << "line 1 opens a quote that is never closed";
+    QTest::newRow("larger than a channel list may be")
+        << QByteArray("Location,Frequency\n").append(MaxChannelCsvSize, '\n')
+        << QStringLiteral("the file holds %1 bytes, more than a channel list may (%2)")
+               .arg(MaxChannelCsvSize + 19)
+               .arg(MaxChannelCsvSize);
 }
 
 void ChannelCsvTest::notAChannelList() {

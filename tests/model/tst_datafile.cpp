@@ -32,9 +32,9 @@ struct Snapshot {
     QString fileName;
     explicit Snapshot(const TDocument& d)
         : image(d.image()), spare(d.Core().All.spare), password(d.Core().All.Password),
-          model(d.Core().All.ModelName), code(d.Core().All.ModelCode),
-          band(d.Core().All.BandText), lower(d.Core().All.BandLower),
-          upper(d.Core().All.BandUpper), modified(d.IsModified()), fileName(d.FileName()) {}
+          model(d.Core().All.ModelName), code(d.Core().All.ModelCode), band(d.Core().All.BandText),
+          lower(d.Core().All.BandLower), upper(d.Core().All.BandUpper), modified(d.IsModified()),
+          fileName(d.FileName()) {}
     bool operator==(const Snapshot&) const = default;
 };
 
@@ -215,9 +215,13 @@ void DataFileTest::open_failureChangesNothing_data() {
     const QByteArray good = hexBytes("50 54 34 37 43 40 05 20 E8 07 05 01 0C 1E FF FF")
                                 .append(addr::ImageSize + 16, '\x00');
     QTest::newRow("missing file") << QByteArray() << int(DataFileResult::SystemError);
-    QTest::newRow("shorter than header") << good.left(10) << int(DataFileResult::TooShort);
+    QTest::newRow("shorter than header") << good.left(10) << int(DataFileResult::WrongSize);
     QTest::newRow("one byte short")
-        << good.left(datafile::FileSize - 1) << int(DataFileResult::TooShort);
+        << good.left(datafile::FileSize - 1) << int(DataFileResult::WrongSize);
+    // a longer file is not read in part as if it were a data file
+    QTest::newRow("one byte over") << good + '\0' << int(DataFileResult::WrongSize);
+    QTest::newRow("a megabyte") << good + QByteArray(1 << 20, '\0')
+                                << int(DataFileResult::WrongSize);
     QTest::newRow("unknown model")
         << QByteArray(good).replace(1, 4, "T47D") << int(DataFileResult::UnknownModel);
     QTest::newRow("small-letter model")
@@ -251,7 +255,8 @@ void DataFileTest::save_failureKeepsChangedFlag() {
     document.Write(addr::SquelchLevel, QByteArray(1, '\x02'), QStringLiteral("squelch"));
     const DataFileResult result = document.Save(dir.path(), kSavedAt); // a folder
     QCOMPARE(result.kind, DataFileResult::SystemError);
-    QVERIFY(!result.detail.isEmpty());
+    QCOMPARE(DescribeDataFileResult(result, TLanguage()), TLanguage().FileIsFolder);
+    QVERIFY(QFileInfo(dir.path()).isDir());
     QVERIFY(document.IsModified());
     QVERIFY(document.FileName().isEmpty());
 }

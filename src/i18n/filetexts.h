@@ -1,0 +1,10 @@
+#pragma once
+
+#include "language.h"
+
+#include "files/wholefile.h"
+
+// Why a file could not be read or written, in the language of `texts`: the system's own
+// words, or the program's when the path names something that is not a file or the file
+// is larger than its kind may be.
+QString DescribeFileResult(const TFileResult& result, const TLanguage& texts);
