@@ -200,10 +200,15 @@ void TfMainFrm::ConnectDesktopFiles() {
                          db_.SysInfo.RecentFiles(), TSysInfo::MaxRecentFiles, db_.Messages, this);
     if (!recent_->Files().isEmpty())
         desktop_.SetLastFolder(QFileInfo(recent_->Files().constFirst()).absolutePath());
-    connect(recent_, &TRecentFiles::openRequested, this,
-            [this](const QString& path) { files_.OpenFile(path); });
-    connect(new TFileDrop(this), &TFileDrop::dropped, this,
-            [this](const QString& path) { files_.OpenFile(path); });
+    connect(recent_, &TRecentFiles::openRequested, this, &TfMainFrm::OpenFileNamed);
+    connect(new TFileDrop(this), &TFileDrop::dropped, this, &TfMainFrm::OpenFileNamed);
+}
+
+void TfMainFrm::OpenFileNamed(const QString& path) {
+    // as before any command: a cell still being edited belongs to the image it was typed
+    // into, and is offered for saving with it, not stored into the file opened next
+    if (TEditorWindow* table = editors_->Find(cmd::ChannelInformation)) table->EndInCellEditing();
+    files_.OpenFile(path);
 }
 
 TCore& TfMainFrm::Core() {

@@ -103,6 +103,8 @@ private:
     void ConnectCommands();
     // F1, the recent files and files dropped on the window.
     void ConnectDesktopFiles();
+    // A file from the recent files or dropped on the window, opened as File > Open would.
+    void OpenFileNamed(const QString& path);
     void RefreshCaption();
     // Wide enough for the tree's longest text, whatever the language.
     void FitTreePanel();

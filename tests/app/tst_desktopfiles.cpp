@@ -164,6 +164,8 @@ void DesktopFilesTest::droppedDataFileOpens() {
     f.Edit();
     f.messages.answers = {msgbox::No};
     QVERIFY(drop(f.frame.get(), {QUrl::fromLocalFile(path)}));
+    // a cell being edited is ended first, into the image it was typed into
+    QCOMPARE(f.log.value(0), QStringLiteral("end-cell-editing"));
     QCOMPARE(f.messages.texts, QStringList{"Do you wish to save the changes?"});
     QCOMPARE(f.all().ModelName, QStringLiteral("K-904(VHF)"));
     QCOMPARE(f.frame->Files().FileName(), path);
@@ -195,6 +197,7 @@ void DesktopFilesTest::recentFilesAcrossRuns() {
 
     // choosing one opens it by the Open rules, without the file dialog
     f.frame->RecentFiles()->Menu()->actions().at(1)->trigger();
+    QCOMPARE(f.log.value(0), QStringLiteral("end-cell-editing"));
     QCOMPARE(f.frame->Files().FileName(), second);
     QCOMPARE(f.frame->RecentFiles()->Files(), (QStringList{second, first}));
     QCOMPARE(f.desktop.LastFolder(), f.dir.filePath(QStringLiteral("sub")));
