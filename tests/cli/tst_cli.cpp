@@ -61,6 +61,7 @@ private Q_SLOTS:
     void infoText();
     void infoFailures_data();
     void infoFailures();
+    void dashWritesToStandardOutput();
     void setRoundTripThroughInfoChangesNothing();
     void setStoresByTheWindowsRules_data();
     void setStoresByTheWindowsRules();
@@ -279,6 +280,21 @@ void CliTest::infoFailures() {
     QVERIFY2(run.err.startsWith(QDir::toNativeSeparators(path) + QStringLiteral(": ")),
              qPrintable(run.err));
     QVERIFY(run.out.isEmpty());
+}
+
+void CliTest::dashWritesToStandardOutput() {
+    const Run made = cli({"new", "-o", "-"});
+    QCOMPARE(made.exitCode, 0);
+    QCOMPARE(made.out.size(), datafile::FileSize);
+    QVERIFY(!QFile::exists(QStringLiteral("-")));
+    const QString path = dir.filePath(QStringLiteral("dash.dat"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(made.out) == made.out.size());
+    file.close();
+    const Run dashed = cli({"export-csv", path, "-o", "-"});
+    QCOMPARE(dashed.exitCode, 0);
+    QCOMPARE(dashed.out, cli({"export-csv", path}).out);
+    QVERIFY(dashed.out.startsWith("Location,"));
 }
 
 // The file's image and the header bytes that name model and band; the save time in the

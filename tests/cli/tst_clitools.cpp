@@ -67,6 +67,9 @@ void CliToolsTest::initTestCase() {
     QVERIFY(dir.isValid());
     QVERIFY(cli({"new", "-o", file("a.dat")}).exitCode == 0);
     QVERIFY(QFile::copy(file("a.dat"), file("b.dat")));
+    QFile names(file("names.csv"));
+    QVERIFY(names.open(QIODevice::WriteOnly));
+    names.write("Name,Frequency\nA,440.0\n");
 }
 
 void CliToolsTest::diffOutputAndExitCodes() {
@@ -208,7 +211,11 @@ void CliToolsTest::importFailures_data() {
         << QStringList{"a.dat"} << 2 << "Give a data file and a CSV file.";
     QTest::newRow("missing CSV file") << QStringList{"a.dat", "missing.csv"} << 1 << "missing.csv";
     QTest::newRow("not a channel list")
-        << QStringList{"a.dat", "a.dat"} << 1 << "names no Location";
+        << QStringList{"a.dat", "names.csv"} << 1 << "names no Location";
+    // refused, naming the file, for whichever reason its bytes give (its times may hold
+    // a quote that is never closed)
+    QTest::newRow("a data file for a channel list")
+        << QStringList{"a.dat", "a.dat"} << 1 << "a.dat: ";
 }
 
 void CliToolsTest::importFailures() {
