@@ -6,6 +6,7 @@
 #include "i18n/msgbox.h"
 #include "model/document.h"
 #include "model/settings.h"
+#include "model/typedtext.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,10 +26,11 @@ const TSetting& fmUpper() {
     return *FindSetting(setting::FmScanUpper);
 }
 
+// A bound as typed, read as every frequency is.
 std::optional<double> number(const QString& text) {
-    bool ok = false;
-    const double v = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
+    const TTypedFrequency typed = ParseFrequencyText(text);
+    if (typed.kind != TTypedFrequency::Number) return std::nullopt;
+    return double(typed.tenHz) / kTenHzPerMHz;
 }
 
 } // namespace
