@@ -45,8 +45,12 @@ void craft(TestHost& host) {
     // a begin-of-transmission code of odd length: "123"
     host.poke(addr::DtmfBotLength, hex("03"));
     host.poke(addr::DtmfBotCode, hex("12 3F"));
-    // VOX gain level 8, KEY-1 "Warm-Long" and KEY-2 the list's last-but-one entry
-    host.poke(addr::VoxGain, hex("0E"));
+    // VOX gain byte 17 (above the list's nine levels, kept by the normalisation: OFF by
+    // its bit 0), TX inhibit and the option flags with every bit set that they keep,
+    // KEY-1 "Warm-Long" and KEY-2 the list's last-but-one entry
+    host.poke(addr::VoxGain, hex("11"));
+    host.poke(addr::TxInhibit, hex("FE"));
+    host.poke(addr::OptionFlags, hex("FF"));
     host.poke(addr::Key1Function, hex("05"));
     host.poke(addr::Key2Function, hex("04"));
 }
