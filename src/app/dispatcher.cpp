@@ -6,14 +6,10 @@
 #include "filetools.h"
 #include "mainfrm.h"
 
-#include "editors/editorwindow.h"
 #include "model/document.h"
 
 void TDispatcher::Dispatch(int tag) {
-    // An edit still open in a channel table cell belongs to the image before any command
-    // looks at it, whatever the command.
-    if (TEditorWindow* table = frame_.Editors().Find(cmd::ChannelInformation))
-        table->EndInCellEditing();
+    frame_.EndInCellEditing();
 
     if (cmd::IsEditorWindow(tag)) {
         frame_.Editors().Open(tag);

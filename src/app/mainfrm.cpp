@@ -207,7 +207,7 @@ void TfMainFrm::ConnectDesktopFiles() {
 void TfMainFrm::OpenFileNamed(const QString& path) {
     // as before any command: a cell still being edited belongs to the image it was typed
     // into, and is offered for saving with it, not stored into the file opened next
-    if (TEditorWindow* table = editors_->Find(cmd::ChannelInformation)) table->EndInCellEditing();
+    EndInCellEditing();
     files_.OpenFile(path);
 }
 
@@ -268,7 +268,7 @@ void TfMainFrm::FormShow() {
 
 void TfMainFrm::closeEvent(QCloseEvent* event) {
     // a value typed but not yet committed belongs to the document the exit asks about
-    if (TEditorWindow* table = editors_->Find(cmd::ChannelInformation)) table->EndInCellEditing();
+    EndInCellEditing();
     if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
         focus->clearFocus();
     if (!FormCloseQuery()) {
@@ -354,6 +354,10 @@ void TfMainFrm::SelectChannel(int kind) {
     cxTree_->SelectChannelNode(db_.Core.All.CurrentChannel);
     if (kind == 2)
         if (TEditorWindow* edit = editors_->Find(cmd::ChannelEdit)) edit->LoadChannel();
+}
+
+void TfMainFrm::EndInCellEditing() {
+    if (TEditorWindow* table = editors_->Find(cmd::ChannelInformation)) table->EndInCellEditing();
 }
 
 void TfMainFrm::ShowStatusNote(const QString& text) {

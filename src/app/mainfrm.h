@@ -41,6 +41,9 @@ public:
     void RefreshViews(int kind) override;
     void SelectChannel(int kind) override;
     void ShowStatusNote(const QString& text) override;
+    // Commits an edit still open in a channel table cell, before any command looks at the
+    // image.
+    void EndInCellEditing();
     // Status bar panels and the caption with the file name.
     void StatusRefresh();
     void RebuildTree();

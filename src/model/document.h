@@ -43,7 +43,6 @@ public:
 
     bool IsModified() const { return !history_.IsClean(); }
     const QString& FileName() const { return fileName_; }
-    void ClearFileName() { setFileName({}); }
 
     // A new image of the current model and band, or of another one when `modelCode` is
     // given; no file name, not modified.

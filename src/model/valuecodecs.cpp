@@ -1,5 +1,7 @@
 #include "valuecodecs.h"
 
+#include "typedtext.h"
+
 #include <cmath>
 
 bool BitIsSet(quint8 value, int bit) {
@@ -94,13 +96,9 @@ void FillFF(std::span<quint8> bytes) {
 }
 
 double SnapFrequency(double mhz) {
-    // n counts 10 Hz units; std::llround rounds halves away from zero
-    long long n = std::llround(mhz * 100000.0);
-    const long long r5 = n % 500;
-    const long long r6 = n % 625;
-    if (r5 == 0 || r6 == 0) return mhz;
-    n -= std::min(r5, r6);
-    return double(n) / 100000.0;
+    const long long tenHz = std::llround(mhz * kTenHzPerMHz);
+    const qint64 snapped = SnapTenHz(tenHz);
+    return snapped == tenHz ? mhz : double(snapped) / kTenHzPerMHz;
 }
 
 QString BytesToText(std::span<const quint8> bytes) {

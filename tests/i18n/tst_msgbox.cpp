@@ -64,7 +64,7 @@ void MsgBoxTest::realBox() {
     QFETCH(int, icon);
     QFETCH(int, buttonCount);
     QFETCH(int, result);
-    Presser presser{QMessageBox::StandardButton(press)};
+    Presser presser{QMessageBox::StandardButton(press), {}, {}, QMessageBox::NoIcon, {}};
     presser.arm();
     QCOMPARE(ShowMessage(QStringLiteral("Confirmation"),
                          QStringLiteral("Do you wish to exit program?"), kind),
