@@ -1,6 +1,6 @@
 #include "comparewindow.h"
 
-#include "i18n/translate.h"
+#include "i18nui/translate.h"
 #include "i18n/windowtexts.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "filemessage.h"
 #include "maindb.h"
 
-#include "i18n/msgbox.h"
+#include "i18nui/msgbox.h"
 #include "model/datafile.h"
 
 #include <QDir>

@@ -1,5 +1,7 @@
 #include "filemessage.h"
 
+#include "i18n/filetexts.h"
+
 #include <QDir>
 
 QString DataFileMessage(const TLanguage& texts, TFileAction action, const QString& path,

@@ -8,7 +8,7 @@
 
 #include "editors/editorhost.h"
 #include "i18n/language.h"
-#include "i18n/msgbox.h"
+#include "i18nui/msgbox.h"
 #include "model/backup.h"
 #include "model/channelcsv.h"
 #include "model/datafile.h"

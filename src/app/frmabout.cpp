@@ -1,6 +1,6 @@
 #include "frmabout.h"
 
-#include "i18n/translate.h"
+#include "i18nui/translate.h"
 
 #include <QApplication>
 #include <QIcon>

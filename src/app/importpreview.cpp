@@ -1,7 +1,7 @@
 #include "importpreview.h"
 
-#include "i18n/okcancel.h"
-#include "i18n/translate.h"
+#include "i18nui/okcancel.h"
+#include "i18nui/translate.h"
 #include "i18n/windowtexts.h"
 
 #include <QCheckBox>

@@ -3,11 +3,11 @@
 #include "desktop.h"
 #include "maindb.h"
 
-#include "i18n/msgbox.h"
-#include "i18n/translate.h"
-#include "print/pdfexport.h"
-#include "print/printfill.h"
-#include "print/reportpainter.h"
+#include "i18nui/msgbox.h"
+#include "i18nui/translate.h"
+#include "report/pdfexport.h"
+#include "report/printfill.h"
+#include "report/reportpainter.h"
 #include "print/reportpreview.h"
 #include "print/reportprinter.h"
 

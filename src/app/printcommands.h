@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/printtables.h"
+#include "report/printtables.h"
 
 class QWidget;
 class TDesktop;

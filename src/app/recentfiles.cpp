@@ -1,7 +1,7 @@
 #include "recentfiles.h"
 
 #include "i18n/language.h"
-#include "i18n/msgbox.h"
+#include "i18nui/msgbox.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -22,7 +22,7 @@ QString quoted(const QStringList& items) {
 
 class Applier {
 public:
-    Applier(TCore& core) : core_(core) {}
+    Applier(TRadioData& data) : data_(data) {}
 
     QString apply(const QString& name, const QString& value) {
         static const QRegularExpression channelName(QStringLiteral("^ch(\\d+)\\.(\\w+)$"));
@@ -32,14 +32,14 @@ public:
         if (!s)
             return QStringLiteral("unknown name; channels are ch1.rx ... ch%1.epilogue, "
                                   "settings are listed by `k904-cli info`")
-                .arg(core_.All.ChannelCount);
+                .arg(data_.model.channelCount);
         return setting(*s, value);
     }
 
     // The FM bounds are checked as a pair once every assignment is in.
     QString checkFmPair() const {
         if (fmAssignment_.isEmpty()) return {};
-        const Image& image = core_.All.image;
+        const Image& image = data_.image;
         if (ReadWordLE(image, addr::FmScanLower) < ReadWordLE(image, addr::FmScanUpper)) return {};
         return fmAssignment_ +
                QStringLiteral(": the FM scan lower bound must be below the upper bound");
@@ -48,21 +48,21 @@ public:
     QStringList notes;
 
 private:
-    void write(const TImageEdit& edit) { ApplyEdit(core_.All.image, edit); }
+    void write(const TImageEdit& edit) { ApplyEdit(data_.image, edit); }
 
-    BandLimits band() const { return {core_.All.BandLower, core_.All.BandUpper}; }
+    BandLimits band() const { return {data_.model.bandLower, data_.model.bandUpper}; }
 
     QString frequencyRefusal() const {
         return QStringLiteral("not a frequency in the band %1 (%2 to %3 MHz), or empty")
-            .arg(core_.All.BandText, FormatFrequency(band().lower), FormatFrequency(band().upper));
+            .arg(data_.model.bandText, FormatFrequency(band().lower), FormatFrequency(band().upper));
     }
 
     QString channel(int n, const QString& field, const QString& value) {
-        if (n < 1 || n > core_.All.ChannelCount)
+        if (n < 1 || n > data_.model.channelCount)
             return QStringLiteral("no channel %1; channels are 1 to %2")
                 .arg(n)
-                .arg(core_.All.ChannelCount);
-        const Image& image = core_.All.image;
+                .arg(data_.model.channelCount);
+        const Image& image = data_.image;
         TChannelChange change;
         if (field == u"rx" || field == u"tx") {
             const TChannelChange checked = CheckFrequency(value, band());
@@ -106,7 +106,7 @@ private:
     }
 
     QString setting(const TSetting& s, const QString& value) {
-        const Image& image = core_.All.image;
+        const Image& image = data_.image;
         // a setting given the value it has changes nothing, not even the bits a store of
         // its window would clear
         if (SettingText(image, s) == value) return {};
@@ -143,14 +143,14 @@ private:
         }
     }
 
-    TCore& core_;
+    TRadioData& data_;
     QString fmAssignment_;
 };
 
 } // namespace
 
-TAssignmentOutcome ApplyAssignments(TCore& core, const QStringList& assignments) {
-    Applier applier(core);
+TAssignmentOutcome ApplyAssignments(TRadioData& data, const QStringList& assignments) {
+    Applier applier(data);
     TAssignmentOutcome outcome;
     for (const QString& assignment : assignments) {
         const qsizetype eq = assignment.indexOf(u'=');

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/core.h"
+#include "model/radiodata.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,6 +14,6 @@ struct TAssignmentOutcome {
     bool ok() const { return error.isEmpty(); }
 };
 
-// Applies every assignment to `core`'s image; on a refusal the image may be half changed,
+// Applies every assignment to `data`'s image; on a refusal the image may be half changed,
 // so the caller works on a copy it can throw away.
-TAssignmentOutcome ApplyAssignments(TCore& core, const QStringList& assignments);
+TAssignmentOutcome ApplyAssignments(TRadioData& data, const QStringList& assignments);

@@ -2,7 +2,6 @@
 
 #include "verbs.h"
 
-#include "model/core.h"
 
 #include <QDir>
 
@@ -64,7 +63,6 @@ std::optional<int> RejectPositionalArguments(const QCommandLineParser& parser,
         verbSyntax);
 }
 
-void StartUpCore(TCore& core) {
-    core.StartUp(QCoreApplication::applicationDirPath() + QDir::separator());
-    core.ApplyFirstModel();
+QString ProgramDir() {
+    return QCoreApplication::applicationDirPath() + QDir::separator();
 }

@@ -30,6 +30,5 @@ std::optional<int> RequireValue(const QCommandLineParser& parser, const QCommand
 std::optional<int> RejectPositionalArguments(const QCommandLineParser& parser,
                                              const QString& verbSyntax);
 
-class TCore;
-// The program's data as a fresh start has it, with the tool's folder as program folder.
-void StartUpCore(TCore& core);
+// The folder the tool runs from, with a trailing separator: the language files are there.
+QString ProgramDir();

@@ -20,18 +20,17 @@ void reportFile(const QString& path, const QString& why) {
 
 } // namespace
 
-bool OpenVerbDataFile(TCore& core, const QString& path) {
-    StartUpCore(core);
-    const DataFileResult opened = OpenDataFile(core, path);
+bool OpenVerbDataFile(TRadioData& data, const QString& path) {
+    const DataFileResult opened = OpenDataFile(data, path);
     if (opened.ok()) return true;
     reportFile(path, DescribeDataFileResult(opened, TLanguage()));
     return false;
 }
 
-bool SaveVerbDataFile(const TCore& core, const QString& path) {
-    QByteArray bytes = DataFileBytes(core, QDateTime::currentDateTime());
+bool SaveVerbDataFile(const TRadioData& data, const QString& path) {
+    QByteArray bytes = DataFileBytes(data, QDateTime::currentDateTime());
     // the header's first eight bytes stay as the file had them
-    std::copy(core.All.Password.begin(), core.All.Password.end(), bytes.begin());
+    std::copy(data.passwords.password.begin(), data.passwords.password.end(), bytes.begin());
     return WriteVerbOutput(path, bytes);
 }
 

@@ -26,8 +26,8 @@ int RunDiff(const QStringList& args) {
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2) return UsageError(QStringLiteral("Give two data files."), syntax);
 
-    TCore a;
-    TCore b;
+    TRadioData a;
+    TRadioData b;
     // a file that cannot be read is trouble, not a difference
     if (!OpenVerbDataFile(a, files[0]) || !OpenVerbDataFile(b, files[1])) return exitcode::Usage;
     const std::vector<TDifference> differences = DiffImages(a, b);

@@ -3,7 +3,7 @@
 #include "verbs.h"
 
 #include "model/channelcsv.h"
-#include "model/core.h"
+#include "model/radiodata.h"
 
 int RunExportCsv(const QStringList& args) {
     QCommandLineParser parser;
@@ -21,9 +21,9 @@ int RunExportCsv(const QStringList& args) {
     if (parser.positionalArguments().size() != 1)
         return UsageError(QStringLiteral("Give exactly one data file."), syntax);
 
-    TCore core;
-    if (!OpenVerbDataFile(core, parser.positionalArguments().first())) return exitcode::Failure;
-    const QByteArray text = ExportChannelCsv(core.All.image, core.All.ChannelCount).toUtf8();
+    TRadioData data;
+    if (!OpenVerbDataFile(data, parser.positionalArguments().first())) return exitcode::Failure;
+    const QByteArray text = ExportChannelCsv(data.image, data.model.channelCount).toUtf8();
     const QString output =
         parser.isSet(outputOption) ? parser.value(outputOption) : QStringLiteral("-");
     if (output.isEmpty()) return UsageError(QStringLiteral("No output file given."), syntax);

@@ -46,17 +46,18 @@ QString timeField(const Image& image, int address) {
 
 } // namespace
 
-QJsonObject ImageToJson(TCore& core) {
-    const Image& image = core.All.image;
+QJsonObject ImageToJson(TRadioData& data) {
+    const Image& image = data.image;
     QJsonArray channels;
-    for (int n = 1; n <= core.All.ChannelCount; ++n) {
+    for (int n = 1; n <= data.model.channelCount; ++n) {
         const auto record = std::span(image).subspan(addr::channel(n), addr::ChannelRecordSize);
-        if (DecodeChannel(record, core.Channel)) channels.append(channelToJson(n, core.Channel));
+        TChannel channel;
+        if (DecodeChannel(record, channel)) channels.append(channelToJson(n, channel));
     }
     return QJsonObject{
-        {QStringLiteral("model"), core.All.ModelName},
-        {QStringLiteral("modelCode"), core.All.ModelCode},
-        {QStringLiteral("band"), core.All.BandText},
+        {QStringLiteral("model"), data.model.name},
+        {QStringLiteral("modelCode"), data.model.code},
+        {QStringLiteral("band"), data.model.bandText},
         {QStringLiteral("serial"), serialNumber(image)},
         {QStringLiteral("writeTime"), timeField(image, addr::WriteTime)},
         {QStringLiteral("leaveFactoryTime"), timeField(image, addr::LeaveFactoryTime)},

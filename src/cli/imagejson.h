@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/core.h"
+#include "model/radiodata.h"
 
 #include <QJsonObject>
 
 // The model, band, identity texts, channels in use and general settings of the current
 // image, as `k904-cli info` reports them.
-QJsonObject ImageToJson(TCore& core);
+QJsonObject ImageToJson(TRadioData& data);

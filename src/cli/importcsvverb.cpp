@@ -3,7 +3,7 @@
 #include "verbs.h"
 
 #include "model/channelcsv.h"
-#include "model/core.h"
+#include "model/radiodata.h"
 
 #include "i18n/filetexts.h"
 #include "i18n/language.h"
@@ -64,8 +64,8 @@ int RunImportCsv(const QStringList& args) {
             return *stop;
     const QString output = parser.isSet(outputOption) ? parser.value(outputOption) : positional[0];
 
-    TCore core;
-    if (!OpenVerbDataFile(core, positional[0])) return exitcode::Failure;
+    TRadioData data;
+    if (!OpenVerbDataFile(data, positional[0])) return exitcode::Failure;
     const QString csvName = QDir::toNativeSeparators(positional[1]);
     QByteArray csv;
     const TFileResult read = ReadChannelCsvFile(positional[1], csv);
@@ -74,8 +74,8 @@ int RunImportCsv(const QStringList& args) {
         return exitcode::Failure;
     }
     const TCsvImport import =
-        ImportChannelCsv(core.All.image, csv, {core.All.BandLower, core.All.BandUpper},
-                         core.All.ChannelCount, parser.isSet(replaceOption));
+        ImportChannelCsv(data.image, csv, {data.model.bandLower, data.model.bandUpper},
+                         data.model.channelCount, parser.isSet(replaceOption));
     if (!import.ok()) {
         PrintError(QStringLiteral("%1: %2").arg(csvName, import.error));
         return exitcode::Failure;
@@ -98,6 +98,6 @@ int RunImportCsv(const QStringList& args) {
     }
     // a report that cannot be written out leaves the file as it was
     if (!FlushStandardOutput()) return exitcode::Failure;
-    ApplyEdit(core.All.image, import.edit);
-    return SaveVerbDataFile(core, output) ? exitcode::Ok : exitcode::Failure;
+    ApplyEdit(data.image, import.edit);
+    return SaveVerbDataFile(data, output) ? exitcode::Ok : exitcode::Failure;
 }

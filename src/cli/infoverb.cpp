@@ -83,9 +83,9 @@ int RunInfo(const QStringList& args) {
     if (parser.positionalArguments().size() != 1)
         return UsageError(QStringLiteral("Give exactly one data file."), syntax);
 
-    TCore core;
-    if (!OpenVerbDataFile(core, parser.positionalArguments().first())) return exitcode::Failure;
-    const QJsonObject info = ImageToJson(core);
+    TRadioData data;
+    if (!OpenVerbDataFile(data, parser.positionalArguments().first())) return exitcode::Failure;
+    const QJsonObject info = ImageToJson(data);
     if (parser.isSet(jsonOption))
         std::fputs(QJsonDocument(info).toJson(QJsonDocument::Indented).constData(), stdout);
     else

@@ -2,6 +2,7 @@
 #include "datafileio.h"
 #include "verbs.h"
 
+#include "model/catalogue.h"
 #include "model/datafile.h"
 #include "model/imagedefaults.h"
 
@@ -25,11 +26,10 @@ int RunNew(const QStringList& args) {
         return *stop;
     if (auto stop = RejectPositionalArguments(parser, syntax)) return *stop;
 
-    TCore core;
-    StartUpCore(core);
+    const TCatalogue& catalogue = TCatalogue::BuiltIn();
     const TMacType* model = parser.isSet(modelOption)
-                                ? core.MacList.FindByName(parser.value(modelOption))
-                                : core.MacList.Item(0);
+                                ? catalogue.Models().FindByName(parser.value(modelOption))
+                                : catalogue.Models().Item(0);
     if (!model)
         return UsageError(QStringLiteral("Unknown model: %1").arg(parser.value(modelOption)),
                           syntax);
@@ -39,10 +39,12 @@ int RunNew(const QStringList& args) {
                               .arg(model->Name, band, model->Bands.join(QStringLiteral(", "))),
                           syntax);
 
-    core.ApplyModel(model->Code, core.FrqList.CodeOf(band), true);
+    TRadioData data;
+    data.model = catalogue.WithModel(catalogue.FirstModel(), model->Code,
+                                     catalogue.Bands().CodeOf(band));
     const QDateTime now = QDateTime::currentDateTime();
-    BuildNewImage(core, now);
-    return WriteVerbOutput(parser.value(outputOption), DataFileBytes(core, now))
+    BuildNewImage(data, now);
+    return WriteVerbOutput(parser.value(outputOption), DataFileBytes(data, now))
                ? exitcode::Ok
                : exitcode::Failure;
 }

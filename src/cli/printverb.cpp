@@ -6,8 +6,8 @@
 #include "i18n/language.h"
 #include "i18n/languagefile.h"
 #include "model/datafile.h"
-#include "print/pdfexport.h"
-#include "print/printfill.h"
+#include "report/pdfexport.h"
+#include "report/printfill.h"
 
 #include <QDir>
 
@@ -31,12 +31,11 @@ int RunPrint(const QStringList& args) {
             RequireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
         return *stop;
 
-    TCore core;
-    StartUpCore(core);
+    TRadioData data;
     QString languageFile;
     TLanguage messages;
     if (parser.isSet(languageOption)) {
-        languageFile = LanguageFilePath(core.All.ProgramDir, parser.value(languageOption));
+        languageFile = LanguageFilePath(ProgramDir(), parser.value(languageOption));
         const TFileResult read = LoadMessages(messages, languageFile);
         if (!read.ok()) {
             PrintError(QStringLiteral("Language file %1: %2")
@@ -47,14 +46,14 @@ int RunPrint(const QStringList& args) {
     }
 
     const QString input = parser.positionalArguments().first();
-    const DataFileResult opened = OpenDataFile(core, input);
+    const DataFileResult opened = OpenDataFile(data, input);
     if (!opened.ok()) {
         PrintError(QDir::toNativeSeparators(input) + QStringLiteral(": ") +
                    DescribeDataFileResult(opened, messages));
         return exitcode::Failure;
     }
     TPrintTables tables;
-    FillPrintTables(tables, core.All, messages, TWindowTexts(languageFile));
+    FillPrintTables(tables, data, messages, TWindowTexts(languageFile));
     const QByteArray pdf = ReportPdfBytes(tables, QDateTime::currentDateTime());
     if (pdf.isEmpty()) {
         PrintError(QStringLiteral("The pages could not be drawn."));

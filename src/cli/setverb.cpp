@@ -4,7 +4,7 @@
 
 #include "datafileio.h"
 
-#include "model/core.h"
+#include "model/radiodata.h"
 
 int RunSet(const QStringList& args) {
     QCommandLineParser parser;
@@ -30,9 +30,9 @@ int RunSet(const QStringList& args) {
                 RequireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
             return *stop;
     const QString input = positional.first();
-    TCore core;
-    if (!OpenVerbDataFile(core, input)) return exitcode::Failure;
-    const TAssignmentOutcome outcome = ApplyAssignments(core, positional.mid(1));
+    TRadioData data;
+    if (!OpenVerbDataFile(data, input)) return exitcode::Failure;
+    const TAssignmentOutcome outcome = ApplyAssignments(data, positional.mid(1));
     if (!outcome.ok()) {
         PrintError(outcome.error);
         return exitcode::Failure;
@@ -41,5 +41,5 @@ int RunSet(const QStringList& args) {
         PrintError(note);
 
     const QString output = parser.isSet(outputOption) ? parser.value(outputOption) : input;
-    return SaveVerbDataFile(core, output) ? exitcode::Ok : exitcode::Failure;
+    return SaveVerbDataFile(data, output) ? exitcode::Ok : exitcode::Failure;
 }

@@ -7,7 +7,7 @@
 #include "tonebox.h"
 #include "toneoption.h"
 
-#include "i18n/translate.h"
+#include "i18nui/translate.h"
 #include "model/addresses.h"
 #include "model/core.h"
 #include "model/document.h"

@@ -1,7 +1,7 @@
 #include "caution.h"
 
 #include "i18n/language.h"
-#include "i18n/msgbox.h"
+#include "i18nui/msgbox.h"
 #include "model/channelops.h"
 #include "model/typedtext.h"
 

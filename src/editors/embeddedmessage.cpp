@@ -2,8 +2,8 @@
 
 #include "characterfilter.h"
 
-#include "i18n/okcancel.h"
-#include "i18n/translate.h"
+#include "i18nui/okcancel.h"
+#include "i18nui/translate.h"
 
 #include <QLineEdit>
 #include <QPushButton>

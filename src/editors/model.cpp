@@ -1,8 +1,8 @@
 #include "model.h"
 
-#include "i18n/okcancel.h"
+#include "i18nui/okcancel.h"
 #include "i18n/tag.h"
-#include "i18n/translate.h"
+#include "i18nui/translate.h"
 #include "model/core.h"
 
 #include <QComboBox>

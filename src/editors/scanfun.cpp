@@ -3,7 +3,7 @@
 #include "editorhost.h"
 
 #include "i18n/language.h"
-#include "i18n/msgbox.h"
+#include "i18nui/msgbox.h"
 #include "model/document.h"
 #include "model/settings.h"
 #include "model/typedtext.h"

@@ -3,7 +3,7 @@
 #include "editorhost.h"
 
 #include "i18n/tag.h"
-#include "i18n/translate.h"
+#include "i18nui/translate.h"
 #include "model/document.h"
 #include "model/settings.h"
 

@@ -1,7 +1,7 @@
 #include "toneoption.h"
 
 #include "i18n/tag.h"
-#include "i18n/translate.h"
+#include "i18nui/translate.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -17,3 +17,19 @@ QString DescribeFileResult(const TFileResult& result, const TLanguage& texts) {
     }
     return {};
 }
+
+QString DescribeDataFileResult(const DataFileResult& result, const TLanguage& texts) {
+    switch (result.kind) {
+    case DataFileResult::Ok:
+        return {};
+    case DataFileResult::SystemError:
+        return result.file.ok() ? result.detail : DescribeFileResult(result.file, texts);
+    case DataFileResult::WrongSize:
+        return QString(texts.NotDataFile).arg(result.detail).arg(datafile::FileSize);
+    case DataFileResult::UnknownModel:
+        return texts.ModError;
+    case DataFileResult::BadBandDigits:
+        return QString(texts.BadBandDigits).arg(result.detail);
+    }
+    return {};
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/wholefile.h"
+#include "model/wholefile.h"
 
 #include <QByteArray>
 #include <QHash>

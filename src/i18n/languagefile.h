@@ -2,7 +2,7 @@
 
 #include "language.h"
 
-#include "files/wholefile.h"
+#include "model/wholefile.h"
 
 #include <QString>
 

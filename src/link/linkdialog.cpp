@@ -4,9 +4,9 @@
 #include "linkdriver.h"
 
 #include "i18n/language.h"
-#include "i18n/msgbox.h"
-#include "i18n/okcancel.h"
-#include "i18n/translate.h"
+#include "i18nui/msgbox.h"
+#include "i18nui/okcancel.h"
+#include "i18nui/translate.h"
 
 #include <QHBoxLayout>
 #include <QProgressBar>

@@ -5,7 +5,7 @@
 #include "readexchange.h"
 
 #include "i18n/language.h"
-#include "i18n/msgbox.h"
+#include "i18nui/msgbox.h"
 #include "model/backup.h"
 #include "model/document.h"
 

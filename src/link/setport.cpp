@@ -3,10 +3,10 @@
 #include "portname.h"
 
 #include "i18n/languagefile.h"
-#include "i18n/msgbox.h"
-#include "i18n/okcancel.h"
+#include "i18nui/msgbox.h"
+#include "i18nui/okcancel.h"
 #include "i18n/tag.h"
-#include "i18n/translate.h"
+#include "i18nui/translate.h"
 
 #include <QComboBox>
 #include <QGridLayout>

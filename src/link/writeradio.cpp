@@ -4,7 +4,7 @@
 #include "readexchange.h"
 #include "writeexchange.h"
 
-#include "i18n/msgbox.h"
+#include "i18nui/msgbox.h"
 #include "model/backup.h"
 #include "model/document.h"
 #include "model/writecheck.h"

@@ -4,7 +4,7 @@
 #include "imageedit.h"
 #include "valuecodecs.h"
 
-#include "files/wholefile.h"
+#include "model/wholefile.h"
 
 #include <QByteArray>
 #include <QList>

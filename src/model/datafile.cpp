@@ -2,7 +2,7 @@
 
 #include "imagedefaults.h"
 
-#include "i18n/filetexts.h"
+#include "catalogue.h"
 
 #include <cmath>
 
@@ -56,15 +56,14 @@ DataFileHeader BuildDataFileHeader(const QString& modelCode, double bandLower, d
     return header;
 }
 
-QByteArray DataFileBytes(const TCore& core, const QDateTime& savedAt) {
-    const TALL& all = core.All;
-    const DataFileHeader header =
-        BuildDataFileHeader(all.ModelCode, all.BandLower, all.BandUpper, savedAt);
+QByteArray DataFileBytes(const TRadioData& data, const QDateTime& savedAt) {
+    const DataFileHeader header = BuildDataFileHeader(data.model.code, data.model.bandLower,
+                                                      data.model.bandUpper, savedAt);
     QByteArray bytes;
     bytes.reserve(datafile::FileSize);
     bytes.append(reinterpret_cast<const char*>(header.data()), header.size());
-    bytes.append(reinterpret_cast<const char*>(all.image.data()), all.image.size());
-    bytes.append(reinterpret_cast<const char*>(all.spare.data()), all.spare.size());
+    bytes.append(reinterpret_cast<const char*>(data.image.data()), data.image.size());
+    bytes.append(reinterpret_cast<const char*>(data.spare.data()), data.spare.size());
     return bytes;
 }
 
@@ -74,26 +73,28 @@ DataFileResult WriteFileAtomically(const QString& path, const QByteArray& bytes)
     return {};
 }
 
-DataFileResult WriteDataFile(const TCore& core, const QString& path, const QDateTime& savedAt) {
-    return WriteFileAtomically(path, DataFileBytes(core, savedAt));
+DataFileResult WriteDataFile(const TRadioData& data, const QString& path,
+                             const QDateTime& savedAt) {
+    return WriteFileAtomically(path, DataFileBytes(data, savedAt));
 }
 
-DataFileResult OpenDataFile(TCore& core, const QString& path) {
+DataFileResult OpenDataFile(TRadioData& data, const QString& path) {
     QByteArray bytes;
     const TFileResult read = ReadWholeFile(path, datafile::FileSize, bytes);
     // a larger file is no data file either, and is named by its size unread
     if (read.kind == TFileResult::TooLarge)
         return {DataFileResult::WrongSize, QString::number(read.size)};
     if (!read.ok()) return DataFileResult::Of(read);
-    return LoadDataFile(core, bytes);
+    return LoadDataFile(data, bytes);
 }
 
-DataFileResult LoadDataFile(TCore& core, const QByteArray& bytes) {
+DataFileResult LoadDataFile(TRadioData& data, const QByteArray& bytes) {
     if (bytes.size() != datafile::FileSize)
         return {DataFileResult::WrongSize, QString::number(bytes.size())};
 
     const QString code = trimmedModelCode(bytes.mid(kModelCodeOffset, 4));
-    if (core.MacList.ChannelCountOf(code) == 0) return {DataFileResult::UnknownModel, code};
+    const TCatalogue& catalogue = TCatalogue::BuiltIn();
+    if (!catalogue.KnowsModelCode(code)) return {DataFileResult::UnknownModel, code};
 
     const QString bandDigits =
         QString::fromLatin1(bytes.mid(kBandDigitsOffset, 3).toHex().toUpper());
@@ -101,30 +102,15 @@ DataFileResult LoadDataFile(TCore& core, const QByteArray& bytes) {
         if (!c.isDigit()) return {DataFileResult::BadBandDigits, bandDigits};
 
     // Everything is known to be good from here on: take the file.
-    TALL& all = core.All;
-    all.BandLower = bandDigits.left(3).toInt();
-    all.BandUpper = bandDigits.right(3).toInt();
-    std::copy_n(bytes.constData() + datafile::HeaderSize, addr::ImageSize, all.image.begin());
-    std::copy_n(bytes.constData() + datafile::HeaderSize + addr::ImageSize, all.spare.size(),
-                all.spare.begin());
-    std::copy_n(bytes.constData(), all.Password.size(), all.Password.begin());
-    core.ApplyModel(code, all.image[addr::BandCode], true);
-    NormaliseImage(core);
-    return {};
-}
-
-QString DescribeDataFileResult(const DataFileResult& result, const TLanguage& texts) {
-    switch (result.kind) {
-    case DataFileResult::Ok:
-        return {};
-    case DataFileResult::SystemError:
-        return result.file.ok() ? result.detail : DescribeFileResult(result.file, texts);
-    case DataFileResult::WrongSize:
-        return QString(texts.NotDataFile).arg(result.detail).arg(datafile::FileSize);
-    case DataFileResult::UnknownModel:
-        return texts.ModError;
-    case DataFileResult::BadBandDigits:
-        return QString(texts.BadBandDigits).arg(result.detail);
-    }
+    TRadioData taken = data;
+    std::copy_n(bytes.constData() + datafile::HeaderSize, addr::ImageSize, taken.image.begin());
+    std::copy_n(bytes.constData() + datafile::HeaderSize + addr::ImageSize, taken.spare.size(),
+                taken.spare.begin());
+    std::copy_n(bytes.constData(), taken.passwords.password.size(),
+                taken.passwords.password.begin());
+    // the header's band digits are checked but the band code in the image decides the limits
+    taken.model = catalogue.WithModel(taken.model, code, taken.image[addr::BandCode]);
+    NormaliseImage(taken);
+    data = taken;
     return {};
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core.h"
-
-#include "files/wholefile.h"
-#include "i18n/language.h"
+#include "radiodata.h"
+#include "wholefile.h"
 
 #include <QDateTime>
 #include <QString>
@@ -40,20 +38,15 @@ DataFileHeader BuildDataFileHeader(const QString& modelCode, double bandLower, d
 
 // Writes header, image and spare block to a temporary file beside `path` and renames it
 // over `path`, so a failure never destroys the previous file (see WriteWholeFile).
-DataFileResult WriteDataFile(const TCore& core, const QString& path, const QDateTime& savedAt);
+DataFileResult WriteDataFile(const TRadioData& data, const QString& path, const QDateTime& savedAt);
 // The 464 bytes WriteDataFile writes.
-QByteArray DataFileBytes(const TCore& core, const QDateTime& savedAt);
+QByteArray DataFileBytes(const TRadioData& data, const QDateTime& savedAt);
 // Any file the program writes: see WriteWholeFile.
 DataFileResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
-// Reads a data file into the image and spare block, applies the model and band it names,
-// and normalises the image. Only a regular file of exactly 464 bytes is read. On any
-// failure nothing of the core changes: image, spare block, password, model and band stay
-// as they were.
-DataFileResult OpenDataFile(TCore& core, const QString& path);
+// Reads a data file into `data`: image, spare block, password, and the model and band it
+// names; the image is normalised. Only a regular file of exactly 464 bytes is read. On any
+// failure `data` is left as it was.
+DataFileResult OpenDataFile(TRadioData& data, const QString& path);
 // The same from the bytes of a file already read; they must be 464.
-DataFileResult LoadDataFile(TCore& core, const QByteArray& bytes);
-
-// The text to show for a failure in the language of `texts`: the system's words for a
-// file error, "ModError" for an unknown model.
-QString DescribeDataFileResult(const DataFileResult& result, const TLanguage& texts);
+DataFileResult LoadDataFile(TRadioData& data, const QByteArray& bytes);

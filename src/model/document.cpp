@@ -1,8 +1,13 @@
 #include "document.h"
 
+#include "catalogue.h"
 #include "imagedefaults.h"
 
-TDocument::TDocument(TCore& core, QObject* parent) : QObject(parent), core_(core) {}
+TDocument::TDocument(QObject* parent) : QObject(parent) {
+    data_.model = TCatalogue::BuiltIn().FirstModel();
+}
+
+TDocument::TDocument(const TRadioData& data, QObject* parent) : QObject(parent), data_(data) {}
 
 template <typename F> void TDocument::keepingModifiedSignal(F&& change) {
     const bool before = IsModified();
@@ -12,7 +17,7 @@ template <typename F> void TDocument::keepingModifiedSignal(F&& change) {
 }
 
 void TDocument::put(int address, const QByteArray& bytes) {
-    std::copy(bytes.begin(), bytes.end(), core_.All.image.begin() + address);
+    std::copy(bytes.begin(), bytes.end(), data_.image.begin() + address);
     Q_EMIT bytesChanged(address, int(bytes.size()));
 }
 
@@ -67,36 +72,52 @@ void TDocument::setFileName(const QString& fileName) {
     Q_EMIT fileNameChanged(fileName_);
 }
 
-void TDocument::afterReplace(bool clean, const QString& fileName) {
+void TDocument::SetPasswords(const TPasswords& passwords) {
+    if (passwords == data_.passwords) return;
+    data_.passwords = passwords;
+    Q_EMIT passwordsChanged();
+}
+
+void TDocument::replaceWith(const TRadioData& data, bool clean, const QString& fileName) {
+    const bool otherModel = data.model != data_.model;
+    const bool otherPasswords = data.passwords != data_.passwords;
+    data_ = data;
     keepingModifiedSignal([&] { history_.Clear(clean); });
     setFileName(fileName);
+    if (otherModel) Q_EMIT modelChanged();
+    if (otherPasswords) Q_EMIT passwordsChanged();
     Q_EMIT replaced();
 }
 
 void TDocument::NewImage(const QDateTime& now) {
-    BuildNewImage(core_, now);
-    afterReplace(true, {});
+    TRadioData data = data_;
+    BuildNewImage(data, now);
+    replaceWith(data, true, {});
 }
 
 void TDocument::NewImage(const QDateTime& now, const QString& modelCode, quint8 bandCode) {
-    core_.ApplyModel(modelCode, bandCode, true);
-    NewImage(now);
+    TRadioData data = data_;
+    data.model = TCatalogue::BuiltIn().WithModel(data.model, modelCode, bandCode);
+    BuildNewImage(data, now);
+    replaceWith(data, true, {});
 }
 
 DataFileResult TDocument::Open(const QString& path) {
-    const DataFileResult result = OpenDataFile(core_, path);
-    if (result.ok()) afterReplace(true, path);
+    TRadioData data = data_;
+    const DataFileResult result = OpenDataFile(data, path);
+    if (result.ok()) replaceWith(data, true, path);
     return result;
 }
 
 DataFileResult TDocument::Load(const QByteArray& bytes, const QString& path) {
-    const DataFileResult result = LoadDataFile(core_, bytes);
-    if (result.ok()) afterReplace(true, path);
+    TRadioData data = data_;
+    const DataFileResult result = LoadDataFile(data, bytes);
+    if (result.ok()) replaceWith(data, true, path);
     return result;
 }
 
 DataFileResult TDocument::Save(const QString& path, const QDateTime& now) {
-    const DataFileResult result = WriteDataFile(core_, path, now);
+    const DataFileResult result = WriteDataFile(data_, path, now);
     if (!result.ok()) return result;
     keepingModifiedSignal([&] { history_.MarkClean(); });
     setFileName(path);
@@ -104,8 +125,9 @@ DataFileResult TDocument::Save(const QString& path, const QDateTime& now) {
 }
 
 void TDocument::TakeRadioImage(const Image& received, const QString& modelCode) {
-    core_.All.image = received;
-    core_.ApplyModel(modelCode, received[addr::BandCode], true);
-    NormaliseImage(core_);
-    afterReplace(false, {});
+    TRadioData data = data_;
+    data.image = received;
+    data.model = TCatalogue::BuiltIn().WithModel(data.model, modelCode, received[addr::BandCode]);
+    NormaliseImage(data);
+    replaceWith(data, false, {});
 }

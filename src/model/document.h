@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core.h"
 #include "datafile.h"
 #include "edithistory.h"
 
 #include <QDateTime>
 #include <QObject>
 
-// The radio image being edited, with its model, band, spare block and file name. Every
+// The radio image being edited, with its model, band, spare block, password and file
+// name. Every
 // change to the image bytes goes through Apply (or Write), which records an undo step,
 // makes the document modified and says which bytes changed; the views listen instead of
 // refreshing each other. New, Open and a completed read replace the whole image with one
@@ -18,13 +18,21 @@
 class TDocument : public QObject {
     Q_OBJECT
 public:
-    explicit TDocument(TCore& core, QObject* parent = nullptr);
+    // The first model of the catalogue with an image of zeros, until New or Open.
+    explicit TDocument(QObject* parent = nullptr);
+    // A document that starts from `data`: clean, with no file name and no history.
+    explicit TDocument(const TRadioData& data, QObject* parent = nullptr);
 
-    // The catalogue, the state record and the image. Read the image freely; change it
-    // only through this object.
-    TCore& Core() { return core_; }
-    const TCore& Core() const { return core_; }
-    const Image& image() const { return core_.All.image; }
+    // Read freely; change only through this object.
+    const TRadioData& Data() const { return data_; }
+    const Image& image() const { return data_.image; }
+    // Model, band, band limits and channel count.
+    const TModelIdentity& Model() const { return data_.model; }
+    const TPasswords& Passwords() const { return data_.passwords; }
+
+    // The password window's fields; not part of the image, so no undo step and no change
+    // to the modified state.
+    void SetPasswords(const TPasswords& passwords);
 
     // One user action: writes the ranges as one undo step named `what`. Ranges that hold
     // those bytes already are left out; false (and no step) when nothing changes.
@@ -70,14 +78,18 @@ Q_SIGNALS:
     // What Undo and Redo can do has changed.
     void historyChanged();
     void fileNameChanged(const QString& fileName);
+    // Another model or band came with a replace; replaced() follows.
+    void modelChanged();
+    void passwordsChanged();
 
 private:
     void put(int address, const QByteArray& bytes);
     void setFileName(const QString& fileName);
-    void afterReplace(bool clean, const QString& fileName);
+    // Takes `data` as the whole document, then says what changed.
+    void replaceWith(const TRadioData& data, bool clean, const QString& fileName);
     template <typename F> void keepingModifiedSignal(F&& change);
 
-    TCore& core_;
+    TRadioData data_;
     TEditHistory history_;
     QString fileName_;
 };

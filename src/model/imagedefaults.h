@@ -1,21 +1,23 @@
 #pragma once
 
-#include "core.h"
+#include "radiodata.h"
 
 #include <QDateTime>
 
-// Writes "P", the model code and the band code of the current band into an image.
-void StampModelIdentity(const TCore& core, Image& image);
+// Writes "P", the model code and the band code of `model` into an image.
+void StampModelIdentity(const TModelIdentity& model, Image& image);
 // The write time (and in factory mode the leave-factory time) of an image.
-void StampWriteTime(const TCore& core, Image& image, const QDateTime& now);
+void StampWriteTime(Image& image, const QDateTime& now);
 
-// Brings settings bytes that lie outside their range back to their defaults. Runs after
-// every image that was built, opened or read.
-void NormaliseImage(TCore& core);
+// Brings settings bytes that lie outside their range back to their defaults and the band
+// code in line with the model's band. Runs after every image that was built, opened or
+// read.
+void NormaliseImage(TRadioData& data);
 
 // The image New starts from: all FF, the model identity, the write time, a few defaults,
-// then normalised. The spare block and the password fields are left alone.
-void BuildNewImage(TCore& core, const QDateTime& now);
+// then normalised. The spare block and the password are left alone; the new password is
+// no longer in use.
+void BuildNewImage(TRadioData& data, const QDateTime& now);
 
 // The write time field's text form of a moment, "yyyy-MM-dd HH:mm:ss".
 QString DateTimeText(const QDateTime& moment);

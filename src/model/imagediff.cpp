@@ -36,18 +36,18 @@ QString TDifference::Text() const {
     return QStringLiteral("%1: %2 -> %3").arg(field, before, after);
 }
 
-std::vector<TDifference> DiffImages(const TCore& a, const TCore& b) {
+std::vector<TDifference> DiffImages(const TRadioData& a, const TRadioData& b) {
     std::vector<TDifference> out;
     const auto compare = [&out](const QString& field, const QString& x, const QString& y) {
         if (x != y) out.push_back({field, x, y});
     };
-    const Image& ia = a.All.image;
-    const Image& ib = b.All.image;
-    const auto model = [](const TALL& all) {
-        return QStringLiteral("%1 (%2)").arg(all.ModelName, all.ModelCode);
+    const Image& ia = a.image;
+    const Image& ib = b.image;
+    const auto model = [](const TModelIdentity& identity) {
+        return QStringLiteral("%1 (%2)").arg(identity.name, identity.code);
     };
-    compare(QStringLiteral("model"), model(a.All), model(b.All));
-    compare(QStringLiteral("band"), a.All.BandText, b.All.BandText);
+    compare(QStringLiteral("model"), model(a.model), model(b.model));
+    compare(QStringLiteral("band"), a.model.bandText, b.model.bandText);
     const TSetting& serial = *FindSetting(setting::Serial);
     compare(QStringLiteral("serial"), SettingText(ia, serial).trimmed(),
             SettingText(ib, serial).trimmed());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core.h"
+#include "radiodata.h"
 
 #include <QString>
 #include <vector>
@@ -18,4 +18,4 @@ struct TDifference {
 // What differs from `a` to `b`: model, band, serial number, the two times, every channel
 // field under the names `k904-cli set` takes ("-" where a channel is not in use or has no
 // TX, "None" for no tone), then every setting by its name. Empty when they are the same.
-std::vector<TDifference> DiffImages(const TCore& a, const TCore& b);
+std::vector<TDifference> DiffImages(const TRadioData& a, const TRadioData& b);

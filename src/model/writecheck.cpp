@@ -1,22 +1,24 @@
 #include "writecheck.h"
 
-bool RadioMatchesDocument(const TCore& document, const QString& radioModelCode,
+#include "catalogue.h"
+
+bool RadioMatchesDocument(const TModelIdentity& document, const QString& radioModelCode,
                           const Image& radioImage) {
-    return radioModelCode == document.All.ModelCode &&
-           radioImage[addr::BandCode] == document.FrqList.CodeOf(document.All.BandText);
+    return radioModelCode == document.code &&
+           radioImage[addr::BandCode] == TCatalogue::BuiltIn().Bands().CodeOf(document.bandText);
 }
 
-QString RadioKindText(const TCore& catalogue, const QString& modelCode, const Image& image) {
-    TALL radio;
-    radio.ModelName = modelCode; // stays when the catalogue has no such model and band
-    ApplyModel(radio, catalogue.MacList, catalogue.FrqList, modelCode, image[addr::BandCode], true);
-    return QStringLiteral("%1, %2").arg(radio.ModelName, radio.BandText);
+QString RadioKindText(const QString& modelCode, const Image& image) {
+    TModelIdentity unknown;
+    unknown.name = modelCode; // stays when the catalogue has no such model and band
+    const TModelIdentity radio =
+        TCatalogue::BuiltIn().WithModel(unknown, modelCode, image[addr::BandCode]);
+    return DocumentKindText(radio);
 }
 
-QString DocumentKindText(const TCore& document) {
-    return QStringLiteral("%1, %2").arg(document.All.ModelName, document.All.BandText);
+QString DocumentKindText(const TModelIdentity& document) {
+    return QStringLiteral("%1, %2").arg(document.name, document.bandText);
 }
-
 int FirstDifference(const Image& sent, const Image& readBack, int size) {
     for (int i = 0; i < size && i < addr::ImageSize; ++i)
         if (sent[size_t(i)] != readBack[size_t(i)]) return i;

@@ -13,7 +13,7 @@ TReportPreview::TReportPreview(QPrinter* printer, const TPrintTables& tables,
                                const QDateTime& printedAt, QWidget* parent)
     : QPrintPreviewDialog(printer, parent), tables_(tables), printedAt_(printedAt) {
     setObjectName(QStringLiteral("fReportPreview"));
-    setWindowTitle(tables.myMain.value(0).Title);
+    setWindowTitle(tables.headers.value(0).Title);
     pages_ = findChild<QPrintPreviewWidget*>();
     connect(this, &QPrintPreviewDialog::paintRequested, this, &TReportPreview::Paint);
 

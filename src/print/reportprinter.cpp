@@ -1,6 +1,6 @@
 #include "reportprinter.h"
 
-#include "reportpainter.h"
+#include "report/reportpainter.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printtables.h"
+#include "report/printtables.h"
 
 #include <QDateTime>
 

@@ -10,7 +10,7 @@
 
 #include "editors/editorhost.h"
 #include "editors/editorwindow.h"
-#include "i18n/msgbox.h"
+#include "i18nui/msgbox.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -5,14 +5,14 @@
 #include "i18n/inifile.h"
 #include "i18n/language.h"
 #include "i18n/languagefile.h"
-#include "i18n/setlanguage.h"
-#include "i18n/translate.h"
+#include "i18nui/languagedialog.h"
+#include "i18nui/translate.h"
 #include "link/linkresult.h"
 #include "link/readradio.h"
 #include "link/setport.h"
 #include "link/writeradio.h"
 
-#include "../i18n/keycollector.h"
+#include "../i18nui/keycollector.h"
 
 #include <QtTest>
 #include <QtWidgets>

@@ -1,6 +1,6 @@
 #include "shellfixture.h"
 
-#include "../print/pdftools.h"
+#include "../report/pdftools.h"
 
 #include "app/commands.h"
 #include "app/navtree.h"
@@ -34,7 +34,7 @@ QByteArray channelRecord() {
 
 QStringList printedRows(const TPrintTables& tables) {
     QStringList rows;
-    for (const TPrintRow& r : tables.myAdo)
+    for (const TPrintRow& r : tables.rows)
         rows << QStringList{r.TypeName, r.AField, r.AValue, r.BField, r.BValue}.join(u'|');
     return rows;
 }
@@ -117,7 +117,7 @@ void PrintCommandsTest::editorWindowsStayAsTheyWere() {
         QVERIFY2(!f.frame->Editors().Find(tag), qPrintable(QString::number(tag)));
     QVERIFY(!has(f.log, QStringLiteral("create:")));
     // the printout did not need the windows
-    QCOMPARE(f.frame->Printing().Tables().myAdo.size(), 4);
+    QCOMPARE(f.frame->Printing().Tables().rows.size(), 4);
 }
 
 void PrintCommandsTest::printoutShowsWhatTheWindowsShow_data() {
@@ -164,7 +164,7 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
         return qobject_cast<QLineEdit*>(c)->text();
     };
     const TPrintTables& tables = f.frame->Printing().Tables();
-    const TPrintHeader& h = tables.myMain.value(0);
+    const TPrintHeader& h = tables.headers.value(0);
     QCOMPARE(QStringList({h.AField, h.AValue, h.BField, h.BValue, h.CField, h.CValue}),
              QStringList({label(info, "LModel"), shown(info, "cxModel"), label(info, "LFreq"),
                           shown(info, "cxFreq"), label(info, "LSerial"), shown(info, "cxSerial")}));
@@ -178,9 +178,9 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
              QStringList{vox->windowTitle(), label(vox, "LVoxDely"), shown(vox, "cxVoxDely"), "",
                          ""}
                  .join(u'|')}));
-    QCOMPARE(tables.myAdo.value(0).AValue,
+    QCOMPARE(tables.rows.value(0).AValue,
              language.isEmpty() ? QStringLiteral("Scan") : QString::fromUtf8("扫描"));
-    QCOMPARE(tables.myAdo.value(1).AValue, QStringLiteral("3"));
+    QCOMPARE(tables.rows.value(1).AValue, QStringLiteral("3"));
 
     // the channel table's titles and cells: No.4 and its five rows follow the opening row
     QCOMPARE(editors.Find(cmd::ChannelInformation), table);
@@ -193,12 +193,12 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
     };
     QStringList grid;
     for (int column = 1; column <= 10; column += 2)
-        grid << QStringList{tables.myAdo.value(3).TypeName, title(column), cell(column),
+        grid << QStringList{tables.rows.value(3).TypeName, title(column), cell(column),
                             title(column + 1), cell(column + 1)}
                     .join(u'|');
     const QStringList printed = printedRows(tables);
     QCOMPARE(printed.size(), 4 + 6);
-    QCOMPARE(tables.myAdo.value(4).AField, title(0) + u'4');
+    QCOMPARE(tables.rows.value(4).AField, title(0) + u'4');
     QCOMPARE(printed.mid(5), grid);
 }
 
@@ -302,7 +302,7 @@ void PrintCommandsTest::printoutFollowsTheLanguage() {
     };
     f.frame->Dispatch(cmd::PrintPreview);
     QCOMPARE(exportText, QString::fromUtf8("导出PDF..."));
-    QCOMPARE(f.frame->Printing().Tables().myAdo.constLast().TypeName,
+    QCOMPARE(f.frame->Printing().Tables().rows.constLast().TypeName,
              QString::fromUtf8("信道信息"));
 
     // the design texts until a language is chosen, whatever the language name says

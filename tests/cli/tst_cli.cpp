@@ -1,4 +1,5 @@
 #include "clirun.h"
+#include "model/catalogue.h"
 
 #include "model/datafile.h"
 #include "model/imagedefaults.h"
@@ -24,14 +25,13 @@ QByteArray hexBytes(const char* text) {
 
 // A VHF 134-174 data file whose channels show each form a record can take.
 QByteArray channelFormsFile() {
-    TCore core;
-    core.StartUp(QString());
-    core.ApplyModel(QStringLiteral("T47C"), 0xF0, true);
+    TRadioData data;
+    data.model = TCatalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), 0xF0);
     const QDateTime at(QDate(2025, 1, 2), QTime(3, 4, 5));
-    BuildNewImage(core, at);
+    BuildNewImage(data, at);
     const auto put = [&](int n, const char* record) {
         const QByteArray b = hexBytes(record);
-        std::copy(b.begin(), b.end(), core.All.image.begin() + addr::channel(n));
+        std::copy(b.begin(), b.end(), data.image.begin() + addr::channel(n));
     };
     put(1, "25 06 60 44 25 06 60 44 70 06 23 80 E7 FF FF FF"); // the worked record
     put(2, "00 00 50 14 FF FF FF FF 54 C7 FF FF FF FF FF FF"); // no TX, D754I, all flags FF
@@ -39,10 +39,10 @@ QByteArray channelFormsFile() {
     put(5,
         "00 50 62 14 00 00 B0 14 2A 87 3A 12 00 FF FF FF"); // non-BCD TX, DCS as stored, bad CTCSS
     const QByteArray serial("AB-12");
-    std::copy(serial.begin(), serial.end(), core.All.image.begin() + addr::SerialNumber);
+    std::copy(serial.begin(), serial.end(), data.image.begin() + addr::SerialNumber);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("forms.dat"));
-    WriteDataFile(core, path, at);
+    WriteDataFile(data, path, at);
     return readAll(path);
 }
 
@@ -99,19 +99,18 @@ void CliTest::newMatchesDefaults() {
     const QByteArray file = readAll(path);
     QCOMPARE(file.size(), datafile::FileSize);
 
-    TCore core;
-    core.StartUp(QString());
-    core.ApplyModel(QStringLiteral("T47C"), quint8(bandCode), true);
+    TRadioData data;
+    data.model = TCatalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), quint8(bandCode));
     const QDateTime now = QDateTime::currentDateTime();
-    BuildNewImage(core, now);
+    BuildNewImage(data, now);
     QByteArray expected =
-        QByteArray(reinterpret_cast<const char*>(core.All.image.data()), addr::ImageSize);
+        QByteArray(reinterpret_cast<const char*>(data.image.data()), addr::ImageSize);
     // the write time and the header's time of saving are the moment the file was made
     const qsizetype timeAt = datafile::HeaderSize + addr::WriteTime;
     expected.replace(addr::WriteTime, 7, file.mid(timeAt, 7));
     QCOMPARE(file.mid(datafile::HeaderSize, addr::ImageSize).toHex(' '), expected.toHex(' '));
     const auto header =
-        BuildDataFileHeader(core.All.ModelCode, core.All.BandLower, core.All.BandUpper, now);
+        BuildDataFileHeader(data.model.code, data.model.bandLower, data.model.bandUpper, now);
     QCOMPARE(file.left(8).toHex(' '),
              QByteArray(reinterpret_cast<const char*>(header.data()), 8).toHex(' '));
     QCOMPARE(file.right(16), QByteArray(16, '\0'));
@@ -443,13 +442,13 @@ void CliTest::readThenWriteThroughVirtualRadio() {
     const QByteArray file = readAll(path);
     QCOMPARE(file.size(), datafile::FileSize);
     QCOMPARE(file.left(8).toHex(' '), QByteArray("50 54 34 37 43 20 02 60"));
-    TCore expected;
+    TRadioData expected;
     PrepareCore(expected);
-    expected.All.image = radioImage;
-    expected.ApplyModel(QStringLiteral("T47C"), 0xF1, true);
+    expected.image = radioImage;
+    expected.model = TCatalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), 0xF1);
     NormaliseImage(expected);
     QCOMPARE(file.mid(datafile::HeaderSize, addr::ImageSize).toHex(' '),
-             Bytes(expected.All.image).toHex(' '));
+             Bytes(expected.image).toHex(' '));
 
     TSimRadio target(RadioImage(0xF3), {});
     const Run write = cli({"write", "--port", target.Path(), path});

@@ -4,6 +4,7 @@
 // take the text. Each run must end with the right exit code and a message naming the
 // file, and leave every file as it was.
 #include "clirun.h"
+#include "model/catalogue.h"
 
 #include "linkfixtures.h"
 #include "simradio.h"
@@ -76,16 +77,15 @@ QString state(const QString& path) {
 }
 
 QByteArray goodDataFile(int rxChannel) {
-    TCore core;
-    core.StartUp(QString());
-    core.ApplyFirstModel();
+    TRadioData data;
+    data.model = TCatalogue::BuiltIn().FirstModel();
     const QDateTime at(QDate(2025, 3, 4), QTime(5, 6));
-    BuildNewImage(core, at);
-    ApplyEdit(core.All.image,
-              StartChannel(core.All.image, rxChannel, QStringLiteral("446.00625")).edit());
+    BuildNewImage(data, at);
+    ApplyEdit(data.image,
+              StartChannel(data.image, rxChannel, QStringLiteral("446.00625")).edit());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("good.dat"));
-    WriteDataFile(core, path, at);
+    WriteDataFile(data, path, at);
     return readAll(path);
 }
 

@@ -1,4 +1,4 @@
-#include "../print/pdftools.h"
+#include "../report/pdftools.h"
 
 #include <QFile>
 #include <QProcess>

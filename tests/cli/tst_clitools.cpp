@@ -1,4 +1,5 @@
 #include "clirun.h"
+#include "model/catalogue.h"
 
 #include "model/datafile.h"
 #include "model/imagedefaults.h"
@@ -22,11 +23,10 @@ QJsonObject json(const QByteArray& out) {
 // program repairs when it takes an image (a squelch level out of range, a serial number
 // with characters it does not show).
 Image unrepairedImage(quint8 bandCode) {
-    TCore core;
-    core.StartUp(QString());
-    core.ApplyModel(QStringLiteral("T47C"), bandCode, true);
-    BuildNewImage(core, QDateTime(QDate(2023, 2, 3), QTime(4, 5, 6)));
-    Image image = core.All.image;
+    TRadioData data;
+    data.model = TCatalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), bandCode);
+    BuildNewImage(data, QDateTime(QDate(2023, 2, 3), QTime(4, 5, 6)));
+    Image image = data.image;
     image[addr::SquelchLevel] = 0x0A;
     image[0x05] = 0x5A;
     const QByteArray serial("SN-7");

@@ -6,7 +6,7 @@
 #include "testhost.h"
 
 #include "editors/toneoption.h"
-#include "i18n/msgbox.h"
+#include "i18nui/msgbox.h"
 
 #include <QApplication>
 #include <QTimer>

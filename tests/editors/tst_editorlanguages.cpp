@@ -12,9 +12,9 @@
 #include "editors/scanfun.h"
 #include "editors/voxfun.h"
 #include "i18n/inifile.h"
-#include "i18n/translate.h"
+#include "i18nui/translate.h"
 
-#include "../i18n/keycollector.h"
+#include "../i18nui/keycollector.h"
 
 #include <QtTest>
 

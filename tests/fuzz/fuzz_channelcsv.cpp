@@ -5,7 +5,8 @@
 // again into the same image changes nothing more.
 #include "model/channelcsv.h"
 #include "model/channelops.h"
-#include "model/core.h"
+#include "model/catalogue.h"
+#include "model/radiodata.h"
 #include "model/imagedefaults.h"
 
 #include <cstdlib>
@@ -25,11 +26,10 @@ void put(Image& image, const TImageEdit& edit) {
 
 extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
     static const Image start = [] {
-        TCore core;
-        core.StartUp(QString());
-        core.ApplyFirstModel();
-        BuildNewImage(core, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
-        Image image = core.All.image;
+        TRadioData data;
+        data.model = TCatalogue::BuiltIn().FirstModel();
+        BuildNewImage(data, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+        Image image = data.image;
         put(image, StartChannel(image, 3, QStringLiteral("446.00625")).edit());
         return image;
     }();

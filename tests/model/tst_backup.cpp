@@ -1,5 +1,6 @@
 #include "model/backup.h"
-#include "model/core.h"
+#include "model/catalogue.h"
+#include "model/radiodata.h"
 #include "model/datafile.h"
 #include "model/imagedefaults.h"
 #include "model/writecheck.h"
@@ -14,11 +15,10 @@ const QDateTime kWhen(QDate(2026, 12, 12), QTime(13, 19, 47));
 // The catalogue, and an image as a VHF 134-174 radio might send it: never normalised, so
 // bytes the program would repair are still as the radio had them.
 struct Radio {
-    TCore core;
+    TRadioData data;
     Image image{};
     Radio() {
-        core.StartUp(QString());
-        core.ApplyFirstModel();
+        data.model = TCatalogue::BuiltIn().FirstModel();
         image.fill(0xFF);
         image[addr::BandCode] = 0xF0;
         image[addr::SquelchLevel] = 0x0A; // out of range
@@ -49,10 +49,10 @@ private Q_SLOTS:
 
 void BackupTest::fileName() {
     Radio radio;
-    QCOMPARE(BackupFileName(radio.core.FrqList, radio.image, QStringLiteral("T47C"), kWhen),
+    QCOMPARE(BackupFileName(TCatalogue::BuiltIn().Bands(), radio.image, QStringLiteral("T47C"), kWhen),
              QStringLiteral("20261212-131947_T47C_134-174MHz_SN00427.dat"));
     radio.image.fill(0xFF); // no serial number, unknown band code: the fourth band
-    QCOMPARE(BackupFileName(radio.core.FrqList, radio.image, QStringLiteral("T47C"), kWhen),
+    QCOMPARE(BackupFileName(TCatalogue::BuiltIn().Bands(), radio.image, QStringLiteral("T47C"), kWhen),
              QStringLiteral("20261212-131947_T47C_400-520MHz.dat"));
 }
 
@@ -61,7 +61,7 @@ void BackupTest::keepsTheBytesAsSent() {
     const QString folder = dir.filePath(QStringLiteral("made/on/the/way"));
     Radio radio;
     const TBackupResult backup =
-        KeepBackup(radio.core.FrqList, radio.image, QStringLiteral("T47C"), kWhen, folder);
+        KeepBackup(TCatalogue::BuiltIn().Bands(), radio.image, QStringLiteral("T47C"), kWhen, folder);
     QVERIFY2(backup.ok(), qPrintable(backup.error));
     QCOMPARE(QFileInfo(backup.path).dir().absolutePath(), QDir(folder).absolutePath());
     const QByteArray file = readAll(backup.path);
@@ -71,11 +71,10 @@ void BackupTest::keepsTheBytesAsSent() {
              QByteArray(reinterpret_cast<const char*>(radio.image.data()), addr::ImageSize));
 
     // it opens as a data file of the radio's band
-    TCore opened;
-    opened.StartUp(QString());
-    opened.ApplyFirstModel();
+    TRadioData opened;
+    opened.model = TCatalogue::BuiltIn().FirstModel();
     QVERIFY(OpenDataFile(opened, backup.path).ok());
-    QCOMPARE(opened.All.BandText, QStringLiteral("134 - 174MHz"));
+    QCOMPARE(opened.model.bandText, QStringLiteral("134 - 174MHz"));
 }
 
 void BackupTest::neverOverwrites() {
@@ -85,7 +84,7 @@ void BackupTest::neverOverwrites() {
     for (int i = 0; i < 3; ++i) {
         radio.image[0] = quint8(i);
         const TBackupResult b =
-            KeepBackup(radio.core.FrqList, radio.image, QStringLiteral("T47C"), kWhen, dir.path());
+            KeepBackup(TCatalogue::BuiltIn().Bands(), radio.image, QStringLiteral("T47C"), kWhen, dir.path());
         QVERIFY(b.ok());
         paths << QFileInfo(b.path).fileName();
     }
@@ -103,7 +102,7 @@ void BackupTest::reportsAFolderItCannotMake() {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
     Radio radio;
-    const TBackupResult b = KeepBackup(radio.core.FrqList, radio.image, QStringLiteral("T47C"),
+    const TBackupResult b = KeepBackup(TCatalogue::BuiltIn().Bands(), radio.image, QStringLiteral("T47C"),
                                        kWhen, blocker + QStringLiteral("/backups"));
     QVERIFY(!b.ok());
     QVERIFY(b.path.isEmpty());
@@ -124,14 +123,13 @@ void BackupTest::radioMatchesDocument() {
     QFETCH(int, radioBand);
     QFETCH(bool, matches);
     QFETCH(QString, radioText);
-    TCore document;
-    document.StartUp(QString());
-    document.ApplyModel(QStringLiteral("T47C"), 0xF3, true);
+    TRadioData document;
+    document.model = TCatalogue::BuiltIn().WithModel(document.model, QStringLiteral("T47C"), 0xF3);
     Image radio{};
     radio[addr::BandCode] = quint8(radioBand);
-    QCOMPARE(RadioMatchesDocument(document, radioCode, radio), matches);
-    QCOMPARE(RadioKindText(document, radioCode, radio), radioText);
-    QCOMPARE(DocumentKindText(document), QStringLiteral("K-904(UHF), 400 - 520MHz"));
+    QCOMPARE(RadioMatchesDocument(document.model, radioCode, radio), matches);
+    QCOMPARE(RadioKindText(radioCode, radio), radioText);
+    QCOMPARE(DocumentKindText(document.model), QStringLiteral("K-904(UHF), 400 - 520MHz"));
 }
 
 void BackupTest::firstDifference() {

@@ -1,4 +1,5 @@
-#include "model/core.h"
+#include "model/catalogue.h"
+#include "model/radiodata.h"
 
 #include <QtTest>
 
@@ -11,38 +12,35 @@ private Q_SLOTS:
     void findByCodeAndBand();
     void bandCodes();
     void channelCountOf_caseMatters();
-    void applyModel_data();
-    void applyModel();
-    void applyModel_withoutBandKeepsLimits();
-    void applyModel_unknownCodeStillAppliesBand();
-    void applyFirstModel();
+    void withModel_data();
+    void withModel();
+    void withModel_unknownCodeStillAppliesBand();
+    void firstModel();
 
 private:
-    std::unique_ptr<TCore> core;
+    std::unique_ptr<TRadioData> data;
 };
 
 void CatalogueTest::init() {
-    core = std::make_unique<TCore>();
-    core->StartUp(QStringLiteral("/opt/k904/"));
+    data = std::make_unique<TRadioData>();
 }
 
 void CatalogueTest::startUpValues() {
-    QCOMPARE(core->All.AppTitle, QStringLiteral("K-904"));
-    QCOMPARE(core->All.BaudRate, 9600u);
-    QCOMPARE(core->All.CurrentChannel, 1);
-    QCOMPARE(core->All.ReceiveInhibit, false);
-    QCOMPARE(core->All.FactoryMode, false);
-    QCOMPARE(core->All.ProgramDir, QStringLiteral("/opt/k904/"));
-    QCOMPARE(core->MacList.Count(), 2);
-    QCOMPARE(core->MacList.Item(0)->Name, QStringLiteral("K-904(UHF)"));
-    QCOMPARE(core->MacList.Item(1)->Name, QStringLiteral("K-904(VHF)"));
-    QCOMPARE(core->MacList.Item(2), nullptr);
+    const TCatalogue& catalogue = TCatalogue::BuiltIn();
+    QCOMPARE(catalogue.AppTitle(), QStringLiteral("K-904"));
+    QCOMPARE(catalogue.BaudRate(), 9600u);
+    QCOMPARE(catalogue.ReceiveInhibitShown(), false);
+    QCOMPARE(catalogue.FactoryMode(), false);
+    QCOMPARE(catalogue.Models().Count(), 2);
+    QCOMPARE(catalogue.Models().Item(0)->Name, QStringLiteral("K-904(UHF)"));
+    QCOMPARE(catalogue.Models().Item(1)->Name, QStringLiteral("K-904(VHF)"));
+    QCOMPARE(catalogue.Models().Item(2), nullptr);
     QStringList names{QStringLiteral("stale")};
-    core->MacList.FillNames(names);
+    catalogue.Models().FillNames(names);
     QCOMPARE(names, QStringList({"K-904(UHF)", "K-904(VHF)"}));
-    QCOMPARE(core->MacList.FindByName(QStringLiteral("K-904(VHF)")), core->MacList.Item(1));
-    QCOMPARE(core->MacList.FindByName(QStringLiteral("K-904")), nullptr);
-    QVERIFY(std::all_of(core->All.image.begin(), core->All.image.end(),
+    QCOMPARE(catalogue.Models().FindByName(QStringLiteral("K-904(VHF)")), catalogue.Models().Item(1));
+    QCOMPARE(catalogue.Models().FindByName(QStringLiteral("K-904")), nullptr);
+    QVERIFY(std::all_of(data->image.begin(), data->image.end(),
                         [](quint8 b) { return b == 0; }));
 }
 
@@ -65,27 +63,30 @@ void CatalogueTest::findByCodeAndBand_data() {
 }
 
 void CatalogueTest::findByCodeAndBand() {
+    const TCatalogue& catalogue = TCatalogue::BuiltIn();
     QFETCH(QString, code);
     QFETCH(QString, band);
     QFETCH(int, entry);
-    const TMacType* found = core->MacList.FindByCodeAndBand(code, band);
-    QCOMPARE(found, entry < 0 ? nullptr : core->MacList.Item(entry));
+    const TMacType* found = catalogue.Models().FindByCodeAndBand(code, band);
+    QCOMPARE(found, entry < 0 ? nullptr : catalogue.Models().Item(entry));
 }
 
 void CatalogueTest::bandCodes() {
-    QCOMPARE(int(core->FrqList.CodeOf(QStringLiteral("200 - 260MHz"))), 0xF1);
-    QCOMPARE(int(core->FrqList.CodeOf(QString())), 0xF0);
-    QCOMPARE(core->FrqList.TextOf(0xF2), QStringLiteral("320 - 400MHz"));
-    QCOMPARE(core->FrqList.TextOf(0x12), QStringLiteral("400 - 520MHz"));
+    const TCatalogue& catalogue = TCatalogue::BuiltIn();
+    QCOMPARE(int(catalogue.Bands().CodeOf(QStringLiteral("200 - 260MHz"))), 0xF1);
+    QCOMPARE(int(catalogue.Bands().CodeOf(QString())), 0xF0);
+    QCOMPARE(catalogue.Bands().TextOf(0xF2), QStringLiteral("320 - 400MHz"));
+    QCOMPARE(catalogue.Bands().TextOf(0x12), QStringLiteral("400 - 520MHz"));
 }
 
 void CatalogueTest::channelCountOf_caseMatters() {
-    QCOMPARE(core->MacList.ChannelCountOf(QStringLiteral("T47C")), 16);
-    QCOMPARE(core->MacList.ChannelCountOf(QStringLiteral("t47c")), 0);
-    QCOMPARE(core->MacList.ChannelCountOf(QStringLiteral("T47C ")), 0);
+    const TCatalogue& catalogue = TCatalogue::BuiltIn();
+    QCOMPARE(catalogue.Models().ChannelCountOf(QStringLiteral("T47C")), 16);
+    QCOMPARE(catalogue.Models().ChannelCountOf(QStringLiteral("t47c")), 0);
+    QCOMPARE(catalogue.Models().ChannelCountOf(QStringLiteral("T47C ")), 0);
 }
 
-void CatalogueTest::applyModel_data() {
+void CatalogueTest::withModel_data() {
     QTest::addColumn<int>("bandCode");
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("band");
@@ -103,46 +104,39 @@ void CatalogueTest::applyModel_data() {
                                        << "400 - 520MHz" << 400.0 << 520.0;
 }
 
-void CatalogueTest::applyModel() {
+void CatalogueTest::withModel() {
+    const TCatalogue& catalogue = TCatalogue::BuiltIn();
     QFETCH(int, bandCode);
     QFETCH(QString, model);
     QFETCH(QString, band);
     QFETCH(double, lower);
     QFETCH(double, upper);
-    core->ApplyModel(QStringLiteral("T47C"), quint8(bandCode), true);
-    QCOMPARE(core->All.ModelName, model);
-    QCOMPARE(core->All.ModelCode, QStringLiteral("T47C"));
-    QCOMPARE(core->All.ChannelCount, 16);
-    QCOMPARE(core->All.BandText, band);
-    QCOMPARE(core->All.BandLower, lower);
-    QCOMPARE(core->All.BandUpper, upper);
+    data->model = catalogue.WithModel(data->model, QStringLiteral("T47C"), quint8(bandCode));
+    QCOMPARE(data->model.name, model);
+    QCOMPARE(data->model.code, QStringLiteral("T47C"));
+    QCOMPARE(data->model.channelCount, 16);
+    QCOMPARE(data->model.bandText, band);
+    QCOMPARE(data->model.bandLower, lower);
+    QCOMPARE(data->model.bandUpper, upper);
 }
 
-void CatalogueTest::applyModel_withoutBandKeepsLimits() {
-    core->All.BandLower = 1.0;
-    core->All.BandUpper = 2.0;
-    core->ApplyModel(QStringLiteral("T47C"), 0xF1, false);
-    QCOMPARE(core->All.ModelName, QStringLiteral("K-904(VHF)"));
-    QCOMPARE(core->All.BandText, QStringLiteral("134 - 174MHz")); // the entry's default band
-    QCOMPARE(core->All.BandLower, 1.0);
-    QCOMPARE(core->All.BandUpper, 2.0);
+void CatalogueTest::withModel_unknownCodeStillAppliesBand() {
+    const TCatalogue& catalogue = TCatalogue::BuiltIn();
+    data->model = catalogue.WithModel(data->model, QStringLiteral("T47C"), 0xF3);
+    data->model = catalogue.WithModel(data->model, QStringLiteral("XXXX"), 0xF0);
+    QCOMPARE(data->model.name, QStringLiteral("K-904(UHF)"));
+    QCOMPARE(data->model.code, QStringLiteral("T47C"));
+    QCOMPARE(data->model.bandText, QStringLiteral("134 - 174MHz"));
+    QCOMPARE(data->model.bandLower, 134.0);
 }
 
-void CatalogueTest::applyModel_unknownCodeStillAppliesBand() {
-    core->ApplyModel(QStringLiteral("T47C"), 0xF3, true);
-    core->ApplyModel(QStringLiteral("XXXX"), 0xF0, true);
-    QCOMPARE(core->All.ModelName, QStringLiteral("K-904(UHF)"));
-    QCOMPARE(core->All.ModelCode, QStringLiteral("T47C"));
-    QCOMPARE(core->All.BandText, QStringLiteral("134 - 174MHz"));
-    QCOMPARE(core->All.BandLower, 134.0);
-}
-
-void CatalogueTest::applyFirstModel() {
-    core->ApplyFirstModel();
-    QCOMPARE(core->All.ModelName, QStringLiteral("K-904(UHF)"));
-    QCOMPARE(core->All.BandText, QStringLiteral("400 - 520MHz"));
-    QCOMPARE(core->All.BandLower, 400.0);
-    QCOMPARE(core->All.BandUpper, 520.0);
+void CatalogueTest::firstModel() {
+    const TCatalogue& catalogue = TCatalogue::BuiltIn();
+    data->model = catalogue.FirstModel();
+    QCOMPARE(data->model.name, QStringLiteral("K-904(UHF)"));
+    QCOMPARE(data->model.bandText, QStringLiteral("400 - 520MHz"));
+    QCOMPARE(data->model.bandLower, 400.0);
+    QCOMPARE(data->model.bandUpper, 520.0);
 }
 
 QTEST_APPLESS_MAIN(CatalogueTest)

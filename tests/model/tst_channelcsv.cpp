@@ -1,6 +1,7 @@
 #include "model/channelcsv.h"
 #include "model/channelops.h"
-#include "model/core.h"
+#include "model/catalogue.h"
+#include "model/radiodata.h"
 #include "model/csvtext.h"
 #include "model/imagedefaults.h"
 
@@ -22,11 +23,10 @@ struct Ch {
 };
 
 Image newImage() {
-    TCore core;
-    core.StartUp(QString());
-    core.ApplyFirstModel();
-    BuildNewImage(core, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
-    return core.All.image;
+    TRadioData data;
+    data.model = TCatalogue::BuiltIn().FirstModel();
+    BuildNewImage(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
+    return data.image;
 }
 
 void store(Image& image, int n, const Ch& c) {

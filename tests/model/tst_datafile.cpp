@@ -1,4 +1,7 @@
 #include "bytes.h"
+#include "model/catalogue.h"
+#include "i18n/filetexts.h"
+#include "i18n/language.h"
 #include "model/datafile.h"
 #include "model/document.h"
 #include "model/imagedefaults.h"
@@ -31,9 +34,9 @@ struct Snapshot {
     bool modified;
     QString fileName;
     explicit Snapshot(const TDocument& d)
-        : image(d.image()), spare(d.Core().All.spare), password(d.Core().All.Password),
-          model(d.Core().All.ModelName), code(d.Core().All.ModelCode), band(d.Core().All.BandText),
-          lower(d.Core().All.BandLower), upper(d.Core().All.BandUpper), modified(d.IsModified()),
+        : image(d.image()), spare(d.Data().spare), password(d.Data().passwords.password),
+          model(d.Data().model.name), code(d.Data().model.code), band(d.Data().model.bandText),
+          lower(d.Data().model.bandLower), upper(d.Data().model.bandUpper), modified(d.IsModified()),
           fileName(d.FileName()) {}
     bool operator==(const Snapshot&) const = default;
 };
@@ -58,14 +61,13 @@ private Q_SLOTS:
     void save_replacesLongerFile();
 
 private:
-    std::unique_ptr<TCore> core;
+    std::unique_ptr<TRadioData> data;
     QTemporaryDir dir;
 };
 
 void DataFileTest::init() {
-    core = std::make_unique<TCore>();
-    core->StartUp(QStringLiteral("/opt/k904/"));
-    core->ApplyFirstModel();
+    data = std::make_unique<TRadioData>();
+    data->model = TCatalogue::BuiltIn().FirstModel();
 }
 
 void DataFileTest::header_data() {
@@ -81,14 +83,14 @@ void DataFileTest::header_data() {
 void DataFileTest::header() {
     QFETCH(int, bandCode);
     QFETCH(QByteArray, header);
-    core->ApplyModel(QStringLiteral("T47C"), quint8(bandCode), true);
-    const auto built = BuildDataFileHeader(core->All.ModelCode, core->All.BandLower,
-                                           core->All.BandUpper, kSavedAt);
+    data->model = TCatalogue::BuiltIn().WithModel(data->model, QStringLiteral("T47C"), quint8(bandCode));
+    const auto built = BuildDataFileHeader(data->model.code, data->model.bandLower,
+                                           data->model.bandUpper, kSavedAt);
     QCOMPARE(toBytes(built), header);
 }
 
 void DataFileTest::newImage_defaults() {
-    BuildNewImage(*core, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    BuildNewImage(*data, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
     QByteArray expected(addr::ImageSize, '\xFF');
     const auto put = [&](int address, const char* hex) {
         expected.replace(address, hexBytes(hex).size(), hexBytes(hex));
@@ -100,17 +102,17 @@ void DataFileTest::newImage_defaults() {
     put(addr::DtmfBotCode, "12 34 56");
     put(addr::ModelMarker, "50 54 34 37 43 F3 00 00");
     put(addr::WriteTime, "E8 07 03 05 0E 07 09");
-    QCOMPARE(toBytes(core->All.image), expected);
+    QCOMPARE(toBytes(data->image), expected);
 }
 
 void DataFileTest::newImage_keepsSpareAndPassword() {
-    core->All.spare.fill(0x5A);
-    core->All.Password.fill('7');
-    core->All.NewPasswordInUse = true;
-    BuildNewImage(*core, kSavedAt);
-    QCOMPARE(core->All.spare[0], quint8(0x5A));
-    QCOMPARE(core->All.Password[7], quint8('7'));
-    QVERIFY(!core->All.NewPasswordInUse);
+    data->spare.fill(0x5A);
+    data->passwords.password.fill('7');
+    data->passwords.newPasswordInUse = true;
+    BuildNewImage(*data, kSavedAt);
+    QCOMPARE(data->spare[0], quint8(0x5A));
+    QCOMPARE(data->passwords.password[7], quint8('7'));
+    QVERIFY(!data->passwords.newPasswordInUse);
 }
 
 void DataFileTest::normalise_data() {
@@ -147,22 +149,22 @@ void DataFileTest::normalise() {
     QFETCH(int, address);
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
-    BuildNewImage(*core, kSavedAt);
-    std::copy(before.begin(), before.end(), core->All.image.begin() + address);
-    Image expected = core->All.image;
+    BuildNewImage(*data, kSavedAt);
+    std::copy(before.begin(), before.end(), data->image.begin() + address);
+    Image expected = data->image;
     std::copy(after.begin(), after.end(), expected.begin() + address);
-    NormaliseImage(*core);
-    QCOMPARE(toBytes(core->All.image), toBytes(expected));
+    NormaliseImage(*data);
+    QCOMPARE(toBytes(data->image), toBytes(expected));
 }
 
 void DataFileTest::saveThenOpen_roundTrip() {
-    BuildNewImage(*core, kSavedAt);
+    BuildNewImage(*data, kSavedAt);
     // bytes nobody interprets come back as they went
     for (int a = 0; a < addr::BlockSize; ++a)
-        core->All.image[a] = quint8(a);
-    core->All.image[0x150] = 0x42;
-    core->All.spare.fill(0x33);
-    TDocument document(*core);
+        data->image[a] = quint8(a);
+    data->image[0x150] = 0x42;
+    data->spare.fill(0x33);
+    TDocument document(*data);
     document.Write(addr::SquelchLevel, QByteArray(1, '\x03'), QStringLiteral("squelch"));
     QVERIFY(document.IsModified());
     const QString path = dir.filePath(QStringLiteral("round.dat"));
@@ -173,39 +175,37 @@ void DataFileTest::saveThenOpen_roundTrip() {
     const QByteArray file = readAll(path);
     QCOMPARE(file.size(), datafile::FileSize);
     QCOMPARE(file.right(16), QByteArray(16, '\x33'));
-    QCOMPARE(file.mid(datafile::HeaderSize, addr::ImageSize), toBytes(core->All.image));
+    QCOMPARE(file.mid(datafile::HeaderSize, addr::ImageSize), toBytes(data->image));
 
-    const Image saved = core->All.image;
-    TCore other;
-    other.StartUp(QString());
-    other.ApplyFirstModel();
+    const Image saved = data->image;
+    TRadioData other;
+    other.model = TCatalogue::BuiltIn().FirstModel();
     TDocument opened(other);
     opened.Write(addr::SquelchLevel, QByteArray(1, '\x01'), QStringLiteral("squelch"));
     QVERIFY(opened.Open(path).ok());
-    QCOMPARE(toBytes(other.All.image), toBytes(saved));
-    QCOMPARE(toBytes(other.All.spare), QByteArray(16, '\x33'));
+    QCOMPARE(toBytes(other.image), toBytes(saved));
+    QCOMPARE(toBytes(other.spare), QByteArray(16, '\x33'));
     QVERIFY(!opened.IsModified());
     QVERIFY(!opened.CanUndo());
 }
 
 void DataFileTest::open_takesModelBandAndPassword() {
     // a VHF 200-260 image whose settings need repair
-    core->ApplyModel(QStringLiteral("T47C"), 0xF1, true);
-    BuildNewImage(*core, kSavedAt);
-    core->All.image[addr::SquelchLevel] = 0x0A;
+    data->model = TCatalogue::BuiltIn().WithModel(data->model, QStringLiteral("T47C"), 0xF1);
+    BuildNewImage(*data, kSavedAt);
+    data->image[addr::SquelchLevel] = 0x0A;
     const QString path = dir.filePath(QStringLiteral("vhf.dat"));
-    QVERIFY(WriteDataFile(*core, path, kSavedAt).ok());
+    QVERIFY(WriteDataFile(*data, path, kSavedAt).ok());
 
-    TCore other;
-    other.StartUp(QString());
-    other.ApplyFirstModel();
+    TRadioData other;
+    other.model = TCatalogue::BuiltIn().FirstModel();
     QVERIFY(OpenDataFile(other, path).ok());
-    QCOMPARE(other.All.ModelName, QStringLiteral("K-904(VHF)"));
-    QCOMPARE(other.All.BandText, QStringLiteral("200 - 260MHz"));
-    QCOMPARE(other.All.BandLower, 200.0);
-    QCOMPARE(other.All.BandUpper, 260.0);
-    QCOMPARE(other.All.image[addr::SquelchLevel], quint8(5));
-    QCOMPARE(toBytes(other.All.Password),
+    QCOMPARE(other.model.name, QStringLiteral("K-904(VHF)"));
+    QCOMPARE(other.model.bandText, QStringLiteral("200 - 260MHz"));
+    QCOMPARE(other.model.bandLower, 200.0);
+    QCOMPARE(other.model.bandUpper, 260.0);
+    QCOMPARE(other.image[addr::SquelchLevel], quint8(5));
+    QCOMPARE(toBytes(other.passwords.password),
              hexBytes("50 54 34 37 43 20 02 60")); // "PT47C" + band digits
 }
 
@@ -233,11 +233,11 @@ void DataFileTest::open_failureChangesNothing_data() {
 void DataFileTest::open_failureChangesNothing() {
     QFETCH(QByteArray, file);
     QFETCH(int, kind);
-    BuildNewImage(*core, kSavedAt);
-    core->All.image[0x150] = 0x77;
-    core->All.spare.fill(0x44);
-    core->All.Password.fill('x');
-    TDocument document(*core);
+    BuildNewImage(*data, kSavedAt);
+    data->image[0x150] = 0x77;
+    data->spare.fill(0x44);
+    data->passwords.password.fill('x');
+    TDocument document(*data);
     document.Write(addr::SquelchLevel, QByteArray(1, '\x02'), QStringLiteral("squelch"));
     const Snapshot before(document);
 
@@ -251,7 +251,7 @@ void DataFileTest::open_failureChangesNothing() {
 }
 
 void DataFileTest::save_failureKeepsChangedFlag() {
-    TDocument document(*core);
+    TDocument document(*data);
     document.Write(addr::SquelchLevel, QByteArray(1, '\x02'), QStringLiteral("squelch"));
     const DataFileResult result = document.Save(dir.path(), kSavedAt); // a folder
     QCOMPARE(result.kind, DataFileResult::SystemError);
@@ -264,8 +264,8 @@ void DataFileTest::save_failureKeepsChangedFlag() {
 void DataFileTest::save_replacesLongerFile() {
     const QString path = dir.filePath(QStringLiteral("long.dat"));
     writeAll(path, QByteArray(2000, 'z'));
-    BuildNewImage(*core, kSavedAt);
-    QVERIFY(WriteDataFile(*core, path, kSavedAt).ok());
+    BuildNewImage(*data, kSavedAt);
+    QVERIFY(WriteDataFile(*data, path, kSavedAt).ok());
     QCOMPARE(readAll(path).size(), datafile::FileSize);
 }
 

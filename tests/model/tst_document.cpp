@@ -1,4 +1,5 @@
 #include "bytes.h"
+#include "model/catalogue.h"
 #include "model/document.h"
 #include "model/imagedefaults.h"
 
@@ -23,16 +24,12 @@ private Q_SLOTS:
     void wholeImageChangesClearTheHistory();
 
 private:
-    std::unique_ptr<TCore> core;
     std::unique_ptr<TDocument> doc;
     QTemporaryDir dir;
 };
 
 void DocumentTest::init() {
-    core = std::make_unique<TCore>();
-    core->StartUp(QString());
-    core->ApplyFirstModel();
-    doc = std::make_unique<TDocument>(*core);
+    doc = std::make_unique<TDocument>();
     doc->NewImage(kNow);
 }
 
@@ -124,19 +121,22 @@ void DocumentTest::wholeImageChangesClearTheHistory_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("modified");
     QTest::addColumn<bool>("hasFileName");
-    QTest::newRow("New") << "new" << false << false;
-    QTest::newRow("Open") << "open" << false << true;
-    QTest::newRow("a completed read") << "read" << true << false;
+    QTest::addColumn<bool>("otherModel");
+    QTest::newRow("New") << "new" << false << false << false;
+    QTest::newRow("Open") << "open" << false << true << false;
+    QTest::newRow("a completed read of another band") << "read" << true << false << true;
 }
 
 void DocumentTest::wholeImageChangesClearTheHistory() {
     QFETCH(QString, how);
     QFETCH(bool, modified);
     QFETCH(bool, hasFileName);
+    QFETCH(bool, otherModel);
     const QString path = dir.filePath(QStringLiteral("file.dat"));
     QVERIFY(doc->Save(path, kNow).ok());
     doc->Write(addr::SquelchLevel, hexBytes("01"), QStringLiteral("Squelch level"));
     QSignalSpy replaced(doc.get(), &TDocument::replaced);
+    QSignalSpy modelChanged(doc.get(), &TDocument::modelChanged);
 
     if (how == u"new") doc->NewImage(kNow);
     if (how == u"open") QVERIFY(doc->Open(path).ok());
@@ -146,10 +146,11 @@ void DocumentTest::wholeImageChangesClearTheHistory() {
         radio[addr::SquelchLevel] = 0x0A;
         radio[addr::BandCode] = 0xF1;
         doc->TakeRadioImage(radio, QStringLiteral("T47C"));
-        QCOMPARE(core->All.BandText, QStringLiteral("200 - 260MHz"));
+        QCOMPARE(doc->Model().bandText, QStringLiteral("200 - 260MHz"));
         QCOMPARE(doc->image()[addr::SquelchLevel], quint8(5));
     }
     QCOMPARE(replaced.size(), 1);
+    QCOMPARE(modelChanged.size(), otherModel ? 1 : 0);
     QVERIFY(!doc->CanUndo());
     QVERIFY(!doc->CanRedo());
     QCOMPARE(doc->IsModified(), modified);

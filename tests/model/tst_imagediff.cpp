@@ -1,4 +1,5 @@
 #include "model/channelops.h"
+#include "model/catalogue.h"
 #include "model/imagedefaults.h"
 #include "model/imagediff.h"
 #include "model/settings.h"
@@ -7,14 +8,13 @@
 
 namespace {
 
-void startCore(TCore& core, quint8 band = 0xF3) {
-    core.StartUp(QString());
-    core.ApplyModel(QStringLiteral("T47C"), band, true);
-    BuildNewImage(core, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
+void startCore(TRadioData& data, quint8 band = 0xF3) {
+    data.model = TCatalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), band);
+    BuildNewImage(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
 }
 
-void put(TCore& core, const TImageEdit& edit) {
-    ApplyEdit(core.All.image, edit);
+void put(TRadioData& data, const TImageEdit& edit) {
+    ApplyEdit(data.image, edit);
 }
 
 QStringList texts(const std::vector<TDifference>& differences) {
@@ -26,7 +26,7 @@ QStringList texts(const std::vector<TDifference>& differences) {
 
 } // namespace
 
-using Change = std::function<void(TCore&)>;
+using Change = std::function<void(TRadioData&)>;
 Q_DECLARE_METATYPE(Change)
 
 class ImageDiffTest : public QObject {
@@ -38,12 +38,12 @@ private Q_SLOTS:
 };
 
 void ImageDiffTest::sameImagesDoNotDiffer() {
-    TCore a;
-    TCore b;
+    TRadioData a;
+    TRadioData b;
     startCore(a);
     startCore(b);
-    put(a, StartChannel(a.All.image, 3, QStringLiteral("446.00000")).edit());
-    put(b, StartChannel(b.All.image, 3, QStringLiteral("446.00000")).edit());
+    put(a, StartChannel(a.image, 3, QStringLiteral("446.00000")).edit());
+    put(b, StartChannel(b.image, 3, QStringLiteral("446.00000")).edit());
     QVERIFY(DiffImages(a, b).empty());
 }
 
@@ -53,37 +53,37 @@ void ImageDiffTest::differences_data() {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QStringList>("lines");
     const BandLimits uhf{400.0, 520.0};
-    QTest::newRow("a channel's RX tone") << Change([](TCore& c) {
-        put(c, SetTone(c.All.image, 3, FieldRxTone, QStringLiteral("D023N")).edit());
+    QTest::newRow("a channel's RX tone") << Change([](TRadioData& c) {
+        put(c, SetTone(c.image, 3, FieldRxTone, QStringLiteral("D023N")).edit());
     }) << QStringList{"ch3 rxTone: 67.0 -> D023N"};
     QTest::newRow("frequency, power and an inverted flag")
-        << Change([uhf](TCore& c) {
-               put(c, SetTxFrequency(c.All.image, 3, QStringLiteral("450.00000"), uhf).edit());
-               put(c, SetFlag(c.All.image, 3, FieldPower, false).edit());
-               put(c, SetFlag(c.All.image, 3, FieldBusyLock, false).edit());
+        << Change([uhf](TRadioData& c) {
+               put(c, SetTxFrequency(c.image, 3, QStringLiteral("450.00000"), uhf).edit());
+               put(c, SetFlag(c.image, 3, FieldPower, false).edit());
+               put(c, SetFlag(c.image, 3, FieldBusyLock, false).edit());
            })
         << QStringList{"ch3 tx: 446.00000 -> 450.00000", "ch3 power: High -> Low",
                        "ch3 busyLock: No -> Yes"};
-    QTest::newRow("TX dropped") << Change([uhf](TCore& c) {
-        put(c, SetTxFrequency(c.All.image, 3, QString(), uhf).edit());
+    QTest::newRow("TX dropped") << Change([uhf](TRadioData& c) {
+        put(c, SetTxFrequency(c.image, 3, QString(), uhf).edit());
     }) << QStringList{"ch3 tx: 446.00000 -> -"};
     QTest::newRow("a channel taken out of use")
-        << Change([](TCore& c) { put(c, ClearChannel(c.All.image, 3).edit()); })
+        << Change([](TRadioData& c) { put(c, ClearChannel(c.image, 3).edit()); })
         << QStringList{
                "ch3 rx: 446.00000 -> -", "ch3 tx: 446.00000 -> -", "ch3 rxTone: 67.0 -> -",
                "ch3 txTone: None -> -",  "ch3 power: High -> -",   "ch3 bandwidth: Wide -> -",
                "ch3 scanAdd: No -> -",   "ch3 busyLock: No -> -",  "ch3 compander: No -> -",
                "ch3 scrambler: No -> -", "ch3 pttId: Off -> -",    "ch3 epilogue: ON -> -"};
-    QTest::newRow("settings by their set names") << Change([](TCore& c) {
-        put(c, StoreSettingIndex(c.All.image, *FindSetting(setting::Squelch), 2));
-        put(c, StoreDtmfCode(c.All.image, *FindSetting(setting::BotCode), QStringLiteral("123#")));
+    QTest::newRow("settings by their set names") << Change([](TRadioData& c) {
+        put(c, StoreSettingIndex(c.image, *FindSetting(setting::Squelch), 2));
+        put(c, StoreDtmfCode(c.image, *FindSetting(setting::BotCode), QStringLiteral("123#")));
     }) << QStringList{"squelch: 5 -> 2", "botCode: 123456 -> 123#"};
-    QTest::newRow("serial number and write time") << Change([](TCore& c) {
+    QTest::newRow("serial number and write time") << Change([](TRadioData& c) {
         put(c, StoreSerial(*FindSetting(setting::Serial), QStringLiteral("SN42")));
-        StampWriteTime(c, c.All.image, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+        StampWriteTime(c.image, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
     }) << QStringList{"serial:  -> SN42", "writeTime: 2025-01-02 03:04:05 -> 2026-03-04 05:06:07"};
-    QTest::newRow("model band") << Change([](TCore& c) {
-        c.ApplyModel(QStringLiteral("T47C"), 0xF0, true);
+    QTest::newRow("model band") << Change([](TRadioData& c) {
+        c.model = TCatalogue::BuiltIn().WithModel(c.model, QStringLiteral("T47C"), 0xF0);
     })
                                 << QStringList{"model: K-904(UHF) (T47C) -> K-904(VHF) (T47C)",
                                                "band: 400 - 520MHz -> 134 - 174MHz"};
@@ -92,13 +92,13 @@ void ImageDiffTest::differences_data() {
 void ImageDiffTest::differences() {
     QFETCH(Change, change);
     QFETCH(QStringList, lines);
-    TCore a;
-    TCore b;
+    TRadioData a;
+    TRadioData b;
     startCore(a);
     startCore(b);
-    for (TCore* c : {&a, &b}) {
-        put(*c, StartChannel(c->All.image, 3, QStringLiteral("446.00000")).edit());
-        put(*c, SetTone(c->All.image, 3, FieldRxTone, QStringLiteral("67.0")).edit());
+    for (TRadioData* c : {&a, &b}) {
+        put(*c, StartChannel(c->image, 3, QStringLiteral("446.00000")).edit());
+        put(*c, SetTone(c->image, 3, FieldRxTone, QStringLiteral("67.0")).edit());
     }
     change(b);
     QCOMPARE(texts(DiffImages(a, b)), lines);

@@ -1,5 +1,6 @@
 #include "bytes.h"
-#include "model/core.h"
+#include "model/catalogue.h"
+#include "model/radiodata.h"
 #include "model/imagedefaults.h"
 #include "model/settings.h"
 
@@ -8,11 +9,10 @@
 namespace {
 
 Image newImage() {
-    TCore core;
-    core.StartUp(QString());
-    core.ApplyFirstModel();
-    BuildNewImage(core, QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0)));
-    return core.All.image;
+    TRadioData data;
+    data.model = TCatalogue::BuiltIn().FirstModel();
+    BuildNewImage(data, QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0)));
+    return data.image;
 }
 
 const TSetting& row(const QString& name) {

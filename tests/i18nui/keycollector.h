@@ -1,6 +1,6 @@
 #pragma once
 
-#include "i18n/translate.h"
+#include "i18nui/translate.h"
 
 #include <QMap>
 

@@ -2,7 +2,7 @@
 
 #include "i18n/language.h"
 #include "i18n/languagefile.h"
-#include "print/printfill.h"
+#include "report/printfill.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,16 +18,16 @@ QString rowText(const TPrintRow& r) {
 
 QStringList bodyText(const TPrintTables& tables) {
     QStringList rows;
-    for (const TPrintRow& r : tables.myAdo)
+    for (const TPrintRow& r : tables.rows)
         rows << rowText(r);
     return rows;
 }
 
-TPrintTables fill(const TCore& core, const QString& languageFile = {}) {
+TPrintTables fill(const TRadioData& data, const QString& languageFile = {}) {
     TLanguage messages;
     if (!languageFile.isEmpty()) LoadMessages(messages, languageFile);
     TPrintTables tables;
-    FillPrintTables(tables, core.All, messages, TWindowTexts(languageFile));
+    FillPrintTables(tables, data, messages, TWindowTexts(languageFile));
     return tables;
 }
 
@@ -50,21 +50,21 @@ private Q_SLOTS:
 };
 
 void PrintFillTest::imageWithoutChannels() {
-    TCore core;
-    startNewImage(core);
-    putBytes(core, addr::SerialNumber, "41 42 31 32"); // "AB12", the rest of it FF
+    TRadioData data;
+    startNewImage(data);
+    putBytes(data, addr::SerialNumber, "41 42 31 32"); // "AB12", the rest of it FF
     TPrintTables tables;
-    tables.myAdo.append(TPrintRow{}); // a previous run's rows go
+    tables.rows.append(TPrintRow{}); // a previous run's rows go
     TLanguage messages;
-    FillPrintTables(tables, core.All, messages, TWindowTexts());
+    FillPrintTables(tables, data, messages, TWindowTexts());
 
-    QCOMPARE(tables.myMain.size(), 1);
-    const TPrintHeader& h = tables.myMain[0];
+    QCOMPARE(tables.headers.size(), 1);
+    const TPrintHeader& h = tables.headers[0];
     QCOMPARE(h.Title, QStringLiteral("K-904"));
     QCOMPARE(QStringList({h.AField, h.AValue, h.BField, h.BValue, h.CField, h.CValue}),
              QStringList({"Model Type", "K-904(UHF)", "Frequency[MHz]", "400 - 520MHz",
                           "Serial Number", "AB12            "}));
-    QVERIFY(h.DFiled.isEmpty() && h.DValue.isEmpty());
+    QVERIFY(h.DField.isEmpty() && h.DValue.isEmpty());
 
     // the key and VOX rows form one group; the channel group holds its opening row alone
     QCOMPARE(bodyText(tables), QStringList({kSettings, "9|Vox Function|VOX Gain Level|OFF||",
@@ -108,31 +108,31 @@ void PrintFillTest::channelRows_data() {
 void PrintFillTest::channelRows() {
     QFETCH(QByteArray, record);
     QFETCH(QStringList, rows);
-    TCore core;
-    startNewImage(core);
-    std::copy(record.begin(), record.end(), core.All.image.begin() + addr::channel(3));
+    TRadioData data;
+    startNewImage(data);
+    std::copy(record.begin(), record.end(), data.image.begin() + addr::channel(3));
     QStringList expected{kOpening};
     if (!rows.isEmpty()) expected << QStringLiteral("8|Channel Information|No.3|||") << rows;
 
-    const TPrintTables tables = fill(core);
+    const TPrintTables tables = fill(data);
     QCOMPARE(bodyText(tables).mid(3), expected);
     // a channel's number row keeps its five rows on its page
-    if (!rows.isEmpty()) QCOMPARE(tables.myAdo[4].keepWithNext, 5);
+    if (!rows.isEmpty()) QCOMPARE(tables.rows[4].keepWithNext, 5);
 }
 
 void PrintFillTest::channelsInTableOrder() {
-    TCore core;
-    startNewImage(core);
-    fillAllChannels(core);
-    putBytes(core, addr::channel(7), "FF FF FF FF");
-    const TPrintTables tables = fill(core);
+    TRadioData data;
+    startNewImage(data);
+    fillAllChannels(data);
+    putBytes(data, addr::channel(7), "FF FF FF FF");
+    const TPrintTables tables = fill(data);
 
     QStringList numbers;
-    for (const TPrintRow& r : tables.myAdo)
+    for (const TPrintRow& r : tables.rows)
         if (r.AField.startsWith(QStringLiteral("No."))) numbers << r.AField;
     QCOMPARE(numbers, QStringList({"No.1", "No.2", "No.3", "No.4", "No.5", "No.6", "No.8", "No.9",
                                    "No.10", "No.11", "No.12", "No.13", "No.14", "No.15", "No.16"}));
-    QCOMPARE(tables.myAdo.size(), 3 + 1 + 15 * 6);
+    QCOMPARE(tables.rows.size(), 3 + 1 + 15 * 6);
 }
 
 void PrintFillTest::settingsAsTheWindowsShowThem_data() {
@@ -148,13 +148,13 @@ void PrintFillTest::settingsAsTheWindowsShowThem_data() {
 void PrintFillTest::settingsAsTheWindowsShowThem() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, values);
-    TCore core;
-    startNewImage(core);
-    core.All.image[addr::VoxGain] = quint8(bytes[0]);
-    core.All.image[addr::VoxDelay] = quint8(bytes[1]);
-    core.All.image[addr::Key1Function] = quint8(bytes[2]);
-    const TPrintTables tables = fill(core);
-    QCOMPARE(QStringList({tables.myAdo[1].AValue, tables.myAdo[2].AValue, tables.myAdo[0].AValue}),
+    TRadioData data;
+    startNewImage(data);
+    data.image[addr::VoxGain] = quint8(bytes[0]);
+    data.image[addr::VoxDelay] = quint8(bytes[1]);
+    data.image[addr::Key1Function] = quint8(bytes[2]);
+    const TPrintTables tables = fill(data);
+    QCOMPARE(QStringList({tables.rows[1].AValue, tables.rows[2].AValue, tables.rows[0].AValue}),
              values);
 }
 
@@ -162,13 +162,13 @@ void PrintFillTest::translatedTexts() {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Chinese.Ini"));
     QVERIFY(writeText(file, kChineseTexts));
-    TCore core;
-    startNewImage(core);
-    core.All.image[addr::VoxGain] = 0; // level 1: a number, never translated
-    putBytes(core, addr::channel(2), "00 00 60 44 FF FF FF FF FF FF FF FF FF FF FF FF");
-    const TPrintTables tables = fill(core, file);
+    TRadioData data;
+    startNewImage(data);
+    data.image[addr::VoxGain] = 0; // level 1: a number, never translated
+    putBytes(data, addr::channel(2), "00 00 60 44 FF FF FF FF FF FF FF FF FF FF FF FF");
+    const TPrintTables tables = fill(data, file);
 
-    const TPrintHeader& h = tables.myMain[0];
+    const TPrintHeader& h = tables.headers[0];
     QCOMPARE(QStringList({h.AField, h.BField, h.CField}),
              QStringList({"机型", "频率[MHz]", "序列号"}));
     // the item texts change with the language, the indices they stand for do not
@@ -182,15 +182,15 @@ void PrintFillTest::translatedTexts() {
 }
 
 void PrintFillTest::refillReplacesTheRows() {
-    TCore core;
-    startNewImage(core);
-    fillAllChannels(core);
+    TRadioData data;
+    startNewImage(data);
+    fillAllChannels(data);
     TPrintTables tables;
     TLanguage messages;
-    FillPrintTables(tables, core.All, messages, TWindowTexts());
+    FillPrintTables(tables, data, messages, TWindowTexts());
     const QStringList first = bodyText(tables);
-    FillPrintTables(tables, core.All, messages, TWindowTexts());
-    QCOMPARE(tables.myMain.size(), 1);
+    FillPrintTables(tables, data, messages, TWindowTexts());
+    QCOMPARE(tables.headers.size(), 1);
     QCOMPARE(bodyText(tables), first);
 }
 

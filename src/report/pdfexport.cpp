@@ -2,7 +2,7 @@
 
 #include "reportpainter.h"
 
-#include "files/wholefile.h"
+#include "model/wholefile.h"
 #include "i18n/filetexts.h"
 
 #include <QBuffer>
@@ -15,7 +15,7 @@ QByteArray ReportPdfBytes(const TPrintTables& tables, const QDateTime& printedAt
     {
         QPdfWriter writer(&pdf);
         UseReportPage(writer);
-        writer.setTitle(tables.myMain.value(0).Title);
+        writer.setTitle(tables.headers.value(0).Title);
         writer.setCreator(QCoreApplication::applicationName());
         if (!PaintReport(writer, tables, printedAt)) return {};
     }

@@ -1,9 +1,9 @@
-#include "i18n/setlanguage.h"
+#include "i18nui/languagedialog.h"
 
 #include <QtTest>
 #include <QtWidgets>
 
-class SetLanguageTest : public QObject {
+class LanguageDialogTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -17,22 +17,23 @@ private Q_SLOTS:
     void indexBeyondTheListSelectsNothing();
 
 private:
-    QComboBox* selector(TfSetLanguage& d) { return d.findChild<QComboBox*>("cbLanguage"); }
-    QPushButton* button(TfSetLanguage& d, const char* name) {
+    QComboBox* selector(TLanguageDialog& d) { return d.findChild<QComboBox*>("cbLanguage"); }
+    QPushButton* button(TLanguageDialog& d, const char* name) {
         return d.findChild<QPushButton*>(QLatin1String(name));
     }
 
     QTemporaryDir dir;
-    TALL all;
+    TLanguageChoice current;
+    // the current language's file, as the main window passes it: none at index 0
+    QString languageFile() const {
+        return current.index > 0 ? dir.filePath(current.name + QStringLiteral(".Ini")) : QString();
+    }
     const QStringList displayNames{QStringLiteral("English"), QString::fromUtf8("中文")};
     const QStringList languages{QStringLiteral("English"), QStringLiteral("Chinese")};
 };
 
-void SetLanguageTest::init() {
-    all = TALL();
-    all.ProgramDir = dir.path() + u'/';
-    all.LanguageName = QStringLiteral("English");
-    all.LanguageIndex = 0;
+void LanguageDialogTest::init() {
+    current = {QStringLiteral("English"), 0};
     QFile f(dir.filePath(QStringLiteral("Chinese.Ini")));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QString::fromUtf8("[fSetLanguage]\nfSetLanguage.Caption=语言文件设置\n"
@@ -40,10 +41,10 @@ void SetLanguageTest::init() {
                 .toUtf8());
 }
 
-void SetLanguageTest::listsTheLanguagesAndSelectsTheCurrentOne() {
-    all.LanguageIndex = 1;
-    all.LanguageName = QStringLiteral("Chinese");
-    TfSetLanguage dialog(all, displayNames, languages);
+void LanguageDialogTest::listsTheLanguagesAndSelectsTheCurrentOne() {
+    current.index = 1;
+    current.name = QStringLiteral("Chinese");
+    TLanguageDialog dialog(current, languageFile(), displayNames, languages);
     dialog.show();
     QCOMPARE(selector(dialog)->count(), 2);
     QCOMPARE(selector(dialog)->itemText(0), QStringLiteral("English"));
@@ -51,36 +52,33 @@ void SetLanguageTest::listsTheLanguagesAndSelectsTheCurrentOne() {
     QCOMPARE(selector(dialog)->currentIndex(), 1);
 }
 
-void SetLanguageTest::okWithAnotherLanguage() {
-    TfSetLanguage dialog(all, displayNames, languages);
+void LanguageDialogTest::okWithAnotherLanguage() {
+    TLanguageDialog dialog(current, languageFile(), displayNames, languages);
     dialog.show();
     selector(dialog)->setCurrentIndex(1);
     QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
-    QVERIFY(dialog.LanguageChanged());
+    QVERIFY(dialog.Chosen());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(all.LanguageName, QStringLiteral("Chinese"));
-    QCOMPARE(all.LanguageIndex, 1);
+    QCOMPARE(dialog.Chosen()->name, QStringLiteral("Chinese"));
+    QCOMPARE(dialog.Chosen()->index, 1);
 }
 
-void SetLanguageTest::okWithTheSameLanguageChangesNothing() {
-    TfSetLanguage dialog(all, displayNames, languages);
+void LanguageDialogTest::okWithTheSameLanguageChangesNothing() {
+    TLanguageDialog dialog(current, languageFile(), displayNames, languages);
     dialog.show();
     QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
-    QVERIFY(!dialog.LanguageChanged());
-    QCOMPARE(all.LanguageName, QStringLiteral("English"));
-    QCOMPARE(all.LanguageIndex, 0);
+    QVERIFY(!dialog.Chosen());
 }
 
-void SetLanguageTest::cancelChangesNothing() {
-    TfSetLanguage dialog(all, displayNames, languages);
+void LanguageDialogTest::cancelChangesNothing() {
+    TLanguageDialog dialog(current, languageFile(), displayNames, languages);
     dialog.show();
     selector(dialog)->setCurrentIndex(1);
     QTest::mouseClick(button(dialog, "btnCancel"), Qt::LeftButton);
-    QVERIFY(!dialog.LanguageChanged());
-    QCOMPARE(all.LanguageIndex, 0);
+    QVERIFY(!dialog.Chosen());
 }
 
-void SetLanguageTest::translatedOnlyAboveIndexZero_data() {
+void LanguageDialogTest::translatedOnlyAboveIndexZero_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("ok");
@@ -90,14 +88,14 @@ void SetLanguageTest::translatedOnlyAboveIndexZero_data() {
         << 1 << QString::fromUtf8("语言文件设置") << QString::fromUtf8("确定(&O)");
 }
 
-void SetLanguageTest::translatedOnlyAboveIndexZero() {
+void LanguageDialogTest::translatedOnlyAboveIndexZero() {
     QFETCH(int, index);
     QFETCH(QString, caption);
     QFETCH(QString, ok);
     // the file of the current language is Chinese.Ini in both rows
-    all.LanguageName = QStringLiteral("Chinese");
-    all.LanguageIndex = index;
-    TfSetLanguage dialog(all, displayNames, languages);
+    current.name = QStringLiteral("Chinese");
+    current.index = index;
+    TLanguageDialog dialog(current, languageFile(), displayNames, languages);
     dialog.show();
     QCOMPARE(dialog.windowTitle(), caption);
     QCOMPARE(button(dialog, "btnOk")->text(), ok);
@@ -105,29 +103,29 @@ void SetLanguageTest::translatedOnlyAboveIndexZero() {
     QCOMPARE(selector(dialog)->itemText(0), QStringLiteral("English"));
 }
 
-void SetLanguageTest::languageWithoutDisplayNameShowsItsFileName() {
-    TfSetLanguage dialog(
-        all, {QStringLiteral("English")},
+void LanguageDialogTest::languageWithoutDisplayNameShowsItsFileName() {
+    TLanguageDialog dialog(
+        current, languageFile(), {QStringLiteral("English")},
         {QStringLiteral("English"), QStringLiteral("Chinese"), QStringLiteral("German")});
     dialog.show();
     QCOMPARE(selector(dialog)->count(), 3);
     QCOMPARE(selector(dialog)->itemText(2), QStringLiteral("German"));
     selector(dialog)->setCurrentIndex(2);
     QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
-    QCOMPARE(all.LanguageName, QStringLiteral("German"));
-    QCOMPARE(all.LanguageIndex, 2);
+    QVERIFY(dialog.Chosen());
+    QCOMPARE(dialog.Chosen()->name, QStringLiteral("German"));
+    QCOMPARE(dialog.Chosen()->index, 2);
 }
 
-void SetLanguageTest::indexBeyondTheListSelectsNothing() {
-    all.LanguageIndex = 7;
-    all.LanguageName.clear();
-    TfSetLanguage dialog(all, displayNames, languages);
+void LanguageDialogTest::indexBeyondTheListSelectsNothing() {
+    current.index = 7;
+    current.name.clear();
+    TLanguageDialog dialog(current, languageFile(), displayNames, languages);
     dialog.show();
     QCOMPARE(selector(dialog)->currentIndex(), -1);
     QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
-    QVERIFY(!dialog.LanguageChanged());
-    QCOMPARE(all.LanguageIndex, 7);
+    QVERIFY(!dialog.Chosen());
 }
 
-QTEST_MAIN(SetLanguageTest)
-#include "tst_setlanguage.moc"
+QTEST_MAIN(LanguageDialogTest)
+#include "tst_languagedialog.moc"

@@ -1,4 +1,4 @@
-#include "files/wholefile.h"
+#include "model/wholefile.h"
 
 #include <QDir>
 #include <QFile>

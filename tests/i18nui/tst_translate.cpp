@@ -1,5 +1,5 @@
 #include "i18n/tag.h"
-#include "i18n/translate.h"
+#include "i18nui/translate.h"
 
 #include <QtTest>
 #include <QtWidgets>

@@ -1,4 +1,4 @@
-#include "i18n/msgbox.h"
+#include "i18nui/msgbox.h"
 
 #include <QtTest>
 #include <QtWidgets>

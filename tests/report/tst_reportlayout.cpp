@@ -1,4 +1,4 @@
-#include "print/reportlayout.h"
+#include "report/reportlayout.h"
 
 #include <QtTest>
 

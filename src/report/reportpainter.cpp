@@ -88,7 +88,7 @@ private:
     }
 
     void paintHeader() {
-        const TPrintHeader header = tables_.myMain.value(0);
+        const TPrintHeader header = tables_.headers.value(0);
         const QFont plain = songFont(10, false);
         const QFont bold = songFont(10, true);
         text(report::Title, header.Title, songFont(14, true), Qt::AlignCenter);
@@ -110,7 +110,7 @@ private:
     }
 
     void paintLine(const TReportLine& line, double top) {
-        const TPrintRow& row = tables_.myAdo[line.row];
+        const TPrintRow& row = tables_.rows[line.row];
         if (line.kind == TReportLine::GroupHeader) {
             text(report::GroupHeading.translated(0, top), row.TypeName, songFont(10, true),
                  Qt::AlignLeft | Qt::AlignVCenter);
@@ -143,13 +143,13 @@ void UseReportPage(QPagedPaintDevice& device) {
 }
 
 int ReportPageCount(const QPagedPaintDevice& device, const TPrintTables& tables) {
-    return int(PaginateReport(tables.myAdo, geometryOf(device).bodyHeight()).size());
+    return int(PaginateReport(tables.rows, geometryOf(device).bodyHeight()).size());
 }
 
 bool PaintReport(QPagedPaintDevice& device, const TPrintTables& tables, const QDateTime& printedAt,
                  const TReportRun& run) {
     const Geometry geometry = geometryOf(device);
-    const QList<TReportPage> pages = PaginateReport(tables.myAdo, geometry.bodyHeight());
+    const QList<TReportPage> pages = PaginateReport(tables.rows, geometry.bodyHeight());
     const int first = qMax(run.fromPage, 1);
     const int last = run.toPage > 0 ? qMin(run.toPage, int(pages.size())) : int(pages.size());
     if (first > last) return true;

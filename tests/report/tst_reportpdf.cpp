@@ -3,10 +3,10 @@
 
 #include "i18n/language.h"
 #include "i18n/languagefile.h"
-#include "print/pdfexport.h"
-#include "print/printfill.h"
-#include "print/reportlayout.h"
-#include "print/reportpainter.h"
+#include "report/pdfexport.h"
+#include "report/printfill.h"
+#include "report/reportlayout.h"
+#include "report/reportpainter.h"
 
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -17,15 +17,15 @@ namespace {
 const QDateTime kPrintedAt(QDate(2025, 1, 2), QTime(3, 4, 5));
 
 TPrintTables printout(int channels, const QString& languageFile = {}) {
-    TCore core;
-    startNewImage(core);
-    fillAllChannels(core);
-    for (int n = channels + 1; n <= core.All.ChannelCount; ++n)
-        putBytes(core, addr::channel(n), "FF FF FF FF");
+    TRadioData data;
+    startNewImage(data);
+    fillAllChannels(data);
+    for (int n = channels + 1; n <= data.model.channelCount; ++n)
+        putBytes(data, addr::channel(n), "FF FF FF FF");
     TLanguage messages;
     if (!languageFile.isEmpty()) LoadMessages(messages, languageFile);
     TPrintTables tables;
-    FillPrintTables(tables, core.All, messages, TWindowTexts(languageFile));
+    FillPrintTables(tables, data, messages, TWindowTexts(languageFile));
     return tables;
 }
 
@@ -145,7 +145,7 @@ void ReportPdfTest::longTextsEndInEllipsis() {
     header.Title = QStringLiteral("K-904");
     header.AField = QStringLiteral("Model Type");
     header.AValue = QStringLiteral("Model ") + QString(150, u'M');
-    tables.myMain << header;
+    tables.headers << header;
     TPrintRow row;
     row.TypeID = printgroup::Channels;
     row.TypeName = QStringLiteral("Channel Information");
@@ -153,7 +153,7 @@ void ReportPdfTest::longTextsEndInEllipsis() {
     row.AValue = QStringLiteral("446.00000");
     row.BField = QStringLiteral("TX Frequency");
     row.BValue = QStringLiteral("446.00000");
-    tables.myAdo << row;
+    tables.rows << row;
 
     const QString file = dir_.filePath(QStringLiteral("long.pdf"));
     QVERIFY(ExportReportPdf(file, tables, kPrintedAt));

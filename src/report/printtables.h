@@ -13,7 +13,7 @@ struct TPrintHeader {
     QString AField, AValue;
     QString BField, BValue;
     QString CField, CValue;
-    QString DFiled, DValue;
+    QString DField, DValue;
 };
 
 // One body row: two label/value pairs. Consecutive rows with the same TypeID form one
@@ -34,11 +34,11 @@ constexpr int Channels = 8;
 } // namespace printgroup
 
 struct TPrintTables {
-    QList<TPrintHeader> myMain;
-    QList<TPrintRow> myAdo;
+    QList<TPrintHeader> headers;
+    QList<TPrintRow> rows;
 
     void Clear() {
-        myAdo.clear();
-        myMain.clear();
+        rows.clear();
+        headers.clear();
     }
 };

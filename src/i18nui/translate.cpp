@@ -1,7 +1,7 @@
 #include "translate.h"
 
-#include "inifile.h"
-#include "tag.h"
+#include "i18n/inifile.h"
+#include "i18n/tag.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,7 +4,8 @@
 #include "model/addresses.h"
 #include "model/channel.h"
 #include "model/settings.h"
-#include "model/tall.h"
+#include "model/catalogue.h"
+#include "model/radiodata.h"
 
 #include <span>
 
@@ -15,19 +16,20 @@ const QString kKeyFun = QStringLiteral("fKeyFun");
 const QString kVoxFun = QStringLiteral("fVoxFun");
 const QString kChInfo = QStringLiteral("fChInfo");
 
-void fillRadioInformation(TPrintTables& tables, const TALL& all, const TWindowTexts& texts) {
+void fillRadioInformation(TPrintTables& tables, const TRadioData& data,
+                          const TWindowTexts& texts) {
     TPrintHeader header;
-    header.Title = all.AppTitle;
+    header.Title = TCatalogue::BuiltIn().AppTitle();
     header.AField = texts.Caption(kInfoMsg, QStringLiteral("LModel"), QStringLiteral("Model Type"));
-    header.AValue = all.ModelName;
+    header.AValue = data.model.name;
     header.BField =
         texts.Caption(kInfoMsg, QStringLiteral("LFreq"), QStringLiteral("Frequency[MHz]"));
-    header.BValue = all.BandText;
+    header.BValue = data.model.bandText;
     header.CField =
         texts.Caption(kInfoMsg, QStringLiteral("LSerial"), QStringLiteral("Serial Number"));
     // the window shows all sixteen characters, padding included
-    header.CValue = SettingText(all.image, *FindSetting(setting::Serial));
-    tables.myMain.append(header);
+    header.CValue = SettingText(data.image, *FindSetting(setting::Serial));
+    tables.headers.append(header);
 }
 
 // The text a selector shows for a setting, from its translated entries. `translated` is
@@ -51,7 +53,7 @@ void addSettingRow(TPrintTables& tables, const QString& heading, const QString& 
     row.TypeName = heading;
     row.AField = label;
     row.AValue = value;
-    tables.myAdo.append(row);
+    tables.rows.append(row);
 }
 
 void fillKeyFunctions(TPrintTables& tables, const Image& image, const TWindowTexts& texts) {
@@ -107,7 +109,7 @@ QStringList channelCells(int number, const TChannel& c, const TWindowTexts& text
             entry("cxHave", c.BusyLockOff, "Yes", "No")};
 }
 
-void fillChannels(TPrintTables& tables, const TALL& all, const TLanguage& messages,
+void fillChannels(TPrintTables& tables, const TRadioData& data, const TLanguage& messages,
                   const TWindowTexts& texts) {
     QStringList titles;
     for (int i = 0; i < kPrintedColumns; ++i)
@@ -117,37 +119,37 @@ void fillChannels(TPrintTables& tables, const TALL& all, const TLanguage& messag
     TPrintRow row;
     row.TypeID = printgroup::Channels;
     row.TypeName = messages.Channel + messages.Info;
-    tables.myAdo.append(row);
+    tables.rows.append(row);
 
-    for (int n = 1; n <= all.ChannelCount; ++n) {
+    for (int n = 1; n <= data.model.channelCount; ++n) {
         TChannel channel;
-        const auto record = std::span(all.image).subspan(addr::channel(n), addr::ChannelRecordSize);
+        const auto record = std::span(data.image).subspan(addr::channel(n), addr::ChannelRecordSize);
         if (!DecodeChannel(record, channel)) continue;
         const QStringList cells = channelCells(n, channel, texts);
 
         TPrintRow number = row;
         number.AField = titles[0] + cells[0];
         number.keepWithNext = 5;
-        tables.myAdo.append(number);
+        tables.rows.append(number);
         for (int column = 1; column < kPrintedColumns; column += 2) {
             TPrintRow pair = row;
             pair.AField = titles[column];
             pair.AValue = cells[column];
             pair.BField = titles[column + 1];
             pair.BValue = cells[column + 1];
-            tables.myAdo.append(pair);
+            tables.rows.append(pair);
         }
     }
 }
 
 } // namespace
 
-void FillPrintTables(TPrintTables& tables, const TALL& all, const TLanguage& messages,
+void FillPrintTables(TPrintTables& tables, const TRadioData& data, const TLanguage& messages,
                      const TWindowTexts& texts) {
     tables.Clear();
-    fillRadioInformation(tables, all, texts);
-    fillKeyFunctions(tables, all.image, texts);
-    fillVox(tables, all.image, texts);
+    fillRadioInformation(tables, data, texts);
+    fillKeyFunctions(tables, data.image, texts);
+    fillVox(tables, data.image, texts);
     // the optional function window only refreshes itself and prints nothing
-    fillChannels(tables, all, messages, texts);
+    fillChannels(tables, data, messages, texts);
 }
