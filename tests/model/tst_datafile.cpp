@@ -175,16 +175,16 @@ void DataFileTest::saveThenOpen_roundTrip() {
     const QByteArray file = readAll(path);
     QCOMPARE(file.size(), datafile::FileSize);
     QCOMPARE(file.right(16), QByteArray(16, '\x33'));
-    QCOMPARE(file.mid(datafile::HeaderSize, addr::ImageSize), toBytes(data->image));
+    QCOMPARE(file.mid(datafile::HeaderSize, addr::ImageSize), toBytes(document.image()));
 
-    const Image saved = data->image;
+    const Image saved = document.image();
     TRadioData other;
     other.model = TCatalogue::BuiltIn().FirstModel();
     TDocument opened(other);
     opened.Write(addr::SquelchLevel, QByteArray(1, '\x01'), QStringLiteral("squelch"));
     QVERIFY(opened.Open(path).ok());
-    QCOMPARE(toBytes(other.image), toBytes(saved));
-    QCOMPARE(toBytes(other.spare), QByteArray(16, '\x33'));
+    QCOMPARE(toBytes(opened.image()), toBytes(saved));
+    QCOMPARE(toBytes(opened.Data().spare), QByteArray(16, '\x33'));
     QVERIFY(!opened.IsModified());
     QVERIFY(!opened.CanUndo());
 }
