@@ -26,10 +26,10 @@ void put(Image& image, const TImageEdit& edit) {
 
 extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
     static const Image start = [] {
-        TRadioData data;
-        data.model = TCatalogue::BuiltIn().FirstModel();
-        BuildNewImage(data, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
-        Image image = data.image;
+        TRadioData radio;
+        radio.model = TCatalogue::BuiltIn().FirstModel();
+        BuildNewImage(radio, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+        Image image = radio.image;
         put(image, StartChannel(image, 3, QStringLiteral("446.00625")).edit());
         return image;
     }();

@@ -2,8 +2,10 @@
 // a reason to show. A loaded image is already normalised, `info` can describe it, it
 // differs from nothing in itself, and saved and opened again it is the same image.
 #include "imagejson.h"
-#include "model/catalogue.h"
 
+#include "i18n/filetexts.h"
+#include "i18n/language.h"
+#include "model/catalogue.h"
 #include "model/datafile.h"
 #include "model/imagedefaults.h"
 #include "model/imagediff.h"
@@ -12,39 +14,39 @@
 
 namespace {
 
-TRadioData* startedCore() {
-    auto* c = new TRadioData;
-    c->model = TCatalogue::BuiltIn().FirstModel();
-    return c;
+TRadioData* firstModelData() {
+    auto* radio = new TRadioData;
+    radio->model = TCatalogue::BuiltIn().FirstModel();
+    return radio;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
-    static TRadioData* data = startedCore();
-    static TRadioData* reopened = startedCore();
+    static TRadioData* radio = firstModelData();
+    static TRadioData* reopened = firstModelData();
     const QDateTime when(QDate(2024, 1, 1), QTime(0, 0));
-    BuildNewImage(*data, when);
-    const Image before = data->image;
-    const QString bandBefore = data->model.bandText;
+    BuildNewImage(*radio, when);
+    const Image before = radio->image;
+    const QString bandBefore = radio->model.bandText;
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const DataFileResult result = LoadDataFile(*data, bytes);
+    const DataFileResult result = LoadDataFile(*radio, bytes);
     if (!result.ok()) {
-        if (data->image != before || data->model.bandText != bandBefore) std::abort();
+        if (radio->image != before || radio->model.bandText != bandBefore) std::abort();
         if (DescribeDataFileResult(result, TLanguage()).isEmpty()) std::abort();
         return 0;
     }
-    const Image loaded = data->image;
-    NormaliseImage(*data);
-    if (data->image != loaded) std::abort();
+    const Image loaded = radio->image;
+    NormaliseImage(*radio);
+    if (radio->image != loaded) std::abort();
 
-    if (ImageToJson(*data).value(QStringLiteral("model")).toString().isEmpty()) std::abort();
-    if (!DiffImages(*data, *data).empty()) std::abort();
+    if (ImageToJson(*radio).value(QStringLiteral("model")).toString().isEmpty()) std::abort();
+    if (!DiffImages(*radio, *radio).empty()) std::abort();
 
-    const DataFileResult again = LoadDataFile(*reopened, DataFileBytes(*data, when));
-    if (!again.ok() || reopened->image != data->image ||
-        reopened->model.bandText != data->model.bandText)
+    const DataFileResult again = LoadDataFile(*reopened, DataFileBytes(*radio, when));
+    if (!again.ok() || reopened->image != radio->image ||
+        reopened->model.bandText != radio->model.bandText)
         std::abort();
     return 0;
 }
