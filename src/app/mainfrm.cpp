@@ -14,8 +14,8 @@
 #include "statuspanels.h"
 
 #include "editors/editorwindow.h"
-#include "editors/embeddedmessage.h"
-#include "editors/model.h"
+#include "editors/embeddedmessagedialog.h"
+#include "editors/modelchoicedialog.h"
 #include "i18n/msgbox.h"
 #include "i18n/setlanguage.h"
 #include "i18n/tag.h"

@@ -1,4 +1,4 @@
-#include "model.h"
+#include "modelchoicedialog.h"
 
 #include "i18n/okcancel.h"
 #include "i18n/tag.h"
