@@ -3,15 +3,15 @@
 #include "commands.h"
 #include "editorwindows.h"
 
-#include "editors/binfoedit.h"
-#include "editors/chinfo.h"
-#include "editors/dtmf.h"
-#include "editors/infomsg.h"
-#include "editors/keyfun.h"
-#include "editors/optfun.h"
-#include "editors/password.h"
-#include "editors/scanfun.h"
-#include "editors/voxfun.h"
+#include "editors/channeleditor.h"
+#include "editors/channeltablewindow.h"
+#include "editors/dtmfwindow.h"
+#include "editors/radioinfowindow.h"
+#include "editors/keyfunctionwindow.h"
+#include "editors/optionalfunctionwindow.h"
+#include "editors/passwordwindow.h"
+#include "editors/scanwindow.h"
+#include "editors/voxwindow.h"
 
 namespace {
 

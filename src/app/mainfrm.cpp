@@ -14,10 +14,10 @@
 #include "statuspanels.h"
 
 #include "editors/editorwindow.h"
-#include "editors/embeddedmessage.h"
-#include "editors/model.h"
-#include "i18nui/msgbox.h"
+#include "editors/embeddedmessagedialog.h"
+#include "editors/modelchoicedialog.h"
 #include "i18nui/languagedialog.h"
+#include "i18nui/msgbox.h"
 #include "i18n/tag.h"
 #include "i18nui/translate.h"
 #include "link/readradio.h"

@@ -7,11 +7,11 @@
 #include "app/commands.h"
 #include "app/editorcatalog.h"
 #include "app/navtree.h"
-#include "editors/binfoedit.h"
+#include "editors/channeleditor.h"
 #include "editors/channelcolumns.h"
 #include "editors/channelgrid.h"
 #include "editors/channeltablemodel.h"
-#include "editors/chinfo.h"
+#include "editors/channeltablewindow.h"
 #include "editors/tonebox.h"
 #include "model/addresses.h"
 

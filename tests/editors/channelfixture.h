@@ -5,7 +5,7 @@
 
 #include "testhost.h"
 
-#include "editors/toneoption.h"
+#include "editors/tonepicker.h"
 #include "i18nui/msgbox.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "channelfixture.h"
 #include "clirun.h"
 
-#include "editors/binfoedit.h"
+#include "editors/channeleditor.h"
 #include "editors/channelcolumns.h"
 #include "editors/channelgrid.h"
 #include "editors/channeltablemodel.h"
-#include "editors/chinfo.h"
+#include "editors/channeltablewindow.h"
 #include "editors/tonebox.h"
 #include "model/addresses.h"
 #include "model/channelcsv.h"

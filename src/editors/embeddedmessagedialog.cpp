@@ -1,4 +1,4 @@
-#include "embeddedmessage.h"
+#include "embeddedmessagedialog.h"
 
 #include "characterfilter.h"
 

@@ -1,10 +1,10 @@
 #include "channelfixture.h"
 
-#include "editors/binfoedit.h"
+#include "editors/channeleditor.h"
 #include "editors/channelgrid.h"
 #include "editors/channelspin.h"
 #include "editors/channeltablemodel.h"
-#include "editors/chinfo.h"
+#include "editors/channeltablewindow.h"
 #include "editors/tonebox.h"
 #include "model/addresses.h"
 #include "model/channel.h"
@@ -237,4 +237,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(BInfoEditTest)
-#include "tst_binfoedit.moc"
+#include "tst_channeleditor.moc"

@@ -1,4 +1,4 @@
-#include "dtmf.h"
+#include "dtmfwindow.h"
 
 #include "characterfilter.h"
 #include "editorhost.h"

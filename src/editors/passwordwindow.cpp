@@ -1,4 +1,4 @@
-#include "password.h"
+#include "passwordwindow.h"
 
 #include "editorhost.h"
 

@@ -1,4 +1,4 @@
-#include "scanfun.h"
+#include "scanwindow.h"
 
 #include "editorhost.h"
 

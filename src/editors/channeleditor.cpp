@@ -1,11 +1,11 @@
-#include "binfoedit.h"
+#include "channeleditor.h"
 
 #include "caution.h"
 #include "channelspin.h"
 #include "editorhost.h"
 #include "keyfilter.h"
 #include "tonebox.h"
-#include "toneoption.h"
+#include "tonepicker.h"
 
 #include "i18nui/translate.h"
 #include "model/addresses.h"

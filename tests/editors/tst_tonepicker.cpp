@@ -1,4 +1,4 @@
-#include "editors/toneoption.h"
+#include "editors/tonepicker.h"
 
 #include <QRadioButton>
 #include <QTableWidget>
@@ -97,4 +97,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(ToneOptionTest)
-#include "tst_toneoption.moc"
+#include "tst_tonepicker.moc"

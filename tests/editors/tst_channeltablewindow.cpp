@@ -3,8 +3,8 @@
 #include "editors/channelcolumns.h"
 #include "editors/channelgrid.h"
 #include "editors/channeltablemodel.h"
-#include "editors/chinfo.h"
-#include "editors/toneoption.h"
+#include "editors/channeltablewindow.h"
+#include "editors/tonepicker.h"
 #include "model/channel.h"
 #include "model/valuecodecs.h"
 
@@ -338,4 +338,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(ChInfoTest)
-#include "tst_chinfo.moc"
+#include "tst_channeltablewindow.moc"

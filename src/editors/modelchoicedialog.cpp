@@ -1,4 +1,4 @@
-#include "model.h"
+#include "modelchoicedialog.h"
 
 #include "i18nui/okcancel.h"
 #include "i18n/tag.h"

@@ -1,4 +1,4 @@
-#include "keyfun.h"
+#include "keyfunctionwindow.h"
 
 #include "i18n/tag.h"
 #include "model/settings.h"

@@ -1,4 +1,4 @@
-#include "toneoption.h"
+#include "tonepicker.h"
 
 #include "i18n/tag.h"
 #include "i18nui/translate.h"

@@ -1,4 +1,4 @@
-#include "infomsg.h"
+#include "radioinfowindow.h"
 
 #include "characterfilter.h"
 #include "editorhost.h"

@@ -1,4 +1,4 @@
-#include "voxfun.h"
+#include "voxwindow.h"
 
 #include "editorhost.h"
 

@@ -1,4 +1,4 @@
-#include "chinfo.h"
+#include "channeltablewindow.h"
 
 #include "caution.h"
 #include "channeldelegate.h"
@@ -6,7 +6,7 @@
 #include "channeltablemodel.h"
 #include "editorhost.h"
 #include "tonebox.h"
-#include "toneoption.h"
+#include "tonepicker.h"
 
 #include "i18nui/translate.h"
 #include "model/channelops.h"

@@ -1,4 +1,4 @@
-#include "optfun.h"
+#include "optionalfunctionwindow.h"
 
 #include "i18n/tag.h"
 #include "model/settings.h"
