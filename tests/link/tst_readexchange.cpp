@@ -82,7 +82,7 @@ void ReadExchangeTest::completes() {
     const TDocumentState before = TDocumentState::Of(document);
     const Image radioImage = RadioImage(quint8(bandCode));
     TRadioResponder responder(radioImage, {});
-    TReadExchange exchange(core);
+    TReadExchange exchange(core.MacList, SettingsOf(core));
     TScriptedLink link(exchange);
     link.byteByByte = byteByByte;
     link.drains = drains;
@@ -144,7 +144,7 @@ void ReadExchangeTest::handshakeAcknowledgement() {
     TCore core;
     PrepareCore(core);
     core.All.PortName = QStringLiteral("COM2");
-    TReadExchange exchange(core);
+    TReadExchange exchange(core.MacList, SettingsOf(core));
     TScriptedLink link(exchange);
     link.Start();
     link.Run([&] { return !link.sent.isEmpty(); });
@@ -220,7 +220,7 @@ void ReadExchangeTest::failures() {
     TDocument document(core);
     const TDocumentState before = TDocumentState::Of(document);
     TRadioResponder responder(RadioImage(0xF1), f);
-    TReadExchange exchange(core);
+    TReadExchange exchange(core.MacList, SettingsOf(core));
     TScriptedLink link(exchange);
     link.radio = RadioOf(responder);
     link.Start();
@@ -252,7 +252,7 @@ void ReadExchangeTest::noIdentificationReply() {
     PrepareCore(core);
     TDocument document(core);
     const TDocumentState before = TDocumentState::Of(document);
-    TReadExchange exchange(core);
+    TReadExchange exchange(core.MacList, SettingsOf(core));
     TScriptedLink link(exchange);
     link.drains = drains;
     link.radio = [](const QByteArray& frame, qint64) {
@@ -274,7 +274,7 @@ void ReadExchangeTest::portCannotBeOpened() {
     PrepareCore(core);
     TDocument document(core);
     const TDocumentState before = TDocumentState::Of(document);
-    TReadExchange exchange(core);
+    TReadExchange exchange(core.MacList, SettingsOf(core));
     TScriptedLink link(exchange);
     link.PortFailed(QStringLiteral("Permission denied"));
     QVERIFY(link.result);
@@ -295,7 +295,7 @@ void ReadExchangeTest::cancelDuringTransfer() {
     TDocument document(core);
     const TDocumentState before = TDocumentState::Of(document);
     TRadioResponder responder(RadioImage(0xF1), {});
-    TReadExchange exchange(core);
+    TReadExchange exchange(core.MacList, SettingsOf(core));
     TScriptedLink link(exchange);
     link.radio = RadioOf(responder);
     link.Start();
@@ -318,7 +318,7 @@ void ReadExchangeTest::restartsOnceAfterLineError() {
     TCore core;
     PrepareCore(core);
     TRadioResponder responder(RadioImage(0xF3), f);
-    TReadExchange exchange(core);
+    TReadExchange exchange(core.MacList, SettingsOf(core));
     TScriptedLink link(exchange);
     link.radio = RadioOf(responder);
     link.Start();
@@ -342,7 +342,7 @@ void ReadExchangeTest::restartsOnceAfterLineError() {
 void ReadExchangeTest::lateBytesAfterRefusalAreIgnored() {
     TCore core;
     PrepareCore(core);
-    TReadExchange exchange(core);
+    TReadExchange exchange(core.MacList, SettingsOf(core));
     TScriptedLink link(exchange);
     link.Start();
     link.Run([&] { return !link.sent.isEmpty(); });
