@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr double kPausesMs = linktime::StartPause + linktime::FlushPause + linktime::IdentPause;
+const TLinkTimings kTimings;
+const double kPausesMs = kTimings.startPause + kTimings.flushPause + kTimings.identPause;
 
 double wireMs(int bytes) {
     return bytes * wire::BitsPerByte * 1000.0 / 9600;
@@ -92,8 +93,9 @@ int main(int argc, char* argv[]) {
 
     QList<double> reads, writes;
     for (int i = 0; i < rounds; ++i) {
-        const double r = timeOne(std::make_unique<TReadExchange>(core));
-        const double w = timeOne(std::make_unique<TWriteExchange>(core));
+        const TLinkSettings settings{port, core.All.BaudRate, kTimings};
+        const double r = timeOne(std::make_unique<TReadExchange>(core.MacList, settings));
+        const double w = timeOne(std::make_unique<TWriteExchange>(core, settings));
         if (r < 0 || w < 0) {
             std::fprintf(stderr, "round %d failed\n", i + 1);
             return 1;

@@ -20,9 +20,9 @@
 #include "i18nui/msgbox.h"
 #include "i18n/tag.h"
 #include "i18nui/translate.h"
-#include "link/readradio.h"
-#include "link/setport.h"
-#include "link/writeradio.h"
+#include "linkui/portwindow.h"
+#include "linkui/readradiowindow.h"
+#include "linkui/writeradiowindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -375,18 +375,31 @@ void TfMainFrm::DocumentReplaced() {
 void TfMainFrm::ReadFromRadio() {
     // a completed read replaces the document and starts a fresh history, as Open does
     if (!files_.OfferSave()) return;
-    TfReadRadio dialog(db_.Document, db_.Messages, LanguageFile(), this);
+    TReadRadioWindow dialog(db_.Document,
+                            {db_.Messages, LanguageFile(), db_.Core.All.LanguageIndex > 0},
+                            LinkSettings(), this);
     desktop_.RunDialog(dialog);
 }
 
 void TfMainFrm::WriteToRadio() {
-    TfWriteRadio dialog(db_.Document, db_.Messages, LanguageFile(), this);
+    TALL& all = db_.Core.All;
+    TWriteRadioWindow dialog(db_.Document,
+                             {db_.Messages, LanguageFile(), db_.Core.All.LanguageIndex > 0},
+                             LinkSettings(), {all.CheckBeforeWrite, all.VerifyAfterWrite}, this);
     desktop_.RunDialog(dialog);
+    all.CheckBeforeWrite = dialog.ChosenOptions().checkBefore;
+    all.VerifyAfterWrite = dialog.ChosenOptions().verifyAfter;
+}
+
+TLinkSettings TfMainFrm::LinkSettings() const {
+    return {db_.Core.All.PortName, db_.Core.All.BaudRate, linkTimings_};
 }
 
 void TfMainFrm::ChooseCommunicationPort() {
-    TfSetPort dialog(db_.Core.All, desktop_.PresentPortDetails(), LanguageFile(), this);
+    TPortWindow dialog(db_.Core.All.PortName, desktop_.PresentPortDetails(), LanguageFile(),
+                       db_.Core.All.LanguageIndex > 0, this);
     desktop_.RunDialog(dialog);
+    if (dialog.result() == QDialog::Accepted) db_.Core.All.PortName = dialog.ChosenPort();
 }
 
 void TfMainFrm::ChooseModel() {

@@ -6,6 +6,7 @@
 #include "printcommands.h"
 
 #include "editors/editorhost.h"
+#include "link/linktimings.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -67,6 +68,8 @@ public:
     void WriteToRadio();
     // Setup > Communication Port (tag 31); the status bar is refreshed afterwards.
     void ChooseCommunicationPort();
+    // How long reads and writes wait; tests against a virtual radio shorten them.
+    void SetLinkTimings(const TLinkTimings& timings) { linkTimings_ = timings; }
     // Setup > Model Information (tag 30): the model dialog runs here and hands the
     // chosen model and band to ChangeModel().
     void ChooseModel();
@@ -102,6 +105,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    TLinkSettings LinkSettings() const;
     void BuildComponents();
     void ConnectCommands();
     // F1, the recent files and files dropped on the window.
@@ -147,4 +151,5 @@ private:
     bool started_ = false;
     QString undoCaption_; // in the current language
     QString redoCaption_;
+    TLinkTimings linkTimings_;
 };

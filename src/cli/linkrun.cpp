@@ -6,10 +6,8 @@
 #include "i18n/language.h"
 #include "link/linkdriver.h"
 #include "link/readexchange.h"
-#include "model/backup.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <cstdio>
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -18,77 +16,75 @@
 #include <unistd.h>
 #endif
 
-namespace {
+TLinkProgress::TLinkProgress() : terminal_(isatty(2)) {}
 
-class TProgressView {
-public:
-    explicit TProgressView(const QString& what) : what_(what), terminal_(isatty(2)) {}
+void TLinkProgress::Begin(const QString& what) {
+    End();
+    what_ = what;
+    shown_ = false;
+    lastQuarter_ = 0;
+}
 
-    void Show(int done, int total) {
-        if (total <= 0) return;
-        if (terminal_) {
-            constexpr int width = 40;
-            const int filled = done * width / total;
-            std::fprintf(stderr, "\r%s [%s%s] %d/%d", qPrintable(what_),
-                         QByteArray(filled, '#').constData(),
-                         QByteArray(width - filled, '.').constData(), done, total);
-            shown_ = true;
-        } else {
-            const int quarter = done * 4 / total;
-            if (done > 0 && quarter > lastQuarter_) {
-                std::fprintf(stderr, "%s: %d%%\n", qPrintable(what_), quarter * 25);
-                lastQuarter_ = quarter;
-            }
+void TLinkProgress::Show(int done, int total) {
+    if (total <= 0) return;
+    if (terminal_) {
+        constexpr int width = 40;
+        const int filled = done * width / total;
+        std::fprintf(stderr, "\r%s [%s%s] %d/%d", qPrintable(what_),
+                     QByteArray(filled, '#').constData(),
+                     QByteArray(width - filled, '.').constData(), done, total);
+        shown_ = true;
+    } else {
+        const int quarter = done * 4 / total;
+        if (done > 0 && quarter > lastQuarter_) {
+            std::fprintf(stderr, "%s: %d%%\n", qPrintable(what_), quarter * 25);
+            lastQuarter_ = quarter;
         }
-        std::fflush(stderr);
     }
+    std::fflush(stderr);
+}
 
-    void End() {
-        if (terminal_ && shown_) std::fputc('\n', stderr);
+void TLinkProgress::End() {
+    if (terminal_ && shown_) std::fputc('\n', stderr);
+    shown_ = false;
+}
+
+std::optional<TLinkResult> RunOnEventLoop(TLinkRunner& runner, TLinkProgress& progress,
+                                          QEventLoop& loop) {
+    std::optional<TLinkResult> result;
+    const QMetaObject::Connection shown =
+        QObject::connect(&runner, &TLinkRunner::progress, &loop,
+                         [&](int done, int total) { progress.Show(done, total); });
+    const QMetaObject::Connection ended =
+        QObject::connect(&runner, &TLinkRunner::finished, &loop, [&](const TLinkResult& r) {
+            result = r;
+            loop.quit();
+        });
+    if (runner.Open()) {
+        runner.Start();
+        // a result that came at once (the port failed under the start) needs no loop
+        if (!result) loop.exec();
     }
-
-private:
-    QString what_;
-    bool terminal_;
-    bool shown_ = false;
-    int lastQuarter_ = 0;
-};
-
-} // namespace
-
-TLinkResult RunLinkExchange(std::unique_ptr<TExchange> exchange, const QString& what,
-                            const std::function<void(const TExchange&)>& ended) {
-    TLinkDriver driver(std::move(exchange));
-    TProgressView view(what);
-    QEventLoop loop;
-    TLinkResult result;
-    QObject::connect(&driver, &TLinkDriver::progress, &driver,
-                     [&](int done, int total) { view.Show(done, total); });
-    QObject::connect(&driver, &TLinkDriver::finished, &driver, [&](const TLinkResult& r) {
-        result = r;
-        loop.quit();
-    });
-    if (!driver.Open()) return result;
-    driver.Start();
-    loop.exec();
-    view.End();
-    if (ended) ended(driver.Exchange());
+    progress.End();
+    QObject::disconnect(shown);
+    QObject::disconnect(ended);
     return result;
 }
 
-TRadioRead ReadRadio(TCore& core, const QString& what) {
+TRadioRead ReadRadio(const TMacList& models, const TLinkSettings& settings, const QString& what) {
     TRadioRead read;
-    read.result = RunLinkExchange(std::make_unique<TReadExchange>(core), what,
-                                  [&](const TExchange& exchange) {
-                                      const auto& r = static_cast<const TReadExchange&>(exchange);
-                                      read.image = r.ReceivedImage();
-                                      read.modelCode = r.ReportedModelCode();
-                                  });
+    TLinkDriver driver(std::make_unique<TReadExchange>(models, settings));
+    TLinkProgress progress;
+    progress.Begin(what);
+    QEventLoop loop;
+    read.result = RunOnEventLoop(driver, progress, loop).value_or(TLinkResult{});
+    const auto& exchange = static_cast<const TReadExchange&>(driver.Exchange());
+    read.image = exchange.ReceivedImage();
+    read.modelCode = exchange.ReportedModelCode();
     return read;
 }
 
-bool KeepReadBackup(const TCore& core, const TRadioRead& read, const QDateTime& when) {
-    const TBackupResult backup = KeepBackup(core.FrqList, read.image, read.modelCode, when);
+bool ReportBackup(const TBackupResult& backup) {
     if (!backup.ok()) {
         PrintError(TLanguage().BackupError.arg(backup.error));
         return false;

@@ -1,35 +1,49 @@
 #pragma once
 
 #include "link/linkresult.h"
+#include "link/linkrunner.h"
+#include "link/linktimings.h"
+#include "model/backup.h"
 #include "model/core.h"
 
 #include <QDateTime>
-
+#include <QEventLoop>
 #include <QString>
-#include <functional>
-#include <memory>
+#include <optional>
 
-class TExchange;
+// Progress of a transfer on standard error: a bar on a terminal, a line per quarter
+// otherwise. Begin() names the transfer ("Reading", "Writing"); End() closes its line.
+class TLinkProgress {
+public:
+    TLinkProgress();
+    void Begin(const QString& what);
+    void Show(int done, int total);
+    void End();
 
-// Runs one read or write on its own event loop until it ends, showing progress on
-// standard error: a bar on a terminal, a line per quarter otherwise. `what` names the
-// transfer for the progress ("Reading", "Writing"). `ended` sees the exchange once the
-// run has ended, before it is destroyed (a read hands its bytes back there).
-TLinkResult RunLinkExchange(std::unique_ptr<TExchange> exchange, const QString& what,
-                            const std::function<void(const TExchange&)>& ended = {});
+private:
+    QString what_;
+    bool terminal_;
+    bool shown_ = false;
+    int lastQuarter_ = 0;
+};
 
-// A whole read of the radio on the core's port: how it ended and, when it completed, the
-// bytes as the radio sent them and the model code it reported.
+// Opens `runner` and runs it once on `loop` until it gives its result, showing its
+// progress. Empty when the loop was ended otherwise (the caller quit it).
+std::optional<TLinkResult> RunOnEventLoop(TLinkRunner& runner, TLinkProgress& progress,
+                                          QEventLoop& loop);
+
+// A whole read of the radio: how it ended and, when it completed, the bytes as the radio
+// sent them and the model code it reported. `what` names the transfer for the progress.
 struct TRadioRead {
     TLinkResult result;
     Image image{};
     QString modelCode;
 };
-TRadioRead ReadRadio(TCore& core, const QString& what);
+TRadioRead ReadRadio(const TMacList& models, const TLinkSettings& settings, const QString& what);
 
-// Keeps a completed read in the backup folder and says where on standard output, or why
-// not on standard error. False when no backup could be written.
-bool KeepReadBackup(const TCore& core, const TRadioRead& read, const QDateTime& when);
+// Says where a read was kept as a backup on standard output, or why not on standard
+// error. False when no backup could be written.
+bool ReportBackup(const TBackupResult& backup);
 
 // Prints the result's message: on standard output when it succeeded, on standard error
 // otherwise. Returns the exit code.

@@ -3,6 +3,7 @@
 #include "linkrun.h"
 #include "verbs.h"
 
+#include "model/backup.h"
 #include "model/datafile.h"
 #include "model/document.h"
 #include "model/imagedefaults.h"
@@ -27,14 +28,14 @@ int RunRead(const QStringList& args) {
 
     TCore core;
     StartUpCore(core);
-    core.All.PortName = parser.value(portOption);
     const QDateTime now = QDateTime::currentDateTime();
     BuildNewImage(core, now);
 
-    const TRadioRead read = ReadRadio(core, QStringLiteral("Reading"));
+    const TLinkSettings settings{parser.value(portOption), core.All.BaudRate, {}};
+    const TRadioRead read = ReadRadio(core.MacList, settings, QStringLiteral("Reading"));
     if (!read.result.ok()) return ReportLinkResult(read.result);
     const int status = ReportLinkResult(read.result);
-    KeepReadBackup(core, read, now);
+    ReportBackup(KeepBackup(core.FrqList, read.image, read.modelCode, now));
     TDocument(core).TakeRadioImage(read.image, read.modelCode);
     if (!WriteVerbOutput(parser.value(outputOption), DataFileBytes(core, now)))
         return exitcode::Failure;

@@ -4,8 +4,7 @@
 #include "verbs.h"
 
 #include "i18n/language.h"
-#include "link/writeexchange.h"
-#include "model/writecheck.h"
+#include "link/writepipeline.h"
 
 int RunWrite(const QStringList& args) {
     QCommandLineParser parser;
@@ -35,37 +34,37 @@ int RunWrite(const QStringList& args) {
 
     TCore core;
     if (!OpenVerbDataFile(core, parser.positionalArguments().first())) return exitcode::Failure;
-    core.All.PortName = parser.value(portOption);
     const TLanguage language;
+    const bool force = parser.isSet(forceOption);
 
-    if (parser.isSet(checkOption)) {
-        const TRadioRead radio = ReadRadio(core, QStringLiteral("Checking"));
-        if (!radio.result.ok()) return ReportLinkResult(radio.result);
-        KeepReadBackup(core, radio, QDateTime::currentDateTime());
-        if (!RadioMatchesDocument(core, radio.modelCode, radio.image)) {
-            const QString text = language.CheckRadio.arg(
-                RadioKindText(core, radio.modelCode, radio.image), DocumentKindText(core));
-            if (!parser.isSet(forceOption)) {
-                PrintError(text + QStringLiteral(" Nothing written; give --force to write it."));
-                return exitcode::Failure;
-            }
-            PrintError(text + QStringLiteral(" Writing it all the same (--force)."));
+    TWritePipeline pipeline(core, {parser.value(portOption), core.All.BaudRate, {}});
+    pipeline.SetOptions({parser.isSet(checkOption), parser.isSet(verifyOption)});
+    TLinkProgress progress;
+    QEventLoop loop;
+    QObject::connect(
+        &pipeline, &TWritePipeline::stepStarted, &loop, [&](TWritePipeline::Step step) {
+            static const QString names[] = {QStringLiteral("Checking"), QStringLiteral("Writing"),
+                                            QStringLiteral("Verifying")};
+            progress.Begin(names[int(step)]);
+        });
+    QObject::connect(&pipeline, &TWritePipeline::backupKept, &loop,
+                     [&](const TBackupResult& backup) {
+                         progress.End();
+                         ReportBackup(backup);
+                     });
+    pipeline.confirmOtherRadio = [&](const QString& radioKind, const QString& documentKind) {
+        const QString text = language.CheckRadio.arg(radioKind, documentKind);
+        if (!force) {
+            PrintError(text + QStringLiteral(" Nothing written; give --force to write it."));
+            return false;
         }
-    }
+        PrintError(text + QStringLiteral(" Writing it all the same (--force)."));
+        return true;
+    };
+    QObject::connect(&pipeline, &TWritePipeline::declined, &loop, &QEventLoop::quit);
 
-    Image sent{};
-    const TLinkResult written = RunLinkExchange(
-        std::make_unique<TWriteExchange>(core), QStringLiteral("Writing"),
-        [&](const TExchange& e) { sent = static_cast<const TWriteExchange&>(e).SentImage(); });
-    if (!written.ok() || !parser.isSet(verifyOption)) return ReportLinkResult(written);
-
-    const TRadioRead back = ReadRadio(core, QStringLiteral("Verifying"));
-    if (!back.result.ok()) return ReportLinkResult(back.result);
-    const int address = FirstDifference(sent, back.image);
-    if (address < 0) return ReportLinkResult(written);
-    TLinkResult failed;
-    failed.kind = TLinkResult::VerifyFailed;
-    failed.message = &TLanguage::VerifyError;
-    failed.address = address;
-    return ReportLinkResult(failed);
+    const std::optional<TLinkResult> result = RunOnEventLoop(pipeline, progress, loop);
+    // declined: nothing was written
+    if (!result) return exitcode::Failure;
+    return ReportLinkResult(*result);
 }

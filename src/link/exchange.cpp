@@ -4,13 +4,8 @@
 
 #include <QRandomGenerator>
 
-TExchange::TExchange(TCore& core, const QString& portName)
-    : core_(core), portName_(portName),
-      random_([] { return QRandomGenerator::global()->generate(); }) {}
-
-quint32 TExchange::BaudRate() const {
-    return core_.All.BaudRate ? core_.All.BaudRate : 9600;
-}
+TExchange::TExchange(const TLinkSettings& settings)
+    : settings_(settings), random_([] { return QRandomGenerator::global()->generate(); }) {}
 
 TLinkActions TExchange::Start() {
     out_.clear();
@@ -34,7 +29,7 @@ void TExchange::beginStart() {
     beginRun();
     phase_ = Phase::Starting;
     startStep_ = 0;
-    startTimer(TLinkTimer::Pause, linktime::StartPause);
+    startTimer(TLinkTimer::Pause, Timings().startPause);
 }
 
 TLinkActions TExchange::BytesArrived(const QByteArray& bytes) {
@@ -72,7 +67,7 @@ void TExchange::dispatch() {
         stopTimer(TLinkTimer::Head);
         phase_ = Phase::IdentPause;
         expect(wire::IdentReplyLength);
-        startTimer(TLinkTimer::Pause, linktime::IdentPause);
+        startTimer(TLinkTimer::Pause, Timings().identPause);
         return;
     }
     case Phase::Identification:
@@ -113,24 +108,24 @@ TLinkActions TExchange::TimerFired(TLinkTimer timer) {
         if (phase_ == Phase::Starting && startStep_ == 0) {
             flushBuffers();
             startStep_ = 1;
-            startTimer(TLinkTimer::Pause, linktime::FlushPause);
+            startTimer(TLinkTimer::Pause, Timings().flushPause);
         } else if (phase_ == Phase::Starting) {
-            startTimer(TLinkTimer::Head, linktime::HandshakeReply);
-            key_ = wire::ChooseLinkKey(portName_, random_);
+            startTimer(TLinkTimer::Head, Timings().handshakeReply);
+            key_ = wire::ChooseLinkKey(PortName(), random_);
             phase_ = Phase::Handshake;
             expect(wire::HandshakeReplyLength);
             send(wire::OpeningFrame(key_));
         } else if (phase_ == Phase::IdentPause) {
             phase_ = Phase::Identification;
             sendThenArm(wire::Single(wire::IdentRequest), TLinkTimer::Head,
-                        linktime::HandshakeReply);
+                        Timings().handshakeReply);
         }
         break;
     case TLinkTimer::Head:
         // the radio did not answer; give the user time to look at the radio's display
         // before the message covers it
         identUnanswered_ = phase_ == Phase::Identification;
-        failWhen(TLinkTimer::MessageDelay, linktime::NoAnswerMessageDelay, TLinkResult::NoAnswer);
+        failWhen(TLinkTimer::MessageDelay, Timings().noAnswerMessageDelay, TLinkResult::NoAnswer);
         break;
     case TLinkTimer::MessageDelay:
         finish(failure_.value_or(TLinkResult::NoAnswer), failureDetail_);
@@ -191,8 +186,8 @@ TLinkActions TExchange::PortFailed(const QString& reason, const QString& accessG
     if (phase_ == Phase::Finished) return {};
     finish(TLinkResult::PortFailed, reason);
     if (!out_.isEmpty()) {
-        out_.last().result.port = portName_;
-        out_.last().result.location = PortSystemLocation(portName_);
+        out_.last().result.port = PortName();
+        out_.last().result.location = PortSystemLocation(PortName());
         out_.last().result.accessGroup = accessGroup;
     }
     return std::exchange(out_, {});

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "linkaction.h"
-#include "model/core.h"
+#include "linktimings.h"
 #include "protocol.h"
+
+#include "i18n/language.h"
 
 #include <array>
 #include <functional>
@@ -30,8 +32,8 @@ public:
         Finished,       // the result has been given
     };
 
-    // `core` must outlive the exchange; the port name picks the link key.
-    TExchange(TCore& core, const QString& portName);
+    // The port name picks the link key; the timings are every wait of the conversation.
+    explicit TExchange(const TLinkSettings& settings);
     virtual ~TExchange() = default;
     TExchange(const TExchange&) = delete;
     TExchange& operator=(const TExchange&) = delete;
@@ -51,8 +53,9 @@ public:
 
     Phase CurrentPhase() const { return phase_; }
     bool IsRunning() const { return phase_ != Phase::Ready && phase_ != Phase::Finished; }
-    const QString& PortName() const { return portName_; }
-    quint32 BaudRate() const;
+    const QString& PortName() const { return settings_.portName; }
+    quint32 BaudRate() const { return settings_.EffectiveBaudRate(); }
+    const TLinkTimings& Timings() const { return settings_.timings; }
     quint8 LinkKey() const { return key_; }
     virtual int TotalBlocks() const = 0;
     virtual bool CanStartAgain() const = 0;
@@ -101,7 +104,6 @@ protected:
     quint8 receivedByte(int i) const { return rx_[size_t(i)]; }
     int receivedLength() const { return rxLength_; }
 
-    TCore& core_;
     Phase phase_ = Phase::Ready;
     int blockAddress_ = -wire::BlockBytes;
 
@@ -113,7 +115,7 @@ private:
     TLinkActions out_;
     // the port failed under this run; kept when a read starts over by itself
     bool portLost_ = false;
-    QString portName_;
+    TLinkSettings settings_;
     std::function<quint32()> random_;
     quint8 key_ = 0;
     int startStep_ = 0;

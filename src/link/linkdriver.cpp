@@ -1,7 +1,7 @@
 #include "linkdriver.h"
 
 TLinkDriver::TLinkDriver(std::unique_ptr<TExchange> exchange, QObject* parent)
-    : QObject(parent), exchange_(std::move(exchange)) {
+    : TLinkRunner(parent), exchange_(std::move(exchange)) {
     qRegisterMetaType<TLinkResult>();
     for (int i = 0; i < LinkTimerCount; ++i) {
         QTimer& timer = timers_[size_t(i)];

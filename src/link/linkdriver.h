@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange.h"
+#include "linkrunner.h"
 #include "serialline.h"
 
 #include <QObject>
@@ -15,7 +16,7 @@
 // notices and errors and the firing of its timers, and carries out what it answers. The
 // read and write windows and the command-line tool each sit on one driver:
 //
-//   TLinkDriver driver(std::make_unique<TReadExchange>(core));
+//   TLinkDriver driver(std::make_unique<TReadExchange>(models, settings));
 //   connect(&driver, &TLinkDriver::progress, ...);   // blocks done of total
 //   connect(&driver, &TLinkDriver::received, ...);   // the read's log, HexLogLine()
 //   connect(&driver, &TLinkDriver::finished, ...);   // LinkResultText(), result.after
@@ -25,32 +26,30 @@
 // finished() comes once per run, after the driver has handled the event that ended it, so
 // its slot may show a modal message or call Start() again; delete the driver only later
 // (deleteLater). The port is open from Open() until Close() or the driver's end.
-class TLinkDriver : public QObject {
+class TLinkDriver : public TLinkRunner {
     Q_OBJECT
 public:
     explicit TLinkDriver(std::unique_ptr<TExchange> exchange, QObject* parent = nullptr);
     ~TLinkDriver() override;
 
-    // Opens the exchange's port. On failure finished() reports PortFailed with the
-    // system's reason, and this returns false.
-    bool Open();
-    void Start();
-    // Stops at once without an end frame and closes the port.
-    void Cancel();
-    void Close();
+    // Opens the exchange's port.
+    bool Open() override;
+    void Start() override;
+    void Cancel() override;
+    void Close() override;
+    bool IsRunning() const override { return exchange_->IsRunning(); }
+    int TotalBlocks() const override { return exchange_->TotalBlocks(); }
 
     // Gives the driver another exchange for its next run and hands back the one it had, so
     // that one window can read and write over the port it holds open. Only between runs.
     std::unique_ptr<TExchange> SwapExchange(std::unique_ptr<TExchange> exchange);
 
     bool IsOpen() const { return line_.IsOpen(); }
-    bool IsRunning() const { return exchange_->IsRunning(); }
     const TExchange& Exchange() const { return *exchange_; }
 
 Q_SIGNALS:
-    void progress(int done, int total);
+    // The bytes just received, for the read's log (HexLogLine()).
     void received(const QByteArray& bytes);
-    void finished(const TLinkResult& result);
 
 private:
     using Event = std::function<TLinkActions(TExchange&)>;

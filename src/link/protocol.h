@@ -45,17 +45,3 @@ quint8 ChooseLinkKey(const QString& portName, const std::function<quint32()>& ra
 QString HexLogLine(const QByteArray& bytes);
 
 } // namespace wire
-
-// How long the program waits, in milliseconds.
-namespace linktime {
-constexpr int StartPause = 450;            // after the user starts, before flushing the port
-constexpr int FlushPause = 50;             // after flushing, before the opening frame
-constexpr int IdentPause = 5;              // after the handshake, before the identification request
-constexpr int HandshakeReply = 500;        // for the handshake and the identification reply
-constexpr int TransferReply = 450;         // for each reply during the block transfer
-constexpr int Restart = 500;               // before the read starts over after a line error
-constexpr int NoAnswerMessageDelay = 2500; // before telling the user the radio did not answer
-constexpr int CloseDelay = 300;            // before a window closes itself after a failure
-constexpr int ReadDrainCap = 51 * 20;      // longest wait for a frame to leave while reading
-constexpr int WriteDrainCap = 101 * 50;    // and while writing
-} // namespace linktime

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-TReadExchange::TReadExchange(TCore& core, const QString& portName) : TExchange(core, portName) {}
+TReadExchange::TReadExchange(const TMacList& models, const TLinkSettings& settings)
+    : TExchange(settings), models_(models) {}
 
 bool TReadExchange::modelAccepted(const QString& code) const {
-    return core_.MacList.ChannelCountOf(code) != 0;
+    return models_.ChannelCountOf(code) != 0;
 }
 
 void TReadExchange::identificationAccepted(const QString& code) {
@@ -19,7 +20,7 @@ void TReadExchange::identificationAccepted(const QString& code) {
 void TReadExchange::sendAck() {
     ackPhase_ = true;
     expect(1);
-    sendThenArm(wire::Single(wire::Ack), TLinkTimer::Try, linktime::TransferReply);
+    sendThenArm(wire::Single(wire::Ack), TLinkTimer::Try, Timings().transferReply);
 }
 
 void TReadExchange::transferReply() {
@@ -30,7 +31,7 @@ void TReadExchange::transferReply() {
         ackPhase_ = false;
         if (blockAddress_ < addr::ImageSize) {
             expect(wire::ReadReplyLength);
-            sendThenArm(wire::ReadRequest(blockAddress_), TLinkTimer::Try, linktime::TransferReply);
+            sendThenArm(wire::ReadRequest(blockAddress_), TLinkTimer::Try, Timings().transferReply);
         } else {
             sendEndThenFinish(TLinkResult::Completed);
         }
@@ -50,9 +51,9 @@ void TReadExchange::lineError(const QString& reason) {
     flushBuffers();
     if (retryArmed_) {
         retryArmed_ = false;
-        failWhen(TLinkTimer::Restart, linktime::Restart, std::nullopt);
+        failWhen(TLinkTimer::Restart, Timings().restart, std::nullopt);
     } else {
-        failWhen(TLinkTimer::Try, linktime::TransferReply, TLinkResult::LineFailed, reason);
+        failWhen(TLinkTimer::Try, Timings().transferReply, TLinkResult::LineFailed, reason);
     }
 }
 

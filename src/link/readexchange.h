@@ -3,6 +3,7 @@
 #include "exchange.h"
 
 #include "model/image.h"
+#include "model/maclist.h"
 
 #include <algorithm>
 
@@ -16,8 +17,9 @@
 // the next one fails it.
 class TReadExchange : public TExchange {
 public:
-    TReadExchange(TCore& core, const QString& portName);
-    explicit TReadExchange(TCore& core) : TReadExchange(core, core.All.PortName) {}
+    // `models` (the catalogue's, read-only) must outlive the exchange: a radio whose model
+    // code is not among them is refused.
+    TReadExchange(const TMacList& models, const TLinkSettings& settings);
 
     int TotalBlocks() const override { return addr::ImageSize / wire::BlockBytes; }
     bool CanStartAgain() const override { return false; }
@@ -35,7 +37,7 @@ protected:
     bool logsBytes() const override { return true; }
     TLinkResult::After afterResult(TLinkResult::Kind kind) const override;
     QString TLanguage::*completedMessage() const override { return &TLanguage::ReadOk; }
-    int drainCap() const override { return linktime::ReadDrainCap; }
+    int drainCap() const override { return Timings().readDrainCap; }
     int currentBlock() const override {
         return std::min(receivedCount_ / wire::BlockBytes + 1, TotalBlocks());
     }
@@ -43,6 +45,7 @@ protected:
 private:
     void sendAck();
 
+    const TMacList& models_;
     Image image_{};
     int receivedCount_ = 0;
     bool ackPhase_ = false;

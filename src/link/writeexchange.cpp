@@ -2,27 +2,28 @@
 
 #include "model/imagedefaults.h"
 
-TWriteExchange::TWriteExchange(TCore& core, const QString& portName)
-    : TExchange(core, portName), clock_([] { return QDateTime::currentDateTime(); }) {}
+TWriteExchange::TWriteExchange(const TCore& document, const TLinkSettings& settings)
+    : TExchange(settings), document_(document),
+      clock_([] { return QDateTime::currentDateTime(); }) {}
 
 void TWriteExchange::beginRun() {
-    image_ = core_.All.image;
-    StampModelIdentity(core_, image_);
+    image_ = document_.All.image;
+    StampModelIdentity(document_, image_);
 }
 
 bool TWriteExchange::modelAccepted(const QString& code) const {
     // both built-in models share one code, so the band does not matter here
-    return code == core_.All.ModelCode;
+    return code == document_.All.ModelCode;
 }
 
 void TWriteExchange::identificationAccepted(const QString&) {
     // the radio keeps the moment it was accepted for writing, not when the user pressed
-    StampWriteTime(core_, image_, clock_());
+    StampWriteTime(document_, image_, clock_());
     phase_ = Phase::Transfer;
     blockAddress_ = -wire::BlockBytes;
     blockCount_ = 0;
     expect(1);
-    sendThenArm(wire::Single(wire::Ack), TLinkTimer::Try, linktime::TransferReply);
+    sendThenArm(wire::Single(wire::Ack), TLinkTimer::Try, Timings().transferReply);
 }
 
 void TWriteExchange::transferReply() {
@@ -33,7 +34,7 @@ void TWriteExchange::transferReply() {
     if (blockAddress_ < addr::WriteSize) {
         ++blockCount_;
         sendThenArm(wire::WriteFrame(blockAddress_, image_.data() + blockAddress_), TLinkTimer::Try,
-                    linktime::TransferReply);
+                    Timings().transferReply);
         progress(blockCount_);
     } else {
         sendEndThenFinish(TLinkResult::Completed);

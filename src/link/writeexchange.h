@@ -2,6 +2,8 @@
 
 #include "exchange.h"
 
+#include "model/core.h"
+
 #include <QDateTime>
 #include <algorithm>
 
@@ -12,8 +14,9 @@
 // document. After a completed write the same exchange can run again for the next radio.
 class TWriteExchange : public TExchange {
 public:
-    TWriteExchange(TCore& core, const QString& portName);
-    explicit TWriteExchange(TCore& core) : TWriteExchange(core, core.All.PortName) {}
+    // `document` must outlive the exchange; it is only read: each run takes its image,
+    // model and band as they are at the start.
+    TWriteExchange(const TCore& document, const TLinkSettings& settings);
 
     int TotalBlocks() const override { return addr::WriteSize / wire::BlockBytes; }
     bool CanStartAgain() const override { return true; }
@@ -32,10 +35,11 @@ protected:
     void lineError(const QString& reason) override;
     TLinkResult::After afterResult(TLinkResult::Kind kind) const override;
     QString TLanguage::*completedMessage() const override { return &TLanguage::WriteOk; }
-    int drainCap() const override { return linktime::WriteDrainCap; }
+    int drainCap() const override { return Timings().writeDrainCap; }
     int currentBlock() const override { return std::max(blockCount_, 1); }
 
 private:
+    const TCore& document_;
     std::function<QDateTime()> clock_;
     int blockCount_ = 0;
     Image image_{};

@@ -1,71 +1,68 @@
 #pragma once
 
-#include "linkresult.h"
+#include "link/linkresult.h"
+#include "link/linkrunner.h"
+#include "link/linktimings.h"
 
 #include <QDialog>
 #include <QTimer>
-#include <memory>
 
 class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
-class TExchange;
 class TLanguage;
-class TLinkDriver;
-struct TCore;
+
+// The language a link window speaks: the messages it shows, and the language file its
+// captions come from when the user chose another language than the built-in English.
+struct TLinkWindowLanguage {
+    const TLanguage& messages;
+    QString file;
+    bool translated = false;
+};
 
 // What the read and the write window have in common: a progress bar and the Ok and Cancel
-// buttons over a link driver. The port opens once the window is on screen; Ok starts the
-// exchange; the result is shown through the program's message box, after which the window
+// buttons over a link runner. The port opens once the window is on screen; Ok starts the
+// run; the result is shown through the program's message box, after which the window
 // closes itself a moment later, stays open for the user to close, or gets ready to run
-// again, as the exchange says. Closing the window in any way stops the exchange at once
-// without an end frame and releases the port.
-class TLinkDialog : public QDialog {
+// again, as the run says. Closing the window in any way stops the run at once without an
+// end frame and releases the port.
+class TLinkWindow : public QDialog {
     Q_OBJECT
 public:
-    ~TLinkDialog() override;
+    ~TLinkWindow() override;
 
     void done(int result) override;
 
 protected:
-    TLinkDialog(TCore& core, const TLanguage& messages, const QString& languageFile,
-                std::unique_ptr<TExchange> exchange, const QString& name, const QString& caption,
-                QWidget* parent);
+    // The window owns `runner`.
+    TLinkWindow(const TLinkWindowLanguage& language, const TLinkTimings& timings,
+                TLinkRunner* runner, const QString& name, const QString& caption, QWidget* parent);
 
     void showEvent(QShowEvent* event) override;
     // Before the message is shown. The result is never Cancelled here.
     virtual void runEnded(const TLinkResult& result);
     virtual void runStarting() {}
-    // Before anything else is done with a result (never Cancelled): a window that runs
-    // several exchanges in a row starts the next one here and returns true; the dialog then
-    // waits for that run. It may also change the result before it is shown.
-    virtual bool chainRun(TLinkResult& result) {
-        Q_UNUSED(result);
-        return false;
-    }
     // Puts a row of options between the progress bar and the buttons.
     void addOptions(QWidget* options);
+    // Back to the start: the bar empty, Ok ready for the next run.
+    void readyAgain();
 
-    TLinkDriver& Driver() { return *driver_; }
-    const TLanguage& Messages() const { return messages_; }
-    QProgressBar* pBar_;
-    QPushButton* btnOk_;
-    QPushButton* btnCancel_;
+    const TLanguage& Messages() const { return language_.messages; }
+    QProgressBar* progressBar_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
 
 private:
-    void FormShow();
-    void OpenRadioPort();
-    void btnOkClick();
-    void linkFinished(const TLinkResult& result);
-    void presentResult(const TLinkResult& result);
-    void CloseTimeTimer();
+    void translateOnFirstShow();
+    void openRadioPort();
+    void startRun();
+    void runFinished(const TLinkResult& result);
+    void closeAfterResult();
 
-    TCore& core_;
-    const TLanguage& messages_;
-    QString languageFile_;
-    TLinkDriver* driver_;
+    TLinkWindowLanguage language_;
+    TLinkRunner* runner_;
     QVBoxLayout* layout_;
-    QTimer closeTime_;
+    QTimer closeTimer_;
     int closeResult_ = Rejected;
     bool shown_ = false;
 };

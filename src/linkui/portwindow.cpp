@@ -1,6 +1,6 @@
-#include "setport.h"
+#include "portwindow.h"
 
-#include "portname.h"
+#include "link/portname.h"
 
 #include "i18n/languagefile.h"
 #include "i18nui/msgbox.h"
@@ -25,17 +25,19 @@ namespace {
 enum Column { PortColumn, DescriptionColumn, ManufacturerColumn, UsbIdColumn, ColumnCount };
 }
 
-TfSetPort::TfSetPort(TALL& all, const QList<TPresentPort>& present, const QString& languageFile,
-                     QWidget* parent, Picker picker)
-    : QDialog(parent), all_(all), present_(present), languageFile_(languageFile), picker_(picker) {
+TPortWindow::TPortWindow(const QString& configuredPort, const QList<TPresentPort>& present,
+                         const QString& languageFile, bool translated, QWidget* parent,
+                         Picker picker)
+    : QDialog(parent), configuredPort_(configuredPort), chosenPort_(configuredPort),
+      translated_(translated), present_(present), languageFile_(languageFile), picker_(picker) {
     setObjectName(QStringLiteral("fSetPort"));
     setWindowTitle(QStringLiteral("Communication Port"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     // its caption is the window's own, set when shown
-    cxPort_ = new QGroupBox(QStringLiteral("Port"), this);
-    cxPort_->setObjectName(QStringLiteral("cxPort"));
-    SetTag(cxPort_, tag::NotTranslated);
+    portBox_ = new QGroupBox(QStringLiteral("Port"), this);
+    portBox_->setObjectName(QStringLiteral("cxPort"));
+    SetTag(portBox_, tag::NotTranslated);
     if (picker_ == Picker::ComButtons)
         BuildComButtons();
     else
@@ -43,110 +45,111 @@ TfSetPort::TfSetPort(TALL& all, const QList<TPresentPort>& present, const QStrin
 
     // never shown: the translatable prefix of the COM buttons, and the names of the
     // ports present
-    lbName_ = new QLabel(QStringLiteral("Port:"), this);
-    lbName_->setObjectName(QStringLiteral("lbName"));
-    lbName_->hide();
-    cbCom_ = new QComboBox(this);
-    cbCom_->setObjectName(QStringLiteral("cbCom"));
-    SetTag(cbCom_, tag::NotTranslated);
-    cbCom_->hide();
+    comPrefixLabel_ = new QLabel(QStringLiteral("Port:"), this);
+    comPrefixLabel_->setObjectName(QStringLiteral("lbName"));
+    comPrefixLabel_->hide();
+    presentPortNames_ = new QComboBox(this);
+    presentPortNames_->setObjectName(QStringLiteral("cbCom"));
+    SetTag(presentPortNames_, tag::NotTranslated);
+    presentPortNames_->hide();
 
     const TOkCancelButtons buttons = MakeOkCancelButtons(this);
-    btnOk_ = buttons.ok;
-    btnCancel_ = buttons.cancel;
+    okButton_ = buttons.ok;
+    cancelButton_ = buttons.cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 12);
     layout->setSpacing(14);
-    layout->addWidget(cxPort_);
+    layout->addWidget(portBox_);
     layout->addLayout(buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(btnOk_, &QPushButton::clicked, this, &TfSetPort::btnOKClick);
-    connect(btnCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton_, &QPushButton::clicked, this, &TPortWindow::acceptChoice);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfSetPort::BuildComButtons() {
-    auto* grid = new QGridLayout(cxPort_);
+void TPortWindow::BuildComButtons() {
+    auto* grid = new QGridLayout(portBox_);
     grid->setHorizontalSpacing(24);
     // the captions come when the window is shown; every column is as wide as "COM20"
     const int width = QRadioButton(QStringLiteral("COM20")).sizeHint().width();
     for (int n = 1; n <= ComButtonCount; ++n) {
-        auto* button = new QRadioButton(cxPort_);
+        auto* button = new QRadioButton(portBox_);
         button->setObjectName(QStringLiteral("cxPort%1").arg(n));
         button->setMinimumWidth(width);
         button->setEnabled(false);
         // four columns of five, top to bottom
         grid->addWidget(button, (n - 1) % 5, (n - 1) / 5);
-        cxPortN_ << button;
+        comButtons_ << button;
     }
 }
 
-void TfSetPort::BuildDeviceList() {
-    gvPorts_ = new QTableWidget(0, ColumnCount, cxPort_);
-    gvPorts_->setObjectName(QStringLiteral("gvPorts"));
-    gvPorts_->setHorizontalHeaderLabels({QStringLiteral("Port"), QStringLiteral("Description"),
-                                         QStringLiteral("Manufacturer"), QStringLiteral("USB ID")});
-    gvPorts_->verticalHeader()->hide();
-    gvPorts_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gvPorts_->setSelectionMode(QAbstractItemView::SingleSelection);
-    gvPorts_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gvPorts_->setWordWrap(false);
-    gvPorts_->verticalHeader()->setDefaultSectionSize(gvPorts_->fontMetrics().height() + 8);
+void TPortWindow::BuildDeviceList() {
+    portTable_ = new QTableWidget(0, ColumnCount, portBox_);
+    portTable_->setObjectName(QStringLiteral("gvPorts"));
+    portTable_->setHorizontalHeaderLabels({QStringLiteral("Port"), QStringLiteral("Description"),
+                                           QStringLiteral("Manufacturer"),
+                                           QStringLiteral("USB ID")});
+    portTable_->verticalHeader()->hide();
+    portTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    portTable_->setSelectionMode(QAbstractItemView::SingleSelection);
+    portTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    portTable_->setWordWrap(false);
+    portTable_->verticalHeader()->setDefaultSectionSize(portTable_->fontMetrics().height() + 8);
     // what the system calls the device takes the room that is left
-    gvPorts_->horizontalHeader()->setSectionResizeMode(DescriptionColumn, QHeaderView::Stretch);
-    gvPorts_->horizontalHeader()->setHighlightSections(false);
-    gvPorts_->setFixedSize(580, 200);
+    portTable_->horizontalHeader()->setSectionResizeMode(DescriptionColumn, QHeaderView::Stretch);
+    portTable_->horizontalHeader()->setHighlightSections(false);
+    portTable_->setFixedSize(580, 200);
 
-    lbDevice_ = new QLabel(QStringLiteral("Device:"), cxPort_);
-    lbDevice_->setObjectName(QStringLiteral("lbDevice"));
-    cxDevice_ = new QLineEdit(cxPort_);
-    cxDevice_->setObjectName(QStringLiteral("cxDevice"));
-    cxDevice_->setPlaceholderText(QStringLiteral("/dev/ttyUSB0"));
-    lbDevice_->setBuddy(cxDevice_);
+    deviceLabel_ = new QLabel(QStringLiteral("Device:"), portBox_);
+    deviceLabel_->setObjectName(QStringLiteral("lbDevice"));
+    deviceEdit_ = new QLineEdit(portBox_);
+    deviceEdit_->setObjectName(QStringLiteral("cxDevice"));
+    deviceEdit_->setPlaceholderText(QStringLiteral("/dev/ttyUSB0"));
+    deviceLabel_->setBuddy(deviceEdit_);
 
     auto* device = new QHBoxLayout;
-    device->addWidget(lbDevice_);
-    device->addWidget(cxDevice_, 1);
-    auto* layout = new QVBoxLayout(cxPort_);
-    layout->addWidget(gvPorts_);
+    device->addWidget(deviceLabel_);
+    device->addWidget(deviceEdit_, 1);
+    auto* layout = new QVBoxLayout(portBox_);
+    layout->addWidget(portTable_);
     layout->addLayout(device);
 
-    connect(gvPorts_, &QTableWidget::itemSelectionChanged, this,
-            &TfSetPort::gvPortsSelectionChanged);
-    connect(gvPorts_, &QTableWidget::cellDoubleClicked, this, &TfSetPort::btnOKClick);
+    connect(portTable_, &QTableWidget::itemSelectionChanged, this,
+            &TPortWindow::showSelectedDevice);
+    connect(portTable_, &QTableWidget::cellDoubleClicked, this, &TPortWindow::acceptChoice);
 }
 
-void TfSetPort::showEvent(QShowEvent* event) {
+void TPortWindow::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
-        FormShow();
+        fillOnFirstShow();
     }
     QDialog::showEvent(event);
 }
 
-void TfSetPort::FormShow() {
-    if (all_.LanguageIndex > 0) TranslateForm(this, languageFile_, true);
-    const QString prefix = all_.LanguageIndex > 0 ? lbName_->text() : QStringLiteral("COM");
-    for (int n = 1; n <= cxPortN_.size(); ++n)
-        cxPortN_[n - 1]->setText(prefix + QString::number(n));
-    cxPort_->setTitle(windowTitle());
+void TPortWindow::fillOnFirstShow() {
+    if (translated_) TranslateForm(this, languageFile_, true);
+    const QString prefix = translated_ ? comPrefixLabel_->text() : QStringLiteral("COM");
+    for (int n = 1; n <= comButtons_.size(); ++n)
+        comButtons_[n - 1]->setText(prefix + QString::number(n));
+    portBox_->setTitle(windowTitle());
 
-    cbCom_->clear();
+    presentPortNames_->clear();
     for (const TPresentPort& port : present_)
-        cbCom_->addItem(port.name);
+        presentPortNames_->addItem(port.name);
 
     if (picker_ == Picker::ComButtons) {
         for (const TPresentPort& port : present_)
             if (const auto n = ComPortNumber(port.name); n && *n >= 1 && *n <= ComButtonCount)
-                cxPortN_[*n - 1]->setEnabled(true);
+                comButtons_[*n - 1]->setEnabled(true);
         // the configured port stays chosen even when it is not present now
-        if (const auto n = ComPortNumber(all_.PortName); n && *n >= 1 && *n <= ComButtonCount)
-            cxPortN_[*n - 1]->setChecked(true);
+        if (const auto n = ComPortNumber(configuredPort_); n && *n >= 1 && *n <= ComButtonCount)
+            comButtons_[*n - 1]->setChecked(true);
         return;
     }
 
-    gvPorts_->setRowCount(int(present_.size()));
+    portTable_->setRowCount(int(present_.size()));
     for (int row = 0; row < present_.size(); ++row) {
         const TPresentPort& port = present_[row];
         const QString texts[ColumnCount] = {port.name, port.description, port.manufacturer,
@@ -154,54 +157,54 @@ void TfSetPort::FormShow() {
         for (int c = 0; c < ColumnCount; ++c) {
             auto* item = new QTableWidgetItem(texts[c]);
             item->setToolTip(c == PortColumn ? port.location : texts[c]);
-            gvPorts_->setItem(row, c, item);
+            portTable_->setItem(row, c, item);
         }
     }
     for (const int c : {PortColumn, ManufacturerColumn, UsbIdColumn}) {
-        gvPorts_->resizeColumnToContents(c);
-        gvPorts_->setColumnWidth(c, qBound(90, gvPorts_->columnWidth(c) + 12, 180));
+        portTable_->resizeColumnToContents(c);
+        portTable_->setColumnWidth(c, qBound(90, portTable_->columnWidth(c) + 12, 180));
     }
     // the configured port, by its name or by the device it stands for ("COM1" is ttyS0)
-    const QString location = PortSystemLocation(all_.PortName);
+    const QString location = PortSystemLocation(configuredPort_);
     for (int row = 0; row < present_.size(); ++row)
-        if (present_[row].name == all_.PortName || present_[row].location == location)
-            gvPorts_->selectRow(row);
-    cxDevice_->setText(all_.PortName);
+        if (present_[row].name == configuredPort_ || present_[row].location == location)
+            portTable_->selectRow(row);
+    deviceEdit_->setText(configuredPort_);
     // with no port of the list chosen, the user most likely types one
-    if (gvPorts_->selectedItems().isEmpty()) {
-        cxDevice_->selectAll();
-        cxDevice_->setFocus();
+    if (portTable_->selectedItems().isEmpty()) {
+        deviceEdit_->selectAll();
+        deviceEdit_->setFocus();
     } else {
-        gvPorts_->setFocus();
+        portTable_->setFocus();
     }
 }
 
-void TfSetPort::gvPortsSelectionChanged() {
-    const QList<QTableWidgetItem*> selected = gvPorts_->selectedItems();
-    if (!selected.isEmpty()) cxDevice_->setText(present_[selected.first()->row()].name);
+void TPortWindow::showSelectedDevice() {
+    const QList<QTableWidgetItem*> selected = portTable_->selectedItems();
+    if (!selected.isEmpty()) deviceEdit_->setText(present_[selected.first()->row()].name);
 }
 
-void TfSetPort::btnOKClick() {
+void TPortWindow::acceptChoice() {
     if (picker_ == Picker::ComButtons) {
-        for (int n = 1; n <= cxPortN_.size(); ++n)
-            if (cxPortN_[n - 1]->isChecked()) all_.PortName = QStringLiteral("COM%1").arg(n);
+        for (int n = 1; n <= comButtons_.size(); ++n)
+            if (comButtons_[n - 1]->isChecked()) chosenPort_ = QStringLiteral("COM%1").arg(n);
     } else {
-        const QString typed = cxDevice_->text().trimmed();
+        const QString typed = deviceEdit_->text().trimmed();
         // a typed device that is not there would fail only at the next read; say so now,
         // but let the user keep it (a cable about to be plugged in, say)
         const bool listed = std::any_of(present_.cbegin(), present_.cend(),
                                         [&](const TPresentPort& p) { return p.name == typed; });
-        if (!typed.isEmpty() && typed != all_.PortName && !listed && !PortDeviceExists(typed)) {
+        if (!typed.isEmpty() && typed != configuredPort_ && !listed && !PortDeviceExists(typed)) {
             TLanguage messages;
             LoadMessages(messages, languageFile_);
             const QString text = QString(messages.DeviceMissing).arg(PortSystemLocation(typed));
             if (ShowMessage(messages.Confirmation, text, msgbox::Question) != msgbox::Yes) {
-                cxDevice_->setFocus();
-                cxDevice_->selectAll();
+                deviceEdit_->setFocus();
+                deviceEdit_->selectAll();
                 return;
             }
         }
-        if (!typed.isEmpty()) all_.PortName = typed;
+        if (!typed.isEmpty()) chosenPort_ = typed;
     }
     accept();
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "portlist.h"
-
-#include "model/tall.h"
+#include "link/portlist.h"
 
 #include <QDialog>
 #include <QList>
@@ -15,15 +13,16 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
-// Setup > Communication Port: which serial port the radio hangs on. The only effect is the
-// state's port name, which the configuration file keeps as "Com".
+// Setup > Communication Port: which serial port the radio hangs on. The window starts from
+// the configured port and gives back the one chosen (ChosenPort()); the caller keeps it in
+// the configuration, whose file holds it as "Com".
 //
 // On Windows ports are "COM" and a number, and the window offers twenty buttons, COM1 to
 // COM20, of which those present can be chosen; a higher port is set in the configuration
 // file. Elsewhere ports are devices: the window lists those present with what the system
 // knows about them (description, maker, USB ids) and takes any device path typed in, such
 // as a pseudo-terminal's, which no port list shows.
-class TfSetPort : public QDialog {
+class TPortWindow : public QDialog {
     Q_OBJECT
 public:
     enum class Picker { ComButtons, DeviceList };
@@ -34,8 +33,16 @@ public:
 #endif
 
     // `present`: the ports present now, as ListPresentPortDetails() gives them.
-    TfSetPort(TALL& all, const QList<TPresentPort>& present, const QString& languageFile,
-              QWidget* parent = nullptr, Picker picker = NativePicker);
+    // `languageFile`: where the captions come from when `translated`.
+    TPortWindow(const QString& configuredPort, const QList<TPresentPort>& present,
+                const QString& languageFile, bool translated, QWidget* parent = nullptr,
+                Picker picker = NativePicker);
+
+    // The port the user chose; the configured one until Ok was pressed, or when no port
+    // was picked.
+    const QString& ChosenPort() const {
+        return chosenPort_;
+    }
 
     static constexpr int ComButtonCount = 20;
 
@@ -45,22 +52,24 @@ protected:
 private:
     void BuildComButtons();
     void BuildDeviceList();
-    void FormShow();
-    void btnOKClick();
-    void gvPortsSelectionChanged();
+    void fillOnFirstShow();
+    void acceptChoice();
+    void showSelectedDevice();
 
-    TALL& all_;
+    QString configuredPort_;
+    QString chosenPort_;
+    bool translated_;
     QList<TPresentPort> present_;
     QString languageFile_;
     Picker picker_;
     bool shown_ = false;
-    QGroupBox* cxPort_;
-    QList<QRadioButton*> cxPortN_; // cxPort1 to cxPort20
-    QTableWidget* gvPorts_ = nullptr;
-    QLabel* lbDevice_ = nullptr;
-    QLineEdit* cxDevice_ = nullptr;
-    QLabel* lbName_;
-    QComboBox* cbCom_;
-    QPushButton* btnOk_;
-    QPushButton* btnCancel_;
+    QGroupBox* portBox_;
+    QList<QRadioButton*> comButtons_; // COM1 to COM20
+    QTableWidget* portTable_ = nullptr;
+    QLabel* deviceLabel_ = nullptr;
+    QLineEdit* deviceEdit_ = nullptr;
+    QLabel* comPrefixLabel_;      // never shown: the translated "COM" of the buttons
+    QComboBox* presentPortNames_; // never shown: the names of the ports present
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
 };

@@ -1,8 +1,8 @@
-#include "readradio.h"
+#include "readradiowindow.h"
 
-#include "linkdriver.h"
-#include "protocol.h"
-#include "readexchange.h"
+#include "link/linkdriver.h"
+#include "link/protocol.h"
+#include "link/readexchange.h"
 
 #include "i18n/language.h"
 #include "i18nui/msgbox.h"
@@ -11,31 +11,39 @@
 
 #include <QPlainTextEdit>
 
-TfReadRadio::TfReadRadio(TDocument& document, const TLanguage& messages,
-                         const QString& languageFile, QWidget* parent)
-    : TLinkDialog(document.Core(), messages, languageFile,
-                  std::make_unique<TReadExchange>(document.Core()), QStringLiteral("fReadRadio"),
+TReadRadioWindow::TReadRadioWindow(TDocument& document, const TLinkWindowLanguage& language,
+                                   const TLinkSettings& settings, QWidget* parent)
+    : TReadRadioWindow(document, language, settings,
+                       new TLinkDriver(std::make_unique<TReadExchange>(
+                           std::as_const(document).Core().MacList, settings)),
+                       parent) {}
+
+TReadRadioWindow::TReadRadioWindow(TDocument& document, const TLinkWindowLanguage& language,
+                                   const TLinkSettings& settings, TLinkDriver* driver,
+                                   QWidget* parent)
+    : TLinkWindow(language, settings.timings, driver, QStringLiteral("fReadRadio"),
                   QStringLiteral("Read data From radio"), parent),
-      document_(document), exchange_(static_cast<const TReadExchange&>(Driver().Exchange())) {
-    mr_ = new QPlainTextEdit(this);
-    mr_->setObjectName(QStringLiteral("mr"));
-    mr_->setReadOnly(true);
-    mr_->hide();
-    connect(&Driver(), &TLinkDriver::received, this,
-            [this](const QByteArray& bytes) { mr_->appendPlainText(wire::HexLogLine(bytes)); });
+      document_(document), exchange_(static_cast<const TReadExchange&>(driver->Exchange())) {
+    receivedLog_ = new QPlainTextEdit(this);
+    receivedLog_->setObjectName(QStringLiteral("mr"));
+    receivedLog_->setReadOnly(true);
+    receivedLog_->hide();
+    connect(driver, &TLinkDriver::received, this, [this](const QByteArray& bytes) {
+        receivedLog_->appendPlainText(wire::HexLogLine(bytes));
+    });
 }
 
-void TfReadRadio::runStarting() {
-    mr_->clear();
+void TReadRadioWindow::runStarting() {
+    receivedLog_->clear();
     readComplete_ = false;
 }
 
-void TfReadRadio::runEnded(const TLinkResult& result) {
+void TReadRadioWindow::runEnded(const TLinkResult& result) {
     readComplete_ = result.ok();
     if (!readComplete_) return;
     // the radio's bytes as it sent them, before the document repairs anything
     const TBackupResult backup =
-        KeepBackup(document_.Core().FrqList, exchange_.ReceivedImage(),
+        KeepBackup(std::as_const(document_).Core().FrqList, exchange_.ReceivedImage(),
                    exchange_.ReportedModelCode(), QDateTime::currentDateTime());
     if (!backup.ok())
         ShowMessage(Messages().Caution, Messages().BackupError.arg(backup.error),

@@ -1,55 +1,49 @@
 #pragma once
 
-#include "linkdialog.h"
+#include "linkwindow.h"
 
-#include "model/image.h"
-
-#include <memory>
+#include "link/writepipeline.h"
 
 class QCheckBox;
 class TDocument;
-class TExchange;
-class TReadExchange;
-class TWriteExchange;
 
 // Program > Write To Radio. Writes the document's image to the radio. After a completed
 // write the window stays open with Ok ready again, so a dealer can program one radio
 // after another with the same image. The model identity and write time that a completed
 // write stamped into the radio also go into the document, as one undoable step.
 //
-// Two check boxes, remembered between runs, add reads around the write: "check before
-// writing" reads the radio first (keeping a backup of it) and asks before writing a radio
-// of another model or band; "verify after writing" reads the radio back and reports the
-// first address that does not hold what was sent. With both off the window talks to the
-// radio exactly as a plain write does.
-class TfWriteRadio : public TLinkDialog {
+// Two check boxes add reads around the write: "check before writing" reads the radio
+// first (keeping a backup of it) and asks before writing a radio of another model or
+// band; "verify after writing" reads the radio back and reports the first address that
+// does not hold what was sent. With both off the window talks to the radio exactly as a
+// plain write does. The window starts with the options it is given; the caller keeps what
+// the user ticked (ChosenOptions()) for the next time.
+class TWriteRadioWindow : public TLinkWindow {
     Q_OBJECT
 public:
-    TfWriteRadio(TDocument& document, const TLanguage& messages, const QString& languageFile,
-                 QWidget* parent = nullptr);
-    ~TfWriteRadio() override;
+    TWriteRadioWindow(TDocument& document, const TLinkWindowLanguage& language,
+                      const TLinkSettings& settings, const TWriteOptions& options,
+                      QWidget* parent = nullptr);
+    ~TWriteRadioWindow() override;
+
+    TWriteOptions ChosenOptions() const;
 
 protected:
     void runStarting() override;
-    bool chainRun(TLinkResult& result) override;
     void runEnded(const TLinkResult& result) override;
 
 private:
-    enum class Stage { Check, Write, Verify };
-    void useWriter();
-    void useReader();
-    const TReadExchange& reader();
-    bool checked();
-    bool written(TLinkResult& result);
-    void verified(TLinkResult& result);
+    TWriteRadioWindow(TDocument& document, const TLinkWindowLanguage& language,
+                      const TLinkSettings& settings, const TWriteOptions& options,
+                      TWritePipeline* pipeline, QWidget* parent);
+    void keepBackupOrSayWhy(const TBackupResult& backup);
+    bool confirmOtherRadio(const QString& radioKind, const QString& documentKind);
+    void putStampInDocument(const Image& sent);
+    void readyForAnotherTry();
+    void enableOptions(bool enabled);
 
     TDocument& document_;
-    const TWriteExchange* writer_;
-    // the write exchange while the driver reads, so the next radio is written by the same one
-    std::unique_ptr<TExchange> parked_;
-    QCheckBox* cbCheck_;
-    QCheckBox* cbVerify_;
-    Stage stage_ = Stage::Write;
-    TLinkResult writeResult_;
-    Image sent_{};
+    TWritePipeline* pipeline_;
+    QCheckBox* checkBeforeBox_;
+    QCheckBox* verifyAfterBox_;
 };

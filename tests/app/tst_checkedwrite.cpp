@@ -4,6 +4,7 @@
 
 #include "shellfixture.h"
 
+#include "../link/linkfixtures.h"
 #include "../link/simradio.h"
 
 #include "app/commands.h"
@@ -89,6 +90,7 @@ private:
 
 void CheckedWriteTest::boxesAreRemembered() {
     ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
     QVERIFY(!f.all().CheckBeforeWrite);
     QVERIFY(!f.all().VerifyAfterWrite);
     bool offAtFirst = false;
@@ -124,9 +126,10 @@ void CheckedWriteTest::checkAsksBeforeWritingAnotherBand_data() {
 void CheckedWriteTest::checkAsksBeforeWritingAnotherBand() {
     QFETCH(int, answer);
     const Image vhf = radioImage(0xF0);
-    TSimRadio sim(vhf, {});
+    TSimRadio sim(vhf, {}, FastRadioQuietMs);
     QVERIFY(!sim.Path().isEmpty());
     ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
     f.all().PortName = sim.Path();
     f.all().CheckBeforeWrite = true;
     f.messages.answers = {answer};
@@ -173,8 +176,9 @@ void CheckedWriteTest::verifyCatchesAWrongByte_data() {
 void CheckedWriteTest::verifyCatchesAWrongByte() {
     QFETCH(QStringList, faults);
     QFETCH(QString, message);
-    TSimRadio sim(radioImage(0xF3), faults);
+    TSimRadio sim(radioImage(0xF3), faults, FastRadioQuietMs);
     ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
     f.all().PortName = sim.Path();
     f.all().VerifyAfterWrite = true;
     const int backupsBefore = backupCount();
@@ -195,8 +199,9 @@ void CheckedWriteTest::verifyCatchesAWrongByte() {
 
 void CheckedWriteTest::readKeepsABackup() {
     const Image radio = radioImage(0xF1);
-    TSimRadio sim(radio, {});
+    TSimRadio sim(radio, {}, FastRadioQuietMs);
     ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
     f.all().PortName = sim.Path();
     const QStringList before = QDir(BackupFolder()).entryList(QDir::Files);
     playUser(f, [&](QDialog& d) {

@@ -8,9 +8,9 @@
 #include "i18nui/languagedialog.h"
 #include "i18nui/translate.h"
 #include "link/linkresult.h"
-#include "link/readradio.h"
-#include "link/setport.h"
-#include "link/writeradio.h"
+#include "linkui/portwindow.h"
+#include "linkui/readradiowindow.h"
+#include "linkui/writeradiowindow.h"
 
 #include "../i18nui/keycollector.h"
 
@@ -32,13 +32,13 @@ QMap<QString, QString> windowKeys() {
     TranslateForm(&language, collector, true);
     TfFrmAbout about(f.all(), QString());
     TranslateForm(&about, collector, true);
-    for (const auto picker : {TfSetPort::Picker::ComButtons, TfSetPort::Picker::DeviceList}) {
-        TfSetPort port(f.all(), {}, QString(), nullptr, picker);
+    for (const auto picker : {TPortWindow::Picker::ComButtons, TPortWindow::Picker::DeviceList}) {
+        TPortWindow port(f.all().PortName, {}, QString(), false, nullptr, picker);
         TranslateForm(&port, collector, true);
     }
-    TfReadRadio read(f.db->Document, f.db->Messages, QString());
+    TReadRadioWindow read(f.db->Document, {f.db->Messages, QString(), false}, {});
     TranslateForm(&read, collector, true);
-    TfWriteRadio write(f.db->Document, f.db->Messages, QString());
+    TWriteRadioWindow write(f.db->Document, {f.db->Messages, QString(), false}, {}, {});
     TranslateForm(&write, collector, true);
     return collector.keys;
 }

@@ -9,7 +9,6 @@
 #include "app/commands.h"
 #include "app/statuspanels.h"
 #include "i18n/inifile.h"
-#include "link/protocol.h"
 
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -83,7 +82,7 @@ bool messagesShown(ShellFixture& f, int count) {
 
 // The window has had time to close itself, and has not.
 bool staysOpen(QDialog& d) {
-    QTest::qWait(linktime::CloseDelay * 2);
+    QTest::qWait(FastTimings().closeDelay * 2);
     return d.isVisible();
 }
 
@@ -130,9 +129,10 @@ void LinkDialogsTest::readCompletes_data() {
 void LinkDialogsTest::readCompletes() {
     QFETCH(QStringList, options);
     const Image radioImage = RadioImage(0xF1);
-    TSimRadio sim(radioImage, options);
+    TSimRadio sim(radioImage, options, FastRadioQuietMs);
     QVERIFY(!sim.Path().isEmpty());
     ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
     f.all().PortName = sim.Path();
     saveDocument(f);
     QVERIFY(!f.modified());
@@ -199,9 +199,10 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
     QFETCH(QStringList, options);
     QFETCH(QString, message);
     QFETCH(bool, closesItself);
-    TSimRadio sim(RadioImage(0xF1), options);
+    TSimRadio sim(RadioImage(0xF1), options, FastRadioQuietMs);
     QVERIFY(!sim.Path().isEmpty());
     ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
     f.all().PortName = sim.Path();
     const QString file = saveDocument(f);
     f.Edit();                          // unsaved edits a failed read must not lose
@@ -233,8 +234,9 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
 }
 
 void LinkDialogsTest::cancelDuringTheRead() {
-    TSimRadio sim(RadioImage(0xF1), {});
+    TSimRadio sim(RadioImage(0xF1), {}, FastRadioQuietMs);
     ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
     f.all().PortName = sim.Path();
     const QString file = saveDocument(f);
     const TDocumentState before = TDocumentState::Of(f.db->Document);
@@ -267,8 +269,9 @@ void LinkDialogsTest::cancelDuringTheRead() {
 }
 
 void LinkDialogsTest::writesTwiceInOneWindow() {
-    TSimRadio sim(RadioImage(0xF3), {});
+    TSimRadio sim(RadioImage(0xF3), {}, FastRadioQuietMs);
     ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
     f.all().PortName = sim.Path();
     QByteArray channel2;
     for (int a = addr::channel(2); a < addr::channel(3); ++a)
@@ -336,8 +339,9 @@ void LinkDialogsTest::failedWrite() {
     QFETCH(QString, message);
     QFETCH(bool, closesItself);
     QFETCH(bool, okAtMessage);
-    TSimRadio sim(RadioImage(0xF3), options);
+    TSimRadio sim(RadioImage(0xF3), options, FastRadioQuietMs);
     ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
     f.all().PortName = sim.Path();
 
     Seen seen;
@@ -374,6 +378,7 @@ void LinkDialogsTest::portCannotBeOpened_data() {
 void LinkDialogsTest::portCannotBeOpened() {
     QFETCH(int, tag);
     ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
     f.all().PortName = f.dir.filePath(QStringLiteral("no-such-port"));
     f.Edit();
     const TDocumentState before = TDocumentState::Of(f.db->Document);
@@ -407,6 +412,7 @@ void LinkDialogsTest::dialogsTranslateThemselves() {
     QFETCH(int, tag);
     QFETCH(QString, section);
     ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
     f.all().PortName = f.dir.filePath(QStringLiteral("no-such-port"));
     f.all().LanguageName = QStringLiteral("Chinese");
     f.all().LanguageIndex = 1;

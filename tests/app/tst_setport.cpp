@@ -6,7 +6,7 @@
 #include "app/commands.h"
 #include "app/statuspanels.h"
 #include "i18n/inifile.h"
-#include "link/setport.h"
+#include "linkui/portwindow.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -30,7 +30,7 @@ QList<TPresentPort> devices() {
     };
 }
 
-QRadioButton* comButton(TfSetPort& d, int n) {
+QRadioButton* comButton(TPortWindow& d, int n) {
     return d.findChild<QRadioButton*>(QStringLiteral("cxPort%1").arg(n));
 }
 
@@ -92,9 +92,10 @@ void SetPortTest::comButtonsShowWhatIsPresent() {
     QFETCH(int, checked);
     TALL all;
     all.PortName = portName;
-    TfSetPort d(all, comPorts(present), QString(), nullptr, TfSetPort::Picker::ComButtons);
+    TPortWindow d(all.PortName, comPorts(present), QString(), all.LanguageIndex > 0, nullptr,
+                  TPortWindow::Picker::ComButtons);
     d.show();
-    for (int n = 1; n <= TfSetPort::ComButtonCount; ++n) {
+    for (int n = 1; n <= TPortWindow::ComButtonCount; ++n) {
         QRadioButton* b = comButton(d, n);
         QCOMPARE(b->text(), QStringLiteral("COM%1").arg(n));
         QCOMPARE(b->isEnabled(), enabled.contains(n));
@@ -138,12 +139,13 @@ void SetPortTest::comButtonChoice() {
     QFETCH(QString, result);
     TALL all;
     all.PortName = portName;
-    TfSetPort d(all, comPorts({"COM1", "COM3"}), QString(), nullptr, TfSetPort::Picker::ComButtons);
+    TPortWindow d(all.PortName, comPorts({"COM1", "COM3"}), QString(), all.LanguageIndex > 0,
+                  nullptr, TPortWindow::Picker::ComButtons);
     d.show();
     if (click) QTest::mouseClick(comButton(d, click), Qt::LeftButton);
     QTest::mouseClick(button(d, qPrintable(press)), Qt::LeftButton);
     QVERIFY(!d.isVisible());
-    QCOMPARE(all.PortName, result);
+    QCOMPARE(d.ChosenPort(), result);
 }
 
 void SetPortTest::comButtonCaptionsFollowTheLanguageFile() {
@@ -157,7 +159,8 @@ void SetPortTest::comButtonCaptionsFollowTheLanguageFile() {
     all.PortName = QStringLiteral("COM1");
     for (const int index : {0, 1}) {
         all.LanguageIndex = index;
-        TfSetPort d(all, {}, file, nullptr, TfSetPort::Picker::ComButtons);
+        TPortWindow d(all.PortName, {}, file, all.LanguageIndex > 0, nullptr,
+                      TPortWindow::Picker::ComButtons);
         d.show();
         // the buttons are the prefix and their number, whatever the file says of them
         QCOMPARE(comButton(d, 1)->text(),
@@ -174,7 +177,8 @@ void SetPortTest::comButtonCaptionsFollowTheLanguageFile() {
 void SetPortTest::deviceListShowsWhatTheSystemKnows() {
     TALL all;
     all.PortName = QStringLiteral("ttyUSB0");
-    TfSetPort d(all, devices(), QString(), nullptr, TfSetPort::Picker::DeviceList);
+    TPortWindow d(all.PortName, devices(), QString(), all.LanguageIndex > 0, nullptr,
+                  TPortWindow::Picker::DeviceList);
     d.show();
     QTableWidget* t = table(d);
     QCOMPARE(t->rowCount(), 3);
@@ -202,7 +206,8 @@ void SetPortTest::configuredDeviceIsChosen() {
     QFETCH(int, row);
     TALL all;
     all.PortName = portName;
-    TfSetPort d(all, devices(), QString(), nullptr, TfSetPort::Picker::DeviceList);
+    TPortWindow d(all.PortName, devices(), QString(), all.LanguageIndex > 0, nullptr,
+                  TPortWindow::Picker::DeviceList);
     d.show();
     QApplication::setActiveWindow(&d);
     const QList<QTableWidgetItem*> selected = table(d)->selectedItems();
@@ -216,10 +221,10 @@ void SetPortTest::configuredDeviceIsChosen() {
 
 void SetPortTest::deviceChoice_data() {
     QTest::addColumn<QString>("portName");
-    QTest::addColumn<int>("row");       // -1: none clicked
-    QTest::addColumn<QString>("typed"); // replaces the field's text when not null
-    QTest::addColumn<QString>("press"); // a button, or "double-click" on the row
-    QTest::addColumn<int>("answer");    // to "the device is not there"; 0: not asked
+    QTest::addColumn<int>("row");        // -1: none clicked
+    QTest::addColumn<QString>("typed");  // replaces the field's text when not null
+    QTest::addColumn<QString>("press");  // a button, or "double-click" on the row
+    QTest::addColumn<int>("answer");     // to "the device is not there"; 0: not asked
     QTest::addColumn<QString>("result"); // empty: the window stays open
     QTest::newRow("a listed port") << "ttyS0" << 2 << QString() << "btnOk" << 0 << "ttyUSB1";
     QTest::newRow("double-click on a port")
@@ -254,7 +259,8 @@ void SetPortTest::deviceChoice() {
     if (answer) messages.answers = {answer};
     TALL all;
     all.PortName = portName;
-    TfSetPort d(all, devices(), QString(), nullptr, TfSetPort::Picker::DeviceList);
+    TPortWindow d(all.PortName, devices(), QString(), all.LanguageIndex > 0, nullptr,
+                  TPortWindow::Picker::DeviceList);
     d.show();
     QTableWidget* t = table(d);
     if (row >= 0) {
@@ -284,7 +290,7 @@ void SetPortTest::deviceChoice() {
         QCOMPARE(messages.texts, QStringList());
     }
     QCOMPARE(d.isVisible(), result.isEmpty());
-    QCOMPARE(all.PortName, result.isEmpty() ? portName : result);
+    QCOMPARE(d.ChosenPort(), result.isEmpty() ? portName : result);
 }
 
 void SetPortTest::choiceReachesStatusBarAndConfiguration() {

@@ -39,11 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
     core.All.PortName = QStringLiteral("COM3");
     BuildNewImage(core, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
 
+    const TLinkSettings settings{core.All.PortName, core.All.BaudRate, {}};
     std::unique_ptr<TExchange> exchange;
     if (setup & 1)
-        exchange = std::make_unique<TWriteExchange>(core);
+        exchange = std::make_unique<TWriteExchange>(core, settings);
     else
-        exchange = std::make_unique<TReadExchange>(core);
+        exchange = std::make_unique<TReadExchange>(core.MacList, settings);
     TRadioResponder responder(core.All.image, {});
     const TScriptedLink::Radio proper = RadioOf(responder);
 

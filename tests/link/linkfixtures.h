@@ -1,11 +1,25 @@
 #pragma once
 
+#include "link/linktimings.h"
 #include "model/core.h"
 #include "model/document.h"
 #include "model/imagedefaults.h"
 
 #include <QDateTime>
 #include <QtTest>
+
+// Waits a quarter of the real ones: quick, yet long enough for a loaded machine. The
+// virtual radio then forgets a half-done exchange after FastRadioQuietMs, before a read
+// that failed starts over.
+inline TLinkTimings FastTimings() {
+    return TLinkTimings().Scaled(0.25);
+}
+constexpr int FastRadioQuietMs = 100;
+
+// The link settings of a core's configuration.
+inline TLinkSettings SettingsOf(const TCore& core, const TLinkTimings& timings = {}) {
+    return {core.All.PortName, core.All.BaudRate, timings};
+}
 
 // A started core holding a new UHF image, with a password and spare block that a read
 // must leave alone.

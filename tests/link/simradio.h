@@ -9,9 +9,11 @@
 
 // The virtual radio as a process on its own pseudo-terminal, for as long as the object
 // lives. It starts from `image`, and dumps its image to DumpPath() after each exchange.
+// `quietMs`: the silence after which it forgets a half-done exchange; shorter than the
+// program's pause before a read starts over, or that restart meets a radio still busy.
 class TSimRadio {
 public:
-    TSimRadio(const Image& image, const QStringList& options) {
+    TSimRadio(const Image& image, const QStringList& options, int quietMs = 400) {
         TCore core;
         core.StartUp(QString());
         core.ApplyFirstModel();
@@ -20,7 +22,9 @@ public:
         WriteDataFile(core, imagePath, QDateTime::currentDateTime());
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QStringLiteral(K904_BIN_DIR "/k904-radio-sim"),
-                       QStringList{"--image", imagePath, "--dump", DumpPath()} + options);
+                       QStringList{"--image", imagePath, "--dump", DumpPath(), "--quiet",
+                                   QString::number(quietMs)} +
+                           options);
         if (!process_.waitForStarted(5000)) return;
         while (!process_.canReadLine() && process_.waitForReadyRead(5000)) {
         }

@@ -61,6 +61,7 @@ private Q_SLOTS:
 
 void LinkDriverTest::readsEveryByte() {
     const Image radioImage = RadioImage(0xF1);
+    // the one run with the waits real radios need, end to end
     TSimRadio sim(radioImage, {});
     QVERIFY(!sim.Path().isEmpty());
     TCore core;
@@ -69,10 +70,11 @@ void LinkDriverTest::readsEveryByte() {
     TDocument document(core);
     Image received{};
     QString modelCode;
-    const Outcome o = run(std::make_unique<TReadExchange>(core), [&](const TExchange& e) {
-        received = static_cast<const TReadExchange&>(e).ReceivedImage();
-        modelCode = static_cast<const TReadExchange&>(e).ReportedModelCode();
-    });
+    const Outcome o = run(std::make_unique<TReadExchange>(core.MacList, SettingsOf(core)),
+                          [&](const TExchange& e) {
+                              received = static_cast<const TReadExchange&>(e).ReceivedImage();
+                              modelCode = static_cast<const TReadExchange&>(e).ReportedModelCode();
+                          });
     QCOMPARE(o.result.kind, TLinkResult::Completed);
     QCOMPARE(Bytes(received), Bytes(radioImage));
     document.TakeRadioImage(received, modelCode);
@@ -94,7 +96,7 @@ void LinkDriverTest::readsEveryByte() {
 
 void LinkDriverTest::writesEveryByte() {
     const Image radioImage = RadioImage(0xF3);
-    TSimRadio sim(radioImage, {});
+    TSimRadio sim(radioImage, {}, FastRadioQuietMs);
     TCore core;
     PrepareCore(core);
     core.All.image = RadioImage(0xF3);
@@ -102,9 +104,9 @@ void LinkDriverTest::writesEveryByte() {
         core.All.image[size_t(a)] = quint8(a);
     core.All.PortName = sim.Path();
     Image sent{};
-    const Outcome o = run(std::make_unique<TWriteExchange>(core), [&](const TExchange& e) {
-        sent = static_cast<const TWriteExchange&>(e).SentImage();
-    });
+    const Outcome o =
+        run(std::make_unique<TWriteExchange>(core, SettingsOf(core, FastTimings())),
+            [&](const TExchange& e) { sent = static_cast<const TWriteExchange&>(e).SentImage(); });
     QCOMPARE(o.result.kind, TLinkResult::Completed);
     QCOMPARE(o.result.after, TLinkResult::ReadyAgain);
     // what went out is the document with its model identity and a new write time
@@ -117,11 +119,11 @@ void LinkDriverTest::writesEveryByte() {
 }
 
 void LinkDriverTest::writesTwiceOnOnePort() {
-    TSimRadio sim(RadioImage(0xF3), {});
+    TSimRadio sim(RadioImage(0xF3), {}, FastRadioQuietMs);
     TCore core;
     PrepareCore(core);
     core.All.PortName = sim.Path();
-    TLinkDriver driver(std::make_unique<TWriteExchange>(core));
+    TLinkDriver driver(std::make_unique<TWriteExchange>(core, SettingsOf(core, FastTimings())));
     QList<TLinkResult> results;
     // the dealer presses Ok again as soon as the first radio is done
     QObject::connect(&driver, &TLinkDriver::finished, [&](const TLinkResult& r) {
@@ -170,7 +172,7 @@ void LinkDriverTest::readFaults() {
     QFETCH(QStringList, options);
     QFETCH(int, kind);
     QFETCH(QString, message);
-    TSimRadio sim(RadioImage(0xF1), options);
+    TSimRadio sim(RadioImage(0xF1), options, FastRadioQuietMs);
     QVERIFY(!sim.Path().isEmpty());
     TCore core;
     PrepareCore(core);
@@ -178,9 +180,11 @@ void LinkDriverTest::readFaults() {
     TDocument document(core);
     const TDocumentState before = TDocumentState::Of(document);
     Image received{};
-    const Outcome o = run(std::make_unique<TReadExchange>(core), [&](const TExchange& e) {
-        received = static_cast<const TReadExchange&>(e).ReceivedImage();
-    });
+    const Outcome o =
+        run(std::make_unique<TReadExchange>(core.MacList, SettingsOf(core, FastTimings())),
+            [&](const TExchange& e) {
+                received = static_cast<const TReadExchange&>(e).ReceivedImage();
+            });
     QCOMPARE(int(o.result.kind), kind);
     const QString text = LinkResultText(TLanguage(), o.result);
     QVERIFY2(text.startsWith(message), qPrintable(text));
@@ -211,11 +215,11 @@ void LinkDriverTest::writeFaults() {
     QFETCH(QStringList, options);
     QFETCH(int, kind);
     QFETCH(int, after);
-    TSimRadio sim(RadioImage(0xF3), options);
+    TSimRadio sim(RadioImage(0xF3), options, FastRadioQuietMs);
     TCore core;
     PrepareCore(core);
     core.All.PortName = sim.Path();
-    const Outcome o = run(std::make_unique<TWriteExchange>(core));
+    const Outcome o = run(std::make_unique<TWriteExchange>(core, SettingsOf(core, FastTimings())));
     QCOMPARE(int(o.result.kind), kind);
     QCOMPARE(int(o.result.after), after);
     // the message, then for a link failure a second line saying what happened
@@ -231,7 +235,8 @@ void LinkDriverTest::portCannotBeOpened() {
     TDocument document(core);
     const TDocumentState before = TDocumentState::Of(document);
     core.All.PortName = QStringLiteral("/dev/k904-no-such-port");
-    const Outcome o = run(std::make_unique<TReadExchange>(core));
+    const Outcome o =
+        run(std::make_unique<TReadExchange>(core.MacList, SettingsOf(core, FastTimings())));
     QVERIFY(!o.opened);
     QCOMPARE(o.result.kind, TLinkResult::PortFailed);
     const QString text = LinkResultText(TLanguage(), o.result);

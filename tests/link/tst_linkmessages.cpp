@@ -1,6 +1,7 @@
 #include "link/linkresult.h"
 #include "link/readexchange.h"
 #include "link/writeexchange.h"
+#include "linkfixtures.h"
 #include "scriptedlink.h"
 
 #include "model/imagedefaults.h"
@@ -74,9 +75,9 @@ void LinkMessagesTest::secondLine() {
     startCore(core);
     std::unique_ptr<TExchange> exchange;
     if (writing)
-        exchange = std::make_unique<TWriteExchange>(core);
+        exchange = std::make_unique<TWriteExchange>(core, SettingsOf(core));
     else
-        exchange = std::make_unique<TReadExchange>(core);
+        exchange = std::make_unique<TReadExchange>(core.MacList, SettingsOf(core));
     TRadioResponder responder(core.All.image, f);
     TScriptedLink link(*exchange);
     link.radio = RadioOf(responder);
@@ -98,9 +99,9 @@ void LinkMessagesTest::noIdentificationReply() {
     startCore(core);
     std::unique_ptr<TExchange> exchange;
     if (writing)
-        exchange = std::make_unique<TWriteExchange>(core);
+        exchange = std::make_unique<TWriteExchange>(core, SettingsOf(core));
     else
-        exchange = std::make_unique<TReadExchange>(core);
+        exchange = std::make_unique<TReadExchange>(core.MacList, SettingsOf(core));
     TScriptedLink link(*exchange);
     // the handshake is acknowledged, the identification request never answered
     link.radio = [](const QByteArray& frame, qint64) {

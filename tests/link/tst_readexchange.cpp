@@ -44,6 +44,8 @@ private Q_SLOTS:
     void cancelDuringTransfer();
     void restartsOnceAfterLineError();
     void lateBytesAfterRefusalAreIgnored();
+    void waitsComeFromTheTimings_data();
+    void waitsComeFromTheTimings();
 };
 
 void ReadExchangeTest::completes_data() {
@@ -82,7 +84,7 @@ void ReadExchangeTest::completes() {
     const TDocumentState before = TDocumentState::Of(document);
     const Image radioImage = RadioImage(quint8(bandCode));
     TRadioResponder responder(radioImage, {});
-    TReadExchange exchange(core);
+    TReadExchange exchange(core.MacList, SettingsOf(core));
     TScriptedLink link(exchange);
     link.byteByByte = byteByByte;
     link.drains = drains;
@@ -144,7 +146,7 @@ void ReadExchangeTest::handshakeAcknowledgement() {
     TCore core;
     PrepareCore(core);
     core.All.PortName = QStringLiteral("COM2");
-    TReadExchange exchange(core);
+    TReadExchange exchange(core.MacList, SettingsOf(core));
     TScriptedLink link(exchange);
     link.Start();
     link.Run([&] { return !link.sent.isEmpty(); });
@@ -220,7 +222,7 @@ void ReadExchangeTest::failures() {
     TDocument document(core);
     const TDocumentState before = TDocumentState::Of(document);
     TRadioResponder responder(RadioImage(0xF1), f);
-    TReadExchange exchange(core);
+    TReadExchange exchange(core.MacList, SettingsOf(core));
     TScriptedLink link(exchange);
     link.radio = RadioOf(responder);
     link.Start();
@@ -252,7 +254,7 @@ void ReadExchangeTest::noIdentificationReply() {
     PrepareCore(core);
     TDocument document(core);
     const TDocumentState before = TDocumentState::Of(document);
-    TReadExchange exchange(core);
+    TReadExchange exchange(core.MacList, SettingsOf(core));
     TScriptedLink link(exchange);
     link.drains = drains;
     link.radio = [](const QByteArray& frame, qint64) {
@@ -274,7 +276,7 @@ void ReadExchangeTest::portCannotBeOpened() {
     PrepareCore(core);
     TDocument document(core);
     const TDocumentState before = TDocumentState::Of(document);
-    TReadExchange exchange(core);
+    TReadExchange exchange(core.MacList, SettingsOf(core));
     TScriptedLink link(exchange);
     link.PortFailed(QStringLiteral("Permission denied"));
     QVERIFY(link.result);
@@ -295,7 +297,7 @@ void ReadExchangeTest::cancelDuringTransfer() {
     TDocument document(core);
     const TDocumentState before = TDocumentState::Of(document);
     TRadioResponder responder(RadioImage(0xF1), {});
-    TReadExchange exchange(core);
+    TReadExchange exchange(core.MacList, SettingsOf(core));
     TScriptedLink link(exchange);
     link.radio = RadioOf(responder);
     link.Start();
@@ -318,7 +320,7 @@ void ReadExchangeTest::restartsOnceAfterLineError() {
     TCore core;
     PrepareCore(core);
     TRadioResponder responder(RadioImage(0xF3), f);
-    TReadExchange exchange(core);
+    TReadExchange exchange(core.MacList, SettingsOf(core));
     TScriptedLink link(exchange);
     link.radio = RadioOf(responder);
     link.Start();
@@ -342,7 +344,7 @@ void ReadExchangeTest::restartsOnceAfterLineError() {
 void ReadExchangeTest::lateBytesAfterRefusalAreIgnored() {
     TCore core;
     PrepareCore(core);
-    TReadExchange exchange(core);
+    TReadExchange exchange(core.MacList, SettingsOf(core));
     TScriptedLink link(exchange);
     link.Start();
     link.Run([&] { return !link.sent.isEmpty(); });
@@ -359,6 +361,59 @@ void ReadExchangeTest::lateBytesAfterRefusalAreIgnored() {
     link.Run();
     QCOMPARE(link.sent.size(), frames);
     QVERIFY(!link.result);
+}
+
+void ReadExchangeTest::waitsComeFromTheTimings_data() {
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<bool>("drains");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qint64>("finishedAt");
+    // with the waits below: 11 + 3 before the opening frame, 2 before the identification
+    // request, 17 for a handshake reply, 23 for a block reply, 31 before "no answer", 37
+    // for a frame to leave a port that never says so
+    QTest::newRow("no handshake") << "silent" << true << int(TLinkResult::NoAnswer)
+                                  << qint64(11 + 3 + 17 + 31);
+    QTest::newRow("no identification, port never drains")
+        << "handshake only" << false << int(TLinkResult::NoAnswer)
+        << qint64(11 + 3 + 2 + 37 + 17 + 31);
+    QTest::newRow("no block reply")
+        << "stalls" << true << int(TLinkResult::TransferTimeout) << qint64(11 + 3 + 2 + 23);
+}
+
+void ReadExchangeTest::waitsComeFromTheTimings() {
+    QFETCH(QString, radio);
+    QFETCH(bool, drains);
+    QFETCH(int, kind);
+    QFETCH(qint64, finishedAt);
+    TCore core;
+    PrepareCore(core);
+    TLinkSettings settings = SettingsOf(core);
+    settings.timings.startPause = 11;
+    settings.timings.flushPause = 3;
+    settings.timings.identPause = 2;
+    settings.timings.handshakeReply = 17;
+    settings.timings.transferReply = 23;
+    settings.timings.restart = 29;
+    settings.timings.noAnswerMessageDelay = 31;
+    settings.timings.readDrainCap = 37;
+    TRadioFaults faults;
+    faults.stallAfter = 0;
+    TRadioResponder responder(RadioImage(0xF3), faults);
+    const auto stalling = RadioOf(responder);
+    TReadExchange exchange(core.MacList, settings);
+    TScriptedLink link(exchange);
+    link.drains = drains;
+    link.radio = [&](const QByteArray& frame, qint64 now) {
+        if (radio == QLatin1String("silent")) return TScriptedLink::Answer{};
+        if (radio == QLatin1String("handshake only"))
+            return TScriptedLink::Answer{frame.startsWith("PROGRAM") ? hex("06") : QByteArray()};
+        return stalling(frame, now);
+    };
+    link.Start();
+    link.Run();
+    QVERIFY(link.result);
+    QCOMPARE(int(link.result->kind), kind);
+    QCOMPARE(link.finishedAt, finishedAt);
 }
 
 QTEST_GUILESS_MAIN(ReadExchangeTest)

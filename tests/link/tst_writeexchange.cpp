@@ -56,7 +56,7 @@ void WriteExchangeTest::completes() {
     const Image documentBefore = core.All.image;
     const Image radioBefore = RadioImage(quint8(radioBand));
     TRadioResponder responder(radioBefore, {});
-    TWriteExchange exchange(core);
+    TWriteExchange exchange(core, SettingsOf(core));
     TScriptedLink link(exchange);
     exchange.SetClock(clockOf(link));
     link.radio = RadioOf(responder);
@@ -96,7 +96,7 @@ void WriteExchangeTest::writesAgain() {
     TCore core;
     PrepareCore(core);
     TRadioResponder responder(RadioImage(0xF3), {});
-    TWriteExchange exchange(core);
+    TWriteExchange exchange(core, SettingsOf(core));
     TScriptedLink link(exchange);
     exchange.SetClock(clockOf(link));
     link.radio = RadioOf(responder);
@@ -176,7 +176,7 @@ void WriteExchangeTest::failures() {
     const QString timeBefore = writeTimeOf(core.All.image);
     const Image documentBefore = core.All.image;
     TRadioResponder responder(RadioImage(0xF3), f);
-    TWriteExchange exchange(core);
+    TWriteExchange exchange(core, SettingsOf(core));
     TScriptedLink link(exchange);
     exchange.SetClock(clockOf(link));
     link.radio = RadioOf(responder);
@@ -202,7 +202,7 @@ void WriteExchangeTest::failures() {
 void WriteExchangeTest::portCannotBeOpened() {
     TCore core;
     PrepareCore(core);
-    TWriteExchange exchange(core);
+    TWriteExchange exchange(core, SettingsOf(core));
     TScriptedLink link(exchange);
     link.PortFailed(QStringLiteral("No such file or directory"));
     QVERIFY(link.result);
@@ -216,7 +216,7 @@ void WriteExchangeTest::cancelDuringTransfer() {
     TCore core;
     PrepareCore(core);
     TRadioResponder responder(RadioImage(0xF3), {});
-    TWriteExchange exchange(core);
+    TWriteExchange exchange(core, SettingsOf(core));
     TScriptedLink link(exchange);
     link.radio = RadioOf(responder);
     link.Start();

@@ -65,10 +65,14 @@ int main(int argc, char* argv[]) {
         QStringLiteral("FAULT"));
     const QCommandLineOption onceOption(QStringLiteral("once"),
                                         QStringLiteral("Misbehave in the first exchange only."));
+    const QCommandLineOption quietOption(
+        QStringLiteral("quiet"),
+        QStringLiteral("Forget a half-done exchange after MS of silence (default 400)."),
+        QStringLiteral("MS"), QStringLiteral("400"));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"),
                                            QStringLiteral("Tell on standard error what happens."));
-    parser.addOptions(
-        {imageOption, bandOption, wireOption, dumpOption, faultOption, onceOption, verboseOption});
+    parser.addOptions({imageOption, bandOption, wireOption, dumpOption, faultOption, onceOption,
+                       quietOption, verboseOption});
     parser.process(app);
 
     TRadioFaults faults;
@@ -122,6 +126,12 @@ int main(int argc, char* argv[]) {
     const QString dumpPath = parser.value(dumpOption);
     TPtyRadio::Options options;
     options.wire = parser.isSet(wireOption);
+    bool quietValid = false;
+    options.quietMs = parser.value(quietOption).toInt(&quietValid);
+    if (!quietValid || options.quietMs <= 0) {
+        printError(QStringLiteral("--quiet takes a number of milliseconds above 0"));
+        return 2;
+    }
     options.exchangeEnded = [&](const Image& image) {
         if (verbose) printError(QStringLiteral("exchange %1 ended").arg(responder.exchanges()));
         if (!dumpPath.isEmpty()) dumpImage(image, dumpPath);

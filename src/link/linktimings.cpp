@@ -1,0 +1,20 @@
+#include "linktimings.h"
+
+#include <algorithm>
+#include <cmath>
+
+TLinkTimings TLinkTimings::Scaled(double factor) const {
+    const auto scale = [factor](int ms) { return std::max(1, int(std::lround(ms * factor))); };
+    TLinkTimings t;
+    t.startPause = scale(startPause);
+    t.flushPause = scale(flushPause);
+    t.identPause = scale(identPause);
+    t.handshakeReply = scale(handshakeReply);
+    t.transferReply = scale(transferReply);
+    t.restart = scale(restart);
+    t.noAnswerMessageDelay = scale(noAnswerMessageDelay);
+    t.closeDelay = scale(closeDelay);
+    t.readDrainCap = scale(readDrainCap);
+    t.writeDrainCap = scale(writeDrainCap);
+    return t;
+}

@@ -1,0 +1,95 @@
+#include "writepipeline.h"
+
+#include "readexchange.h"
+#include "writeexchange.h"
+
+#include "model/writecheck.h"
+
+TWritePipeline::TWritePipeline(const TCore& document, const TLinkSettings& settings,
+                               QObject* parent)
+    : TLinkRunner(parent), document_(document), settings_(settings),
+      driver_(std::make_unique<TWriteExchange>(document, settings)),
+      writer_(static_cast<const TWriteExchange*>(&driver_.Exchange())) {
+    connect(&driver_, &TLinkDriver::progress, this, &TLinkRunner::progress);
+    connect(&driver_, &TLinkDriver::finished, this, &TWritePipeline::stepFinished);
+}
+
+TWritePipeline::~TWritePipeline() = default;
+
+bool TWritePipeline::IsRunning() const {
+    // between two steps the driver rests, but the run goes on
+    return relaying_ || driver_.IsRunning();
+}
+
+void TWritePipeline::Start() {
+    if (IsRunning()) return;
+    startStep(options_.checkBefore ? Step::Check : Step::Write);
+}
+
+void TWritePipeline::startStep(Step step) {
+    step_ = step;
+    if (step == Step::Write) {
+        if (parked_) driver_.SwapExchange(std::move(parked_));
+    } else {
+        auto previous =
+            driver_.SwapExchange(std::make_unique<TReadExchange>(document_.MacList, settings_));
+        if (previous.get() == writer_) parked_ = std::move(previous);
+    }
+    Q_EMIT stepStarted(step);
+    driver_.Start();
+}
+
+const TReadExchange& TWritePipeline::reader() const {
+    return static_cast<const TReadExchange&>(driver_.Exchange());
+}
+
+void TWritePipeline::stepFinished(const TLinkResult& result) {
+    relaying_ = true;
+    const bool goesOn = result.ok() && [&] {
+        switch (step_) {
+        case Step::Check:
+            return checked();
+        case Step::Write:
+            sent_ = writer_->SentImage();
+            Q_EMIT written(sent_);
+            if (!options_.verifyAfter) return false;
+            writeResult_ = result;
+            startStep(Step::Verify);
+            return true;
+        case Step::Verify:
+            return false;
+        }
+        return false;
+    }();
+    relaying_ = false;
+    if (goesOn) return;
+
+    TLinkResult outcome = result;
+    if (result.ok() && step_ == Step::Verify) {
+        // the write's own result, once the radio is known to hold what was sent
+        outcome = writeResult_;
+        const int address = FirstDifference(sent_, reader().ReceivedImage());
+        if (address >= 0) {
+            outcome.kind = TLinkResult::VerifyFailed;
+            outcome.message = &TLanguage::VerifyError;
+            outcome.address = address;
+        }
+    }
+    Q_EMIT finished(outcome);
+}
+
+bool TWritePipeline::checked() {
+    const TReadExchange& read = reader();
+    Q_EMIT backupKept(KeepBackup(document_.FrqList, read.ReceivedImage(), read.ReportedModelCode(),
+                                 QDateTime::currentDateTime()));
+    if (!RadioMatchesDocument(document_, read.ReportedModelCode(), read.ReceivedImage())) {
+        const QString radioKind =
+            RadioKindText(document_, read.ReportedModelCode(), read.ReceivedImage());
+        if (!confirmOtherRadio || !confirmOtherRadio(radioKind, DocumentKindText(document_))) {
+            Q_EMIT declined();
+            return true;
+        }
+    }
+    startStep(Step::Write);
+    return true;
+}

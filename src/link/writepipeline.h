@@ -1,0 +1,84 @@
+#pragma once
+
+#include "linkdriver.h"
+#include "linkrunner.h"
+#include "linktimings.h"
+
+#include "model/backup.h"
+#include "model/core.h"
+
+#include <functional>
+
+class TReadExchange;
+class TWriteExchange;
+
+// The reads a write may have around it, as the user asked for them.
+struct TWriteOptions {
+    bool checkBefore = false; // read the radio first, keep its backup, compare model and band
+    bool verifyAfter = false; // read the radio back and compare what was sent
+    bool operator==(const TWriteOptions&) const = default;
+};
+
+// A write to the radio with its checks, over one port held open: check (read the radio,
+// keep what it held as a backup, ask before writing a radio of another model or band),
+// write, verify (read the radio back; the first address that differs fails the run).
+// Each step reports its progress; finished() gives the outcome of the whole run: the
+// failure of the step that failed, VerifyFailed, or the write's own result. The write
+// window and the command-line tool both drive it.
+//
+// With both options off the radio sees exactly a plain write.
+class TWritePipeline : public TLinkRunner {
+    Q_OBJECT
+public:
+    enum class Step { Check, Write, Verify };
+
+    // `document` must outlive the pipeline and is only read: each write sends its image as
+    // it is when the write starts.
+    TWritePipeline(const TCore& document, const TLinkSettings& settings, QObject* parent = nullptr);
+    ~TWritePipeline() override;
+
+    // The options of the next runs; taken at each Start().
+    void SetOptions(const TWriteOptions& options) { options_ = options; }
+    const TWriteOptions& Options() const { return options_; }
+
+    bool Open() override { return driver_.Open(); }
+    void Start() override;
+    void Cancel() override { driver_.Cancel(); }
+    void Close() override { driver_.Close(); }
+    bool IsRunning() const override;
+    int TotalBlocks() const override { return driver_.TotalBlocks(); }
+
+    // The check read found a radio of another model or band ("K-904(VHF), 134 - 174MHz"
+    // and the document's kind): true writes it all the same. Unset, nothing is written.
+    std::function<bool(const QString& radioKind, const QString& documentKind)> confirmOtherRadio;
+
+Q_SIGNALS:
+    void stepStarted(TWritePipeline::Step step);
+    // The check read's bytes were kept as a backup, or could not be (`backup.error`).
+    void backupKept(const TBackupResult& backup);
+    // The write completed and the radio holds `sent`, stamped with the model identity and
+    // the write time; the caller puts the stamp into the document.
+    void written(const Image& sent);
+    // The user would not write a radio of another kind: nothing was written, and no
+    // finished() comes for this run.
+    void declined();
+
+private:
+    void startStep(Step step);
+    void stepFinished(const TLinkResult& result);
+    bool checked();
+    const TReadExchange& reader() const;
+
+    const TCore& document_;
+    TLinkSettings settings_;
+    TLinkDriver driver_;
+    const TWriteExchange* writer_;
+    // the write exchange while the driver reads, so the next radio is written by the same one
+    std::unique_ptr<TExchange> parked_;
+    TWriteOptions options_;
+    Step step_ = Step::Write;
+    TLinkResult writeResult_;
+    Image sent_{};
+    bool relaying_ = false;
+};
+Q_DECLARE_METATYPE(TWritePipeline::Step)
