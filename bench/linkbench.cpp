@@ -6,6 +6,7 @@
 #include "link/linkdriver.h"
 #include "link/readexchange.h"
 #include "link/writeexchange.h"
+#include "model/catalogue.h"
 #include "model/imagedefaults.h"
 
 #include <QCoreApplication>
@@ -77,11 +78,10 @@ int main(int argc, char* argv[]) {
     }
     const QString port = QString::fromLocal8Bit(sim.readLine()).trimmed();
 
-    TCore core;
-    core.StartUp(QString());
-    core.ApplyFirstModel();
-    core.All.PortName = port;
-    BuildNewImage(core, QDateTime::currentDateTime());
+    const TCatalogue& catalogue = TCatalogue::BuiltIn();
+    TRadioData data;
+    data.model = catalogue.FirstModel();
+    BuildNewImage(data, QDateTime::currentDateTime());
 
     const double readFloor = wireMs(readBytes()) + kPausesMs;
     const double writeFloor = wireMs(writeBytes()) + kPausesMs;
@@ -93,9 +93,9 @@ int main(int argc, char* argv[]) {
 
     QList<double> reads, writes;
     for (int i = 0; i < rounds; ++i) {
-        const TLinkSettings settings{port, core.All.BaudRate, kTimings};
-        const double r = timeOne(std::make_unique<TReadExchange>(core.MacList, settings));
-        const double w = timeOne(std::make_unique<TWriteExchange>(core, settings));
+        const TLinkSettings settings{port, catalogue.BaudRate(), kTimings};
+        const double r = timeOne(std::make_unique<TReadExchange>(catalogue.Models(), settings));
+        const double w = timeOne(std::make_unique<TWriteExchange>(data, settings));
         if (r < 0 || w < 0) {
             std::fprintf(stderr, "round %d failed\n", i + 1);
             return 1;

@@ -1,5 +1,6 @@
 #include "imagejson.h"
 
+#include "model/channel.h"
 #include "model/settings.h"
 #include "model/valuecodecs.h"
 

@@ -4,7 +4,7 @@
 #include "link/linkrunner.h"
 #include "link/linktimings.h"
 #include "model/backup.h"
-#include "model/core.h"
+#include "model/maclist.h"
 
 #include <QDateTime>
 #include <QEventLoop>

@@ -4,6 +4,7 @@
 #include "verbs.h"
 
 #include "model/backup.h"
+#include "model/catalogue.h"
 #include "model/datafile.h"
 #include "model/document.h"
 #include "model/imagedefaults.h"
@@ -26,18 +27,20 @@ int RunRead(const QStringList& args) {
         return *stop;
     if (auto stop = RejectPositionalArguments(parser, syntax)) return *stop;
 
-    TCore core;
-    StartUpCore(core);
+    const TCatalogue& catalogue = TCatalogue::BuiltIn();
+    TRadioData data;
+    data.model = catalogue.FirstModel();
     const QDateTime now = QDateTime::currentDateTime();
-    BuildNewImage(core, now);
+    BuildNewImage(data, now);
 
-    const TLinkSettings settings{parser.value(portOption), core.All.BaudRate, {}};
-    const TRadioRead read = ReadRadio(core.MacList, settings, QStringLiteral("Reading"));
+    const TLinkSettings settings{parser.value(portOption), catalogue.BaudRate(), {}};
+    const TRadioRead read = ReadRadio(catalogue.Models(), settings, QStringLiteral("Reading"));
     if (!read.result.ok()) return ReportLinkResult(read.result);
     const int status = ReportLinkResult(read.result);
-    ReportBackup(KeepBackup(core.FrqList, read.image, read.modelCode, now));
-    TDocument(core).TakeRadioImage(read.image, read.modelCode);
-    if (!WriteVerbOutput(parser.value(outputOption), DataFileBytes(core, now)))
+    ReportBackup(KeepBackup(catalogue.Bands(), read.image, read.modelCode, now));
+    TDocument document(data);
+    document.TakeRadioImage(read.image, read.modelCode);
+    if (!WriteVerbOutput(parser.value(outputOption), DataFileBytes(document.Data(), now)))
         return exitcode::Failure;
     return status;
 }

@@ -5,6 +5,7 @@
 
 #include "i18n/language.h"
 #include "link/writepipeline.h"
+#include "model/catalogue.h"
 
 int RunWrite(const QStringList& args) {
     QCommandLineParser parser;
@@ -32,12 +33,12 @@ int RunWrite(const QStringList& args) {
     if (parser.positionalArguments().size() != 1)
         return UsageError(QStringLiteral("Give exactly one data file."), syntax);
 
-    TCore core;
-    if (!OpenVerbDataFile(core, parser.positionalArguments().first())) return exitcode::Failure;
+    TRadioData data;
+    if (!OpenVerbDataFile(data, parser.positionalArguments().first())) return exitcode::Failure;
     const TLanguage language;
     const bool force = parser.isSet(forceOption);
 
-    TWritePipeline pipeline(core, {parser.value(portOption), core.All.BaudRate, {}});
+    TWritePipeline pipeline(data, {parser.value(portOption), TCatalogue::BuiltIn().BaudRate(), {}});
     pipeline.SetOptions({parser.isSet(checkOption), parser.isSet(verifyOption)});
     TLinkProgress progress;
     QEventLoop loop;

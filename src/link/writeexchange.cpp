@@ -2,23 +2,23 @@
 
 #include "model/imagedefaults.h"
 
-TWriteExchange::TWriteExchange(const TCore& document, const TLinkSettings& settings)
+TWriteExchange::TWriteExchange(const TRadioData& document, const TLinkSettings& settings)
     : TExchange(settings), document_(document),
       clock_([] { return QDateTime::currentDateTime(); }) {}
 
 void TWriteExchange::beginRun() {
-    image_ = document_.All.image;
-    StampModelIdentity(document_, image_);
+    image_ = document_.image;
+    StampModelIdentity(document_.model, image_);
 }
 
 bool TWriteExchange::modelAccepted(const QString& code) const {
     // both built-in models share one code, so the band does not matter here
-    return code == document_.All.ModelCode;
+    return code == document_.model.code;
 }
 
 void TWriteExchange::identificationAccepted(const QString&) {
     // the radio keeps the moment it was accepted for writing, not when the user pressed
-    StampWriteTime(document_, image_, clock_());
+    StampWriteTime(image_, clock_());
     phase_ = Phase::Transfer;
     blockAddress_ = -wire::BlockBytes;
     blockCount_ = 0;

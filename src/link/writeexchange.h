@@ -2,7 +2,7 @@
 
 #include "exchange.h"
 
-#include "model/core.h"
+#include "model/radiodata.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -16,7 +16,7 @@ class TWriteExchange : public TExchange {
 public:
     // `document` must outlive the exchange; it is only read: each run takes its image,
     // model and band as they are at the start.
-    TWriteExchange(const TCore& document, const TLinkSettings& settings);
+    TWriteExchange(const TRadioData& document, const TLinkSettings& settings);
 
     int TotalBlocks() const override { return addr::WriteSize / wire::BlockBytes; }
     bool CanStartAgain() const override { return true; }
@@ -39,7 +39,7 @@ protected:
     int currentBlock() const override { return std::max(blockCount_, 1); }
 
 private:
-    const TCore& document_;
+    const TRadioData& document_;
     std::function<QDateTime()> clock_;
     int blockCount_ = 0;
     Image image_{};

@@ -3,9 +3,10 @@
 #include "readexchange.h"
 #include "writeexchange.h"
 
+#include "model/catalogue.h"
 #include "model/writecheck.h"
 
-TWritePipeline::TWritePipeline(const TCore& document, const TLinkSettings& settings,
+TWritePipeline::TWritePipeline(const TRadioData& document, const TLinkSettings& settings,
                                QObject* parent)
     : TLinkRunner(parent), document_(document), settings_(settings),
       driver_(std::make_unique<TWriteExchange>(document, settings)),
@@ -32,7 +33,7 @@ void TWritePipeline::startStep(Step step) {
         if (parked_) driver_.SwapExchange(std::move(parked_));
     } else {
         auto previous =
-            driver_.SwapExchange(std::make_unique<TReadExchange>(document_.MacList, settings_));
+            driver_.SwapExchange(std::make_unique<TReadExchange>(TCatalogue::BuiltIn().Models(), settings_));
         if (previous.get() == writer_) parked_ = std::move(previous);
     }
     Q_EMIT stepStarted(step);
@@ -80,12 +81,12 @@ void TWritePipeline::stepFinished(const TLinkResult& result) {
 
 bool TWritePipeline::checked() {
     const TReadExchange& read = reader();
-    Q_EMIT backupKept(KeepBackup(document_.FrqList, read.ReceivedImage(), read.ReportedModelCode(),
+    Q_EMIT backupKept(KeepBackup(TCatalogue::BuiltIn().Bands(), read.ReceivedImage(), read.ReportedModelCode(),
                                  QDateTime::currentDateTime()));
-    if (!RadioMatchesDocument(document_, read.ReportedModelCode(), read.ReceivedImage())) {
+    if (!RadioMatchesDocument(document_.model, read.ReportedModelCode(), read.ReceivedImage())) {
         const QString radioKind =
-            RadioKindText(document_, read.ReportedModelCode(), read.ReceivedImage());
-        if (!confirmOtherRadio || !confirmOtherRadio(radioKind, DocumentKindText(document_))) {
+            RadioKindText(read.ReportedModelCode(), read.ReceivedImage());
+        if (!confirmOtherRadio || !confirmOtherRadio(radioKind, DocumentKindText(document_.model))) {
             Q_EMIT declined();
             return true;
         }

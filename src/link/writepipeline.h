@@ -5,7 +5,7 @@
 #include "linktimings.h"
 
 #include "model/backup.h"
-#include "model/core.h"
+#include "model/radiodata.h"
 
 #include <functional>
 
@@ -34,7 +34,7 @@ public:
 
     // `document` must outlive the pipeline and is only read: each write sends its image as
     // it is when the write starts.
-    TWritePipeline(const TCore& document, const TLinkSettings& settings, QObject* parent = nullptr);
+    TWritePipeline(const TRadioData& document, const TLinkSettings& settings, QObject* parent = nullptr);
     ~TWritePipeline() override;
 
     // The options of the next runs; taken at each Start().
@@ -69,7 +69,7 @@ private:
     bool checked();
     const TReadExchange& reader() const;
 
-    const TCore& document_;
+    const TRadioData& document_;
     TLinkSettings settings_;
     TLinkDriver driver_;
     const TWriteExchange* writer_;

@@ -7,6 +7,7 @@
 #include "i18n/language.h"
 #include "i18nui/msgbox.h"
 #include "model/backup.h"
+#include "model/catalogue.h"
 #include "model/document.h"
 
 #include <QPlainTextEdit>
@@ -15,7 +16,7 @@ TReadRadioWindow::TReadRadioWindow(TDocument& document, const TLinkWindowLanguag
                                    const TLinkSettings& settings, QWidget* parent)
     : TReadRadioWindow(document, language, settings,
                        new TLinkDriver(std::make_unique<TReadExchange>(
-                           std::as_const(document).Core().MacList, settings)),
+                           TCatalogue::BuiltIn().Models(), settings)),
                        parent) {}
 
 TReadRadioWindow::TReadRadioWindow(TDocument& document, const TLinkWindowLanguage& language,
@@ -43,7 +44,7 @@ void TReadRadioWindow::runEnded(const TLinkResult& result) {
     if (!readComplete_) return;
     // the radio's bytes as it sent them, before the document repairs anything
     const TBackupResult backup =
-        KeepBackup(std::as_const(document_).Core().FrqList, exchange_.ReceivedImage(),
+        KeepBackup(TCatalogue::BuiltIn().Bands(), exchange_.ReceivedImage(),
                    exchange_.ReportedModelCode(), QDateTime::currentDateTime());
     if (!backup.ok())
         ShowMessage(Messages().Caution, Messages().BackupError.arg(backup.error),

@@ -12,7 +12,7 @@ TWriteRadioWindow::TWriteRadioWindow(TDocument& document, const TLinkWindowLangu
                                      const TLinkSettings& settings, const TWriteOptions& options,
                                      QWidget* parent)
     : TWriteRadioWindow(document, language, settings, options,
-                        new TWritePipeline(std::as_const(document).Core(), settings), parent) {}
+                        new TWritePipeline(document.Data(), settings), parent) {}
 
 TWriteRadioWindow::TWriteRadioWindow(TDocument& document, const TLinkWindowLanguage& language,
                                      const TLinkSettings& settings, const TWriteOptions& options,

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "link/linktimings.h"
-#include "model/core.h"
+#include "model/catalogue.h"
+#include "model/radiodata.h"
 #include "model/document.h"
 #include "model/imagedefaults.h"
 
@@ -16,31 +17,34 @@ inline TLinkTimings FastTimings() {
 }
 constexpr int FastRadioQuietMs = 100;
 
-// The link settings of a core's configuration.
-inline TLinkSettings SettingsOf(const TCore& core, const TLinkTimings& timings = {}) {
-    return {core.All.PortName, core.All.BaudRate, timings};
+// What a link test works on: a document's data and the port it talks on.
+struct TLinkTestData : TRadioData {
+    QString portName;
+    TLinkTestData() { model = TCatalogue::BuiltIn().FirstModel(); }
+};
+
+// The link settings for the test data's port.
+inline TLinkSettings SettingsOf(const TLinkTestData& data, const TLinkTimings& timings = {}) {
+    return {data.portName, TCatalogue::BuiltIn().BaudRate(), timings};
 }
 
-// A started core holding a new UHF image, with a password and spare block that a read
-// must leave alone.
-inline void PrepareCore(TCore& core) {
-    core.StartUp(QString());
-    core.ApplyFirstModel();
-    core.All.PortName = QStringLiteral("COM3");
-    BuildNewImage(core, QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0)));
-    core.All.Password = {'P', 'T', '4', '7', 'C', ' ', ' ', ' '};
+// A new UHF image on COM3, with a password and spare block that a read must leave alone.
+inline void PrepareCore(TLinkTestData& data) {
+    data.portName = QStringLiteral("COM3");
+    BuildNewImage(data, QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0)));
+    data.passwords.password = {'P', 'T', '4', '7', 'C', ' ', ' ', ' '};
     for (int i = 0; i < 16; ++i)
-        core.All.spare[size_t(i)] = quint8(0xA0 + i);
+        data.spare[size_t(i)] = quint8(0xA0 + i);
 }
 
 // The image a virtual radio holds: new-image defaults for its band, bytes nobody
 // interprets that differ from a new image, and one channel.
 inline Image RadioImage(quint8 bandCode) {
-    TCore core;
-    core.StartUp(QString());
-    core.ApplyModel(QStringLiteral("T47C"), bandCode, true);
-    BuildNewImage(core, QDateTime(QDate(2023, 2, 3), QTime(4, 5, 6)));
-    Image image = core.All.image;
+    TRadioData data;
+    data.model = TCatalogue::BuiltIn().WithModel(TCatalogue::BuiltIn().FirstModel(),
+                                                 QStringLiteral("T47C"), bandCode);
+    BuildNewImage(data, QDateTime(QDate(2023, 2, 3), QTime(4, 5, 6)));
+    Image image = data.image;
     for (int i = 0; i < 16; ++i)
         image[size_t(i)] = quint8(i);
     const quint8 channel1[16] = {0x25, 0x06, 0x60, 0x44, 0x25, 0x06, 0x60, 0x44,
@@ -62,9 +66,11 @@ struct TDocumentState {
     double lower, upper;
 
     static TDocumentState Of(const TDocument& document) {
-        const TALL& a = document.Core().All;
-        return {a.image,     a.spare,     a.Password, document.IsModified(), document.FileName(),
-                a.ModelName, a.ModelCode, a.BandText, a.BandLower,           a.BandUpper};
+        const TRadioData& a = document.Data();
+        return {a.image,        a.spare,        a.passwords.password,
+                document.IsModified(), document.FileName(), a.model.name,
+                a.model.code,   a.model.bandText, a.model.bandLower,
+                a.model.bandUpper};
     }
     bool operator==(const TDocumentState&) const = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model/core.h"
+#include "model/catalogue.h"
+#include "model/radiodata.h"
 #include "model/datafile.h"
 
 #include <QProcess>
@@ -14,12 +15,11 @@
 class TSimRadio {
 public:
     TSimRadio(const Image& image, const QStringList& options, int quietMs = 400) {
-        TCore core;
-        core.StartUp(QString());
-        core.ApplyFirstModel();
-        core.All.image = image;
+        TRadioData data;
+        data.model = TCatalogue::BuiltIn().FirstModel();
+        data.image = image;
         const QString imagePath = dir_.filePath(QStringLiteral("radio.dat"));
-        WriteDataFile(core, imagePath, QDateTime::currentDateTime());
+        WriteDataFile(data, imagePath, QDateTime::currentDateTime());
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QStringLiteral(K904_BIN_DIR "/k904-radio-sim"),
                        QStringList{"--image", imagePath, "--dump", DumpPath(), "--quiet",

@@ -1,4 +1,5 @@
 #include "linkfixtures.h"
+#include "model/catalogue.h"
 #include "simradio.h"
 
 #include "link/linkdriver.h"
@@ -64,13 +65,13 @@ void LinkDriverTest::readsEveryByte() {
     // the one run with the waits real radios need, end to end
     TSimRadio sim(radioImage, {});
     QVERIFY(!sim.Path().isEmpty());
-    TCore core;
-    PrepareCore(core);
-    core.All.PortName = sim.Path();
-    TDocument document(core);
+    TLinkTestData data;
+    PrepareCore(data);
+    data.portName = sim.Path();
+    TDocument document(data);
     Image received{};
     QString modelCode;
-    const Outcome o = run(std::make_unique<TReadExchange>(core.MacList, SettingsOf(core)),
+    const Outcome o = run(std::make_unique<TReadExchange>(TCatalogue::BuiltIn().Models(), SettingsOf(data)),
                           [&](const TExchange& e) {
                               received = static_cast<const TReadExchange&>(e).ReceivedImage();
                               modelCode = static_cast<const TReadExchange&>(e).ReportedModelCode();
@@ -79,13 +80,13 @@ void LinkDriverTest::readsEveryByte() {
     QCOMPARE(Bytes(received), Bytes(radioImage));
     document.TakeRadioImage(received, modelCode);
 
-    TCore expected;
+    TLinkTestData expected;
     PrepareCore(expected);
-    expected.All.image = radioImage;
-    expected.ApplyModel(QStringLiteral("T47C"), 0xF1, true);
+    expected.image = radioImage;
+    expected.model = TCatalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), 0xF1);
     NormaliseImage(expected);
-    QCOMPARE(Bytes(core.All.image).toHex(' '), Bytes(expected.All.image).toHex(' '));
-    QCOMPARE(core.All.BandText, QStringLiteral("200 - 260MHz"));
+    QCOMPARE(Bytes(data.image).toHex(' '), Bytes(expected.image).toHex(' '));
+    QCOMPARE(data.model.bandText, QStringLiteral("200 - 260MHz"));
     QVERIFY(document.IsModified());
     QCOMPARE(o.progress.last(), 54);
     QCOMPARE(o.total, 54);
@@ -97,20 +98,20 @@ void LinkDriverTest::readsEveryByte() {
 void LinkDriverTest::writesEveryByte() {
     const Image radioImage = RadioImage(0xF3);
     TSimRadio sim(radioImage, {}, FastRadioQuietMs);
-    TCore core;
-    PrepareCore(core);
-    core.All.image = RadioImage(0xF3);
+    TLinkTestData data;
+    PrepareCore(data);
+    data.image = RadioImage(0xF3);
     for (int a = addr::channel(2); a < addr::channel(3); ++a)
-        core.All.image[size_t(a)] = quint8(a);
-    core.All.PortName = sim.Path();
+        data.image[size_t(a)] = quint8(a);
+    data.portName = sim.Path();
     Image sent{};
     const Outcome o =
-        run(std::make_unique<TWriteExchange>(core, SettingsOf(core, FastTimings())),
+        run(std::make_unique<TWriteExchange>(data, SettingsOf(data, FastTimings())),
             [&](const TExchange& e) { sent = static_cast<const TWriteExchange&>(e).SentImage(); });
     QCOMPARE(o.result.kind, TLinkResult::Completed);
     QCOMPARE(o.result.after, TLinkResult::ReadyAgain);
     // what went out is the document with its model identity and a new write time
-    QCOMPARE(Bytes(sent, addr::channel(2), 16), Bytes(core.All.image, addr::channel(2), 16));
+    QCOMPARE(Bytes(sent, addr::channel(2), 16), Bytes(data.image, addr::channel(2), 16));
     QCOMPARE(o.progress.last(), 52);
     QTRY_VERIFY(!sim.Dumped().isEmpty());
     const QByteArray dumped = sim.Dumped();
@@ -120,10 +121,10 @@ void LinkDriverTest::writesEveryByte() {
 
 void LinkDriverTest::writesTwiceOnOnePort() {
     TSimRadio sim(RadioImage(0xF3), {}, FastRadioQuietMs);
-    TCore core;
-    PrepareCore(core);
-    core.All.PortName = sim.Path();
-    TLinkDriver driver(std::make_unique<TWriteExchange>(core, SettingsOf(core, FastTimings())));
+    TLinkTestData data;
+    PrepareCore(data);
+    data.portName = sim.Path();
+    TLinkDriver driver(std::make_unique<TWriteExchange>(data, SettingsOf(data, FastTimings())));
     QList<TLinkResult> results;
     // the dealer presses Ok again as soon as the first radio is done
     QObject::connect(&driver, &TLinkDriver::finished, [&](const TLinkResult& r) {
@@ -174,14 +175,14 @@ void LinkDriverTest::readFaults() {
     QFETCH(QString, message);
     TSimRadio sim(RadioImage(0xF1), options, FastRadioQuietMs);
     QVERIFY(!sim.Path().isEmpty());
-    TCore core;
-    PrepareCore(core);
-    core.All.PortName = sim.Path();
-    TDocument document(core);
+    TLinkTestData data;
+    PrepareCore(data);
+    data.portName = sim.Path();
+    TDocument document(data);
     const TDocumentState before = TDocumentState::Of(document);
     Image received{};
     const Outcome o =
-        run(std::make_unique<TReadExchange>(core.MacList, SettingsOf(core, FastTimings())),
+        run(std::make_unique<TReadExchange>(TCatalogue::BuiltIn().Models(), SettingsOf(data, FastTimings())),
             [&](const TExchange& e) {
                 received = static_cast<const TReadExchange&>(e).ReceivedImage();
             });
@@ -216,10 +217,10 @@ void LinkDriverTest::writeFaults() {
     QFETCH(int, kind);
     QFETCH(int, after);
     TSimRadio sim(RadioImage(0xF3), options, FastRadioQuietMs);
-    TCore core;
-    PrepareCore(core);
-    core.All.PortName = sim.Path();
-    const Outcome o = run(std::make_unique<TWriteExchange>(core, SettingsOf(core, FastTimings())));
+    TLinkTestData data;
+    PrepareCore(data);
+    data.portName = sim.Path();
+    const Outcome o = run(std::make_unique<TWriteExchange>(data, SettingsOf(data, FastTimings())));
     QCOMPARE(int(o.result.kind), kind);
     QCOMPARE(int(o.result.after), after);
     // the message, then for a link failure a second line saying what happened
@@ -230,13 +231,13 @@ void LinkDriverTest::writeFaults() {
 }
 
 void LinkDriverTest::portCannotBeOpened() {
-    TCore core;
-    PrepareCore(core);
-    TDocument document(core);
+    TLinkTestData data;
+    PrepareCore(data);
+    TDocument document(data);
     const TDocumentState before = TDocumentState::Of(document);
-    core.All.PortName = QStringLiteral("/dev/k904-no-such-port");
+    data.portName = QStringLiteral("/dev/k904-no-such-port");
     const Outcome o =
-        run(std::make_unique<TReadExchange>(core.MacList, SettingsOf(core, FastTimings())));
+        run(std::make_unique<TReadExchange>(TCatalogue::BuiltIn().Models(), SettingsOf(data, FastTimings())));
     QVERIFY(!o.opened);
     QCOMPARE(o.result.kind, TLinkResult::PortFailed);
     const QString text = LinkResultText(TLanguage(), o.result);

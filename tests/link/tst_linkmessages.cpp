@@ -1,4 +1,5 @@
 #include "link/linkresult.h"
+#include "model/catalogue.h"
 #include "link/readexchange.h"
 #include "link/writeexchange.h"
 #include "linkfixtures.h"
@@ -10,11 +11,9 @@
 
 namespace {
 
-void startCore(TCore& core) {
-    core.StartUp(QString());
-    core.ApplyFirstModel();
-    core.All.PortName = QStringLiteral("COM3");
-    BuildNewImage(core, QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0)));
+void startCore(TLinkTestData& data) {
+    data.portName = QStringLiteral("COM3");
+    BuildNewImage(data, QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0)));
 }
 
 const QString kComError = TLanguage().ComError;
@@ -71,14 +70,14 @@ void LinkMessagesTest::secondLine() {
     QString error;
     for (const QString& fault : faults)
         QVERIFY2(AddRadioFault(f, fault, error), qPrintable(error));
-    TCore core;
-    startCore(core);
+    TLinkTestData data;
+    startCore(data);
     std::unique_ptr<TExchange> exchange;
     if (writing)
-        exchange = std::make_unique<TWriteExchange>(core, SettingsOf(core));
+        exchange = std::make_unique<TWriteExchange>(data, SettingsOf(data));
     else
-        exchange = std::make_unique<TReadExchange>(core.MacList, SettingsOf(core));
-    TRadioResponder responder(core.All.image, f);
+        exchange = std::make_unique<TReadExchange>(TCatalogue::BuiltIn().Models(), SettingsOf(data));
+    TRadioResponder responder(data.image, f);
     TScriptedLink link(*exchange);
     link.radio = RadioOf(responder);
     link.Start();
@@ -95,13 +94,13 @@ void LinkMessagesTest::noIdentificationReply_data() {
 
 void LinkMessagesTest::noIdentificationReply() {
     QFETCH(bool, writing);
-    TCore core;
-    startCore(core);
+    TLinkTestData data;
+    startCore(data);
     std::unique_ptr<TExchange> exchange;
     if (writing)
-        exchange = std::make_unique<TWriteExchange>(core, SettingsOf(core));
+        exchange = std::make_unique<TWriteExchange>(data, SettingsOf(data));
     else
-        exchange = std::make_unique<TReadExchange>(core.MacList, SettingsOf(core));
+        exchange = std::make_unique<TReadExchange>(TCatalogue::BuiltIn().Models(), SettingsOf(data));
     TScriptedLink link(*exchange);
     // the handshake is acknowledged, the identification request never answered
     link.radio = [](const QByteArray& frame, qint64) {

@@ -1,4 +1,5 @@
 #include "linkfixtures.h"
+#include "model/catalogue.h"
 #include "scriptedlink.h"
 
 #include "link/readexchange.h"
@@ -77,14 +78,14 @@ void ReadExchangeTest::completes() {
     QFETCH(bool, scrambleHeaders);
     QFETCH(bool, drains);
 
-    TCore core;
-    PrepareCore(core);
-    core.All.image = RadioImage(0xF3); // the same image as the radio's: still a change
-    TDocument document(core);
+    TLinkTestData data;
+    PrepareCore(data);
+    data.image = RadioImage(0xF3); // the same image as the radio's: still a change
+    TDocument document(data);
     const TDocumentState before = TDocumentState::Of(document);
     const Image radioImage = RadioImage(quint8(bandCode));
     TRadioResponder responder(radioImage, {});
-    TReadExchange exchange(core.MacList, SettingsOf(core));
+    TReadExchange exchange(TCatalogue::BuiltIn().Models(), SettingsOf(data));
     TScriptedLink link(exchange);
     link.byteByByte = byteByByte;
     link.drains = drains;
@@ -114,19 +115,19 @@ void ReadExchangeTest::completes() {
     QVERIFY(TDocumentState::Of(document) == before);
     document.TakeRadioImage(exchange.ReceivedImage(), exchange.ReportedModelCode());
 
-    TCore expected;
+    TLinkTestData expected;
     PrepareCore(expected);
-    expected.All.image = radioImage;
-    expected.ApplyModel(QStringLiteral("T47C"), quint8(bandCode), true);
+    expected.image = radioImage;
+    expected.model = TCatalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), quint8(bandCode));
     NormaliseImage(expected);
-    QCOMPARE(Bytes(core.All.image).toHex(' '), Bytes(expected.All.image).toHex(' '));
-    QCOMPARE(core.All.image[addr::SquelchLevel], quint8(5));
-    QCOMPARE(core.All.image[addr::BandCode], expected.FrqList.CodeOf(bandText));
-    QCOMPARE(core.All.ModelName, modelName);
-    QCOMPARE(core.All.BandText, bandText);
+    QCOMPARE(Bytes(data.image).toHex(' '), Bytes(expected.image).toHex(' '));
+    QCOMPARE(data.image[addr::SquelchLevel], quint8(5));
+    QCOMPARE(data.image[addr::BandCode], TCatalogue::BuiltIn().Bands().CodeOf(bandText));
+    QCOMPARE(data.model.name, modelName);
+    QCOMPARE(data.model.bandText, bandText);
     QVERIFY(document.IsModified());
-    QCOMPARE(core.All.spare, before.spare);
-    QCOMPARE(core.All.Password, before.password);
+    QCOMPARE(data.spare, before.spare);
+    QCOMPARE(data.passwords.password, before.password);
 }
 
 void ReadExchangeTest::handshakeAcknowledgement_data() {
@@ -143,10 +144,10 @@ void ReadExchangeTest::handshakeAcknowledgement_data() {
 void ReadExchangeTest::handshakeAcknowledgement() {
     QFETCH(QList<QByteArray>, arrivals);
     QFETCH(bool, accepted);
-    TCore core;
-    PrepareCore(core);
-    core.All.PortName = QStringLiteral("COM2");
-    TReadExchange exchange(core.MacList, SettingsOf(core));
+    TLinkTestData data;
+    PrepareCore(data);
+    data.portName = QStringLiteral("COM2");
+    TReadExchange exchange(TCatalogue::BuiltIn().Models(), SettingsOf(data));
     TScriptedLink link(exchange);
     link.Start();
     link.Run([&] { return !link.sent.isEmpty(); });
@@ -217,12 +218,12 @@ void ReadExchangeTest::failures() {
     QString error;
     for (const QString& fault : faults)
         QVERIFY2(AddRadioFault(f, fault, error), qPrintable(error));
-    TCore core;
-    PrepareCore(core);
-    TDocument document(core);
+    TLinkTestData data;
+    PrepareCore(data);
+    TDocument document(data);
     const TDocumentState before = TDocumentState::Of(document);
     TRadioResponder responder(RadioImage(0xF1), f);
-    TReadExchange exchange(core.MacList, SettingsOf(core));
+    TReadExchange exchange(TCatalogue::BuiltIn().Models(), SettingsOf(data));
     TScriptedLink link(exchange);
     link.radio = RadioOf(responder);
     link.Start();
@@ -250,11 +251,11 @@ void ReadExchangeTest::noIdentificationReply_data() {
 void ReadExchangeTest::noIdentificationReply() {
     QFETCH(bool, drains);
     QFETCH(qint64, finishedAt);
-    TCore core;
-    PrepareCore(core);
-    TDocument document(core);
+    TLinkTestData data;
+    PrepareCore(data);
+    TDocument document(data);
     const TDocumentState before = TDocumentState::Of(document);
-    TReadExchange exchange(core.MacList, SettingsOf(core));
+    TReadExchange exchange(TCatalogue::BuiltIn().Models(), SettingsOf(data));
     TScriptedLink link(exchange);
     link.drains = drains;
     link.radio = [](const QByteArray& frame, qint64) {
@@ -272,11 +273,11 @@ void ReadExchangeTest::noIdentificationReply() {
 }
 
 void ReadExchangeTest::portCannotBeOpened() {
-    TCore core;
-    PrepareCore(core);
-    TDocument document(core);
+    TLinkTestData data;
+    PrepareCore(data);
+    TDocument document(data);
     const TDocumentState before = TDocumentState::Of(document);
-    TReadExchange exchange(core.MacList, SettingsOf(core));
+    TReadExchange exchange(TCatalogue::BuiltIn().Models(), SettingsOf(data));
     TScriptedLink link(exchange);
     link.PortFailed(QStringLiteral("Permission denied"));
     QVERIFY(link.result);
@@ -292,12 +293,12 @@ void ReadExchangeTest::portCannotBeOpened() {
 }
 
 void ReadExchangeTest::cancelDuringTransfer() {
-    TCore core;
-    PrepareCore(core);
-    TDocument document(core);
+    TLinkTestData data;
+    PrepareCore(data);
+    TDocument document(data);
     const TDocumentState before = TDocumentState::Of(document);
     TRadioResponder responder(RadioImage(0xF1), {});
-    TReadExchange exchange(core.MacList, SettingsOf(core));
+    TReadExchange exchange(TCatalogue::BuiltIn().Models(), SettingsOf(data));
     TScriptedLink link(exchange);
     link.radio = RadioOf(responder);
     link.Start();
@@ -317,10 +318,10 @@ void ReadExchangeTest::restartsOnceAfterLineError() {
     TRadioFaults f;
     f.breakAfter = 5;
     f.once = true;
-    TCore core;
-    PrepareCore(core);
+    TLinkTestData data;
+    PrepareCore(data);
     TRadioResponder responder(RadioImage(0xF3), f);
-    TReadExchange exchange(core.MacList, SettingsOf(core));
+    TReadExchange exchange(TCatalogue::BuiltIn().Models(), SettingsOf(data));
     TScriptedLink link(exchange);
     link.radio = RadioOf(responder);
     link.Start();
@@ -342,9 +343,9 @@ void ReadExchangeTest::restartsOnceAfterLineError() {
 }
 
 void ReadExchangeTest::lateBytesAfterRefusalAreIgnored() {
-    TCore core;
-    PrepareCore(core);
-    TReadExchange exchange(core.MacList, SettingsOf(core));
+    TLinkTestData data;
+    PrepareCore(data);
+    TReadExchange exchange(TCatalogue::BuiltIn().Models(), SettingsOf(data));
     TScriptedLink link(exchange);
     link.Start();
     link.Run([&] { return !link.sent.isEmpty(); });
@@ -385,9 +386,9 @@ void ReadExchangeTest::waitsComeFromTheTimings() {
     QFETCH(bool, drains);
     QFETCH(int, kind);
     QFETCH(qint64, finishedAt);
-    TCore core;
-    PrepareCore(core);
-    TLinkSettings settings = SettingsOf(core);
+    TLinkTestData data;
+    PrepareCore(data);
+    TLinkSettings settings = SettingsOf(data);
     settings.timings.startPause = 11;
     settings.timings.flushPause = 3;
     settings.timings.identPause = 2;
@@ -400,7 +401,7 @@ void ReadExchangeTest::waitsComeFromTheTimings() {
     faults.stallAfter = 0;
     TRadioResponder responder(RadioImage(0xF3), faults);
     const auto stalling = RadioOf(responder);
-    TReadExchange exchange(core.MacList, settings);
+    TReadExchange exchange(TCatalogue::BuiltIn().Models(), settings);
     TScriptedLink link(exchange);
     link.drains = drains;
     link.radio = [&](const QByteArray& frame, qint64 now) {

@@ -1,4 +1,5 @@
 #include "linkfixtures.h"
+#include "model/catalogue.h"
 #include "scriptedlink.h"
 
 #include "link/writeexchange.h"
@@ -48,15 +49,15 @@ void WriteExchangeTest::completes() {
     QFETCH(int, documentBand);
     QFETCH(int, radioBand);
 
-    TCore core;
-    PrepareCore(core);
-    core.All.image = RadioImage(quint8(documentBand));
-    core.ApplyModel(QStringLiteral("T47C"), quint8(documentBand), true);
-    core.All.image[addr::ModelCode] = 'X'; // the stamp puts the model code back
-    const Image documentBefore = core.All.image;
+    TLinkTestData data;
+    PrepareCore(data);
+    data.image = RadioImage(quint8(documentBand));
+    data.model = TCatalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), quint8(documentBand));
+    data.image[addr::ModelCode] = 'X'; // the stamp puts the model code back
+    const Image documentBefore = data.image;
     const Image radioBefore = RadioImage(quint8(radioBand));
     TRadioResponder responder(radioBefore, {});
-    TWriteExchange exchange(core, SettingsOf(core));
+    TWriteExchange exchange(data, SettingsOf(data));
     TScriptedLink link(exchange);
     exchange.SetClock(clockOf(link));
     link.radio = RadioOf(responder);
@@ -69,7 +70,7 @@ void WriteExchangeTest::completes() {
     QCOMPARE(link.result->after, TLinkResult::ReadyAgain);
 
     // the stamped copy goes to the radio; the document itself is left for the caller
-    QCOMPARE(Bytes(core.All.image), Bytes(documentBefore));
+    QCOMPARE(Bytes(data.image), Bytes(documentBefore));
     const Image& image = exchange.SentImage();
     QCOMPARE(Bytes(image, addr::ModelMarker, 8),
              QByteArray("PT47C") + char(documentBand) + QByteArray(2, 0));
@@ -93,10 +94,10 @@ void WriteExchangeTest::completes() {
 }
 
 void WriteExchangeTest::writesAgain() {
-    TCore core;
-    PrepareCore(core);
+    TLinkTestData data;
+    PrepareCore(data);
     TRadioResponder responder(RadioImage(0xF3), {});
-    TWriteExchange exchange(core, SettingsOf(core));
+    TWriteExchange exchange(data, SettingsOf(data));
     TScriptedLink link(exchange);
     exchange.SetClock(clockOf(link));
     link.radio = RadioOf(responder);
@@ -171,12 +172,12 @@ void WriteExchangeTest::failures() {
     QString error;
     for (const QString& fault : faults)
         QVERIFY2(AddRadioFault(f, fault, error), qPrintable(error));
-    TCore core;
-    PrepareCore(core);
-    const QString timeBefore = writeTimeOf(core.All.image);
-    const Image documentBefore = core.All.image;
+    TLinkTestData data;
+    PrepareCore(data);
+    const QString timeBefore = writeTimeOf(data.image);
+    const Image documentBefore = data.image;
     TRadioResponder responder(RadioImage(0xF3), f);
-    TWriteExchange exchange(core, SettingsOf(core));
+    TWriteExchange exchange(data, SettingsOf(data));
     TScriptedLink link(exchange);
     exchange.SetClock(clockOf(link));
     link.radio = RadioOf(responder);
@@ -192,7 +193,7 @@ void WriteExchangeTest::failures() {
     // the write time is stamped into the copy sent once the radio was accepted; a failed
     // write never reaches the document
     QCOMPARE(writeTimeOf(exchange.SentImage()) != timeBefore, timeStamped);
-    QCOMPARE(Bytes(core.All.image), Bytes(documentBefore));
+    QCOMPARE(Bytes(data.image), Bytes(documentBefore));
     // nothing is sent once the write has failed
     const int frames = link.sent.size();
     link.Run();
@@ -200,9 +201,9 @@ void WriteExchangeTest::failures() {
 }
 
 void WriteExchangeTest::portCannotBeOpened() {
-    TCore core;
-    PrepareCore(core);
-    TWriteExchange exchange(core, SettingsOf(core));
+    TLinkTestData data;
+    PrepareCore(data);
+    TWriteExchange exchange(data, SettingsOf(data));
     TScriptedLink link(exchange);
     link.PortFailed(QStringLiteral("No such file or directory"));
     QVERIFY(link.result);
@@ -213,10 +214,10 @@ void WriteExchangeTest::portCannotBeOpened() {
 }
 
 void WriteExchangeTest::cancelDuringTransfer() {
-    TCore core;
-    PrepareCore(core);
+    TLinkTestData data;
+    PrepareCore(data);
     TRadioResponder responder(RadioImage(0xF3), {});
-    TWriteExchange exchange(core, SettingsOf(core));
+    TWriteExchange exchange(data, SettingsOf(data));
     TScriptedLink link(exchange);
     link.radio = RadioOf(responder);
     link.Start();

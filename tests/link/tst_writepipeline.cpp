@@ -18,7 +18,7 @@ struct Run {
     QList<int> totals; // the block count of each transfer's progress, as it changed
 };
 
-Run runPipeline(const TCore& document, const TLinkSettings& settings, const TWriteOptions& options,
+Run runPipeline(const TLinkTestData& document, const TLinkSettings& settings, const TWriteOptions& options,
                 bool writeOtherRadio) {
     TWritePipeline pipeline(document, settings);
     pipeline.SetOptions(options);
@@ -124,12 +124,12 @@ void WritePipelineTest::runsTheStepsAsked() {
     const Image radioImage = RadioImage(radioBand);
     TSimRadio sim(radioImage, faults, FastRadioQuietMs);
     QVERIFY(!sim.Path().isEmpty());
-    TCore document;
+    TLinkTestData document;
     PrepareCore(document);
-    document.All.PortName = sim.Path();
+    document.portName = sim.Path();
     for (int a = addr::channel(2); a < addr::channel(3); ++a)
-        document.All.image[size_t(a)] = quint8(a);
-    const Image before = document.All.image;
+        document.image[size_t(a)] = quint8(a);
+    const Image before = document.image;
 
     const Run run = runPipeline(document, SettingsOf(document, FastTimings()), {check, verify},
                                 writeOtherRadio);
@@ -140,7 +140,7 @@ void WritePipelineTest::runsTheStepsAsked() {
         QCOMPARE(run.result->address, address);
     }
     // the pipeline only reads the document
-    QCOMPARE(Bytes(document.All.image), Bytes(before));
+    QCOMPARE(Bytes(document.image), Bytes(before));
     const QByteArray channel2 = Bytes(before, addr::channel(2), 16);
     if (radioWritten)
         QTRY_COMPARE(sim.Dumped().mid(addr::channel(2), 16), channel2);

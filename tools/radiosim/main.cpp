@@ -2,6 +2,7 @@
 #include "radiofaults.h"
 #include "radioresponder.h"
 
+#include "model/catalogue.h"
 #include "model/datafile.h"
 #include "model/imagedefaults.h"
 
@@ -26,11 +27,13 @@ void printError(const QString& text) {
 
 // The radio's image as a data file, so the program can open it.
 bool dumpImage(const Image& image, const QString& path) {
-    TCore core;
-    core.StartUp(QString());
-    core.ApplyModel(QString::fromLatin1(TRadioResponder::ModelCode), image[addr::BandCode], true);
-    core.All.image = image;
-    const DataFileResult result = WriteDataFile(core, path, QDateTime::currentDateTime());
+    const TCatalogue& catalogue = TCatalogue::BuiltIn();
+    TRadioData data;
+    data.model = catalogue.WithModel(catalogue.FirstModel(),
+                                     QString::fromLatin1(TRadioResponder::ModelCode),
+                                     image[addr::BandCode]);
+    data.image = image;
+    const DataFileResult result = WriteDataFile(data, path, QDateTime::currentDateTime());
     if (!result.ok()) printError(QStringLiteral("cannot write %1: %2").arg(path, result.detail));
     return result.ok();
 }
@@ -85,9 +88,9 @@ int main(int argc, char* argv[]) {
     }
     faults.once = parser.isSet(onceOption);
 
-    TCore core;
-    core.StartUp(QCoreApplication::applicationDirPath() + QDir::separator());
-    core.ApplyFirstModel();
+    const TCatalogue& catalogue = TCatalogue::BuiltIn();
+    TRadioData data;
+    data.model = catalogue.FirstModel();
     if (parser.isSet(imageOption)) {
         // a radio holds whatever was written to it: take the file's image bytes as they
         // are, without the repairs the program makes when it opens a file
@@ -104,24 +107,25 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         std::copy_n(bytes.constData() + datafile::HeaderSize, addr::ImageSize,
-                    core.All.image.begin());
+                    data.image.begin());
     } else {
         if (parser.isSet(bandOption)) {
             const QString band = parser.value(bandOption);
             bool known = false;
-            for (int i = 0; i < core.FrqList.Count(); ++i)
-                known |= core.FrqList.Text(i) == band;
+            for (int i = 0; i < catalogue.Bands().Count(); ++i)
+                known |= catalogue.Bands().Text(i) == band;
             if (!known) {
                 printError(QStringLiteral("unknown band \"%1\"").arg(band));
                 return 2;
             }
-            core.ApplyModel(QString::fromLatin1(TRadioResponder::ModelCode),
-                            core.FrqList.CodeOf(band), true);
+            data.model = catalogue.WithModel(data.model,
+                                             QString::fromLatin1(TRadioResponder::ModelCode),
+                                             catalogue.Bands().CodeOf(band));
         }
-        BuildNewImage(core, QDateTime::currentDateTime());
+        BuildNewImage(data, QDateTime::currentDateTime());
     }
 
-    TRadioResponder responder(core.All.image, faults);
+    TRadioResponder responder(data.image, faults);
     const bool verbose = parser.isSet(verboseOption);
     const QString dumpPath = parser.value(dumpOption);
     TPtyRadio::Options options;
