@@ -9,13 +9,20 @@
 #include <QDateTime>
 #include <QtTest>
 
-// Waits a quarter of the real ones: quick, yet long enough for a loaded machine. The
-// virtual radio then forgets a half-done exchange after FastRadioQuietMs, before a read
-// that failed starts over.
+// Waits short enough for quick tests and long enough for a loaded machine: the pauses
+// halved, the reply timeouts and the pause before "no answer" cut further. The virtual radio
+// then forgets a half-done exchange after FastRadioQuietMs: longer than any wait of the
+// program between two frames of a run, shorter than the pauses before the next run's opening
+// frame, so a read that starts over, or starts again at once after a cancel, meets a radio
+// ready for it.
 inline TLinkTimings FastTimings() {
-    return TLinkTimings().Scaled(0.25);
+    TLinkTimings timings = TLinkTimings().Scaled(0.5);
+    timings.handshakeReply = 300;
+    timings.transferReply = 300;
+    timings.noAnswerMessageDelay = 250;
+    return timings;
 }
-constexpr int FastRadioQuietMs = 100;
+constexpr int FastRadioQuietMs = 200;
 
 // What a link test works on: a document's data and the port it talks on.
 struct TLinkTestData : TRadioData {
