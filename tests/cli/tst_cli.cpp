@@ -442,7 +442,7 @@ void CliTest::readThenWriteThroughVirtualRadio() {
     const QByteArray file = readAll(path);
     QCOMPARE(file.size(), datafile::FileSize);
     QCOMPARE(file.left(8).toHex(' '), QByteArray("50 54 34 37 43 20 02 60"));
-    TRadioData expected;
+    TLinkTestData expected;
     PrepareCore(expected);
     expected.image = radioImage;
     expected.model = TCatalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), 0xF1);

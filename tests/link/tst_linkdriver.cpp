@@ -85,8 +85,8 @@ void LinkDriverTest::readsEveryByte() {
     expected.image = radioImage;
     expected.model = TCatalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), 0xF1);
     NormaliseImage(expected);
-    QCOMPARE(Bytes(data.image).toHex(' '), Bytes(expected.image).toHex(' '));
-    QCOMPARE(data.model.bandText, QStringLiteral("200 - 260MHz"));
+    QCOMPARE(Bytes(document.image()).toHex(' '), Bytes(expected.image).toHex(' '));
+    QCOMPARE(document.Model().bandText, QStringLiteral("200 - 260MHz"));
     QVERIFY(document.IsModified());
     QCOMPARE(o.progress.last(), 54);
     QCOMPARE(o.total, 54);

@@ -120,14 +120,14 @@ void ReadExchangeTest::completes() {
     expected.image = radioImage;
     expected.model = TCatalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), quint8(bandCode));
     NormaliseImage(expected);
-    QCOMPARE(Bytes(data.image).toHex(' '), Bytes(expected.image).toHex(' '));
-    QCOMPARE(data.image[addr::SquelchLevel], quint8(5));
-    QCOMPARE(data.image[addr::BandCode], TCatalogue::BuiltIn().Bands().CodeOf(bandText));
-    QCOMPARE(data.model.name, modelName);
-    QCOMPARE(data.model.bandText, bandText);
+    QCOMPARE(Bytes(document.image()).toHex(' '), Bytes(expected.image).toHex(' '));
+    QCOMPARE(document.image()[addr::SquelchLevel], quint8(5));
+    QCOMPARE(document.image()[addr::BandCode], TCatalogue::BuiltIn().Bands().CodeOf(bandText));
+    QCOMPARE(document.Model().name, modelName);
+    QCOMPARE(document.Model().bandText, bandText);
     QVERIFY(document.IsModified());
-    QCOMPARE(data.spare, before.spare);
-    QCOMPARE(data.passwords.password, before.password);
+    QCOMPARE(document.Data().spare, before.spare);
+    QCOMPARE(document.Passwords().password, before.password);
 }
 
 void ReadExchangeTest::handshakeAcknowledgement_data() {
