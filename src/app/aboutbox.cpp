@@ -1,4 +1,4 @@
-#include "frmabout.h"
+#include "aboutbox.h"
 
 #include "i18n/translate.h"
 
@@ -19,7 +19,7 @@ QPixmap applicationIcon() {
 }
 } // namespace
 
-TfFrmAbout::TfFrmAbout(const TALL& all, const QString& languageFile, QWidget* parent)
+TAboutBox::TAboutBox(const TALL& all, const QString& languageFile, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       all_(all), languageFile_(languageFile) {
@@ -56,19 +56,19 @@ TfFrmAbout::TfFrmAbout(const TALL& all, const QString& languageFile, QWidget* pa
     memo1_->setGeometry(5, 140, 398, 125);
 }
 
-QLabel* TfFrmAbout::AddLabel(QWidget* parent, const char* name, const char* text, int top) {
+QLabel* TAboutBox::AddLabel(QWidget* parent, const char* name, const char* text, int top) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(kTextLeft, top, kTextWidth, 20);
     return label;
 }
 
-void TfFrmAbout::showEvent(QShowEvent* event) {
+void TAboutBox::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
 }
 
-void TfFrmAbout::FormShow() {
+void TAboutBox::FormShow() {
     imApp_->setPixmap(applicationIcon());
     TranslateForm(this, languageFile_, false);
     setWindowTitle(all_.AppTitle);
@@ -77,7 +77,7 @@ void TfFrmAbout::FormShow() {
         memo1_->appendPlainText(line);
 }
 
-void TfFrmAbout::mousePressEvent(QMouseEvent* event) {
+void TAboutBox::mousePressEvent(QMouseEvent* event) {
     // The labels pass their clicks on to the window, and so does the notes box with any
     // click it has no use for (a middle or right button, a click on its frame): those
     // must not close the window, or the notes could never be copied.
@@ -88,7 +88,7 @@ void TfFrmAbout::mousePressEvent(QMouseEvent* event) {
     reject();
 }
 
-bool TfFrmAbout::eventFilter(QObject* watched, QEvent* event) {
+bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == imApp_ && event->type() == QEvent::MouseButtonPress) return true;
     return QDialog::eventFilter(watched, event);
 }

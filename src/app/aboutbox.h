@@ -10,10 +10,10 @@ class QPlainTextEdit;
 // The about box. It holds only placeholder digits: every line it shows comes from the
 // language file (section fFrmAbout), whatever the language index. A click on the window
 // or one of its lines closes it; a click on the icon or the notes does not.
-class TfFrmAbout : public QDialog {
+class TAboutBox : public QDialog {
     Q_OBJECT
 public:
-    TfFrmAbout(const TALL& all, const QString& languageFile, QWidget* parent = nullptr);
+    TAboutBox(const TALL& all, const QString& languageFile, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,4 +1,4 @@
-#include "maindb.h"
+#include "applicationstate.h"
 
 #include "i18n/filetexts.h"
 #include "i18n/languagefile.h"
@@ -6,7 +6,8 @@
 #include <QDir>
 #include <QLocale>
 
-TMaindb::TMaindb(const QString& programDir, const QString& userConfigDir, bool installed)
+TApplicationState::TApplicationState(const QString& programDir, const QString& userConfigDir,
+                                     bool installed)
     : SysInfo(programDir, userConfigDir, installed) {
     ForceDecimalPoint();
     Core.StartUp(programDir);
@@ -14,11 +15,11 @@ TMaindb::TMaindb(const QString& programDir, const QString& userConfigDir, bool i
     LoadMessages();
 }
 
-QString TMaindb::LanguageFile() const {
+QString TApplicationState::LanguageFile() const {
     return LanguageFilePath(Core.All.ProgramDir, Core.All.LanguageName);
 }
 
-void TMaindb::LoadMessages() {
+void TApplicationState::LoadMessages() {
     const QString file = LanguageFile();
     QString locale;
     const TFileResult read = ::LoadMessages(Messages, file, &locale);
@@ -29,7 +30,7 @@ void TMaindb::LoadMessages() {
                                                            DescribeFileResult(read, Messages));
 }
 
-void TMaindb::ForceDecimalPoint() {
+void TApplicationState::ForceDecimalPoint() {
     QLocale numbers = QLocale::c();
     numbers.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     QLocale::setDefault(numbers);

@@ -4,24 +4,28 @@
 #include "toolkittranslation.h"
 
 #include "i18n/language.h"
+#include "model/channelselection.h"
 #include "model/core.h"
 #include "model/document.h"
 
-// The program's long-lived objects and their start-up: the radio data (model list, state
-// record, channel scratch record, band list), the message texts and the configuration
-// file. One instance lives from start to exit.
-class TMaindb {
+// The program's long-lived state and its start-up: the radio data (model list, state
+// record, channel scratch record, band list), the document, the current channel, the
+// message texts and the configuration file. One instance lives from start to exit.
+class TApplicationState {
 public:
     // Runs the start-up steps in order: "." as decimal separator whatever the regional
     // settings, the model-level start-up, the configuration, the message texts of the
     // configured language. Shows nothing, whatever is missing.
     // `programDir` ends with a separator. `installed`: the settings go to the user's
     // configuration folder, never into the program's.
-    TMaindb(const QString& programDir, const QString& userConfigDir, bool installed = false);
+    TApplicationState(const QString& programDir, const QString& userConfigDir,
+                      bool installed = false);
 
     TCore Core;
     // The image being edited; every change to it goes through here.
     TDocument Document{Core};
+    // The channel the channel windows and the navigation tree show.
+    TChannelSelection Selection{Document};
     TLanguage Messages;
     TSysInfo SysInfo;
 

@@ -6,7 +6,6 @@ void TCore::StartUp(const QString& programDir) {
     All.ProgramDir = programDir;
     All.OnlineTest = false;
     All.NewPasswordInUse = false;
-    All.CurrentChannel = 1;
     All.ReceiveInhibit = true;
     RegisterBands(FrqList);
     ModelBootstrap(MacList, All);

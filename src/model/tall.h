@@ -9,9 +9,8 @@
 // One instance lives for the whole run; New, Open and a read replace the image in place.
 class TALL {
 public:
-    QString LanguageName;      // base name of the language file, without ".Ini"
-    qint32 LanguageIndex = 0;  // position in the configured language list; 0 = design texts
-    qint32 CurrentChannel = 0; // 1..ChannelCount
+    QString LanguageName;     // base name of the language file, without ".Ini"
+    qint32 LanguageIndex = 0; // position in the configured language list; 0 = design texts
     quint32 BaudRate = 0;
     QString PortName;   // "COM1", or a device name on Linux and macOS
     QString ProgramDir; // with trailing separator

@@ -6,7 +6,8 @@
 
 #include "../link/simradio.h"
 
-#include "app/commands.h"
+#include "app/commandnames.h"
+#include "app/editorkind.h"
 #include "app/sysinfo.h"
 #include "model/backup.h"
 #include "model/document.h"
@@ -96,7 +97,7 @@ void CheckedWriteTest::boxesAreRemembered() {
         offAtFirst = !box(d, "cbCheck")->isChecked() && !box(d, "cbVerify")->isChecked();
         QTest::mouseClick(box(d, "cbVerify"), Qt::LeftButton, {}, QPoint(5, 8));
     });
-    f.frame->Dispatch(cmd::WriteToRadio);
+    f.frame->Action(command::WriteToRadio)->trigger();
     QVERIFY(offAtFirst);
     QVERIFY(f.all().VerifyAfterWrite);
     QVERIFY(!f.all().CheckBeforeWrite);
@@ -111,7 +112,7 @@ void CheckedWriteTest::boxesAreRemembered() {
 
     bool shownTicked = false;
     playUser(f, [&](QDialog& d) { shownTicked = box(d, "cbVerify")->isChecked(); });
-    f.frame->Dispatch(cmd::WriteToRadio);
+    f.frame->Action(command::WriteToRadio)->trigger();
     QVERIFY(shownTicked);
 }
 
@@ -138,7 +139,7 @@ void CheckedWriteTest::checkAsksBeforeWritingAnotherBand() {
         readyAgain =
             QTest::qWaitFor([&] { return button(d, "btnOk")->isEnabled(); }, 5000) && d.isVisible();
     });
-    f.frame->Dispatch(cmd::WriteToRadio);
+    f.frame->Action(command::WriteToRadio)->trigger();
 
     QVERIFY(!f.messages.texts.isEmpty());
     QCOMPARE(f.messages.texts[0],
@@ -183,7 +184,7 @@ void CheckedWriteTest::verifyCatchesAWrongByte() {
         if (pressOk(d) && messagesShown(f, 1))
             barMaximum = d.findChild<QProgressBar*>(QStringLiteral("pBar"))->maximum();
     });
-    f.frame->Dispatch(cmd::WriteToRadio);
+    f.frame->Action(command::WriteToRadio)->trigger();
     QCOMPARE(f.messages.texts, QStringList{message});
     // the last run was the read back
     QCOMPARE(barMaximum, 54);
@@ -202,7 +203,7 @@ void CheckedWriteTest::readKeepsABackup() {
     playUser(f, [&](QDialog& d) {
         if (pressOk(d)) QVERIFY(QTest::qWaitFor([&d] { return !d.isVisible(); }, 15000));
     });
-    f.frame->Dispatch(cmd::ReadFromRadio);
+    f.frame->Action(command::ReadFromRadio)->trigger();
     QCOMPARE(f.messages.texts, QStringList{"Reading Completed."});
     QStringList after = QDir(BackupFolder()).entryList(QDir::Files);
     for (const QString& name : before)

@@ -2,7 +2,7 @@
 // checked by the desktop's own validators, and the installed program started from its
 // menu entry's command line.
 
-#include "app/maindb.h"
+#include "app/applicationstate.h"
 #include "app/programfiles.h"
 #include "i18n/inifile.h"
 
@@ -108,7 +108,7 @@ void InstallTest::installedProgramFindsItsFilesAndKeepsSettingsWithTheUser() {
     // the shipped languages reach the program; the settings go to the user even though
     // this throw-away share/k904 could be written
     QTemporaryDir user;
-    TMaindb db(files.dir, user.path(), files.installed);
+    TApplicationState db(files.dir, user.path(), files.installed);
     QStringList names, languages;
     db.SysInfo.LanguageLists(QStringLiteral("Chinese"), names, languages);
     QCOMPARE(languages, (QStringList{"English", "Chinese"}));

@@ -3,7 +3,8 @@
 
 #include "shellfixture.h"
 
-#include "app/commands.h"
+#include "app/commandnames.h"
+#include "app/editorkind.h"
 #include "app/statuspanels.h"
 #include "i18n/inifile.h"
 #include "link/setport.h"
@@ -216,10 +217,10 @@ void SetPortTest::configuredDeviceIsChosen() {
 
 void SetPortTest::deviceChoice_data() {
     QTest::addColumn<QString>("portName");
-    QTest::addColumn<int>("row");       // -1: none clicked
-    QTest::addColumn<QString>("typed"); // replaces the field's text when not null
-    QTest::addColumn<QString>("press"); // a button, or "double-click" on the row
-    QTest::addColumn<int>("answer");    // to "the device is not there"; 0: not asked
+    QTest::addColumn<int>("row");        // -1: none clicked
+    QTest::addColumn<QString>("typed");  // replaces the field's text when not null
+    QTest::addColumn<QString>("press");  // a button, or "double-click" on the row
+    QTest::addColumn<int>("answer");     // to "the device is not there"; 0: not asked
     QTest::addColumn<QString>("result"); // empty: the window stays open
     QTest::newRow("a listed port") << "ttyS0" << 2 << QString() << "btnOk" << 0 << "ttyUSB1";
     QTest::newRow("double-click on a port")
@@ -295,12 +296,12 @@ void SetPortTest::choiceReachesStatusBarAndConfiguration() {
         QTest::mouseClick(button(d, "btnOk"), Qt::LeftButton);
         return d.result();
     };
-    f.frame->ToolbarButton(cmd::CommunicationPort)->click();
+    f.frame->ToolbarButton(command::CommunicationPort)->click();
     QCOMPARE(f.log, (QStringList{"end-cell-editing", "dialog:fSetPort"}));
     QCOMPARE(f.all().PortName, QStringLiteral("ttyUSB1"));
     QCOMPARE(f.frame->StatusPanels()->PanelText(3), QStringLiteral("Port: ttyUSB1"));
 
-    f.frame->MenuItem(cmd::Exit)->trigger();
+    f.frame->Action(command::Exit)->trigger();
     QVERIFY(!f.frame->isVisible());
     const TIniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
     QCOMPARE(config.ReadString(QStringLiteral("SysInfo"), QStringLiteral("Com"), {}),

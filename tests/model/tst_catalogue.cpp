@@ -29,7 +29,6 @@ void CatalogueTest::init() {
 void CatalogueTest::startUpValues() {
     QCOMPARE(core->All.AppTitle, QStringLiteral("K-904"));
     QCOMPARE(core->All.BaudRate, 9600u);
-    QCOMPARE(core->All.CurrentChannel, 1);
     QCOMPARE(core->All.ReceiveInhibit, false);
     QCOMPARE(core->All.FactoryMode, false);
     QCOMPARE(core->All.ProgramDir, QStringLiteral("/opt/k904/"));
