@@ -19,22 +19,22 @@ QPixmap applicationIcon() {
 }
 } // namespace
 
-TAboutBox::TAboutBox(const TALL& all, const QString& languageFile, QWidget* parent)
+TAboutBox::TAboutBox(const QString& title, const QString& languageFile, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      all_(all), languageFile_(languageFile) {
+      title_(title), languageFile_(languageFile) {
     setObjectName(QStringLiteral("fFrmAbout"));
     setFixedSize(408, 269);
     QFont small = font();
     small.setPixelSize(13);
     setFont(small);
 
-    imApp_ = new QLabel(this);
-    imApp_->setObjectName(QStringLiteral("ImApp"));
-    imApp_->setGeometry(35, 33, 32, 32);
-    imApp_->setPixmap(applicationIcon());
+    icon_ = new QLabel(this);
+    icon_->setObjectName(QStringLiteral("ImApp"));
+    icon_->setGeometry(35, 33, 32, 32);
+    icon_->setPixmap(applicationIcon());
     // the icon keeps its clicks so that they do not reach the window and close it
-    imApp_->installEventFilter(this);
+    icon_->installEventFilter(this);
 
     AddLabel(this, "Label1", "1", 10);
     AddLabel(this, "Label2", "2", 32);
@@ -43,17 +43,17 @@ TAboutBox::TAboutBox(const TALL& all, const QString& languageFile, QWidget* pare
     AddLabel(this, "Label4", "5", 99);
     AddLabel(this, "Label9", "6", 120);
 
-    auto* panel1 = new QWidget(this);
-    panel1->setObjectName(QStringLiteral("Panel1"));
-    panel1->hide();
-    label5_ = AddLabel(panel1, "Label5", "7", 0);
-    label6_ = AddLabel(panel1, "Label6", "8", 0);
-    label7_ = AddLabel(panel1, "Label7", "9", 0);
+    auto* hiddenLines = new QWidget(this);
+    hiddenLines->setObjectName(QStringLiteral("Panel1"));
+    hiddenLines->hide();
+    noteLines_[0] = AddLabel(hiddenLines, "Label5", "7", 0);
+    noteLines_[1] = AddLabel(hiddenLines, "Label6", "8", 0);
+    noteLines_[2] = AddLabel(hiddenLines, "Label7", "9", 0);
 
-    memo1_ = new QPlainTextEdit(this);
-    memo1_->setObjectName(QStringLiteral("Memo1"));
-    memo1_->setReadOnly(true);
-    memo1_->setGeometry(5, 140, 398, 125);
+    notes_ = new QPlainTextEdit(this);
+    notes_->setObjectName(QStringLiteral("Memo1"));
+    notes_->setReadOnly(true);
+    notes_->setGeometry(5, 140, 398, 125);
 }
 
 QLabel* TAboutBox::AddLabel(QWidget* parent, const char* name, const char* text, int top) {
@@ -64,17 +64,18 @@ QLabel* TAboutBox::AddLabel(QWidget* parent, const char* name, const char* text,
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-    FormShow();
+    ShowTexts();
     QDialog::showEvent(event);
 }
 
-void TAboutBox::FormShow() {
-    imApp_->setPixmap(applicationIcon());
+void TAboutBox::ShowTexts() {
+    icon_->setPixmap(applicationIcon());
     TranslateForm(this, languageFile_, false);
-    setWindowTitle(all_.AppTitle);
-    memo1_->clear();
-    for (const QString& line : {label5_->text(), label6_->text(), QString(), label7_->text()})
-        memo1_->appendPlainText(line);
+    setWindowTitle(title_);
+    notes_->clear();
+    for (const QString& line :
+         {noteLines_[0]->text(), noteLines_[1]->text(), QString(), noteLines_[2]->text()})
+        notes_->appendPlainText(line);
 }
 
 void TAboutBox::mousePressEvent(QMouseEvent* event) {
@@ -83,12 +84,12 @@ void TAboutBox::mousePressEvent(QMouseEvent* event) {
     // must not close the window, or the notes could never be copied.
     event->accept();
     if (QWidget* under = childAt(event->position().toPoint());
-        under && (under == memo1_ || memo1_->isAncestorOf(under)))
+        under && (under == notes_ || notes_->isAncestorOf(under)))
         return;
     reject();
 }
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == imApp_ && event->type() == QEvent::MouseButtonPress) return true;
+    if (watched == icon_ && event->type() == QEvent::MouseButtonPress) return true;
     return QDialog::eventFilter(watched, event);
 }

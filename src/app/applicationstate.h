@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appsettings.h"
 #include "sysinfo.h"
 #include "toolkittranslation.h"
 
@@ -36,8 +37,13 @@ public:
     // Why the current language's file could not be read, as the user is told; empty when
     // it was read, or when no language is named (the texts are English then by design).
     const QString& LanguageFileProblem() const { return languageProblem_; }
-    // Written once, when the main window closes; a failure goes unreported.
-    void SaveConfiguration() { SysInfo.Save(Core.All); }
+    // The configuration as it stands: as read at start, and as the port, language and
+    // write windows have changed it since. The recent files are those of the start until
+    // the main window hands its list over at exit.
+    TAppSettings Settings() const;
+    // Written once, when the main window closes, with the recent files; a failure goes
+    // unreported.
+    void SaveConfiguration(const QStringList& recentFiles);
 
     // Numbers are formatted and parsed with "." whatever the user's regional settings
     // (a frequency reads 446.00625 everywhere). Dates still use the regional separator,
@@ -45,6 +51,11 @@ public:
     static void ForceDecimalPoint();
 
 private:
+    // The windows that have not yet been given the settings as values read them from the
+    // state record; the settings are kept there meanwhile, and only there.
+    void UseSettings(const TAppSettings& settings);
+
     TToolkitTranslation toolkit_;
+    QStringList recentFiles_; // as read at start, then as last saved
     QString languageProblem_;
 };

@@ -190,7 +190,7 @@ void TMainWindow::ConnectDesktopFiles() {
     auto* fileMenu = findChild<QMenu*>(QStringLiteral("nFile"));
     const QList<QAction*> fileItems = fileMenu->actions();
     recent_ = new TRecentFiles(fileMenu, fileItems.value(fileItems.indexOf(saveAs) + 1),
-                               state_.SysInfo.RecentFiles(), TSysInfo::MaxRecentFiles,
+                               state_.Settings().RecentFiles, TSysInfo::MaxRecentFiles,
                                state_.Messages, this);
     if (!recent_->Files().isEmpty())
         desktop_.SetLastFolder(QFileInfo(recent_->Files().constFirst()).absolutePath());
@@ -279,8 +279,7 @@ bool TMainWindow::MayClose() {
 
 void TMainWindow::SaveSettings() {
     clock_->stop();
-    state_.SaveConfiguration();
-    state_.SysInfo.SaveRecentFiles(recent_->Files());
+    state_.SaveConfiguration(recent_->Files());
 }
 
 void TMainWindow::ShowTime() {
@@ -470,9 +469,9 @@ void TMainWindow::ReportLanguageFile() {
 
 void TMainWindow::ShowHelp() {
     const TLanguage& m = state_.Messages;
-    const QString file = HelpFile(state_.Core.All);
+    const QString file = HelpFile(state_.Settings());
     if (file.isEmpty()) {
-        const QString wanted = QDir::toNativeSeparators(WantedHelpFile(state_.Core.All));
+        const QString wanted = QDir::toNativeSeparators(WantedHelpFile(state_.Settings()));
         ShowMessage(m.Confirmation, QString(m.HelpMissing).arg(wanted), msgbox::Information);
     } else {
         // the answer may come after this window has gone
@@ -487,7 +486,7 @@ void TMainWindow::ShowHelp() {
 }
 
 void TMainWindow::ShowAbout() {
-    TAboutBox about(state_.Core.All, LanguageFile(), this);
+    TAboutBox about(state_.Core.All.AppTitle, LanguageFile(), this);
     desktop_.RunDialog(about);
 }
 

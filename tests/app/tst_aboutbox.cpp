@@ -25,16 +25,13 @@ private:
     QString memo(TAboutBox& about) {
         return about.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
     }
-    TALL all;
+    const QString title = QStringLiteral("K-904");
 };
 
-void AboutBoxTest::init() {
-    all = TALL();
-    all.AppTitle = QStringLiteral("K-904");
-}
+void AboutBoxTest::init() {}
 
 void AboutBoxTest::withoutLanguageFileShowsThePlaceholders() {
-    TAboutBox about(all, QStringLiteral("/nonexistent/.Ini"));
+    TAboutBox about(title, QStringLiteral("/nonexistent/.Ini"));
     about.show();
     QCOMPARE(labels(about), QStringLiteral("1|2|3|4|5|6"));
     QCOMPARE(memo(about), QStringLiteral("7\n8\n\n9"));
@@ -44,7 +41,7 @@ void AboutBoxTest::withoutLanguageFileShowsThePlaceholders() {
 
 void AboutBoxTest::textsComeFromTheLanguageFile() {
     // the shipped English file fills every line; the caption stays the program's title
-    TAboutBox about(all, QStringLiteral(K904_RESOURCES "/English.Ini"));
+    TAboutBox about(title, QStringLiteral(K904_RESOURCES "/English.Ini"));
     about.show();
     QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
              QStringLiteral("K-904 Programming Software"));
@@ -81,7 +78,7 @@ void AboutBoxTest::clicks() {
     QFETCH(QString, target);
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, closes);
-    TAboutBox about(all, QStringLiteral(K904_RESOURCES "/English.Ini"));
+    TAboutBox about(title, QStringLiteral(K904_RESOURCES "/English.Ini"));
     about.show();
     QWidget* widget = &about;
     QPoint at(10, 250 - 140); // left of the text column, above the notes

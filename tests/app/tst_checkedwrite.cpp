@@ -104,8 +104,8 @@ void CheckedWriteTest::boxesAreRemembered() {
 
     // kept in SysInfo.Ini and read back by the next run
     const TSysInfo sysInfo(f.programDir(), f.userDir.path());
-    QVERIFY(sysInfo.Save(f.all()));
-    TALL next;
+    QVERIFY(sysInfo.Save(f.db->Settings()));
+    TAppSettings next;
     sysInfo.Load(next);
     QVERIFY(next.VerifyAfterWrite);
     QVERIFY(!next.CheckBeforeWrite);

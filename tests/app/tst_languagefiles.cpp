@@ -30,7 +30,7 @@ QMap<QString, QString> windowKeys() {
     f.frame->Translate(collector);
     TfSetLanguage language(f.all(), {}, {});
     TranslateForm(&language, collector, true);
-    TAboutBox about(f.all(), QString());
+    TAboutBox about(f.all().AppTitle, QString());
     TranslateForm(&about, collector, true);
     for (const auto picker : {TfSetPort::Picker::ComButtons, TfSetPort::Picker::DeviceList}) {
         TfSetPort port(f.all(), {}, QString(), nullptr, picker);
