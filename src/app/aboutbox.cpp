@@ -1,4 +1,4 @@
-#include "frmabout.h"
+#include "aboutbox.h"
 
 #include "i18nui/translate.h"
 
@@ -19,22 +19,22 @@ QPixmap applicationIcon() {
 }
 } // namespace
 
-TfFrmAbout::TfFrmAbout(const TALL& all, const QString& languageFile, QWidget* parent)
+TAboutBox::TAboutBox(const QString& title, const QString& languageFile, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      all_(all), languageFile_(languageFile) {
+      title_(title), languageFile_(languageFile) {
     setObjectName(QStringLiteral("fFrmAbout"));
     setFixedSize(408, 269);
     QFont small = font();
     small.setPixelSize(13);
     setFont(small);
 
-    imApp_ = new QLabel(this);
-    imApp_->setObjectName(QStringLiteral("ImApp"));
-    imApp_->setGeometry(35, 33, 32, 32);
-    imApp_->setPixmap(applicationIcon());
+    icon_ = new QLabel(this);
+    icon_->setObjectName(QStringLiteral("ImApp"));
+    icon_->setGeometry(35, 33, 32, 32);
+    icon_->setPixmap(applicationIcon());
     // the icon keeps its clicks so that they do not reach the window and close it
-    imApp_->installEventFilter(this);
+    icon_->installEventFilter(this);
 
     AddLabel(this, "Label1", "1", 10);
     AddLabel(this, "Label2", "2", 32);
@@ -43,52 +43,53 @@ TfFrmAbout::TfFrmAbout(const TALL& all, const QString& languageFile, QWidget* pa
     AddLabel(this, "Label4", "5", 99);
     AddLabel(this, "Label9", "6", 120);
 
-    auto* panel1 = new QWidget(this);
-    panel1->setObjectName(QStringLiteral("Panel1"));
-    panel1->hide();
-    label5_ = AddLabel(panel1, "Label5", "7", 0);
-    label6_ = AddLabel(panel1, "Label6", "8", 0);
-    label7_ = AddLabel(panel1, "Label7", "9", 0);
+    auto* hiddenLines = new QWidget(this);
+    hiddenLines->setObjectName(QStringLiteral("Panel1"));
+    hiddenLines->hide();
+    noteLines_[0] = AddLabel(hiddenLines, "Label5", "7", 0);
+    noteLines_[1] = AddLabel(hiddenLines, "Label6", "8", 0);
+    noteLines_[2] = AddLabel(hiddenLines, "Label7", "9", 0);
 
-    memo1_ = new QPlainTextEdit(this);
-    memo1_->setObjectName(QStringLiteral("Memo1"));
-    memo1_->setReadOnly(true);
-    memo1_->setGeometry(5, 140, 398, 125);
+    notes_ = new QPlainTextEdit(this);
+    notes_->setObjectName(QStringLiteral("Memo1"));
+    notes_->setReadOnly(true);
+    notes_->setGeometry(5, 140, 398, 125);
 }
 
-QLabel* TfFrmAbout::AddLabel(QWidget* parent, const char* name, const char* text, int top) {
+QLabel* TAboutBox::AddLabel(QWidget* parent, const char* name, const char* text, int top) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(kTextLeft, top, kTextWidth, 20);
     return label;
 }
 
-void TfFrmAbout::showEvent(QShowEvent* event) {
-    FormShow();
+void TAboutBox::showEvent(QShowEvent* event) {
+    ShowTexts();
     QDialog::showEvent(event);
 }
 
-void TfFrmAbout::FormShow() {
-    imApp_->setPixmap(applicationIcon());
+void TAboutBox::ShowTexts() {
+    icon_->setPixmap(applicationIcon());
     TranslateForm(this, languageFile_, false);
-    setWindowTitle(all_.AppTitle);
-    memo1_->clear();
-    for (const QString& line : {label5_->text(), label6_->text(), QString(), label7_->text()})
-        memo1_->appendPlainText(line);
+    setWindowTitle(title_);
+    notes_->clear();
+    for (const QString& line :
+         {noteLines_[0]->text(), noteLines_[1]->text(), QString(), noteLines_[2]->text()})
+        notes_->appendPlainText(line);
 }
 
-void TfFrmAbout::mousePressEvent(QMouseEvent* event) {
+void TAboutBox::mousePressEvent(QMouseEvent* event) {
     // The labels pass their clicks on to the window, and so does the notes box with any
     // click it has no use for (a middle or right button, a click on its frame): those
     // must not close the window, or the notes could never be copied.
     event->accept();
     if (QWidget* under = childAt(event->position().toPoint());
-        under && (under == memo1_ || memo1_->isAncestorOf(under)))
+        under && (under == notes_ || notes_->isAncestorOf(under)))
         return;
     reject();
 }
 
-bool TfFrmAbout::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == imApp_ && event->type() == QEvent::MouseButtonPress) return true;
+bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == icon_ && event->type() == QEvent::MouseButtonPress) return true;
     return QDialog::eventFilter(watched, event);
 }

@@ -1,6 +1,5 @@
 #include "editorcatalog.h"
 
-#include "commands.h"
 #include "editorwindows.h"
 
 #include "editors/channeleditor.h"
@@ -15,20 +14,20 @@
 
 namespace {
 
-template <typename Window> void add(TEditorWindows& windows, int tag) {
-    windows.Register(tag, [](TEditorHost& host) { return new Window(host); });
+template <typename Window> void add(TEditorWindows& windows, TEditorKind kind) {
+    windows.Register(kind, [](TEditorHost& host) { return new Window(host); });
 }
 
 } // namespace
 
 void RegisterEditorWindows(TEditorWindows& windows) {
-    add<TfChInfo>(windows, cmd::ChannelInformation);
-    add<TfBInfoEdit>(windows, cmd::ChannelEdit);
-    add<TfKeyFun>(windows, cmd::KeyFunction);
-    add<TfVoxFun>(windows, cmd::VoxFunction);
-    add<TfOptFun>(windows, cmd::OptionalFunction);
-    add<TfInfoMsg>(windows, cmd::RadioInformation);
-    add<TfPassWord>(windows, cmd::PassWord);
-    add<TfDtmf>(windows, cmd::Dtmf);
-    add<TfScanFun>(windows, cmd::ScanInformation);
+    add<TfChInfo>(windows, TEditorKind::ChannelTable);
+    add<TfBInfoEdit>(windows, TEditorKind::ChannelEdit);
+    add<TfKeyFun>(windows, TEditorKind::KeyFunction);
+    add<TfVoxFun>(windows, TEditorKind::VoxFunction);
+    add<TfOptFun>(windows, TEditorKind::OptionalFunction);
+    add<TfInfoMsg>(windows, TEditorKind::RadioInformation);
+    add<TfPassWord>(windows, TEditorKind::PassWord);
+    add<TfDtmf>(windows, TEditorKind::Dtmf);
+    add<TfScanFun>(windows, TEditorKind::ScanInformation);
 }

@@ -2,7 +2,5 @@
 
 class TEditorWindows;
 
-// The editor windows the main window can open, each under its command tag:
-//   windows.Register(cmd::ChannelInformation, [](TEditorHost& host) { return new TfChInfo(host);
-//   });
+// Registers the program's editor windows, one for each kind.
 void RegisterEditorWindows(TEditorWindows& windows);

@@ -34,31 +34,33 @@ void keepMainShortcuts(QMdiSubWindow* frame) {
 TEditorWindows::TEditorWindows(QMdiArea* area, TEditorHost& host, QObject* parent)
     : QObject(parent), area_(area), host_(host) {}
 
-void TEditorWindows::Register(int tag, Factory factory) {
-    factories_.insert(tag, std::move(factory));
+void TEditorWindows::Register(TEditorKind kind, Factory factory) {
+    factories_[kind] = std::move(factory);
 }
 
-QMdiSubWindow* TEditorWindows::Frame(int tag) const {
-    const QPointer<QMdiSubWindow> frame = open_.value(tag);
-    return frame && !frame->isHidden() ? frame.data() : nullptr;
+QMdiSubWindow* TEditorWindows::Frame(TEditorKind kind) const {
+    const auto open = open_.find(kind);
+    if (open == open_.end()) return nullptr;
+    QMdiSubWindow* frame = open->second.data();
+    return frame && !frame->isHidden() ? frame : nullptr;
 }
 
-TEditorWindow* TEditorWindows::Find(int tag) const {
-    QMdiSubWindow* frame = Frame(tag);
+TEditorWindow* TEditorWindows::Find(TEditorKind kind) const {
+    QMdiSubWindow* frame = Frame(kind);
     return frame ? qobject_cast<TEditorWindow*>(frame->widget()) : nullptr;
 }
 
-TEditorWindow* TEditorWindows::Open(int tag) {
-    QMdiSubWindow* frame = Frame(tag);
+TEditorWindow* TEditorWindows::Open(TEditorKind kind) {
+    QMdiSubWindow* frame = Frame(kind);
     if (!frame) {
-        const auto factory = factories_.constFind(tag);
-        if (factory == factories_.constEnd()) return nullptr;
-        TEditorWindow* editor = (*factory)(host_);
+        const auto factory = factories_.find(kind);
+        if (factory == factories_.end()) return nullptr;
+        TEditorWindow* editor = factory->second(host_);
         if (!editor) return nullptr;
         frame = area_->addSubWindow(editor);
         frame->setAttribute(Qt::WA_DeleteOnClose);
         keepMainShortcuts(frame);
-        open_.insert(tag, frame);
+        open_[kind] = frame;
     }
     frame->show();
     if (frame->isMinimized()) frame->showNormal();
@@ -73,8 +75,12 @@ void TEditorWindows::CloseAll() {
         (*it)->close();
 }
 
-void TEditorWindows::DestroyNow(int tag) {
-    if (QMdiSubWindow* frame = open_.take(tag)) delete frame;
+void TEditorWindows::DestroyNow(TEditorKind kind) {
+    const auto open = open_.find(kind);
+    if (open == open_.end()) return;
+    QMdiSubWindow* frame = open->second.data();
+    open_.erase(open);
+    delete frame;
 }
 
 void TEditorWindows::DestroyAll() {

@@ -1,16 +1,18 @@
 #pragma once
 
-#include <QHash>
+#include "editorkind.h"
+
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <map>
 
 class QMdiArea;
 class QMdiSubWindow;
 class TEditorHost;
 class TEditorWindow;
 
-// The editor windows of the document area, opened by their command tags. Each kind has
+// The editor windows of the document area, opened by their kinds. Each kind has
 // at most one instance: opening it again brings the open one to the front and restores
 // it when minimised. Closing a window destroys it and forgets it.
 class TEditorWindows : public QObject {
@@ -20,20 +22,20 @@ public:
 
     TEditorWindows(QMdiArea* area, TEditorHost& host, QObject* parent = nullptr);
 
-    // A window kind the tag opens; until a kind is registered its tag does nothing.
-    void Register(int tag, Factory factory);
-    bool IsRegistered(int tag) const { return factories_.contains(tag); }
+    // How a kind of window is made; until a kind is registered, opening it does nothing.
+    void Register(TEditorKind kind, Factory factory);
+    bool IsRegistered(TEditorKind kind) const { return factories_.contains(kind); }
 
-    // The open (or newly created) window; nullptr when no kind is registered for the tag.
-    TEditorWindow* Open(int tag);
+    // The open (or newly created) window; nullptr when the kind is not registered.
+    TEditorWindow* Open(TEditorKind kind);
     // The open window of that kind, or nullptr. A window that is closing counts as gone.
-    TEditorWindow* Find(int tag) const;
-    QMdiSubWindow* Frame(int tag) const;
+    TEditorWindow* Find(TEditorKind kind) const;
+    QMdiSubWindow* Frame(TEditorKind kind) const;
 
     // Closes every editor window, the last opened first.
     void CloseAll();
     // Destroys one window at once instead of when control returns to the event loop.
-    void DestroyNow(int tag);
+    void DestroyNow(TEditorKind kind);
     // Destroys every window at once, without asking them to close.
     void DestroyAll();
 
@@ -48,6 +50,6 @@ public:
 private:
     QMdiArea* area_;
     TEditorHost& host_;
-    QHash<int, Factory> factories_;
-    QHash<int, QPointer<QMdiSubWindow>> open_;
+    std::map<TEditorKind, Factory> factories_;
+    std::map<TEditorKind, QPointer<QMdiSubWindow>> open_;
 };

@@ -1,8 +1,8 @@
 #include "filecommands.h"
 
+#include "applicationstate.h"
 #include "desktop.h"
 #include "filemessage.h"
-#include "maindb.h"
 
 #include "i18nui/msgbox.h"
 #include "model/datafile.h"
@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-TFileCommands::TFileCommands(TMaindb& db, TDesktop& desktop, QWidget* dialogParent)
-    : db_(db), desktop_(desktop), dialogParent_(dialogParent) {}
+TFileCommands::TFileCommands(TApplicationState& state, TDesktop& desktop, QWidget* dialogParent)
+    : state_(state), desktop_(desktop), dialogParent_(dialogParent) {}
 
 QString TFileCommands::Filter() {
     return QStringLiteral("Data File(*.dat)");
@@ -23,13 +23,13 @@ QString TFileCommands::WithDataExtension(const QString& path) {
 }
 
 const QString& TFileCommands::FileName() const {
-    return db_.Document.FileName();
+    return state_.Document.FileName();
 }
 
 bool TFileCommands::OfferSave() {
-    if (!db_.Document.IsModified()) return true;
-    switch (
-        ShowMessage(db_.Messages.Confirmation, db_.Messages.SaveProgram, msgbox::QuestionCancel)) {
+    if (!state_.Document.IsModified()) return true;
+    switch (ShowMessage(state_.Messages.Confirmation, state_.Messages.SaveProgram,
+                        msgbox::QuestionCancel)) {
     case msgbox::Yes:
         return Save();
     case msgbox::No:
@@ -41,19 +41,19 @@ bool TFileCommands::OfferSave() {
 
 void TFileCommands::ShowFailure(const QString& path, const DataFileResult& result, bool saving) {
     const TFileAction action = saving ? TFileAction::Save : TFileAction::Open;
-    ShowMessage(db_.Messages.Confirmation, DataFileMessage(db_.Messages, action, path, result),
-                msgbox::Information);
+    ShowMessage(state_.Messages.Confirmation,
+                DataFileMessage(state_.Messages, action, path, result), msgbox::Information);
 }
 
 bool TFileCommands::New() {
     if (!OfferSave()) return false;
-    db_.Document.NewImage(desktop_.Now());
+    state_.Document.NewImage(desktop_.Now());
     return true;
 }
 
 bool TFileCommands::New(const QString& modelCode, quint8 bandCode) {
     if (!OfferSave()) return false;
-    db_.Document.NewImage(desktop_.Now(), modelCode, bandCode);
+    state_.Document.NewImage(desktop_.Now(), modelCode, bandCode);
     return true;
 }
 
@@ -68,14 +68,14 @@ bool TFileCommands::OpenFile(const QString& path) {
 }
 
 bool TFileCommands::Load(const QString& path) {
-    const DataFileResult result = db_.Document.Open(path);
+    const DataFileResult result = state_.Document.Open(path);
     if (!result.ok()) ShowFailure(path, result, false);
     return result.ok();
 }
 
 bool TFileCommands::SaveTo(const QString& target) {
     if (target.isEmpty()) return false;
-    const DataFileResult result = db_.Document.Save(target, desktop_.Now());
+    const DataFileResult result = state_.Document.Save(target, desktop_.Now());
     if (!result.ok()) ShowFailure(target, result, true);
     return result.ok();
 }

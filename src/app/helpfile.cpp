@@ -2,11 +2,11 @@
 
 #include <QFileInfo>
 
-QString WantedHelpFile(const TALL& all) {
+QString WantedHelpFile(const TAppSettings& all) {
     return all.ProgramDir + all.HelpPrefix + u'_' + all.LanguageName + QStringLiteral(".html");
 }
 
-QString HelpFile(const TALL& all) {
+QString HelpFile(const TAppSettings& all) {
     const QString base = all.ProgramDir + all.HelpPrefix + u'_';
     const QString candidates[] = {
         base + all.LanguageName + QStringLiteral(".chm"),

@@ -1,8 +1,8 @@
+#include "applicationstate.h"
 #include "desktop.h"
 #include "editorcatalog.h"
 #include "editorwindows.h"
-#include "maindb.h"
-#include "mainfrm.h"
+#include "mainwindow.h"
 #include "programfiles.h"
 #include "startupfile.h"
 
@@ -19,18 +19,20 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/radio.svg")));
 
     const TProgramFiles files = LocateProgramFiles(QCoreApplication::applicationDirPath());
-    TMaindb db(files.dir, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-               files.installed);
+    TApplicationState state(files.dir,
+                            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                            files.installed);
     TDesktop desktop;
-    TfMainFrm mainFrm(db, desktop);
-    RegisterEditorWindows(mainFrm.Editors());
+    TMainWindow mainWindow(state, desktop);
+    RegisterEditorWindows(mainWindow.Editors());
     // a desktop without a window manager ignores "maximised"; start with the whole screen
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        mainFrm.setGeometry(screen->availableGeometry());
-    mainFrm.showMaximized();
+        mainWindow.setGeometry(screen->availableGeometry());
+    mainWindow.showMaximized();
     // once the window is up, so that a message about a bad file has a window to stand over
-    QTimer::singleShot(0, &mainFrm, [&mainFrm] { mainFrm.ReportLanguageFile(); });
+    QTimer::singleShot(0, &mainWindow, [&mainWindow] { mainWindow.ReportLanguageFile(); });
     if (const QString file = StartupFileOf(QApplication::arguments()); !file.isEmpty())
-        QTimer::singleShot(0, &mainFrm, [&mainFrm, file] { mainFrm.Files().OpenFile(file); });
+        QTimer::singleShot(0, &mainWindow,
+                           [&mainWindow, file] { mainWindow.Files().OpenFile(file); });
     return app.exec();
 }

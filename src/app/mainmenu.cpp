@@ -1,12 +1,10 @@
 #include "mainmenu.h"
 
-#include "commands.h"
-
-#include "i18n/tag.h"
+#include "commandnames.h"
+#include "mainwindow.h"
 
 #include <QAction>
 #include <QIcon>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -14,118 +12,136 @@
 
 namespace {
 
-struct Item {
-    int tag; // 0: separator
-    const char* name;
-    const char* caption;
-    const char* shortcut;
-    const char* hint; // the navigation tree shows the hints of the editor items
+using Handler = void (TMainWindow::*)();
+
+// What a command is: its texts in the design language, its keys, its picture and what
+// it does. `hint` is what the navigation tree shows for the editor commands.
+struct Command {
+    const char* name; // empty: a separator
+    const char* text;
+    const char* shortcuts; // "; "-separated
+    const char* hint;
     const char* icon;
+    Handler handler; // nullptr: a command not built (it does nothing)
     bool visible = true;
+    // Only rearranges the main window: a value being typed into a cell stays in its cell.
+    bool layoutOnly = false;
+    bool checkable = false;
 };
 
 struct Menu {
     const char* name;
-    const char* caption;
-    std::initializer_list<Item> items;
+    const char* text;
+    std::initializer_list<Command> commands;
 };
 
-constexpr Item separator{0, "", "", "", "", ""};
-constexpr Item hiddenSeparator{0, "", "", "", "", "", false};
+constexpr Command separator{"", "", "", "", "", nullptr};
+constexpr Command hiddenSeparator{"", "", "", "", "", nullptr, false};
+
+using W = TMainWindow;
+using K = TEditorKind;
 
 const Menu kMenus[] = {
     {"nFile",
      "&File",
-     {{cmd::New, "N1", "&New", "Ctrl+N", "", "new"},
-      {cmd::Open, "O1", "&Open", "Ctrl+O", "", "open"},
-      {cmd::Save, "S2", "&Save", "Ctrl+S", "", "save"},
-      {cmd::SaveAs, "A1", "Save &As", "Ctrl+A", "", ""},
+     {{command::New, "&New", "Ctrl+N", "", "new", &W::NewDocument},
+      {command::Open, "&Open", "Ctrl+O", "", "open", &W::OpenDocument},
+      {command::Save, "&Save", "Ctrl+S", "", "save", &W::SaveDocument},
+      {command::SaveAs, "Save &As", "Ctrl+A", "", "", &W::SaveDocumentAs},
       separator,
-      {cmd::ImportChannels, "nImportCsv", "&Import Channels...", "", "", ""},
-      {cmd::ExportChannels, "nExportCsv", "E&xport Channels...", "", "", ""},
-      {cmd::CompareWith, "nCompare", "Co&mpare With...", "", "", ""},
-      {cmd::OpenBackupFolder, "nBackups", "Open &Backup Folder", "", "", ""},
+      {command::ImportChannels, "&Import Channels...", "", "", "", &W::ImportChannels},
+      {command::ExportChannels, "E&xport Channels...", "", "", "", &W::ExportChannels},
+      {command::CompareWith, "Co&mpare With...", "", "", "", &W::CompareWith},
+      {command::OpenBackupFolder, "Open &Backup Folder", "", "", "", &W::OpenBackupFolder},
       separator,
-      {cmd::Print, "P2", "&Print", "Ctrl+P", "", "print"},
-      {cmd::PrintPreview, "V2", "Print Pre&view", "Ctrl+V", "", "preview"},
-      {cmd::ExportPdf, "nExportPdf", "Export P&DF...", "", "", ""},
+      {command::Print, "&Print", "Ctrl+P", "", "print", &W::Print},
+      {command::PrintPreview, "Print Pre&view", "Ctrl+V", "", "preview", &W::PrintPreview},
+      {command::ExportPdf, "Export P&DF...", "", "", "", &W::ExportPdf},
       separator,
-      {cmd::Exit, "nExit", "&Exit", "Ctrl+X", "", "exit"}}},
+      {command::Exit, "&Exit", "Ctrl+X", "", "exit", &W::Exit, true, true}}},
     {"nEdit",
      "&Edit",
-     {{cmd::Undo, "nUndo", "&Undo", "Ctrl+Z", "", ""},
-      {cmd::Redo, "nRedo", "&Redo", "Ctrl+Y", "", ""},
+     {{command::Undo, "&Undo", "Ctrl+Z", "", "", &W::Undo},
+      {command::Redo, "&Redo", "Ctrl+Y; Ctrl+Shift+Z", "", "", &W::Redo},
       separator,
-      {cmd::ChannelInformation, "nChInfo", "C&hannel Information", "", "Channel Information",
-       "channels"},
-      {cmd::ChannelEdit, "nChEdit", "&Channel Edit", "", "", "chedit"},
+      {command::ChannelInformation, "C&hannel Information", "", "Channel Information", "channels",
+       &W::OpenEditor<K::ChannelTable>},
+      {command::ChannelEdit, "&Channel Edit", "", "", "chedit", &W::OpenEditor<K::ChannelEdit>},
       separator,
-      {cmd::KeyFunction, "nKey", "&Key Function", "", "Key Function", ""},
-      {cmd::VoxFunction, "nVox", "&Vox Function", "", "Vox Function", ""},
-      {cmd::OptionalFunction, "nOpt", "&Optional Function", "", "Optional Function", ""},
-      {cmd::ScanInformation, "nScan", "&Scan Information", "", "Scan", ""},
-      {cmd::Dtmf, "nDtmf", "&DTMF", "", "Dtmf", ""},
-      {cmd::RadioInformation, "nInfo", "Radio &Information", "", "Radio Information", ""},
+      {command::KeyFunction, "&Key Function", "", "Key Function", "",
+       &W::OpenEditor<K::KeyFunction>},
+      {command::VoxFunction, "&Vox Function", "", "Vox Function", "",
+       &W::OpenEditor<K::VoxFunction>},
+      {command::OptionalFunction, "&Optional Function", "", "Optional Function", "",
+       &W::OpenEditor<K::OptionalFunction>},
+      {command::ScanInformation, "&Scan Information", "", "Scan", "",
+       &W::OpenEditor<K::ScanInformation>},
+      {command::Dtmf, "&DTMF", "", "Dtmf", "", &W::OpenEditor<K::Dtmf>},
+      {command::RadioInformation, "Radio &Information", "", "Radio Information", "",
+       &W::OpenEditor<K::RadioInformation>},
       hiddenSeparator,
-      {cmd::PassWord, "P0", "&Pass Word", "", "", "", false},
-      {cmd::EmbeddedMessage, "E11", "Embedded &Message", "", "", "", false}}},
+      {command::PassWord, "&Pass Word", "", "", "", &W::OpenEditor<K::PassWord>, false},
+      {command::EmbeddedMessage, "Embedded &Message", "", "", "", &W::EmbeddedMessage, false}}},
     {"nProgram",
      "&Program",
-     {{cmd::ReadFromRadio, "R1", "&Read From Radio", "Ctrl+R", "", "read"},
-      {cmd::WriteToRadio, "W2", "&Write To Radio", "Ctrl+W", "", "write"},
+     {{command::ReadFromRadio, "&Read From Radio", "Ctrl+R", "", "read", &W::ReadFromRadio},
+      {command::WriteToRadio, "&Write To Radio", "Ctrl+W", "", "write", &W::WriteToRadio},
       separator,
-      {cmd::TestOnline, "T1", "&Test Online", "", "", "", false}}},
+      {command::TestOnline, "&Test Online", "", "", "", nullptr, false}}},
     {"nSetup",
      "&Setup",
-     {{cmd::ModelInformation, "N4", "&Model Information", "", "", ""},
+     {{command::ModelInformation, "&Model Information", "", "", "", &W::ChooseModel},
       separator,
-      {cmd::CommunicationPort, "C2", "&Communication Port", "", "", "com"},
-      {cmd::LanguageSetup, "nLanguage", "Language File Setup", "", "", ""}}},
+      {command::CommunicationPort, "&Communication Port", "", "", "com",
+       &W::ChooseCommunicationPort},
+      {command::LanguageSetup, "Language File Setup", "", "", "", &W::ChooseLanguage}}},
     {"nView",
      "&View",
-     {{cmd::TreeView, "T4", "Tree &View", "", "", ""},
+     {{command::TreeView, "Tree &View", "", "", "", &W::ToggleTree, true, true},
       separator,
-      {cmd::Toolbar, "nCool", "&Toolbar", "", "", ""},
-      {cmd::StatusBar, "nBar", "&Status bar", "", "", ""}}},
+      {command::Toolbar, "&Toolbar", "", "", "", &W::ToggleToolbar, true, true, true},
+      {command::StatusBar, "&Status bar", "", "", "", &W::ToggleStatusBar, true, true, true}}},
     {"nWindow",
      "&Window",
-     {{cmd::Cascade, "nC", "&Cascade", "", "", ""},
-      {cmd::TileHorizontally, "nH", "Tile Windows &Horizontally", "", "", ""},
-      {cmd::TileVertically, "nV", "Tile Windows &Vertically", "", "", ""},
-      {cmd::ArrangeIcons, "npl", "&Arrange Icons", "", "", ""},
+     {{command::Cascade, "&Cascade", "", "", "", &W::CascadeWindows},
+      {command::TileHorizontally, "Tile Windows &Horizontally", "", "", "",
+       &W::TileWindowsHorizontally},
+      {command::TileVertically, "Tile Windows &Vertically", "", "", "", &W::TileWindowsVertically},
+      {command::ArrangeIcons, "&Arrange Icons", "", "", "", &W::ArrangeIcons},
       separator,
-      {cmd::CloseAllWindows, "nCloseAll", "Close All &Windows", "", "", ""}}},
+      {command::CloseAllWindows, "Close All &Windows", "", "", "", &W::CloseAllWindows}}},
     {"nHelp",
      "&Help",
-     {{cmd::HelpTopics, "nHelpTopics", "&Help Topics", "", "", "help"},
+     {{command::HelpTopics, "&Help Topics", "F1", "", "help", &W::ShowHelp},
       separator,
-      {cmd::About, "nAbout", "About...", "", "", ""}}},
+      {command::About, "About...", "", "", "", &W::ShowAbout}}},
 };
 
+// The toolbar's buttons keep names and texts of their own, which the language files
+// translate apart from the menu items.
 struct Button {
-    int tag; // 0: divider
+    const char* command; // empty: a divider
     const char* name;
-    const char* hint;
-    const char* icon;
+    const char* text;
     bool visible = true;
 };
 
 const Button kButtons[] = {
-    {cmd::New, "tbNew", "New", "new"},
-    {cmd::Open, "tbOpen", "Open", "open"},
-    {cmd::Save, "tbSave", "Save", "save"},
-    {0, "", "", ""},
-    {cmd::ChannelEdit, "ToolButton3", "Channel Edit", "chedit", false},
-    {0, "", "", "", false},
-    {cmd::Print, "tbPrint", "Print", "print"},
-    {0, "", "", ""},
-    {cmd::CommunicationPort, "tbCom", "COM", "com"},
-    {0, "", "", ""},
-    {cmd::ReadFromRadio, "tbRead", "Read", "read"},
-    {0, "", "", ""},
-    {cmd::WriteToRadio, "tbWrite", "Write", "write"},
-    {0, "", "", ""},
-    {cmd::HelpTopics, "tbHelp", "Help", "help"},
+    {command::New, "tbNew", "New"},
+    {command::Open, "tbOpen", "Open"},
+    {command::Save, "tbSave", "Save"},
+    {"", "", ""},
+    {command::ChannelEdit, "ToolButton3", "Channel Edit", false},
+    {"", "", "", false},
+    {command::Print, "tbPrint", "Print"},
+    {"", "", ""},
+    {command::CommunicationPort, "tbCom", "COM"},
+    {"", "", ""},
+    {command::ReadFromRadio, "tbRead", "Read"},
+    {"", "", ""},
+    {command::WriteToRadio, "tbWrite", "Write"},
+    {"", "", ""},
+    {command::HelpTopics, "tbHelp", "Help"},
 };
 
 QIcon icon(const char* name) {
@@ -133,54 +149,64 @@ QIcon icon(const char* name) {
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
 }
 
+QAction* makeAction(TMainWindow& window, const Command& c) {
+    auto* action = new QAction(icon(c.icon), QString::fromUtf8(c.text), &window);
+    action->setObjectName(QLatin1String(c.name));
+    action->setShortcuts(QKeySequence::listFromString(QLatin1String(c.shortcuts)));
+    action->setStatusTip(QString::fromUtf8(c.hint));
+    action->setVisible(c.visible);
+    action->setCheckable(c.checkable);
+    action->setChecked(c.checkable);
+    if (const Handler handler = c.handler) {
+        const bool layoutOnly = c.layoutOnly;
+        QObject::connect(action, &QAction::triggered, &window, [&window, handler, layoutOnly] {
+            // a value still being typed into a cell belongs to the image the command sees
+            if (!layoutOnly) window.EndInCellEditing();
+            (window.*handler)();
+        });
+    }
+    return action;
+}
+
 } // namespace
 
-TMainMenu BuildMainMenu(QMainWindow* frame, QToolBar* toolbar) {
+TMainMenu BuildMainMenu(TMainWindow& window, QToolBar* toolbar) {
     TMainMenu result;
     for (const Menu& m : kMenus) {
-        auto* menu = new QMenu(QString::fromUtf8(m.caption), frame);
+        auto* menu = new QMenu(QString::fromUtf8(m.text), &window);
         menu->setObjectName(QLatin1String(m.name));
-        frame->menuBar()->addMenu(menu);
-        for (const Item& item : m.items) {
-            if (item.tag == 0) {
-                menu->addSeparator()->setVisible(item.visible);
+        window.menuBar()->addMenu(menu);
+        for (const Command& c : m.commands) {
+            if (!*c.name) {
+                menu->addSeparator()->setVisible(c.visible);
                 continue;
             }
-            auto* action = new QAction(icon(item.icon), QString::fromUtf8(item.caption), frame);
-            action->setObjectName(QLatin1String(item.name));
-            action->setShortcut(QKeySequence(QLatin1String(item.shortcut)));
-            action->setStatusTip(QString::fromUtf8(item.hint));
-            action->setVisible(item.visible);
-            SetTag(action, item.tag);
+            QAction* action = makeAction(window, c);
             menu->addAction(action);
-            result.items.insert(item.tag, action);
+            result.actions.insert(action->objectName(), action);
         }
-        if (m.name == std::string_view("nWindow")) result.window = menu;
+        // the window arrangement commands work, from their keys and from other callers,
+        // without a menu of their own
+        if (m.name == std::string_view("nWindow")) menu->menuAction()->setVisible(false);
     }
-    result.window->menuAction()->setVisible(false);
-    result.items[cmd::Redo]->setShortcuts(
-        {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
-    for (int tag : {cmd::Undo, cmd::Redo})
-        result.items[tag]->setEnabled(false);
-    for (int tag : {cmd::Toolbar, cmd::StatusBar}) {
-        result.items[tag]->setCheckable(true);
-        result.items[tag]->setChecked(true);
-    }
+    for (const char* name : {command::Undo, command::Redo})
+        result.actions[QLatin1String(name)]->setEnabled(false);
 
     for (const Button& b : kButtons) {
-        if (b.tag == 0) {
+        if (!*b.command) {
             toolbar->addSeparator()->setVisible(b.visible);
             continue;
         }
+        QAction* action = result.actions.value(QLatin1String(b.command));
         auto* button = new QToolButton(toolbar);
         button->setObjectName(QLatin1String(b.name));
-        button->setText(QString::fromUtf8(b.hint));
-        button->setToolTip(QString::fromUtf8(b.hint));
-        button->setIcon(icon(b.icon));
+        button->setText(QString::fromUtf8(b.text));
+        button->setToolTip(QString::fromUtf8(b.text));
+        button->setIcon(action->icon());
         button->setAutoRaise(true);
-        SetTag(button, b.tag);
+        QObject::connect(button, &QToolButton::clicked, action, &QAction::trigger);
         toolbar->addWidget(button)->setVisible(b.visible);
-        result.buttons.insert(b.tag, button);
+        result.buttons.insert(action->objectName(), button);
     }
     return result;
 }

@@ -1,19 +1,21 @@
 #pragma once
 
 #include <QHash>
+#include <QString>
 
 class QAction;
-class QMainWindow;
 class QMenu;
 class QToolBar;
 class QToolButton;
+class TMainWindow;
 
-// The menu bar and the toolbar of the main window, built from one table. Every item and
-// button carries its command tag and the component name the language files know it by.
+// The main window's commands as actions, built from one table that also places them in
+// the menus and on the toolbar. An action's object name is the name the language files
+// know it by; triggering it, from a menu, a button, the navigation tree or its shortcut,
+// runs its handler on the main window.
 struct TMainMenu {
-    QHash<int, QAction*> items;       // by tag
-    QHash<int, QToolButton*> buttons; // by tag
-    QMenu* window = nullptr;          // "&Window": hidden, its commands still work
+    QHash<QString, QAction*> actions;     // by object name
+    QHash<QString, QToolButton*> buttons; // by the object name of the action they trigger
 };
 
-TMainMenu BuildMainMenu(QMainWindow* frame, QToolBar* toolbar);
+TMainMenu BuildMainMenu(TMainWindow& window, QToolBar* toolbar);

@@ -1,13 +1,14 @@
-#include "mainfrm.h"
+#include "mainwindow.h"
 
+#include "aboutbox.h"
+#include "applicationstate.h"
 #include "caption.h"
-#include "commands.h"
+#include "commandnames.h"
 #include "desktop.h"
 #include "editorwindows.h"
 #include "filedrop.h"
-#include "frmabout.h"
+#include "filetools.h"
 #include "helpfile.h"
-#include "maindb.h"
 #include "navtree.h"
 #include "portchoice.h"
 #include "recentfiles.h"
@@ -16,21 +17,21 @@
 #include "editors/editorwindow.h"
 #include "editors/embeddedmessagedialog.h"
 #include "editors/modelchoicedialog.h"
+#include "i18n/inifile.h"
+#include "i18n/tag.h"
 #include "i18nui/languagedialog.h"
 #include "i18nui/msgbox.h"
-#include "i18n/tag.h"
 #include "i18nui/translate.h"
 #include "linkui/portwindow.h"
 #include "linkui/readradiowindow.h"
 #include "linkui/writeradiowindow.h"
+#include "model/channelselection.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
@@ -42,268 +43,258 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-TfMainFrm::TfMainFrm(TMaindb& db, TDesktop& desktop, QWidget* parent)
-    : QMainWindow(parent), db_(db), desktop_(desktop), dispatcher_(*this),
-      files_(db, desktop, this), print_(db, desktop, this) {
+namespace {
+
+// The language file keys of the two texts the main window shows outside its components:
+// the port panel's prefix and the channel nodes' prefix.
+const QString kSection = QStringLiteral("fMainFrm");
+const QString kPortPrefixKey = QStringLiteral("lCom.Caption");
+const QString kChannelPrefixKey = QStringLiteral("Label5.Caption");
+
+class TLanguageFileTexts : public TTextSource {
+public:
+    explicit TLanguageFileTexts(const QString& path) : file_(path) {}
+    QString Text(const QString& section, const QString& key, const QString& current) override {
+        return file_.ReadString(section, key, current);
+    }
+
+private:
+    TIniFile file_;
+};
+
+} // namespace
+
+TMainWindow::TMainWindow(TApplicationState& state, TDesktop& desktop, QWidget* parent)
+    : QMainWindow(parent), state_(state), desktop_(desktop), files_(state, desktop, this),
+      print_(state, desktop, this), portPrefix_(QStringLiteral("Port: ")),
+      channelPrefix_(QStringLiteral("No. - ")) {
     setObjectName(QStringLiteral("fMainFrm"));
-    setWindowTitle(db_.Core.All.AppTitle);
+    setWindowTitle(state_.Core.All.AppTitle);
     BuildComponents();
-    ConnectCommands();
+    ConnectViews();
     ConnectDesktopFiles();
 }
 
-TfMainFrm::~TfMainFrm() {
+TMainWindow::~TMainWindow() {
     // The editor windows go while this window is still whole (a field losing the focus
-    // as they go must find what it talks to); then the document, which outlives this
-    // window, no longer reaches what is left of it.
+    // as they go must find what it talks to); then the document and the selection, which
+    // outlive this window, no longer reach what is left of it.
     editors_->DestroyAll();
-    disconnect(&db_.Document, nullptr, this, nullptr);
+    disconnect(&state_.Document, nullptr, this, nullptr);
+    disconnect(&state_.Selection, nullptr, this, nullptr);
 }
 
-void TfMainFrm::BuildComponents() {
-    pBar_ = new QToolBar(this);
-    pBar_->setObjectName(QStringLiteral("pBar"));
-    pBar_->setMovable(false);
-    pBar_->setFloatable(false);
-    pBar_->setIconSize(QSize(24, 24));
-    pBar_->toggleViewAction()->setVisible(false);
-    addToolBar(pBar_);
+void TMainWindow::BuildComponents() {
+    toolbar_ = new QToolBar(this);
+    toolbar_->setObjectName(QStringLiteral("pBar"));
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setIconSize(QSize(24, 24));
+    toolbar_->toggleViewAction()->setVisible(false);
+    addToolBar(toolbar_);
     setContextMenuPolicy(Qt::PreventContextMenu);
-    menu_ = BuildMainMenu(this, pBar_);
-    undoCaption_ = menu_.items[cmd::Undo]->text();
-    redoCaption_ = menu_.items[cmd::Redo]->text();
+    menu_ = BuildMainMenu(*this, toolbar_);
+    undoCaption_ = Action(command::Undo)->text();
+    redoCaption_ = Action(command::Redo)->text();
 
-    pTree_ = new QWidget(this);
-    pTree_->setObjectName(QStringLiteral("pTree"));
-    treeHide_ = new QToolButton(pTree_);
+    treePanel_ = new QWidget(this);
+    treePanel_->setObjectName(QStringLiteral("pTree"));
+    treeHide_ = new QToolButton(treePanel_);
     treeHide_->setObjectName(QStringLiteral("TreeHide"));
     treeHide_->setText(QStringLiteral("X"));
     treeHide_->setAutoRaise(true);
-    cxTree_ = new TNavTree(pTree_);
+    tree_ = new TNavTree(treePanel_);
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
     header->addStretch(1);
     header->addWidget(treeHide_);
-    auto* treeLayout = new QVBoxLayout(pTree_);
+    auto* treeLayout = new QVBoxLayout(treePanel_);
     treeLayout->setContentsMargins(2, 0, 0, 2);
     treeLayout->setSpacing(0);
     treeLayout->addLayout(header);
-    treeLayout->addWidget(cxTree_);
+    treeLayout->addWidget(tree_);
 
-    clientArea_ = new QMdiArea(this);
-    clientArea_->setObjectName(QStringLiteral("ClientArea"));
-    editors_ = new TEditorWindows(clientArea_, *this, this);
+    documentArea_ = new QMdiArea(this);
+    documentArea_->setObjectName(QStringLiteral("ClientArea"));
+    editors_ = new TEditorWindows(documentArea_, *this, this);
 
-    splitter1_ = new QSplitter(Qt::Horizontal, this);
-    splitter1_->setObjectName(QStringLiteral("Splitter1"));
-    splitter1_->addWidget(pTree_);
-    splitter1_->addWidget(clientArea_);
-    splitter1_->setStretchFactor(0, 0);
-    splitter1_->setStretchFactor(1, 1);
-    splitter1_->setCollapsible(1, false);
-    splitter1_->setSizes({210, 1000});
-    setCentralWidget(splitter1_);
+    treeAndDocuments_ = new QSplitter(Qt::Horizontal, this);
+    treeAndDocuments_->setObjectName(QStringLiteral("Splitter1"));
+    treeAndDocuments_->addWidget(treePanel_);
+    treeAndDocuments_->addWidget(documentArea_);
+    treeAndDocuments_->setStretchFactor(0, 0);
+    treeAndDocuments_->setStretchFactor(1, 1);
+    treeAndDocuments_->setCollapsible(1, false);
+    treeAndDocuments_->setSizes({210, 1000});
+    setCentralWidget(treeAndDocuments_);
 
-    mainBar_ = new TStatusPanels(this);
-    setStatusBar(mainBar_);
+    statusPanels_ = new TStatusPanels(this);
+    setStatusBar(statusPanels_);
 
-    // never shown: the list of ports present, and the two texts the status bar and the
-    // channel nodes take their prefixes from, so that a language file can translate them
-    cbCom_ = new QComboBox(this);
-    cbCom_->setObjectName(QStringLiteral("cbCom"));
-    SetTag(cbCom_, tag::NotTranslated);
-    cbCom_->hide();
-    lCom_ = new QLabel(QStringLiteral("Port: "), this);
-    lCom_->setObjectName(QStringLiteral("lCom"));
-    lCom_->hide();
-    label5_ = new QLabel(QStringLiteral("No. - "), this);
-    label5_->setObjectName(QStringLiteral("Label5"));
-    label5_->hide();
-
-    timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer"));
-    timer_->setInterval(1000);
+    clock_ = new QTimer(this);
+    clock_->setObjectName(QStringLiteral("Timer"));
+    clock_->setInterval(1000);
 }
 
-void TfMainFrm::ConnectCommands() {
-    for (auto it = menu_.items.cbegin(); it != menu_.items.cend(); ++it) {
-        const int tag = it.key();
-        switch (tag) {
-        case cmd::Exit:
-            connect(*it, &QAction::triggered, this, &QWidget::close);
-            break;
-        case cmd::TreeView:
-            connect(*it, &QAction::triggered, this, &TfMainFrm::ToggleTree);
-            break;
-        case cmd::Toolbar:
-            connect(*it, &QAction::triggered, this, &TfMainFrm::ToggleToolbar);
-            break;
-        case cmd::StatusBar:
-            connect(*it, &QAction::triggered, this, &TfMainFrm::ToggleStatusBar);
-            break;
-        default:
-            connect(*it, &QAction::triggered, this, [this, tag] { Dispatch(tag); });
-            break;
-        }
-    }
-    for (auto it = menu_.buttons.cbegin(); it != menu_.buttons.cend(); ++it) {
-        const int tag = it.key();
-        connect(*it, &QToolButton::clicked, this, [this, tag] { Dispatch(tag); });
-    }
-    connect(treeHide_, &QToolButton::clicked, this, &TfMainFrm::HideTree);
-    connect(cxTree_, &TNavTree::channelClicked, this, [this](int channel) {
-        db_.Core.All.CurrentChannel = channel;
-        SelectChannel(2);
-    });
-    connect(cxTree_, &TNavTree::tagActivated, this, &TfMainFrm::Dispatch);
-    connect(timer_, &QTimer::timeout, this, &TfMainFrm::TimerTimer);
+void TMainWindow::ConnectViews() {
+    connect(treeHide_, &QToolButton::clicked, this, &TMainWindow::HideTree);
+    TChannelSelection& selection = state_.Selection;
+    connect(tree_, &TNavTree::channelClicked, &selection, &TChannelSelection::Select);
+    connect(&selection, &TChannelSelection::currentChanged, tree_, &TNavTree::SelectChannelNode);
+    connect(clock_, &QTimer::timeout, this, &TMainWindow::ShowTime);
 
-    TDocument& document = db_.Document;
-    connect(&document, &TDocument::replaced, this, &TfMainFrm::DocumentReplaced);
-    connect(&document, &TDocument::fileNameChanged, this, &TfMainFrm::StatusRefresh);
-    connect(&document, &TDocument::modifiedChanged, this, &TfMainFrm::StatusRefresh);
-    connect(&document, &TDocument::historyChanged, this, &TfMainFrm::UpdateUndoItems);
+    TDocument& document = state_.Document;
+    connect(&document, &TDocument::replaced, this, &TMainWindow::DocumentReplaced);
+    connect(&document, &TDocument::fileNameChanged, this, &TMainWindow::StatusRefresh);
+    connect(&document, &TDocument::modifiedChanged, this, &TMainWindow::StatusRefresh);
+    connect(&document, &TDocument::historyChanged, this, &TMainWindow::UpdateUndoItems);
 }
 
-TDocument& TfMainFrm::Document() {
-    return db_.Document;
+TDocument& TMainWindow::Document() {
+    return state_.Document;
 }
 
-void TfMainFrm::TranslateMainForm() {
+TChannelSelection& TMainWindow::Selection() {
+    return state_.Selection;
+}
+
+void TMainWindow::Translate(TTextSource& source) {
+    TranslateForm(this, source, true);
+    portPrefix_ = source.Text(kSection, kPortPrefixKey, portPrefix_);
+    channelPrefix_ = source.Text(kSection, kChannelPrefixKey, channelPrefix_);
+}
+
+void TMainWindow::TranslateMainForm() {
     // the items show their plain captions while the language file replaces them, so that
     // a file without these keys leaves the captions, not "Undo RX Frequency, channel 3"
-    menu_.items[cmd::Undo]->setText(undoCaption_);
-    menu_.items[cmd::Redo]->setText(redoCaption_);
-    TranslateForm(this, LanguageFile(), true);
-    undoCaption_ = menu_.items[cmd::Undo]->text();
-    redoCaption_ = menu_.items[cmd::Redo]->text();
+    Action(command::Undo)->setText(undoCaption_);
+    Action(command::Redo)->setText(redoCaption_);
+    TLanguageFileTexts texts(LanguageFile());
+    Translate(texts);
+    undoCaption_ = Action(command::Undo)->text();
+    redoCaption_ = Action(command::Redo)->text();
     UpdateUndoItems();
 }
 
-void TfMainFrm::UpdateUndoItems() {
-    const TDocument& document = db_.Document;
+void TMainWindow::UpdateUndoItems() {
+    const TDocument& document = state_.Document;
     const auto show = [](QAction* item, const QString& caption, bool can, const QString& what) {
         item->setEnabled(can);
         item->setText(can && !what.isEmpty() ? caption + u' ' + what : caption);
     };
-    show(menu_.items[cmd::Undo], undoCaption_, document.CanUndo(), document.UndoText());
-    show(menu_.items[cmd::Redo], redoCaption_, document.CanRedo(), document.RedoText());
+    show(Action(command::Undo), undoCaption_, document.CanUndo(), document.UndoText());
+    show(Action(command::Redo), redoCaption_, document.CanRedo(), document.RedoText());
 }
 
-void TfMainFrm::ConnectDesktopFiles() {
-    menu_.items[cmd::HelpTopics]->setShortcut(QKeySequence(Qt::Key_F1));
-    QAction* saveAs = menu_.items[cmd::SaveAs];
+void TMainWindow::ConnectDesktopFiles() {
+    QAction* saveAs = Action(command::SaveAs);
     auto* fileMenu = findChild<QMenu*>(QStringLiteral("nFile"));
     const QList<QAction*> fileItems = fileMenu->actions();
-    recent_ =
-        new TRecentFiles(fileMenu, fileItems.value(fileItems.indexOf(saveAs) + 1),
-                         db_.SysInfo.RecentFiles(), TSysInfo::MaxRecentFiles, db_.Messages, this);
+    recent_ = new TRecentFiles(fileMenu, fileItems.value(fileItems.indexOf(saveAs) + 1),
+                               state_.Settings().RecentFiles, TSysInfo::MaxRecentFiles,
+                               state_.Messages, this);
     if (!recent_->Files().isEmpty())
         desktop_.SetLastFolder(QFileInfo(recent_->Files().constFirst()).absolutePath());
-    connect(recent_, &TRecentFiles::openRequested, this, &TfMainFrm::OpenFileNamed);
-    connect(new TFileDrop(this), &TFileDrop::dropped, this, &TfMainFrm::OpenFileNamed);
+    connect(recent_, &TRecentFiles::openRequested, this, &TMainWindow::OpenFileNamed);
+    connect(new TFileDrop(this), &TFileDrop::dropped, this, &TMainWindow::OpenFileNamed);
 }
 
-void TfMainFrm::OpenFileNamed(const QString& path) {
+void TMainWindow::OpenFileNamed(const QString& path) {
     // as before any command: a cell still being edited belongs to the image it was typed
     // into, and is offered for saving with it, not stored into the file opened next
     EndInCellEditing();
     files_.OpenFile(path);
 }
 
-TCore& TfMainFrm::Core() {
-    return db_.Core;
+TCore& TMainWindow::Core() {
+    return state_.Core;
 }
 
-const TLanguage& TfMainFrm::Messages() const {
-    return db_.Messages;
+const TLanguage& TMainWindow::Messages() const {
+    return state_.Messages;
 }
 
-QString TfMainFrm::LanguageFile() const {
-    return db_.LanguageFile();
+QString TMainWindow::LanguageFile() const {
+    return state_.LanguageFile();
 }
 
-bool TfMainFrm::event(QEvent* event) {
+bool TMainWindow::event(QEvent* event) {
     // menu hints feed the navigation tree; shown in the status bar they would cover the
     // clock and the port panels
     if (event->type() == QEvent::StatusTip) return true;
     return QMainWindow::event(event);
 }
 
-void TfMainFrm::showEvent(QShowEvent* event) {
+void TMainWindow::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
-        FormShow();
+        StartUp();
     }
     QMainWindow::showEvent(event);
 }
 
-void TfMainFrm::FormShow() {
-    TALL& all = db_.Core.All;
-    imBack_ = QPixmap(QStringLiteral(":/pictures/pic.svg"));
-    clientArea_->setBackground(QBrush(imBack_));
-    menu_.items[cmd::TestOnline]->setVisible(all.OnlineTest);
-    db_.Core.ApplyFirstModel();
-    db_.Document.NewImage(desktop_.Now());
+void TMainWindow::StartUp() {
+    TALL& all = state_.Core.All;
+    background_ = QPixmap(QStringLiteral(":/pictures/pic.svg"));
+    documentArea_->setBackground(QBrush(background_));
+    Action(command::TestOnline)->setVisible(all.OnlineTest);
+    state_.Core.ApplyFirstModel();
+    state_.Document.NewImage(desktop_.Now());
 
     const QStringList ports = desktop_.PresentPorts();
-    cbCom_->clear();
-    cbCom_->addItems(ports);
-    const TPortChoice port = ChoosePort(
-        all.PortName, ports, [this](const QString& name) { return desktop_.PortExists(name); });
-    all.PortName = port.portName;
-    cbCom_->setCurrentIndex(port.selected);
+    all.PortName = ChoosePort(all.PortName, ports, [this](const QString& name) {
+                       return desktop_.PortExists(name);
+                   }).portName;
 
     if (all.LanguageIndex > 0) TranslateMainForm();
     RebuildTree();
     FitTreePanel();
     setWindowTitle(all.AppTitle);
     StatusRefresh();
-    editors_->Open(cmd::ChannelInformation);
+    editors_->Open(TEditorKind::ChannelTable);
     started_ = true;
-    cxTree_->expandAll();
-    cxTree_->setCurrentItem(cxTree_->topLevelItem(0));
-    timer_->start();
+    tree_->expandAll();
+    tree_->setCurrentItem(tree_->topLevelItem(0));
+    clock_->start();
 }
 
-void TfMainFrm::closeEvent(QCloseEvent* event) {
+void TMainWindow::closeEvent(QCloseEvent* event) {
     // a value typed but not yet committed belongs to the document the exit asks about
     EndInCellEditing();
     if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
         focus->clearFocus();
-    if (!FormCloseQuery()) {
+    if (!MayClose()) {
         event->ignore();
         return;
     }
-    FormClose();
+    SaveSettings();
     event->accept();
 }
 
-bool TfMainFrm::FormCloseQuery() {
-    const TLanguage& m = db_.Messages;
+bool TMainWindow::MayClose() {
+    const TLanguage& m = state_.Messages;
     if (ShowMessage(m.Confirmation, m.ExitProgram, msgbox::Question) != msgbox::Yes) return false;
     // unsaved edits stop the exit unless they were saved or the user gave them up
     return files_.OfferSave();
 }
 
-void TfMainFrm::FormClose() {
-    timer_->stop();
-    db_.SaveConfiguration();
-    db_.SysInfo.SaveRecentFiles(recent_->Files());
+void TMainWindow::SaveSettings() {
+    clock_->stop();
+    state_.SaveConfiguration(recent_->Files());
 }
 
-void TfMainFrm::TimerTimer() {
-    mainBar_->Tick(desktop_.Now());
+void TMainWindow::ShowTime() {
+    statusPanels_->Tick(desktop_.Now());
 }
 
-void TfMainFrm::RefreshCaption() {
+void TMainWindow::RefreshCaption() {
     setWindowTitle(
-        WindowCaption(db_.Core.All.AppTitle, files_.FileName(), db_.Document.IsModified()));
+        WindowCaption(state_.Core.All.AppTitle, files_.FileName(), state_.Document.IsModified()));
 }
 
-void TfMainFrm::StatusRefresh() {
-    const TALL& all = db_.Core.All;
-    mainBar_->Refresh(desktop_.Now(), lCom_->text() + all.PortName, all.ModelName, all.BandText);
+void TMainWindow::StatusRefresh() {
+    const TALL& all = state_.Core.All;
+    statusPanels_->Refresh(desktop_.Now(), portPrefix_ + all.PortName, all.ModelName, all.BandText);
     RefreshCaption();
     // the file the caption names is the newest of the recent files
     const QString& file = files_.FileName();
@@ -313,79 +304,103 @@ void TfMainFrm::StatusRefresh() {
     }
 }
 
-void TfMainFrm::RebuildTree() {
-    QStringList hints;
-    for (int tag : {cmd::RadioInformation, cmd::ChannelInformation, cmd::KeyFunction,
-                    cmd::VoxFunction, cmd::OptionalFunction, cmd::ScanInformation, cmd::Dtmf})
-        hints << menu_.items[tag]->statusTip();
-    const TALL& all = db_.Core.All;
-    cxTree_->Build(all.AppTitle, hints, label5_->text(), all.ChannelCount);
+void TMainWindow::RebuildTree() {
+    QList<QAction*> nodes;
+    for (const char* name :
+         {command::RadioInformation, command::ChannelInformation, command::KeyFunction,
+          command::VoxFunction, command::OptionalFunction, command::ScanInformation, command::Dtmf})
+        nodes << Action(name);
+    const TALL& all = state_.Core.All;
+    tree_->Build(all.AppTitle, nodes, Action(command::ChannelEdit), channelPrefix_,
+                 all.ChannelCount);
 }
 
-void TfMainFrm::FitTreePanel() {
-    cxTree_->expandAll();
-    const int wanted = cxTree_->ContentWidth() + 2 * cxTree_->frameWidth() +
-                       cxTree_->verticalScrollBar()->sizeHint().width() + 8;
+void TMainWindow::FitTreePanel() {
+    tree_->expandAll();
+    const int wanted = tree_->ContentWidth() + 2 * tree_->frameWidth() +
+                       tree_->verticalScrollBar()->sizeHint().width() + 8;
     const int width = qBound(200, wanted, 320);
-    splitter1_->setSizes({width, qMax(splitter1_->width() - width, 100)});
+    treeAndDocuments_->setSizes({width, qMax(treeAndDocuments_->width() - width, 100)});
 }
 
-void TfMainFrm::RefreshViews(int kind) {
-    switch (kind) {
-    case 0:
-        if (TEditorWindow* table = editors_->Find(cmd::ChannelInformation))
-            table->ShowChannelRow(db_.Core.All.CurrentChannel);
-        break;
-    case 1:
-        editors_->CloseAll();
-        editors_->DestroyNow(cmd::ChannelInformation);
-        if (TEditorWindow* edit = editors_->Find(cmd::ChannelEdit)) edit->LoadChannel();
-        editors_->Open(cmd::ChannelInformation);
-        break;
-    case 2:
-        if (TEditorWindow* edit = editors_->Find(cmd::ChannelEdit)) edit->LoadChannel();
-        break;
-    default:
-        break;
-    }
+void TMainWindow::EndInCellEditing() {
+    if (TEditorWindow* table = editors_->Find(TEditorKind::ChannelTable)) table->EndInCellEditing();
 }
 
-void TfMainFrm::SelectChannel(int kind) {
-    cxTree_->SelectChannelNode(db_.Core.All.CurrentChannel);
-    if (kind == 2)
-        if (TEditorWindow* edit = editors_->Find(cmd::ChannelEdit)) edit->LoadChannel();
+void TMainWindow::ShowStatusNote(const QString& text) {
+    statusPanels_->ShowNote(text);
 }
 
-void TfMainFrm::EndInCellEditing() {
-    if (TEditorWindow* table = editors_->Find(cmd::ChannelInformation)) table->EndInCellEditing();
-}
-
-void TfMainFrm::ShowStatusNote(const QString& text) {
-    mainBar_->ShowNote(text);
-}
-
-void TfMainFrm::DocumentReplaced() {
+void TMainWindow::DocumentReplaced() {
     // the start builds its views itself, in its own order
     if (!started_) return;
     RebuildTree();
+    tree_->SelectChannelNode(state_.Selection.Current());
     StatusRefresh();
-    RefreshViews(1);
+    if (!editors_->Find(TEditorKind::ChannelTable)) editors_->Open(TEditorKind::ChannelTable);
 }
 
-void TfMainFrm::ReadFromRadio() {
+void TMainWindow::NewDocument() {
+    files_.New();
+}
+
+void TMainWindow::OpenDocument() {
+    files_.Open();
+}
+
+void TMainWindow::SaveDocument() {
+    files_.Save();
+}
+
+void TMainWindow::SaveDocumentAs() {
+    files_.SaveAs();
+}
+
+void TMainWindow::ImportChannels() {
+    TFileTools(*this, desktop_, this).ImportChannels();
+}
+
+void TMainWindow::ExportChannels() {
+    TFileTools(*this, desktop_, this).ExportChannels();
+}
+
+void TMainWindow::CompareWith() {
+    TFileTools(*this, desktop_, this).CompareWith();
+}
+
+void TMainWindow::OpenBackupFolder() {
+    TFileTools(*this, desktop_, this).OpenBackupFolder();
+}
+
+void TMainWindow::Exit() {
+    close();
+}
+
+void TMainWindow::Undo() {
+    state_.Document.Undo();
+}
+
+void TMainWindow::Redo() {
+    state_.Document.Redo();
+}
+
+void TMainWindow::OpenEditorWindow(TEditorKind kind) {
+    editors_->Open(kind);
+}
+
+void TMainWindow::ReadFromRadio() {
     // a completed read replaces the document and starts a fresh history, as Open does
     if (!files_.OfferSave()) return;
-    TReadRadioWindow dialog(db_.Document,
-                            {db_.Messages, LanguageFile(), db_.Core.All.LanguageIndex > 0},
+    TReadRadioWindow dialog(state_.Document, {state_.Messages, LanguageFile(), Translating()},
                             LinkSettings(), this);
     desktop_.RunDialog(dialog);
 }
 
-void TfMainFrm::WriteToRadio() {
-    TALL& all = db_.Core.All;
-    TWriteRadioWindow dialog(db_.Document,
-                             {db_.Messages, LanguageFile(), db_.Core.All.LanguageIndex > 0},
-                             LinkSettings(), {all.CheckBeforeWrite, all.VerifyAfterWrite}, this);
+void TMainWindow::WriteToRadio() {
+    TAppSettings& settings = state_.Settings;
+    TWriteRadioWindow dialog(state_.Document, {state_.Messages, LanguageFile(), Translating()},
+                             LinkSettings(), {settings.CheckBeforeWrite, settings.VerifyAfterWrite},
+                             this);
     desktop_.RunDialog(dialog);
     all.CheckBeforeWrite = dialog.ChosenOptions().checkBefore;
     all.VerifyAfterWrite = dialog.ChosenOptions().verifyAfter;
@@ -395,84 +410,87 @@ TLinkSettings TfMainFrm::LinkSettings() const {
     return {db_.Core.All.PortName, db_.Core.All.BaudRate, linkTimings_};
 }
 
-void TfMainFrm::ChooseCommunicationPort() {
-    TPortWindow dialog(db_.Core.All.PortName, desktop_.PresentPortDetails(), LanguageFile(),
-                       db_.Core.All.LanguageIndex > 0, this);
+void TMainWindow::ChooseCommunicationPort() {
+    TPortWindow dialog(state_.Settings.PortName, desktop_.PresentPortDetails(), LanguageFile(),
+                       Translating(), this);
     desktop_.RunDialog(dialog);
-    if (dialog.result() == QDialog::Accepted) db_.Core.All.PortName = dialog.ChosenPort();
+    if (dialog.result() == QDialog::Accepted) state_.Settings.PortName = dialog.ChosenPort();
+    StatusRefresh();
 }
 
-void TfMainFrm::ChooseModel() {
-    TfModel dialog(db_.Core, DialogLanguageFile(), this);
+void TMainWindow::ChooseModel() {
+    TfModel dialog(state_.Core, DialogLanguageFile(), this);
     desktop_.RunDialog(dialog);
     if (dialog.Confirmed()) ChangeModel(dialog.ModelName(), dialog.BandText());
 }
 
-void TfMainFrm::EmbeddedMessage() {
+void TMainWindow::EmbeddedMessage() {
     TfEmbeddedMessage dialog(DialogLanguageFile(), this);
     desktop_.RunDialog(dialog);
 }
 
-QString TfMainFrm::DialogLanguageFile() const {
-    return db_.Core.All.LanguageIndex > 0 ? LanguageFile() : QString();
+QString TMainWindow::DialogLanguageFile() const {
+    return state_.Core.All.LanguageIndex > 0 ? LanguageFile() : QString();
 }
 
-void TfMainFrm::Print() {
+void TMainWindow::Print() {
     print_.Print();
 }
 
-void TfMainFrm::PrintPreview() {
+void TMainWindow::PrintPreview() {
     print_.Preview();
 }
 
-void TfMainFrm::ExportPdf() {
+void TMainWindow::ExportPdf() {
     print_.ExportPdf();
 }
 
-bool TfMainFrm::ChangeModel(const QString& modelName, const QString& bandText) {
-    TCore& core = db_.Core;
-    if (db_.Document.IsModified() && ShowMessage(db_.Messages.Confirmation, db_.Messages.ClearData,
-                                                 msgbox::Question) != msgbox::Yes)
+bool TMainWindow::ChangeModel(const QString& modelName, const QString& bandText) {
+    TCore& core = state_.Core;
+    if (state_.Document.IsModified() &&
+        ShowMessage(state_.Messages.Confirmation, state_.Messages.ClearData, msgbox::Question) !=
+            msgbox::Yes)
         return false;
     const TMacType* entry = core.MacList.FindByName(modelName);
     if (!entry) return false;
     return files_.New(entry->Code, core.FrqList.CodeOf(bandText));
 }
 
-void TfMainFrm::ChooseLanguage() {
-    TALL& all = db_.Core.All;
+void TMainWindow::ChooseLanguage() {
+    TALL& all = state_.Core.All;
     QStringList displayNames, languages;
-    db_.SysInfo.LanguageLists(all.LanguageName, displayNames, languages);
+    state_.SysInfo.LanguageLists(all.LanguageName, displayNames, languages);
     TfSetLanguage dialog(all, displayNames, languages, this);
     desktop_.RunDialog(dialog);
     if (!dialog.LanguageChanged()) return;
-    db_.LoadMessages();
+    state_.LoadMessages();
     TranslateMainForm();
     StatusRefresh();
+    // the editor windows translate themselves as they are made
     editors_->CloseAll();
     RebuildTree();
     FitTreePanel();
     // the edits stay, and are still offered for saving
-    editors_->Open(cmd::ChannelInformation);
+    editors_->Open(TEditorKind::ChannelTable);
     ReportLanguageFile();
 }
 
-void TfMainFrm::ReportLanguageFile() {
-    if (const QString& problem = db_.LanguageFileProblem(); !problem.isEmpty())
-        ShowMessage(db_.Messages.Confirmation, problem, msgbox::Information);
+void TMainWindow::ReportLanguageFile() {
+    if (const QString& problem = state_.LanguageFileProblem(); !problem.isEmpty())
+        ShowMessage(state_.Messages.Confirmation, problem, msgbox::Information);
 }
 
-void TfMainFrm::ShowHelp() {
-    const TLanguage& m = db_.Messages;
-    const QString file = HelpFile(db_.Core.All);
+void TMainWindow::ShowHelp() {
+    const TLanguage& m = state_.Messages;
+    const QString file = HelpFile(state_.Settings());
     if (file.isEmpty()) {
-        const QString wanted = QDir::toNativeSeparators(WantedHelpFile(db_.Core.All));
+        const QString wanted = QDir::toNativeSeparators(WantedHelpFile(state_.Settings()));
         ShowMessage(m.Confirmation, QString(m.HelpMissing).arg(wanted), msgbox::Information);
     } else {
         // the answer may come after this window has gone
-        const auto noBrowser = [self = QPointer<TfMainFrm>(this), file] {
+        const auto noBrowser = [self = QPointer<TMainWindow>(this), file] {
             if (!self) return;
-            const TLanguage& m = self->db_.Messages;
+            const TLanguage& m = self->state_.Messages;
             ShowMessage(m.Confirmation, QString(m.NoBrowser).arg(QDir::toNativeSeparators(file)),
                         msgbox::Information);
         };
@@ -480,23 +498,43 @@ void TfMainFrm::ShowHelp() {
     }
 }
 
-void TfMainFrm::ShowAbout() {
-    TfFrmAbout about(db_.Core.All, LanguageFile(), this);
+void TMainWindow::ShowAbout() {
+    TAboutBox about(state_.Core.All.AppTitle, LanguageFile(), this);
     desktop_.RunDialog(about);
 }
 
-void TfMainFrm::ToggleTree() {
-    pTree_->setVisible(pTree_->isHidden());
+void TMainWindow::ToggleTree() {
+    treePanel_->setVisible(treePanel_->isHidden());
 }
 
-void TfMainFrm::HideTree() {
-    pTree_->hide();
+void TMainWindow::HideTree() {
+    treePanel_->hide();
 }
 
-void TfMainFrm::ToggleToolbar() {
-    pBar_->setVisible(menu_.items[cmd::Toolbar]->isChecked());
+void TMainWindow::ToggleToolbar() {
+    toolbar_->setVisible(Action(command::Toolbar)->isChecked());
 }
 
-void TfMainFrm::ToggleStatusBar() {
-    mainBar_->setVisible(menu_.items[cmd::StatusBar]->isChecked());
+void TMainWindow::ToggleStatusBar() {
+    statusPanels_->setVisible(Action(command::StatusBar)->isChecked());
+}
+
+void TMainWindow::CascadeWindows() {
+    editors_->Cascade();
+}
+
+void TMainWindow::TileWindowsHorizontally() {
+    editors_->TileHorizontally();
+}
+
+void TMainWindow::TileWindowsVertically() {
+    editors_->TileVertically();
+}
+
+void TMainWindow::ArrangeIcons() {
+    editors_->ArrangeIcons();
+}
+
+void TMainWindow::CloseAllWindows() {
+    editors_->CloseAll();
 }

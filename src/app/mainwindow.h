@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dispatcher.h"
+#include "editorkind.h"
 #include "filecommands.h"
 #include "mainmenu.h"
 #include "printcommands.h"
@@ -11,36 +11,35 @@
 #include <QMainWindow>
 #include <QPixmap>
 
-class QComboBox;
 class QLabel;
 class QMdiArea;
 class QSplitter;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class TApplicationState;
 class TDesktop;
 class TEditorWindows;
-class TMaindb;
 class TNavTree;
 class TRecentFiles;
 class TStatusPanels;
+class TTextSource;
 
 // The main window: menus, toolbar, navigation tree, status bar and the document area in
-// which the editor windows open. It owns the document's file name and the refresh
-// operations through which the editor windows follow each other.
-class TfMainFrm : public QMainWindow, public TEditorHost {
+// which the editor windows open. Its commands are actions (mainmenu.h); the views follow
+// the document and the channel selection by themselves.
+class TMainWindow : public QMainWindow, public TEditorHost {
     Q_OBJECT
 public:
-    TfMainFrm(TMaindb& db, TDesktop& desktop, QWidget* parent = nullptr);
-    ~TfMainFrm() override;
+    TMainWindow(TApplicationState& state, TDesktop& desktop, QWidget* parent = nullptr);
+    ~TMainWindow() override;
 
     // TEditorHost
     TCore& Core() override;
     TDocument& Document() override;
+    TChannelSelection& Selection() override;
     const TLanguage& Messages() const override;
     QString LanguageFile() const override;
-    void RefreshViews(int kind) override;
-    void SelectChannel(int kind) override;
     void ShowStatusNote(const QString& text) override;
     // Commits an edit still open in a channel table cell, before any command looks at the
     // image.
@@ -48,56 +47,75 @@ public:
     // Status bar panels and the caption with the file name.
     void StatusRefresh();
     void RebuildTree();
+    // The main window's texts from `source`: its components by their names, and the
+    // prefixes of the port panel and the channel nodes.
+    void Translate(TTextSource& source);
 
-    void Dispatch(int tag) { dispatcher_.Dispatch(tag); }
+    // The command of that object name (commandnames.h); nullptr for an unknown name.
+    QAction* Action(const QString& name) const { return menu_.actions.value(name); }
+    // The toolbar button that triggers the command of that name.
+    QToolButton* ToolbarButton(const QString& name) const { return menu_.buttons.value(name); }
 
     TFileCommands& Files() { return files_; }
     TEditorWindows& Editors() { return *editors_; }
     TDesktop& Desktop() { return desktop_; }
-    TNavTree* Tree() const { return cxTree_; }
-    TStatusPanels* StatusPanels() const { return mainBar_; }
-    QAction* MenuItem(int tag) const { return menu_.items.value(tag); }
-    QToolButton* ToolbarButton(int tag) const { return menu_.buttons.value(tag); }
+    TNavTree* Tree() const { return tree_; }
+    TStatusPanels* StatusPanels() const { return statusPanels_; }
     TRecentFiles* RecentFiles() const { return recent_; }
+    TPrintCommands& Printing() { return print_; }
 
-    // Program > Read From Radio (tag 20). Unsaved edits are first offered for saving, as
-    // for New and Open; Cancel, or a save that did not happen, reads nothing. A completed
-    // read replaces the document, and the views follow as for New and Open.
-    void ReadFromRadio();
-    // Program > Write To Radio (tag 21).
-    void WriteToRadio();
-    // Setup > Communication Port (tag 31); the status bar is refreshed afterwards.
-    void ChooseCommunicationPort();
-    // How long reads and writes wait; tests against a virtual radio shorten them.
-    void SetLinkTimings(const TLinkTimings& timings) { linkTimings_ = timings; }
-    // Setup > Model Information (tag 30): the model dialog runs here and hands the
-    // chosen model and band to ChangeModel().
-    void ChooseModel();
-    // Makes another model and band current and starts a new image for it, after asking
-    // "ClearData" and then "SaveProgram" when there are unsaved edits. False, with
-    // nothing changed, when the user said No or Cancel, or the model is unknown.
-    bool ChangeModel(const QString& modelName, const QString& bandText);
-    // The whole image was replaced (New, Open, a completed read, another model): the
-    // status bar and tree follow, every editor window closes and a fresh channel table
-    // opens.
-    void DocumentReplaced();
-    void ChooseLanguage();
-    // Says so when the current language's file could not be read and the texts are
-    // English for that reason; nothing otherwise.
-    void ReportLanguageFile();
-    void ShowHelp();
-    void ShowAbout();
+    // The commands' handlers (the action table in mainmenu.cpp names them).
+    void NewDocument();
+    void OpenDocument();
+    void SaveDocument();
+    void SaveDocumentAs();
+    void ImportChannels();
+    void ExportChannels();
+    void CompareWith();
+    void OpenBackupFolder();
     void Print();
     void PrintPreview();
     // File > Export PDF...: the printout's pages as a PDF file.
     void ExportPdf();
-    TPrintCommands& Printing() { return print_; }
+    void Exit();
+    void Undo();
+    void Redo();
+    // Opens the editor window of that kind, or brings the open one to the front.
+    template <TEditorKind kind> void OpenEditor() { OpenEditorWindow(kind); }
+    void OpenEditorWindow(TEditorKind kind);
     void EmbeddedMessage();
-
+    // Program > Read From Radio. Unsaved edits are first offered for saving, as for New
+    // and Open; Cancel, or a save that did not happen, reads nothing. A completed read
+    // replaces the document, and the views follow as for New and Open.
+    void ReadFromRadio();
+    void WriteToRadio();
+    // Setup > Communication Port; the status bar is refreshed afterwards.
+    void ChooseCommunicationPort();
+    // How long reads and writes wait; tests against a virtual radio shorten them.
+    void SetLinkTimings(const TLinkTimings& timings) { linkTimings_ = timings; }
+    // Setup > Model Information: the model dialog runs here and hands the chosen model
+    // and band to ChangeModel().
+    void ChooseModel();
+    void ChooseLanguage();
     void ToggleTree();
     void HideTree();
     void ToggleToolbar();
     void ToggleStatusBar();
+    void CascadeWindows();
+    void TileWindowsHorizontally();
+    void TileWindowsVertically();
+    void ArrangeIcons();
+    void CloseAllWindows();
+    void ShowHelp();
+    void ShowAbout();
+
+    // Makes another model and band current and starts a new image for it, after asking
+    // "ClearData" and then "SaveProgram" when there are unsaved edits. False, with
+    // nothing changed, when the user said No or Cancel, or the model is unknown.
+    bool ChangeModel(const QString& modelName, const QString& bandText);
+    // Says so when the current language's file could not be read and the texts are
+    // English for that reason; nothing otherwise.
+    void ReportLanguageFile();
 
 protected:
     bool event(QEvent* event) override;
@@ -107,7 +125,7 @@ protected:
 private:
     TLinkSettings LinkSettings() const;
     void BuildComponents();
-    void ConnectCommands();
+    void ConnectViews();
     // F1, the recent files and files dropped on the window.
     void ConnectDesktopFiles();
     // A file from the recent files or dropped on the window, opened as File > Open would.
@@ -115,10 +133,16 @@ private:
     void RefreshCaption();
     // Wide enough for the tree's longest text, whatever the language.
     void FitTreePanel();
-    void FormShow();
-    bool FormCloseQuery();
-    void FormClose();
-    void TimerTimer();
+    // The first showing: a new image, the port, the language, the tree and the channel table.
+    void StartUp();
+    // Asks whether to exit and offers unsaved edits for saving; false keeps the program.
+    bool MayClose();
+    void SaveSettings();
+    void ShowTime();
+    // The whole image was replaced (New, Open, a completed read, another model): the
+    // status bar and tree follow; the open windows reload themselves, and the channel
+    // table opens when no window is there to show the new image.
+    void DocumentReplaced();
     // What the model and embedded message dialogs translate themselves from: nothing
     // while the language index is 0.
     QString DialogLanguageFile() const;
@@ -127,26 +151,25 @@ private:
     // Translates the main window; keeps the "&Undo" / "&Redo" that the step names follow.
     void TranslateMainForm();
 
-    TMaindb& db_;
+    TApplicationState& state_;
     TDesktop& desktop_;
-    TDispatcher dispatcher_;
     TFileCommands files_;
     TPrintCommands print_;
     TMainMenu menu_;
     TEditorWindows* editors_ = nullptr;
-    QToolBar* pBar_ = nullptr;
-    QWidget* pTree_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QWidget* treePanel_ = nullptr;
     QToolButton* treeHide_ = nullptr;
-    TNavTree* cxTree_ = nullptr;
-    QSplitter* splitter1_ = nullptr;
-    QMdiArea* clientArea_ = nullptr;
-    TStatusPanels* mainBar_ = nullptr;
+    TNavTree* tree_ = nullptr;
+    QSplitter* treeAndDocuments_ = nullptr;
+    QMdiArea* documentArea_ = nullptr;
+    TStatusPanels* statusPanels_ = nullptr;
     TRecentFiles* recent_ = nullptr;
-    QComboBox* cbCom_ = nullptr;
-    QLabel* lCom_ = nullptr;
-    QLabel* label5_ = nullptr;
-    QTimer* timer_ = nullptr;
-    QPixmap imBack_;
+    QTimer* clock_ = nullptr;
+    QPixmap background_;
+    // The prefixes of the port panel and the channel nodes, in the current language.
+    QString portPrefix_;
+    QString channelPrefix_;
     bool shown_ = false;
     bool started_ = false;
     QString undoCaption_; // in the current language

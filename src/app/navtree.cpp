@@ -1,20 +1,14 @@
 #include "navtree.h"
 
-#include "commands.h"
-
+#include <QAction>
 #include <QHeaderView>
 #include <QIcon>
 
 namespace {
 
-constexpr int kTagRole = Qt::UserRole;
-constexpr int kChannelsChild = 1; // "Channel Information" is the root's second child
-
-// The nodes under the root, in order, with their tags.
-constexpr int kChildTags[] = {
-    cmd::RadioInformation, cmd::ChannelInformation, cmd::KeyFunction, cmd::VoxFunction,
-    cmd::OptionalFunction, cmd::ScanInformation,    cmd::Dtmf,
-};
+constexpr int kCommandRole = Qt::UserRole; // index into the commands, -1 for a channel
+constexpr int kChannelNode = -1;
+constexpr int kChannelsChild = 1; // the channel table's node is the root's second child
 
 QIcon nodeIcon() {
     QIcon icon(QStringLiteral(":/icons/node.svg"));
@@ -32,29 +26,28 @@ TNavTree::TNavTree(QWidget* parent) : QTreeWidget(parent) {
     setIconSize(QSize(18, 18));
     // a double-click opens the node's window; folding the channel list as well is a nuisance
     setExpandsOnDoubleClick(false);
-    connect(this, &QTreeWidget::itemClicked, this, &TNavTree::cxTreeClick);
-    connect(this, &QTreeWidget::itemDoubleClicked, this, &TNavTree::cxTreeDblClick);
+    connect(this, &QTreeWidget::itemClicked, this, &TNavTree::SelectedNodeClicked);
+    connect(this, &QTreeWidget::itemDoubleClicked, this, &TNavTree::SelectedNodeDoubleClicked);
 }
 
-int TNavTree::TagOf(const QTreeWidgetItem* item) {
-    return item ? item->data(0, kTagRole).toInt() : 0;
-}
-
-void TNavTree::Build(const QString& title, const QStringList& hints, const QString& channelPrefix,
-                     int channelCount) {
-    if (topLevelItemCount() == 0) {
-        auto* root = new QTreeWidgetItem(this);
-        root->setIcon(0, QIcon(QStringLiteral(":/icons/radio.svg")));
-        for (int tag : kChildTags) {
-            auto* child = new QTreeWidgetItem(root);
-            child->setIcon(0, nodeIcon());
-            child->setData(0, kTagRole, tag);
-        }
-    }
+void TNavTree::Build(const QString& title, const QList<QAction*>& commands, QAction* channelCommand,
+                     const QString& channelPrefix, int channelCount) {
+    commands_.clear();
+    for (QAction* command : commands)
+        commands_ << command;
+    channelCommand_ = channelCommand;
+    if (topLevelItemCount() == 0) new QTreeWidgetItem(this);
     QTreeWidgetItem* root = topLevelItem(0);
+    root->setIcon(0, QIcon(QStringLiteral(":/icons/radio.svg")));
     root->setText(0, title);
-    for (int i = 0; i < root->childCount(); ++i)
-        root->child(i)->setText(0, hints.value(i));
+    while (root->childCount() < commands.size()) {
+        auto* child = new QTreeWidgetItem(root);
+        child->setIcon(0, nodeIcon());
+    }
+    for (int i = 0; i < root->childCount(); ++i) {
+        root->child(i)->setData(0, kCommandRole, i);
+        root->child(i)->setText(0, commands.value(i) ? commands[i]->statusTip() : QString());
+    }
 
     QTreeWidgetItem* channels = ChannelsNode();
     qDeleteAll(channels->takeChildren());
@@ -63,9 +56,15 @@ void TNavTree::Build(const QString& title, const QStringList& hints, const QStri
         auto* node = new QTreeWidgetItem(channels);
         node->setText(0, channelPrefix + u' ' + QString::number(n));
         node->setIcon(0, icon);
-        node->setData(0, kTagRole, cmd::ChannelEdit);
+        node->setData(0, kCommandRole, kChannelNode);
     }
     expandAll();
+}
+
+QAction* TNavTree::CommandOf(const QTreeWidgetItem* item) const {
+    if (!item || !item->parent()) return nullptr;
+    const int index = item->data(0, kCommandRole).toInt();
+    return index == kChannelNode ? channelCommand_.data() : commands_.value(index).data();
 }
 
 QTreeWidgetItem* TNavTree::ChannelsNode() const {
@@ -78,21 +77,22 @@ QTreeWidgetItem* TNavTree::ChannelNode(int channel) const {
     return channels ? channels->child(channel - 1) : nullptr;
 }
 
+int TNavTree::ChannelOf(const QTreeWidgetItem* item) const {
+    if (!item || item->data(0, kCommandRole).toInt() != kChannelNode || !item->parent()) return 0;
+    return item->parent()->indexOfChild(const_cast<QTreeWidgetItem*>(item)) + 1;
+}
+
 void TNavTree::SelectChannelNode(int channel) {
     if (QTreeWidgetItem* node = ChannelNode(channel)) setCurrentItem(node);
 }
 
-void TNavTree::NotifyChannel(QTreeWidgetItem* item) {
-    if (TagOf(item) == cmd::ChannelEdit && item->parent())
-        Q_EMIT channelClicked(item->parent()->indexOfChild(item) + 1);
-}
-
-void TNavTree::cxTreeClick(QTreeWidgetItem* item) {
-    if (item == currentItem()) NotifyChannel(item);
-}
-
-void TNavTree::cxTreeDblClick(QTreeWidgetItem* item) {
+void TNavTree::SelectedNodeClicked(QTreeWidgetItem* item) {
     if (item != currentItem()) return;
-    NotifyChannel(item);
-    Q_EMIT tagActivated(TagOf(item));
+    if (const int channel = ChannelOf(item)) Q_EMIT channelClicked(channel);
+}
+
+void TNavTree::SelectedNodeDoubleClicked(QTreeWidgetItem* item) {
+    if (item != currentItem()) return;
+    if (const int channel = ChannelOf(item)) Q_EMIT channelClicked(channel);
+    if (QAction* command = CommandOf(item)) command->trigger();
 }

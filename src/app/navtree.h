@@ -1,38 +1,42 @@
 #pragma once
 
-#include <QStringList>
+#include <QList>
+#include <QPointer>
 #include <QTreeWidget>
 
+class QAction;
+
 // The navigation tree: the program's title as root, one node per settings window and, under
-// "Channel Information", one node per channel. A node's command tag is its state index;
-// channel nodes carry the tag of the channel edit window.
+// the channel table's node, one node per channel. It is a view of the main window's
+// commands: a node reads its command's hint (so a language file that translates the
+// hints translates the tree) and a double-click triggers the command.
 class TNavTree : public QTreeWidget {
     Q_OBJECT
 public:
     explicit TNavTree(QWidget* parent = nullptr);
 
-    // `hints` are the hints of the Radio Information, Channel Information, Key, Vox,
-    // Optional, Scan and Dtmf menu items, in this order: a language file that translates
-    // them translates the tree. Channel nodes read `channelPrefix` + " " + number.
-    void Build(const QString& title, const QStringList& hints, const QString& channelPrefix,
-               int channelCount);
-    // Selects channel n (from 1) under "Channel Information".
+    // `commands`: the nodes under the root, in order; the second is the channel table's.
+    // Channel nodes read `channelPrefix` + " " + number and trigger `channelCommand`.
+    void Build(const QString& title, const QList<QAction*>& commands, QAction* channelCommand,
+               const QString& channelPrefix, int channelCount);
+    // Selects channel n (from 1) under the channel table's node.
     void SelectChannelNode(int channel);
     QTreeWidgetItem* ChannelNode(int channel) const;
-
-    static int TagOf(const QTreeWidgetItem* item);
+    // The command a node triggers; nullptr for the root.
+    QAction* CommandOf(const QTreeWidgetItem* item) const;
     // The width the widest node needs, indentation and icon included.
     int ContentWidth() const { return sizeHintForColumn(0); }
 
 Q_SIGNALS:
-    // A click on the selected channel node: that channel becomes the current one.
+    // A click on the selected channel node: the user picked that channel.
     void channelClicked(int channel);
-    // A double-click on the selected node: run the node's command (0 for the root).
-    void tagActivated(int tag);
 
 private:
-    void cxTreeClick(QTreeWidgetItem* item);
-    void cxTreeDblClick(QTreeWidgetItem* item);
+    void SelectedNodeClicked(QTreeWidgetItem* item);
+    void SelectedNodeDoubleClicked(QTreeWidgetItem* item);
     QTreeWidgetItem* ChannelsNode() const;
-    void NotifyChannel(QTreeWidgetItem* item);
+    int ChannelOf(const QTreeWidgetItem* item) const;
+
+    QList<QPointer<QAction>> commands_;
+    QPointer<QAction> channelCommand_;
 };

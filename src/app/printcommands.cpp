@@ -1,7 +1,7 @@
 #include "printcommands.h"
 
+#include "applicationstate.h"
 #include "desktop.h"
-#include "maindb.h"
 
 #include "i18nui/msgbox.h"
 #include "i18nui/translate.h"
@@ -21,23 +21,23 @@ namespace {
 const QString kSection = QStringLiteral("fReportPreview");
 } // namespace
 
-TPrintCommands::TPrintCommands(TMaindb& db, TDesktop& desktop, QWidget* dialogParent)
-    : db_(db), desktop_(desktop), dialogParent_(dialogParent) {}
+TPrintCommands::TPrintCommands(TApplicationState& state, TDesktop& desktop, QWidget* dialogParent)
+    : state_(state), desktop_(desktop), dialogParent_(dialogParent) {}
 
 QString TPrintCommands::Filter() {
     return QStringLiteral("PDF File(*.pdf)");
 }
 
 QString TPrintCommands::Text(const char* control, const char* english) const {
-    const QString file = db_.Core.All.LanguageIndex > 0 ? db_.LanguageFile() : QString();
+    const QString file = state_.Core.All.LanguageIndex > 0 ? state_.LanguageFile() : QString();
     return TWindowTexts(file).Caption(kSection, QLatin1String(control), QLatin1String(english));
 }
 
 void TPrintCommands::Fill() {
     // the windows show their design texts until a language is chosen
-    const TALL& all = db_.Core.All;
-    const TWindowTexts texts(all.LanguageIndex > 0 ? db_.LanguageFile() : QString());
-    FillPrintTables(tables_, all, db_.Messages, texts);
+    const TALL& all = state_.Core.All;
+    const TWindowTexts texts(all.LanguageIndex > 0 ? state_.LanguageFile() : QString());
+    FillPrintTables(tables_, all, state_.Messages, texts);
 }
 
 void TPrintCommands::Print() {
@@ -50,7 +50,7 @@ void TPrintCommands::Print() {
     if (!PrintReport(printer, tables_, desktop_.Now())) {
         const QString where =
             printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        ShowMessage(db_.Messages.Caution,
+        ShowMessage(state_.Messages.Caution,
                     Text("lPrintError", "Cannot print on %1.").arg(QDir::toNativeSeparators(where)),
                     msgbox::Information);
     }
@@ -61,7 +61,7 @@ void TPrintCommands::Preview() {
     QPrinter printer(QPrinter::HighResolution);
     UseReportPage(printer);
     TReportPreview preview(&printer, tables_, desktop_.Now(), dialogParent_);
-    if (db_.Core.All.LanguageIndex > 0) TranslateForm(&preview, db_.LanguageFile(), false);
+    if (state_.Core.All.LanguageIndex > 0) TranslateForm(&preview, state_.LanguageFile(), false);
     QObject::connect(&preview, &TReportPreview::exportRequested, &preview,
                      [this, &preview] { ExportPdf(&preview); });
     desktop_.RunDialog(preview);
@@ -79,6 +79,6 @@ void TPrintCommands::ExportPdf(QWidget* parent) {
         path += path.endsWith(u'.') ? QStringLiteral("pdf") : QStringLiteral(".pdf");
     QString error;
     if (!ExportReportPdf(path, tables_, desktop_.Now(), &error))
-        ShowMessage(db_.Messages.Caution, QDir::toNativeSeparators(path) + u'\n' + error,
+        ShowMessage(state_.Messages.Caution, QDir::toNativeSeparators(path) + u'\n' + error,
                     msgbox::Information);
 }

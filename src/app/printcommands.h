@@ -4,14 +4,14 @@
 
 class QWidget;
 class TDesktop;
-class TMaindb;
+class TApplicationState;
 
 // Print, Print Preview and Export PDF of the main window. Each run refills the print
 // tables from the image as the windows show it, in the current language; the editor
 // windows stay as they are, open or not.
 class TPrintCommands {
 public:
-    TPrintCommands(TMaindb& db, TDesktop& desktop, QWidget* dialogParent);
+    TPrintCommands(TApplicationState& state, TDesktop& desktop, QWidget* dialogParent);
 
     // The system print dialog (printer, copies, page range), then the pages.
     void Print();
@@ -31,7 +31,7 @@ private:
     void ExportPdf(QWidget* parent);
     QString Text(const char* control, const char* english) const;
 
-    TMaindb& db_;
+    TApplicationState& state_;
     TDesktop& desktop_;
     QWidget* dialogParent_;
     TPrintTables tables_;

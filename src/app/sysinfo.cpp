@@ -69,7 +69,7 @@ QString TSysInfo::ListElement(const QString& text, int index) {
     return index >= 0 && index < items.size() ? items[index] : QString();
 }
 
-void TSysInfo::Load(TALL& all) const {
+void TSysInfo::Load(TAppSettings& all) const {
     const Sources files(*this);
     all.PortName = files.Read(kCom, QStringLiteral("Com1"));
     const QString defaultLanguage = files.Read(kDefaultLanguage, QStringLiteral("0"));
@@ -87,9 +87,10 @@ void TSysInfo::Load(TALL& all) const {
     };
     all.CheckBeforeWrite = box(kCheckBeforeWrite);
     all.VerifyAfterWrite = box(kVerifyAfterWrite);
+    all.RecentFiles = RecentFiles();
 }
 
-bool TSysInfo::Save(const TALL& all) const {
+bool TSysInfo::Save(const TAppSettings& all) const {
     return Write([&](TIniFile& file) {
         file.WriteString(kSection, kCom, all.PortName);
         file.WriteString(kSection, kDefaultLanguage, QString::number(all.LanguageIndex));

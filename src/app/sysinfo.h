@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/tall.h"
+#include "appsettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,12 +24,13 @@ public:
 
     static constexpr int MaxRecentFiles = 6;
 
-    // Port name, language index, help prefix, picture number and language name.
-    void Load(TALL& all) const;
+    // Port name, language index, help prefix, picture number, language name, the write
+    // window's two checks and the recent files; the other settings stay as they are.
+    void Load(TAppSettings& settings) const;
     // Writes Com, DefaultLanguage and PicID, and CheckBeforeWrite and VerifyAfterWrite
-    // once either is on or in the file; every other key stays. False when no copy
-    // could be written.
-    bool Save(const TALL& all) const;
+    // once either is on or in the file; every other key stays. The recent files are
+    // written apart (SaveRecentFiles). False when no copy could be written.
+    bool Save(const TAppSettings& settings) const;
     // The data files last opened or saved, newest first: section "RecentFiles", keys File1
     // to FileN. Written beside the other settings, at exit.
     QStringList RecentFiles() const;

@@ -9,6 +9,7 @@
 
 #include "i18nui/translate.h"
 #include "model/addresses.h"
+#include "model/channelselection.h"
 #include "model/core.h"
 #include "model/document.h"
 
@@ -67,7 +68,15 @@ TfBInfoEdit::TfBInfoEdit(TEditorHost& host, QWidget* parent) : TEditorWindow(hos
     sexd_->setRange(1, qBound(1, host_.Core().All.ChannelCount, addr::MaxChannels));
     loading_ = false;
     connect(&host_.Document(), &TDocument::bytesChanged, this, &TfBInfoEdit::bytesChanged);
-    connect(&host_.Document(), &TDocument::replaced, this, &TfBInfoEdit::LoadChannel);
+    connect(&host_.Document(), &TDocument::replaced, this, [this] {
+        // another model may have another number of channels
+        loading_ = true;
+        sexd_->setRange(1, qBound(1, host_.Core().All.ChannelCount, addr::MaxChannels));
+        loading_ = false;
+        LoadChannel();
+    });
+    connect(&host_.Selection(), &TChannelSelection::currentChanged, this,
+            &TfBInfoEdit::LoadChannel);
     LoadChannel();
 }
 
@@ -185,7 +194,7 @@ void TfBInfoEdit::showEvent(QShowEvent* event) {
 }
 
 int TfBInfoEdit::Channel() const {
-    return host_.Core().All.CurrentChannel;
+    return host_.Selection().Current();
 }
 
 BandLimits TfBInfoEdit::Band() const {
@@ -249,9 +258,8 @@ void TfBInfoEdit::bytesChanged(int address, int size) {
 
 void TfBInfoEdit::sexdChange(int value) {
     if (loading_) return;
-    host_.Core().All.CurrentChannel = value;
-    host_.SelectChannel(0);
-    LoadChannel();
+    // the other views and this window follow the selection
+    host_.Selection().Select(value);
 }
 
 void TfBInfoEdit::Store(const TChannelChange& change, const QString& caption) {

@@ -24,7 +24,7 @@ public:
     explicit TfBInfoEdit(TEditorHost& host, QWidget* parent = nullptr);
     ~TfBInfoEdit() override;
 
-    void LoadChannel() override;
+    void LoadChannel();
 
     TChannelSpin* sexd() const { return sexd_; }
     QLineEdit* eRx() const { return eRx_; }

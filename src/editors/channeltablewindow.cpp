@@ -10,6 +10,7 @@
 
 #include "i18nui/translate.h"
 #include "model/channelops.h"
+#include "model/channelselection.h"
 #include "model/core.h"
 #include "model/document.h"
 
@@ -172,6 +173,17 @@ void TfChInfo::BuildColumns() {
     connect(gvData_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TfChInfo::gvDataCurrentChanged);
     connect(gvData_, &TChannelGrid::toneDoubleClicked, this, &TfChInfo::PickTone);
+    // the row follows the channel picked elsewhere, and comes back after the table was
+    // filled again from a new image
+    const auto showCurrentChannel = [this] {
+        const int channel = host_.Selection().Current();
+        const QModelIndex current = gvData_->currentIndex();
+        if (current.isValid() && TChannelTableModel::ChannelOf(current.row()) == channel) return;
+        const int column = current.isValid() ? current.column() : int(chcol::RxFreq);
+        gvData_->setCurrentIndex(model_->index(channel - 1, column));
+    };
+    connect(&host_.Selection(), &TChannelSelection::currentChanged, this, showCurrentChannel);
+    connect(&host_.Document(), &TDocument::replaced, this, showCurrentChannel);
 
     // the widths of the list are a minimum: a title in a larger font or another language
     // still fits
@@ -187,7 +199,7 @@ void TfChInfo::BuildColumns() {
     preferred_ = QSize(width + frame + gvData_->verticalScrollBar()->sizeHint().width(),
                        gvData_->horizontalHeader()->height() + 20 * model_->rowCount() + frame);
     resize(preferred_);
-    const QModelIndex current = model_->index(host_.Core().All.CurrentChannel - 1, chcol::RxFreq);
+    const QModelIndex current = model_->index(host_.Selection().Current() - 1, chcol::RxFreq);
     gvData_->setCurrentIndex(current.isValid() ? current : model_->index(0, chcol::RxFreq));
 }
 
@@ -207,10 +219,6 @@ void TfChInfo::EndInCellEditing() {
     gvData_->EndEditing();
 }
 
-void TfChInfo::ShowChannelRow(int channel) {
-    model_->ShowChannelRow(channel);
-}
-
 void TfChInfo::PickTone(const QModelIndex& index) {
     if (!(model_->flags(index) & Qt::ItemIsEditable)) return;
     TfToneOption picker(host_.LanguageFile(), host_.Core().All.LanguageIndex > 0, this);
@@ -220,9 +228,5 @@ void TfChInfo::PickTone(const QModelIndex& index) {
 
 void TfChInfo::gvDataCurrentChanged(const QModelIndex& current, const QModelIndex& previous) {
     if (!current.isValid() || current.row() == previous.row()) return;
-    TALL& all = host_.Core().All;
-    const int channel = TChannelTableModel::ChannelOf(current.row());
-    if (all.CurrentChannel == channel) return;
-    all.CurrentChannel = channel;
-    host_.SelectChannel(2);
+    host_.Selection().Select(TChannelTableModel::ChannelOf(current.row()));
 }

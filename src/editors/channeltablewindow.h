@@ -22,7 +22,6 @@ public:
     ~TfChInfo() override;
 
     void EndInCellEditing() override;
-    void ShowChannelRow(int channel) override;
 
     TChannelGrid* Grid() const { return gvData_; }
     TChannelTableModel* Model() const { return model_; }

@@ -12,8 +12,7 @@ void TEditorWindow::StopReacting() {
 }
 
 void TEditorWindow::closeEvent(QCloseEvent* event) {
-    // a window also closes when the document is replaced: a text still being typed then
-    // belongs to no document
+    // a text still being typed when the window closes is given up, not stored
     StopReacting();
     QWidget::closeEvent(event);
 }

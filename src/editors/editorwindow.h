@@ -5,9 +5,8 @@
 class TEditorHost;
 
 // The base of every editor window shown in the main window's document area. The main
-// window opens each kind at most once, by its command tag, and calls the hooks below on
-// the channel table (tag 10) and the channel edit window (tag 11); the other windows
-// leave them as they are.
+// window opens each kind at most once. A window keeps itself up to date by listening to
+// the document and the channel selection.
 class TEditorWindow : public QWidget {
     Q_OBJECT
 public:
@@ -24,10 +23,6 @@ public:
     // Channel table: finish an edit in progress in a cell and hide the in-cell
     // selectors, before any command runs.
     virtual void EndInCellEditing() {}
-    // Channel table: show the row of one channel (from 1) again from the image.
-    virtual void ShowChannelRow(int channel) { Q_UNUSED(channel); }
-    // Channel edit window: reload the current channel from the image.
-    virtual void LoadChannel() {}
 
 protected:
     // Closing, the window stops reacting to its controls.

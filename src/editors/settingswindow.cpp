@@ -21,6 +21,8 @@ TSettingsWindow::TSettingsWindow(TEditorHost& host, const char* objectName, cons
     setObjectName(QLatin1String(objectName));
     setWindowTitle(QLatin1String(caption));
     connect(&host_.Document(), &TDocument::bytesChanged, this, &TSettingsWindow::BytesChanged);
+    // New, Open, a read and another model keep the window open: it shows the new image
+    connect(&host_.Document(), &TDocument::replaced, this, &TSettingsWindow::Load);
 }
 
 QLabel* TSettingsWindow::AddLabel(const char* name, const char* text) {

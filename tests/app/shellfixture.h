@@ -3,14 +3,16 @@
 // A main window that runs offscreen against a throw-away program directory, with a
 // desktop and message boxes that answer from a script instead of waiting for a user.
 
+#include "app/applicationstate.h"
+#include "app/commandnames.h"
 #include "app/desktop.h"
 #include "app/editorwindows.h"
-#include "app/maindb.h"
-#include "app/mainfrm.h"
+#include "app/mainwindow.h"
 
 #include "editors/editorhost.h"
 #include "editors/editorwindow.h"
 #include "i18nui/msgbox.h"
+#include "model/channelselection.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -24,7 +26,8 @@
 #include <memory>
 
 // Everything the fakes below see happen, in order: "open-dialog", "save-dialog",
-// "dialog:fSetLanguage", "url:K904_English.html", "open:12", "end-cell-editing", ...
+// "dialog:fSetLanguage", "url:K904_English.html", "create:12", "end-cell-editing",
+// "channel:12:5" (window 12 follows channel 5), "reload:10" (window 10 shows a new image)...
 using EventLog = QStringList;
 
 class ScriptedDesktop : public TDesktop {
@@ -115,26 +118,39 @@ public:
     }
 };
 
-// Stands in for an editor window: notes the main window's calls and holds a text field.
+// Stands in for an editor window: notes the main window's calls, follows the document and
+// the selection as the real windows do, noting it, and holds a text field. `number` names
+// the window in the notes.
 class FakeEditor : public TEditorWindow {
 public:
-    FakeEditor(TEditorHost& host, EventLog& log, int tag) : TEditorWindow(host), log_(log) {
-        setObjectName(QStringLiteral("fFake%1").arg(tag));
-        setWindowTitle(QStringLiteral("Fake %1").arg(tag));
+    FakeEditor(TEditorHost& host, EventLog& log, int number) : TEditorWindow(host), log_(log) {
+        setObjectName(QStringLiteral("fFake%1").arg(number));
+        setWindowTitle(QStringLiteral("Fake %1").arg(number));
         field = new QLineEdit(QStringLiteral("446.00625"), this);
         (new QVBoxLayout(this))->addWidget(field);
         resize(300, 200);
+        connect(&host.Selection(), &TChannelSelection::currentChanged, this,
+                [this, number](int channel) {
+                    log_ << QStringLiteral("channel:%1:%2").arg(number).arg(channel);
+                });
+        connect(&host.Document(), &TDocument::replaced, this,
+                [this, number] { log_ << QStringLiteral("reload:%1").arg(number); });
     }
     void EndInCellEditing() override { log_ << QStringLiteral("end-cell-editing"); }
-    void ShowChannelRow(int channel) override {
-        log_ << QStringLiteral("show-row:%1").arg(channel);
-    }
-    void LoadChannel() override { log_ << QStringLiteral("load-channel"); }
 
     QLineEdit* field;
 
 private:
     EventLog& log_;
+};
+
+// The editor kinds with the numbers their fakes go by in the notes.
+inline const QList<QPair<TEditorKind, int>> kFakeEditors = {
+    {TEditorKind::ChannelTable, 10},     {TEditorKind::ChannelEdit, 11},
+    {TEditorKind::KeyFunction, 12},      {TEditorKind::VoxFunction, 13},
+    {TEditorKind::OptionalFunction, 14}, {TEditorKind::RadioInformation, 15},
+    {TEditorKind::PassWord, 16},         {TEditorKind::Dtmf, 17},
+    {TEditorKind::ScanInformation, 19},
 };
 
 struct ShellFixture {
@@ -154,12 +170,12 @@ struct ShellFixture {
 
     void Start() {
         frame.reset();
-        db = std::make_unique<TMaindb>(programDir(), userDir.path());
-        frame = std::make_unique<TfMainFrm>(*db, desktop);
-        for (int tag : {10, 11, 12, 13, 14, 15, 16, 17, 19})
-            frame->Editors().Register(tag, [this, tag](TEditorHost& host) {
-                log << QStringLiteral("create:%1").arg(tag);
-                return new FakeEditor(host, log, tag);
+        db = std::make_unique<TApplicationState>(programDir(), userDir.path());
+        frame = std::make_unique<TMainWindow>(*db, desktop);
+        for (const auto& [kind, number] : kFakeEditors)
+            frame->Editors().Register(kind, [this, number](TEditorHost& host) {
+                log << QStringLiteral("create:%1").arg(number);
+                return new FakeEditor(host, log, number);
             });
         frame->resize(1000, 700);
         frame->show();
@@ -174,7 +190,12 @@ struct ShellFixture {
         db->Document.Write(address, QByteArray(1, char(value)), QStringLiteral("edit"));
     }
     bool modified() const { return db->Document.IsModified(); }
-    FakeEditor* editor(int tag) { return static_cast<FakeEditor*>(frame->Editors().Find(tag)); }
+    FakeEditor* editor(TEditorKind kind) {
+        return static_cast<FakeEditor*>(frame->Editors().Find(kind));
+    }
+    // Runs a command as its menu item, button, tree node or key would.
+    void run(const QString& command) { frame->Action(command)->trigger(); }
+    int channel() const { return db->Selection.Current(); }
 
     QTemporaryDir dir;
     bool made = QDir().mkpath(dir.path() + QStringLiteral("/program"));
@@ -182,6 +203,6 @@ struct ShellFixture {
     EventLog log;
     ScriptedDesktop desktop{log};
     ScriptedMessages messages;
-    std::unique_ptr<TMaindb> db;
-    std::unique_ptr<TfMainFrm> frame;
+    std::unique_ptr<TApplicationState> db;
+    std::unique_ptr<TMainWindow> frame;
 };

@@ -1,9 +1,9 @@
-#include "app/frmabout.h"
+#include "app/aboutbox.h"
 
 #include <QtTest>
 #include <QtWidgets>
 
-class FrmAboutTest : public QObject {
+class AboutBoxTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -13,7 +13,7 @@ private Q_SLOTS:
     void clicks();
 
 private:
-    QString labels(TfFrmAbout& about) {
+    QString labels(TAboutBox& about) {
         QStringList texts;
         for (const char* name : {"Label1", "Label2", "Label3", "Label8", "Label4", "Label9"}) {
             auto* label = about.findChild<QLabel*>(QLatin1String(name));
@@ -22,19 +22,16 @@ private:
         }
         return texts.join(u'|');
     }
-    QString memo(TfFrmAbout& about) {
+    QString memo(TAboutBox& about) {
         return about.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
     }
-    TALL all;
+    const QString title = QStringLiteral("K-904");
 };
 
-void FrmAboutTest::init() {
-    all = TALL();
-    all.AppTitle = QStringLiteral("K-904");
-}
+void AboutBoxTest::init() {}
 
-void FrmAboutTest::withoutLanguageFileShowsThePlaceholders() {
-    TfFrmAbout about(all, QStringLiteral("/nonexistent/.Ini"));
+void AboutBoxTest::withoutLanguageFileShowsThePlaceholders() {
+    TAboutBox about(title, QStringLiteral("/nonexistent/.Ini"));
     about.show();
     QCOMPARE(labels(about), QStringLiteral("1|2|3|4|5|6"));
     QCOMPARE(memo(about), QStringLiteral("7\n8\n\n9"));
@@ -42,9 +39,9 @@ void FrmAboutTest::withoutLanguageFileShowsThePlaceholders() {
     QCOMPARE(about.size(), QSize(408, 269));
 }
 
-void FrmAboutTest::textsComeFromTheLanguageFile() {
+void AboutBoxTest::textsComeFromTheLanguageFile() {
     // the shipped English file fills every line; the caption stays the program's title
-    TfFrmAbout about(all, QStringLiteral(K904_RESOURCES "/English.Ini"));
+    TAboutBox about(title, QStringLiteral(K904_RESOURCES "/English.Ini"));
     about.show();
     QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
              QStringLiteral("K-904 Programming Software"));
@@ -61,7 +58,7 @@ void FrmAboutTest::textsComeFromTheLanguageFile() {
                      qPrintable(label->objectName()));
 }
 
-void FrmAboutTest::clicks_data() {
+void AboutBoxTest::clicks_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<bool>("closes");
@@ -77,11 +74,11 @@ void FrmAboutTest::clicks_data() {
     QTest::newRow("the notes' frame, right button") << "Memo1.frame" << Qt::RightButton << false;
 }
 
-void FrmAboutTest::clicks() {
+void AboutBoxTest::clicks() {
     QFETCH(QString, target);
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, closes);
-    TfFrmAbout about(all, QStringLiteral(K904_RESOURCES "/English.Ini"));
+    TAboutBox about(title, QStringLiteral(K904_RESOURCES "/English.Ini"));
     about.show();
     QWidget* widget = &about;
     QPoint at(10, 250 - 140); // left of the text column, above the notes
@@ -98,5 +95,5 @@ void FrmAboutTest::clicks() {
     QCOMPARE(about.isVisible(), !closes);
 }
 
-QTEST_MAIN(FrmAboutTest)
-#include "tst_frmabout.moc"
+QTEST_MAIN(AboutBoxTest)
+#include "tst_aboutbox.moc"

@@ -7,7 +7,8 @@
 #include "../link/linkfixtures.h"
 #include "../link/simradio.h"
 
-#include "app/commands.h"
+#include "app/commandnames.h"
+#include "app/editorkind.h"
 #include "app/sysinfo.h"
 #include "model/backup.h"
 #include "model/document.h"
@@ -98,22 +99,22 @@ void CheckedWriteTest::boxesAreRemembered() {
         offAtFirst = !box(d, "cbCheck")->isChecked() && !box(d, "cbVerify")->isChecked();
         QTest::mouseClick(box(d, "cbVerify"), Qt::LeftButton, {}, QPoint(5, 8));
     });
-    f.frame->Dispatch(cmd::WriteToRadio);
+    f.frame->Action(command::WriteToRadio)->trigger();
     QVERIFY(offAtFirst);
     QVERIFY(f.all().VerifyAfterWrite);
     QVERIFY(!f.all().CheckBeforeWrite);
 
     // kept in SysInfo.Ini and read back by the next run
     const TSysInfo sysInfo(f.programDir(), f.userDir.path());
-    QVERIFY(sysInfo.Save(f.all()));
-    TALL next;
+    QVERIFY(sysInfo.Save(f.db->Settings()));
+    TAppSettings next;
     sysInfo.Load(next);
     QVERIFY(next.VerifyAfterWrite);
     QVERIFY(!next.CheckBeforeWrite);
 
     bool shownTicked = false;
     playUser(f, [&](QDialog& d) { shownTicked = box(d, "cbVerify")->isChecked(); });
-    f.frame->Dispatch(cmd::WriteToRadio);
+    f.frame->Action(command::WriteToRadio)->trigger();
     QVERIFY(shownTicked);
 }
 
@@ -141,7 +142,7 @@ void CheckedWriteTest::checkAsksBeforeWritingAnotherBand() {
         readyAgain =
             QTest::qWaitFor([&] { return button(d, "btnOk")->isEnabled(); }, 5000) && d.isVisible();
     });
-    f.frame->Dispatch(cmd::WriteToRadio);
+    f.frame->Action(command::WriteToRadio)->trigger();
 
     QVERIFY(!f.messages.texts.isEmpty());
     QCOMPARE(f.messages.texts[0],
@@ -187,7 +188,7 @@ void CheckedWriteTest::verifyCatchesAWrongByte() {
         if (pressOk(d) && messagesShown(f, 1))
             barMaximum = d.findChild<QProgressBar*>(QStringLiteral("pBar"))->maximum();
     });
-    f.frame->Dispatch(cmd::WriteToRadio);
+    f.frame->Action(command::WriteToRadio)->trigger();
     QCOMPARE(f.messages.texts, QStringList{message});
     // the last run was the read back
     QCOMPARE(barMaximum, 54);
@@ -207,7 +208,7 @@ void CheckedWriteTest::readKeepsABackup() {
     playUser(f, [&](QDialog& d) {
         if (pressOk(d)) QVERIFY(QTest::qWaitFor([&d] { return !d.isVisible(); }, 15000));
     });
-    f.frame->Dispatch(cmd::ReadFromRadio);
+    f.frame->Action(command::ReadFromRadio)->trigger();
     QCOMPARE(f.messages.texts, QStringList{"Reading Completed."});
     QStringList after = QDir(BackupFolder()).entryList(QDir::Files);
     for (const QString& name : before)

@@ -5,7 +5,8 @@
 #include "shellfixture.h"
 
 #include "app/caption.h"
-#include "app/commands.h"
+#include "app/commandnames.h"
+#include "app/editorkind.h"
 #include "app/filedrop.h"
 #include "app/recentfiles.h"
 #include "app/startupfile.h"
@@ -92,17 +93,17 @@ void DesktopFilesTest::captionMarksUnsavedEdits() {
     f.Edit(addr::SquelchLevel, 2);
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*"));
     // and undoing it takes the mark away again
-    f.frame->Dispatch(cmd::Undo);
+    f.frame->Action(command::Undo)->trigger();
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
-    f.frame->Dispatch(cmd::Redo);
+    f.frame->Action(command::Redo)->trigger();
     const QString path = f.dir.filePath(QStringLiteral("marked.dat"));
     f.desktop.saveNames = {path};
-    f.frame->Dispatch(cmd::Save);
+    f.frame->Action(command::Save)->trigger();
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904 [%1]").arg(path));
     // New after edits the user dropped: no file and no mark
     f.Edit(addr::SquelchLevel, 3);
     f.messages.answers = {msgbox::No};
-    f.frame->Dispatch(cmd::New);
+    f.frame->Action(command::New)->trigger();
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
 }
 
@@ -181,7 +182,7 @@ void DesktopFilesTest::recentFilesAcrossRuns() {
     f.desktop.saveNames = {second};
     f.frame->Files().SaveAs();
     f.desktop.openNames = {first};
-    f.frame->Dispatch(cmd::Open);
+    f.frame->Action(command::Open)->trigger();
     QCOMPARE(f.frame->RecentFiles()->Files(), (QStringList{first, second}));
     QCOMPARE(recentMenu(f), (QStringList{"&1 " + QDir::toNativeSeparators(first),
                                          "&2 " + QDir::toNativeSeparators(second)}));
@@ -234,7 +235,7 @@ void DesktopFilesTest::helpWithoutGuideOrBrowser() {
     QVERIFY(f.messages.texts.isEmpty());
 
     f.desktop.browser = false;
-    f.frame->Dispatch(cmd::HelpTopics);
+    f.frame->Action(command::HelpTopics)->trigger();
     const QString guide = QDir::toNativeSeparators(f.programDir() + "K904_English.html");
     QCOMPARE(f.messages.texts, QStringList{QStringLiteral("No program to show %1 was found. Open "
                                                           "it with a web browser.")
@@ -243,7 +244,7 @@ void DesktopFilesTest::helpWithoutGuideOrBrowser() {
     f.messages.texts.clear();
     QVERIFY(QFile::remove(f.programDir() + "K904_English.html"));
     QVERIFY(QFile::remove(f.programDir() + "K904_Chinese.html"));
-    f.frame->Dispatch(cmd::HelpTopics);
+    f.frame->Action(command::HelpTopics)->trigger();
     QCOMPARE(f.messages.texts,
              QStringList{QStringLiteral("The user guide %1 is not there.").arg(guide)});
 }

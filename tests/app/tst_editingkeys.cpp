@@ -4,8 +4,9 @@
 
 #include "shellfixture.h"
 
-#include "app/commands.h"
+#include "app/commandnames.h"
 #include "app/editorcatalog.h"
+#include "app/editorkind.h"
 #include "app/navtree.h"
 #include "editors/channeleditor.h"
 #include "editors/channelcolumns.h"
@@ -25,17 +26,17 @@ namespace {
 struct EditorsFixture : ShellFixture {
     EditorsFixture() {
         RegisterEditorWindows(frame->Editors());
-        frame->Editors().DestroyNow(cmd::ChannelInformation);
-        frame->Editors().Open(cmd::ChannelInformation);
+        frame->Editors().DestroyNow(TEditorKind::ChannelTable);
+        frame->Editors().Open(TEditorKind::ChannelTable);
         frame->activateWindow();
         log.clear();
     }
     TfChInfo* table() {
-        return static_cast<TfChInfo*>(frame->Editors().Find(cmd::ChannelInformation));
+        return static_cast<TfChInfo*>(frame->Editors().Find(TEditorKind::ChannelTable));
     }
     // Opened, and active before the focus is set in it.
     TfBInfoEdit* editWindow() {
-        auto* window = static_cast<TfBInfoEdit*>(frame->Editors().Open(cmd::ChannelEdit));
+        auto* window = static_cast<TfBInfoEdit*>(frame->Editors().Open(TEditorKind::ChannelEdit));
         QCoreApplication::processEvents();
         return window;
     }

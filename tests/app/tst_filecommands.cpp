@@ -1,6 +1,7 @@
 #include "shellfixture.h"
 
-#include "app/commands.h"
+#include "app/commandnames.h"
+#include "app/editorkind.h"
 #include "app/statuspanels.h"
 #include "model/addresses.h"
 #include "model/datafile.h"
@@ -87,7 +88,7 @@ void FileCommandsTest::saveNamesTheDocument() {
     f.Edit();
     const QString typed = f.dir.filePath(QStringLiteral("repeater"));
     f.desktop.saveNames = {typed};
-    f.frame->Dispatch(cmd::Save);
+    f.frame->Action(command::Save)->trigger();
     const QString path = typed + QStringLiteral(".dat");
     QCOMPARE(f.desktop.lastFilter, QStringLiteral("Data File(*.dat)"));
     QCOMPARE(readAll(path).size(), datafile::FileSize);
@@ -98,7 +99,7 @@ void FileCommandsTest::saveNamesTheDocument() {
     // a second Save writes the same file without asking
     f.log.clear();
     f.Edit(addr::SquelchLevel, 3);
-    f.frame->Dispatch(cmd::Save);
+    f.frame->Action(command::Save)->trigger();
     QVERIFY(!f.log.contains(QStringLiteral("save-dialog")));
     QCOMPARE(quint8(readAll(path)[datafile::HeaderSize + addr::SquelchLevel]), quint8(3));
 
@@ -122,12 +123,12 @@ void FileCommandsTest::saveAsKeepsTheFileUnlessWritten() {
     ShellFixture f;
     const QString first = f.dir.filePath(QStringLiteral("first.dat"));
     f.desktop.saveNames = {first};
-    f.frame->Dispatch(cmd::Save);
+    f.frame->Action(command::Save)->trigger();
     f.Edit();
 
     f.desktop.saveNames = {typed.isEmpty() ? QString() : f.dir.filePath(typed)};
     f.log.clear();
-    f.frame->Dispatch(cmd::SaveAs);
+    f.frame->Action(command::SaveAs)->trigger();
     QCOMPARE(f.log.filter(QStringLiteral("-dialog")), QStringList{"save-dialog"});
     const QString second = f.dir.filePath(QStringLiteral("second.dat"));
     const QString expected = written ? second : first;
@@ -139,7 +140,7 @@ void FileCommandsTest::saveAsKeepsTheFileUnlessWritten() {
     // the next Save writes the file the title names, without asking
     f.log.clear();
     f.Edit(addr::SquelchLevel, 3);
-    f.frame->Dispatch(cmd::Save);
+    f.frame->Action(command::Save)->trigger();
     QVERIFY(!f.log.contains(QStringLiteral("save-dialog")));
     QCOMPARE(quint8(readAll(expected)[datafile::HeaderSize + addr::SquelchLevel]), quint8(3));
     QVERIFY(!f.modified());
@@ -150,7 +151,7 @@ void FileCommandsTest::failedSaveKeepsTheEditsUnsaved() {
     f.Edit();
     const QString path = f.dir.filePath(QStringLiteral("missing/radio.dat"));
     f.desktop.saveNames = {path};
-    f.frame->Dispatch(cmd::Save);
+    f.frame->Action(command::Save)->trigger();
     QVERIFY(f.modified());
     // the name of a file that was never written does not become the document's
     QCOMPARE(f.frame->Files().FileName(), QString());
@@ -183,7 +184,7 @@ void FileCommandsTest::saveOntoAFullTargetKeepsTheOldFile() {
         QVERIFY(QDir().mkdir(path));
     } else {
         f.desktop.saveNames = {path};
-        f.frame->Dispatch(cmd::Save);
+        f.frame->Action(command::Save)->trigger();
         QVERIFY(!f.modified());
     }
     const QByteArray before = readAll(path);
@@ -194,7 +195,7 @@ void FileCommandsTest::saveOntoAFullTargetKeepsTheOldFile() {
         std::optional<NoRoomForFiles> full;
         if (target == QLatin1String("room")) full.emplace();
 #endif
-        f.frame->Dispatch(target == QLatin1String("folder") ? cmd::SaveAs : cmd::Save);
+        f.run(QLatin1String(target == QLatin1String("folder") ? command::SaveAs : command::Save));
     }
     QVERIFY(f.modified());
     QVERIFY(f.frame->windowTitle().endsWith(u'*'));
@@ -219,12 +220,12 @@ void FileCommandsTest::openTakesModelBandAndRebuildsTheViews() {
     f.Edit(addr::channel(1), 0x25);
     const QString path = f.dir.filePath(QStringLiteral("vhf.dat"));
     f.desktop.saveNames = {path};
-    f.frame->Dispatch(cmd::Save);
+    f.frame->Action(command::Save)->trigger();
     f.Start();
     QCOMPARE(f.all().ModelName, QStringLiteral("K-904(UHF)"));
 
     f.desktop.openNames = {path};
-    f.frame->Dispatch(cmd::Open);
+    f.frame->Action(command::Open)->trigger();
     QCOMPARE(f.desktop.lastFilter, QStringLiteral("Data File(*.dat)"));
     QCOMPARE(f.all().ModelName, QStringLiteral("K-904(VHF)"));
     QCOMPARE(f.all().BandText, QStringLiteral("134 - 174MHz"));
@@ -233,7 +234,7 @@ void FileCommandsTest::openTakesModelBandAndRebuildsTheViews() {
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904 [%1]").arg(path));
     QCOMPARE(f.frame->StatusPanels()->PanelText(4), QStringLiteral("K-904(VHF)"));
     QCOMPARE(f.frame->StatusPanels()->PanelText(5), QStringLiteral("134 - 174MHz"));
-    QVERIFY(f.log.contains(QStringLiteral("create:10")));
+    QVERIFY(f.log.contains(QStringLiteral("reload:10")));
     QVERIFY(!f.modified());
     QVERIFY(f.messages.texts.isEmpty());
 }
@@ -268,7 +269,7 @@ void FileCommandsTest::failedOpenChangesNothing() {
     // the document belongs to a file and has unsaved edits
     const QString good = f.dir.filePath(QStringLiteral("good.dat"));
     f.desktop.saveNames = {good};
-    f.frame->Dispatch(cmd::Save);
+    f.frame->Action(command::Save)->trigger();
     f.Edit(addr::SquelchLevel, 7);
     f.Edit();
 
@@ -288,7 +289,7 @@ void FileCommandsTest::failedOpenChangesNothing() {
     const Snapshot before(f);
     f.messages.answers = {msgbox::No}; // do not save the edits first
     f.desktop.openNames = {bad};
-    f.frame->Dispatch(cmd::Open);
+    f.frame->Action(command::Open)->trigger();
 
     QVERIFY(Snapshot(f) == before);
     QCOMPARE(f.frame->Files().FileName(), good);
@@ -300,28 +301,31 @@ void FileCommandsTest::failedOpenChangesNothing() {
 }
 
 void FileCommandsTest::unsavedEditsAreOfferedForSaving_data() {
-    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("changed");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("dialogs");
-    QTest::newRow("New, nothing to save") << 1 << false << 0 << QStringList{};
-    QTest::newRow("New, edits kept: Yes") << 1 << true << msgbox::Yes << QStringList{"save-dialog"};
-    QTest::newRow("New, edits dropped: No") << 1 << true << msgbox::No << QStringList{};
-    QTest::newRow("Open, nothing to save") << 2 << false << 0 << QStringList{"open-dialog"};
+    QTest::newRow("New, nothing to save") << command::New << false << 0 << QStringList{};
+    QTest::newRow("New, edits kept: Yes")
+        << command::New << true << msgbox::Yes << QStringList{"save-dialog"};
+    QTest::newRow("New, edits dropped: No") << command::New << true << msgbox::No << QStringList{};
+    QTest::newRow("Open, nothing to save")
+        << command::Open << false << 0 << QStringList{"open-dialog"};
     QTest::newRow("Open, edits kept: Yes")
-        << 2 << true << msgbox::Yes << QStringList{"save-dialog", "open-dialog"};
+        << command::Open << true << msgbox::Yes << QStringList{"save-dialog", "open-dialog"};
     QTest::newRow("Open, edits dropped: No")
-        << 2 << true << msgbox::No << QStringList{"open-dialog"};
+        << command::Open << true << msgbox::No << QStringList{"open-dialog"};
     // a completed read replaces the document and its history as Open does
-    QTest::newRow("Read, nothing to save") << 20 << false << 0 << QStringList{"dialog:fReadRadio"};
-    QTest::newRow("Read, edits kept: Yes")
-        << 20 << true << msgbox::Yes << QStringList{"save-dialog", "dialog:fReadRadio"};
+    QTest::newRow("Read, nothing to save")
+        << command::ReadFromRadio << false << 0 << QStringList{"dialog:fReadRadio"};
+    QTest::newRow("Read, edits kept: Yes") << command::ReadFromRadio << true << msgbox::Yes
+                                           << QStringList{"save-dialog", "dialog:fReadRadio"};
     QTest::newRow("Read, edits dropped: No")
-        << 20 << true << msgbox::No << QStringList{"dialog:fReadRadio"};
+        << command::ReadFromRadio << true << msgbox::No << QStringList{"dialog:fReadRadio"};
 }
 
 void FileCommandsTest::unsavedEditsAreOfferedForSaving() {
-    QFETCH(int, tag);
+    QFETCH(QString, command);
     QFETCH(bool, changed);
     QFETCH(int, answer);
     QFETCH(QStringList, dialogs);
@@ -331,14 +335,14 @@ void FileCommandsTest::unsavedEditsAreOfferedForSaving() {
     // the read window opens and the user closes it
     f.desktop.runDialog = [](QDialog&) { return int(QDialog::Rejected); };
     if (answer) f.messages.answers = {answer};
-    f.frame->Dispatch(tag);
+    f.run(command);
 
     QStringList seen = f.log.filter(QStringLiteral("dialog"));
     QCOMPARE(seen, dialogs);
     QCOMPARE(f.messages.texts,
              changed ? QStringList{"Do you wish to save the changes?"} : QStringList{});
     QCOMPARE(QFileInfo::exists(f.dir.filePath(QStringLiteral("kept.dat"))), answer == msgbox::Yes);
-    if (tag == cmd::New) {
+    if (command == QLatin1String(command::New)) {
         // a new image: the edit is gone, no file, nothing to save
         QCOMPARE(f.all().image[addr::SquelchLevel], quint8(5));
         QCOMPARE(f.frame->Files().FileName(), QString());
@@ -373,9 +377,9 @@ void FileCommandsTest::editsStayWhenSavingStops() {
     f.messages.answers.assign(answers.begin(), answers.end());
     f.desktop.saveNames = {saveName.isEmpty() ? QString() : f.dir.filePath(saveName)};
     f.desktop.openNames = {f.dir.filePath(QStringLiteral("never.dat"))};
-    if (command == u"new") f.frame->Dispatch(cmd::New);
-    if (command == u"open") f.frame->Dispatch(cmd::Open);
-    if (command == u"read") f.frame->Dispatch(cmd::ReadFromRadio);
+    if (command == u"new") f.frame->Action(command::New)->trigger();
+    if (command == u"open") f.frame->Action(command::Open)->trigger();
+    if (command == u"read") f.frame->Action(command::ReadFromRadio)->trigger();
     if (command == u"model")
         QVERIFY(
             !f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz")));

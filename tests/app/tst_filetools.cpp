@@ -4,7 +4,8 @@
 
 #include "shellfixture.h"
 
-#include "app/commands.h"
+#include "app/commandnames.h"
+#include "app/editorkind.h"
 #include "model/backup.h"
 #include "model/channelops.h"
 #include "model/document.h"
@@ -77,7 +78,7 @@ void FileToolsTest::importShowsThePreviewThenTakesOneStep() {
         return d.result();
     };
     const Image before = document.image();
-    f.frame->Dispatch(cmd::ImportChannels);
+    f.frame->Action(command::ImportChannels)->trigger();
 
     QCOMPARE(f.desktop.lastFilter, QStringLiteral("Channel List(*.csv)"));
     QCOMPARE(shown,
@@ -99,7 +100,8 @@ void FileToolsTest::importCancelledChangesNothing() {
     TDocument& document = f.db->Document;
     f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("in.csv")), kList)};
     const Image before = document.image();
-    f.frame->Dispatch(cmd::ImportChannels); // the fixture's desktop cancels every dialog
+    f.frame->Action(command::ImportChannels)
+        ->trigger(); // the fixture's desktop cancels every dialog
     QVERIFY(f.log.contains(QStringLiteral("dialog:fImportPreview")));
     QVERIFY(document.image() == before);
     QVERIFY(!document.IsModified());
@@ -121,7 +123,7 @@ void FileToolsTest::importReplaceInThePreview() {
         QTest::keyClick(&d, Qt::Key_Return);
         return d.result();
     };
-    f.frame->Dispatch(cmd::ImportChannels);
+    f.frame->Action(command::ImportChannels)->trigger();
     QCOMPARE(summary, QStringLiteral("1 imported, 0 skipped, 1 removed"));
     QVERIFY(!ChannelInUse(document.image(), 5));
     QCOMPARE(FormatFrequency([&] {
@@ -137,7 +139,7 @@ void FileToolsTest::importReplaceInThePreview() {
 void FileToolsTest::importOfSomethingElse() {
     ShellFixture f;
     f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("notes.csv")), "a,b\n1,2\n")};
-    f.frame->Dispatch(cmd::ImportChannels);
+    f.frame->Action(command::ImportChannels)->trigger();
     QVERIFY(!f.log.contains(QStringLiteral("dialog:fImportPreview")));
     QCOMPARE(f.messages.texts.size(), 1);
     QVERIFY2(f.messages.texts[0].endsWith(u"the first line names no Location column"),
@@ -150,7 +152,7 @@ void FileToolsTest::exportWritesTheList() {
     putChannel(f.db->Document, 4, "446.00625");
     const QString path = f.dir.filePath(QStringLiteral("out.csv"));
     f.desktop.saveNames = {path};
-    f.frame->Dispatch(cmd::ExportChannels);
+    f.frame->Action(command::ExportChannels)->trigger();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
@@ -160,7 +162,7 @@ void FileToolsTest::exportWritesTheList() {
 
     // a folder that is not there: the user is told, with the system's reason
     f.desktop.saveNames = {f.dir.filePath(QStringLiteral("missing/out.csv"))};
-    f.frame->Dispatch(cmd::ExportChannels);
+    f.frame->Action(command::ExportChannels)->trigger();
     QCOMPARE(f.messages.texts.size(), 1);
     QVERIFY(f.messages.texts[0].contains(u"missing"));
 }
@@ -183,7 +185,7 @@ void FileToolsTest::compareListsTheDifferences() {
         return d.result();
     };
     f.desktop.openNames = {path};
-    f.frame->Dispatch(cmd::CompareWith);
+    f.frame->Action(command::CompareWith)->trigger();
     QCOMPARE(f.desktop.lastFilter, QStringLiteral("Data File(*.dat)"));
     QCOMPARE(rows.size(), 12); // every field of channel 3
     QCOMPARE(rows[0], QStringLiteral("ch3 rx|446.00000|-"));
@@ -192,7 +194,7 @@ void FileToolsTest::compareListsTheDifferences() {
     f.db->Document.Undo();
     rows.clear();
     f.desktop.openNames = {path};
-    f.frame->Dispatch(cmd::CompareWith);
+    f.frame->Action(command::CompareWith)->trigger();
     QVERIFY(rows.isEmpty());
     QVERIFY2(label.startsWith(u"No differences from "), qPrintable(label));
 }
@@ -200,7 +202,7 @@ void FileToolsTest::compareListsTheDifferences() {
 void FileToolsTest::backupFolderOpens() {
     ShellFixture f;
     QDir(BackupFolder()).removeRecursively();
-    f.frame->Dispatch(cmd::OpenBackupFolder);
+    f.frame->Action(command::OpenBackupFolder)->trigger();
     QVERIFY(f.log.contains(QStringLiteral("url:backups")));
     QVERIFY(QDir(BackupFolder()).exists());
 }
@@ -219,7 +221,7 @@ void FileToolsTest::previewTranslates() {
         skipped = cell(d.findChild<QTableWidget*>(QStringLiteral("sgPreview")), 2, 8);
         return int(QDialog::Rejected);
     };
-    f.frame->Dispatch(cmd::ImportChannels);
+    f.frame->Action(command::ImportChannels)->trigger();
     QCOMPARE(title, QStringLiteral("导入信道"));
     QCOMPARE(summary, QStringLiteral("导入 1 个，跳过 2 个，删除 0 个"));
     QCOMPARE(skipped, QStringLiteral("已跳过：模式“AM”不是 FM 或 NFM"));

@@ -2,7 +2,7 @@
 // checked by the desktop's own validators, and the installed program started from its
 // menu entry's command line.
 
-#include "app/maindb.h"
+#include "app/applicationstate.h"
 #include "app/programfiles.h"
 #include "i18n/inifile.h"
 
@@ -108,13 +108,13 @@ void InstallTest::installedProgramFindsItsFilesAndKeepsSettingsWithTheUser() {
     // the shipped languages reach the program; the settings go to the user even though
     // this throw-away share/k904 could be written
     QTemporaryDir user;
-    TMaindb db(files.dir, user.path(), files.installed);
+    TApplicationState db(files.dir, user.path(), files.installed);
     QStringList names, languages;
     db.SysInfo.LanguageLists(QStringLiteral("Chinese"), names, languages);
     QCOMPARE(languages, (QStringList{"English", "Chinese"}));
     QCOMPARE(names, (QStringList{QString::fromUtf8("英文"), QString::fromUtf8("中文")}));
     db.Core.All.PortName = QStringLiteral("ttyUSB0");
-    db.SaveConfiguration();
+    db.SaveConfiguration(db.Settings().RecentFiles);
     QCOMPARE(TIniFile(user.filePath(QStringLiteral("SysInfo.Ini")))
                  .ReadString(QStringLiteral("SysInfo"), QStringLiteral("Com"), {}),
              QStringLiteral("ttyUSB0"));

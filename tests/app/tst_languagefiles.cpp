@@ -1,7 +1,7 @@
 #include "shellfixture.h"
 
+#include "app/aboutbox.h"
 #include "app/filemessage.h"
-#include "app/frmabout.h"
 #include "i18n/inifile.h"
 #include "i18n/language.h"
 #include "i18n/languagefile.h"
@@ -27,10 +27,10 @@ QString shipped(const char* name) {
 QMap<QString, QString> windowKeys() {
     ShellFixture f;
     KeyCollector collector;
-    TranslateForm(f.frame.get(), collector, true);
+    f.frame->Translate(collector);
     TfSetLanguage language(f.all(), {}, {});
     TranslateForm(&language, collector, true);
-    TfFrmAbout about(f.all(), QString());
+    TAboutBox about(f.all().AppTitle, QString());
     TranslateForm(&about, collector, true);
     for (const auto picker : {TPortWindow::Picker::ComButtons, TPortWindow::Picker::DeviceList}) {
         TPortWindow port(f.all().PortName, {}, QString(), false, nullptr, picker);

@@ -1,6 +1,7 @@
 #include "shellfixture.h"
 
-#include "app/commands.h"
+#include "app/commandnames.h"
+#include "app/editorkind.h"
 #include "app/navtree.h"
 #include "app/statuspanels.h"
 #include "i18n/inifile.h"
@@ -80,7 +81,7 @@ void LifecycleTest::closeSequence() {
     f.desktop.saveNames = {path};
 
     // Exit from the menu, as the user would
-    f.frame->MenuItem(cmd::Exit)->trigger();
+    f.frame->Action(command::Exit)->trigger();
 
     QCOMPARE(f.frame->isVisible(), !closed);
     QCOMPARE(f.messages.texts, asked);
@@ -115,11 +116,11 @@ void LifecycleTest::newcomerStartsInEnglishAndWritesTheConfiguration() {
 
 void LifecycleTest::languageChange() {
     ShellFixture f;
-    f.frame->Dispatch(cmd::KeyFunction);
+    f.frame->Action(command::KeyFunction)->trigger();
     f.Edit();
     f.log.clear();
     f.desktop.runDialog = chooseSecondLanguage;
-    f.frame->Dispatch(cmd::LanguageSetup);
+    f.frame->Action(command::LanguageSetup)->trigger();
 
     QCOMPARE(f.all().LanguageName, QStringLiteral("Chinese"));
     QCOMPARE(f.all().LanguageIndex, 1);
@@ -127,10 +128,10 @@ void LifecycleTest::languageChange() {
     QVERIFY(f.messages.texts.isEmpty());
     // message texts, menus, toolbar hints, tree and status bar follow the new language
     QCOMPARE(f.db->Messages.Confirmation, QString::fromUtf8("确认"));
-    QCOMPARE(f.frame->MenuItem(cmd::New)->text(), QString::fromUtf8("新建(&N)"));
+    QCOMPARE(f.frame->Action(command::New)->text(), QString::fromUtf8("新建(&N)"));
     QCOMPARE(f.frame->findChild<QMenu*>(QStringLiteral("nFile"))->title(),
              QString::fromUtf8("文件(&F)"));
-    QCOMPARE(f.frame->ToolbarButton(cmd::ReadFromRadio)->toolTip(),
+    QCOMPARE(f.frame->ToolbarButton(command::ReadFromRadio)->toolTip(),
              QString::fromUtf8("从电台读取"));
     QTreeWidgetItem* root = f.frame->Tree()->topLevelItem(0);
     QCOMPARE(root->text(0), QStringLiteral("K-904"));
@@ -139,7 +140,7 @@ void LifecycleTest::languageChange() {
     QCOMPARE(f.frame->StatusPanels()->PanelText(3), QString::fromUtf8("端口：COM1"));
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*")); // the edits are still unsaved
     // every editor window closed, a fresh channel table opened
-    QVERIFY(!f.frame->Editors().Find(cmd::KeyFunction));
+    QVERIFY(!f.frame->Editors().Find(TEditorKind::KeyFunction));
     QCOMPARE(f.log, (QStringList{"end-cell-editing", "dialog:fSetLanguage", "create:10"}));
 
     // leaving now asks the exit question and offers the edits for saving, in Chinese
@@ -164,10 +165,10 @@ void LifecycleTest::languageChangeToTheSameLanguageDoesNothing() {
         dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
         return dialog.result();
     };
-    f.frame->Dispatch(cmd::LanguageSetup);
+    f.frame->Action(command::LanguageSetup)->trigger();
     QVERIFY(f.modified());
     QCOMPARE(f.log, (QStringList{"end-cell-editing", "dialog:fSetLanguage"}));
-    QCOMPARE(f.frame->MenuItem(cmd::New)->text(), QStringLiteral("&New"));
+    QCOMPARE(f.frame->Action(command::New)->text(), QStringLiteral("&New"));
 }
 
 void LifecycleTest::startsInTheConfiguredLanguage() {
@@ -179,7 +180,7 @@ void LifecycleTest::startsInTheConfiguredLanguage() {
     QVERIFY(config.Save(f.programDir() + QStringLiteral("SysInfo.Ini")));
     f.Start();
     QCOMPARE(f.all().PortName, QStringLiteral("COM3"));
-    QCOMPARE(f.frame->MenuItem(cmd::Open)->text(), QString::fromUtf8("打开(&O)"));
+    QCOMPARE(f.frame->Action(command::Open)->text(), QString::fromUtf8("打开(&O)"));
     QCOMPARE(f.frame->Tree()->topLevelItem(0)->child(0)->text(0), QString::fromUtf8("电台信息"));
     QCOMPARE(f.frame->StatusPanels()->PanelText(3), QString::fromUtf8("端口：COM3"));
     QCOMPARE(f.db->Messages.ExitProgram, QString::fromUtf8("确定要退出程序吗？"));
@@ -264,7 +265,7 @@ void LifecycleTest::outOfRangeSettingsStartWithTheDefaults() {
     QCOMPARE(f.all().LanguageName,
              index == 0 ? QStringLiteral("English") : QStringLiteral("Chinese"));
     QCOMPARE(f.all().PictureNumber, picture);
-    QCOMPARE(f.frame->MenuItem(cmd::Open)->text(),
+    QCOMPARE(f.frame->Action(command::Open)->text(),
              index == 0 ? QStringLiteral("&Open") : QString::fromUtf8("打开(&O)"));
     // what the program writes back is in range, so the next start is a plain one
     f.frame->close();
@@ -311,7 +312,7 @@ void LifecycleTest::unreadableLanguageFileIsReported() {
              qPrintable(text));
     QVERIFY2(text.contains(reason), qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral("the texts are shown in English.")), qPrintable(text));
-    QCOMPARE(f.frame->MenuItem(cmd::Open)->text(), QStringLiteral("&Open"));
+    QCOMPARE(f.frame->Action(command::Open)->text(), QStringLiteral("&Open"));
 }
 
 QTEST_MAIN(LifecycleTest)

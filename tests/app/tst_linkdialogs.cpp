@@ -6,7 +6,8 @@
 #include "../link/linkfixtures.h"
 #include "../link/simradio.h"
 
-#include "app/commands.h"
+#include "app/commandnames.h"
+#include "app/editorkind.h"
 #include "app/statuspanels.h"
 #include "i18n/inifile.h"
 
@@ -174,7 +175,7 @@ void LinkDialogsTest::readCompletes() {
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*")); // not saved yet
     QCOMPARE(f.frame->StatusPanels()->PanelText(4), QStringLiteral("K-904(VHF)"));
     QCOMPARE(f.frame->StatusPanels()->PanelText(5), QStringLiteral("200 - 260MHz"));
-    QVERIFY(f.log.contains(QStringLiteral("create:10")));
+    QVERIFY(f.log.contains(QStringLiteral("reload:10")));
 }
 
 void LinkDialogsTest::failedReadLeavesTheDocument_data() {
@@ -218,7 +219,7 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
         else
             stayedOpen = staysOpen(d);
     });
-    f.frame->Dispatch(cmd::ReadFromRadio);
+    f.frame->Action(command::ReadFromRadio)->trigger();
 
     QCOMPARE(f.messages.texts.size(), 2);
     QCOMPARE(f.messages.texts.first(), QStringLiteral("Do you wish to save the changes?"));
@@ -230,7 +231,7 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
     QCOMPARE(seen.result, int(QDialog::Rejected));
     QVERIFY(TDocumentState::Of(f.db->Document) == before);
     QCOMPARE(f.frame->Files().FileName(), file);
-    QVERIFY(!f.log.contains(QStringLiteral("create:10")));
+    QVERIFY(!f.log.contains(QStringLiteral("reload:10")));
 }
 
 void LinkDialogsTest::cancelDuringTheRead() {
@@ -250,20 +251,20 @@ void LinkDialogsTest::cancelDuringTheRead() {
         });
         if (pressOk(d)) closes(d);
     });
-    f.frame->Dispatch(cmd::ReadFromRadio);
+    f.frame->Action(command::ReadFromRadio)->trigger();
     // stopped on the way
     QVERIFY2(seen.barValue >= 5 && seen.barValue < 54, qPrintable(QString::number(seen.barValue)));
     QCOMPARE(seen.result, int(QDialog::Rejected));
     QCOMPARE(f.messages.texts, QStringList{});
     QVERIFY(TDocumentState::Of(f.db->Document) == before);
     QCOMPARE(f.frame->Files().FileName(), file);
-    QVERIFY(!f.log.contains(QStringLiteral("create:10")));
+    QVERIFY(!f.log.contains(QStringLiteral("reload:10")));
 
     // the port was given back: the next read gets the whole image
     playUser(f, seen, [](QDialog& d) {
         if (pressOk(d)) closes(d);
     });
-    f.frame->Dispatch(cmd::ReadFromRadio);
+    f.frame->Action(command::ReadFromRadio)->trigger();
     QCOMPARE(f.messages.texts, QStringList{kReadOk});
     QCOMPARE(f.all().BandText, QStringLiteral("200 - 260MHz"));
 }
@@ -307,11 +308,11 @@ void LinkDialogsTest::writesTwiceInOneWindow() {
     // the stamp each radio got is in the document too, a step for each that can be undone
     QVERIFY(f.modified());
     QCOMPARE(f.db->Document.UndoText(), QStringLiteral("Write data to radio"));
-    f.frame->Dispatch(cmd::Undo);
-    f.frame->Dispatch(cmd::Undo);
+    f.frame->Action(command::Undo)->trigger();
+    f.frame->Action(command::Undo)->trigger();
     QVERIFY(!f.modified());
     QCOMPARE(f.frame->Files().FileName(), file);
-    QVERIFY(!f.log.contains(QStringLiteral("create:10")));
+    QVERIFY(!f.log.contains(QStringLiteral("reload:10")));
 }
 
 void LinkDialogsTest::failedWrite_data() {
@@ -358,7 +359,7 @@ void LinkDialogsTest::failedWrite() {
         else
             stayedOpen = staysOpen(d);
     });
-    f.frame->Dispatch(cmd::WriteToRadio);
+    f.frame->Action(command::WriteToRadio)->trigger();
 
     QCOMPARE(f.messages.texts.size(), 1);
     QVERIFY2(f.messages.texts.first().startsWith(message), qPrintable(f.messages.texts.first()));
@@ -370,13 +371,13 @@ void LinkDialogsTest::failedWrite() {
 }
 
 void LinkDialogsTest::portCannotBeOpened_data() {
-    QTest::addColumn<int>("tag");
-    QTest::newRow("read") << int(cmd::ReadFromRadio);
-    QTest::newRow("write") << int(cmd::WriteToRadio);
+    QTest::addColumn<QString>("command");
+    QTest::newRow("read") << QString(command::ReadFromRadio);
+    QTest::newRow("write") << QString(command::WriteToRadio);
 }
 
 void LinkDialogsTest::portCannotBeOpened() {
-    QFETCH(int, tag);
+    QFETCH(QString, command);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
     f.all().PortName = f.dir.filePath(QStringLiteral("no-such-port"));
@@ -385,9 +386,9 @@ void LinkDialogsTest::portCannotBeOpened() {
     Seen seen;
     playUser(f, seen, [](QDialog& d) { closes(d); });
     f.messages.answers = {msgbox::No}; // a read first offers to save the edits: not now
-    f.frame->Dispatch(tag);
+    f.run(command);
 
-    if (tag == cmd::ReadFromRadio)
+    if (command == QLatin1String(command::ReadFromRadio))
         QCOMPARE(f.messages.texts.takeFirst(), QStringLiteral("Do you wish to save the changes?"));
     QCOMPARE(f.messages.texts.size(), 1);
     // the program's message, and the system's reason beneath it
@@ -401,15 +402,15 @@ void LinkDialogsTest::portCannotBeOpened() {
 }
 
 void LinkDialogsTest::dialogsTranslateThemselves_data() {
-    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("section");
-    QTest::newRow("read") << int(cmd::ReadFromRadio) << "fReadRadio";
-    QTest::newRow("write") << int(cmd::WriteToRadio) << "fWriteRadio";
-    QTest::newRow("port") << int(cmd::CommunicationPort) << "fSetPort";
+    QTest::newRow("read") << QString(command::ReadFromRadio) << "fReadRadio";
+    QTest::newRow("write") << QString(command::WriteToRadio) << "fWriteRadio";
+    QTest::newRow("port") << QString(command::CommunicationPort) << "fSetPort";
 }
 
 void LinkDialogsTest::dialogsTranslateThemselves() {
-    QFETCH(int, tag);
+    QFETCH(QString, command);
     QFETCH(QString, section);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
@@ -423,7 +424,7 @@ void LinkDialogsTest::dialogsTranslateThemselves() {
         d.reject();
         return int(QDialog::Rejected);
     };
-    f.frame->Dispatch(tag);
+    f.run(command);
     const TIniFile chinese(f.programDir() + QStringLiteral("Chinese.Ini"));
     const QStringList expected{
         chinese.ReadString(section, section + QStringLiteral(".Caption"), {}),

@@ -1,10 +1,10 @@
 #include "shellfixture.h"
 
-#include "app/commands.h"
+#include "app/commandnames.h"
+#include "app/editorkind.h"
 #include "app/navtree.h"
 #include "app/statuspanels.h"
 #include "i18n/inifile.h"
-#include "i18n/tag.h"
 #include "model/addresses.h"
 
 #include <QtTest>
@@ -22,18 +22,19 @@ void doubleClick(QTreeWidget* tree, QPoint at) {
 
 } // namespace
 
-class MainFrmTest : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void startsWithTreeStatusBarAndCaption();
     void menuItems_data();
     void menuItems();
     void toolbarInOrder();
-    void dispatcherReachesEachCommand_data();
-    void dispatcherReachesEachCommand();
-    void menuToolbarAndTreeGoThroughTheDispatcher();
+    void commandsReachTheirHandlers_data();
+    void commandsReachTheirHandlers();
+    void menuAndToolbarTriggerTheCommands();
     void editorWindowOpensOnce();
-    void refreshViews();
+    void viewsFollowTheSelection();
+    void replacedDocumentKeepsTheWindowsOpen();
     void treeClicks();
     void clickOnEmptyTreeSpaceDoesNothing();
     void viewToggles();
@@ -44,12 +45,12 @@ private Q_SLOTS:
     void documentReplacedAfterARead();
 };
 
-void MainFrmTest::startsWithTreeStatusBarAndCaption() {
+void MainWindowTest::startsWithTreeStatusBarAndCaption() {
     ShellFixture f;
-    TfMainFrm& frame = *f.frame;
+    TMainWindow& frame = *f.frame;
     QCOMPARE(frame.windowTitle(), QStringLiteral("K-904"));
     QVERIFY(!f.modified());
-    QCOMPARE(f.all().CurrentChannel, 1);
+    QCOMPARE(f.channel(), 1);
 
     TNavTree* tree = frame.Tree();
     QTreeWidgetItem* root = tree->topLevelItem(0);
@@ -78,121 +79,125 @@ void MainFrmTest::startsWithTreeStatusBarAndCaption() {
     QCOMPARE(f.all().image[addr::BandCode], quint8(0xF3));
     QCOMPARE(f.all().image[addr::SquelchLevel], quint8(0x05));
     // the channel table opens at start
-    QVERIFY(f.editor(cmd::ChannelInformation));
+    QVERIFY(f.editor(TEditorKind::ChannelTable));
     // the clock runs
     f.desktop.now = f.desktop.now.addSecs(5);
     QTRY_COMPARE_WITH_TIMEOUT(bar->PanelText(2), QStringLiteral("12:30:05"), 3000);
 }
 
-void MainFrmTest::menuItems_data() {
-    QTest::addColumn<int>("tag");
+void MainWindowTest::menuItems_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shortcut");
     QTest::addColumn<bool>("visible");
-    QTest::newRow("New") << 1 << "N1"
+    QTest::newRow("New") << "N1"
                          << "&New"
                          << "Ctrl+N" << true;
-    QTest::newRow("Open") << 2 << "O1"
+    QTest::newRow("Open") << "O1"
                           << "&Open"
                           << "Ctrl+O" << true;
-    QTest::newRow("Save") << 3 << "S2"
+    QTest::newRow("Save") << "S2"
                           << "&Save"
                           << "Ctrl+S" << true;
-    QTest::newRow("Save As") << 4 << "A1"
+    QTest::newRow("Save As") << "A1"
                              << "Save &As"
                              << "Ctrl+A" << true;
-    QTest::newRow("Print") << 5 << "P2"
+    QTest::newRow("Print") << "P2"
                            << "&Print"
                            << "Ctrl+P" << true;
-    QTest::newRow("Print Preview") << 6 << "V2"
+    QTest::newRow("Print Preview") << "V2"
                                    << "Print Pre&view"
                                    << "Ctrl+V" << true;
-    QTest::newRow("Exit") << 7 << "nExit"
+    QTest::newRow("Exit") << "nExit"
                           << "&Exit"
                           << "Ctrl+X" << true;
-    QTest::newRow("Channel Information") << 10 << "nChInfo"
+    QTest::newRow("Undo") << "nUndo"
+                          << "&Undo"
+                          << "Ctrl+Z" << true;
+    QTest::newRow("Redo") << "nRedo"
+                          << "&Redo"
+                          << "Ctrl+Y" << true;
+    QTest::newRow("Channel Information") << "nChInfo"
                                          << "C&hannel Information"
                                          << "" << true;
-    QTest::newRow("Channel Edit") << 11 << "nChEdit"
+    QTest::newRow("Channel Edit") << "nChEdit"
                                   << "&Channel Edit"
                                   << "" << true;
-    QTest::newRow("Key Function") << 12 << "nKey"
+    QTest::newRow("Key Function") << "nKey"
                                   << "&Key Function"
                                   << "" << true;
-    QTest::newRow("Vox Function") << 13 << "nVox"
+    QTest::newRow("Vox Function") << "nVox"
                                   << "&Vox Function"
                                   << "" << true;
-    QTest::newRow("Optional Function") << 14 << "nOpt"
+    QTest::newRow("Optional Function") << "nOpt"
                                        << "&Optional Function"
                                        << "" << true;
-    QTest::newRow("Radio Information") << 15 << "nInfo"
+    QTest::newRow("Radio Information") << "nInfo"
                                        << "Radio &Information"
                                        << "" << true;
-    QTest::newRow("Pass Word, hidden") << 16 << "P0"
+    QTest::newRow("Pass Word, hidden") << "P0"
                                        << "&Pass Word"
                                        << "" << false;
-    QTest::newRow("DTMF") << 17 << "nDtmf"
+    QTest::newRow("DTMF") << "nDtmf"
                           << "&DTMF"
                           << "" << true;
-    QTest::newRow("Embedded Message, hidden") << 18 << "E11"
+    QTest::newRow("Embedded Message, hidden") << "E11"
                                               << "Embedded &Message"
                                               << "" << false;
-    QTest::newRow("Scan Information") << 19 << "nScan"
+    QTest::newRow("Scan Information") << "nScan"
                                       << "&Scan Information"
                                       << "" << true;
-    QTest::newRow("Read") << 20 << "R1"
+    QTest::newRow("Read") << "R1"
                           << "&Read From Radio"
                           << "Ctrl+R" << true;
-    QTest::newRow("Write") << 21 << "W2"
+    QTest::newRow("Write") << "W2"
                            << "&Write To Radio"
                            << "Ctrl+W" << true;
-    QTest::newRow("Test Online, hidden") << 22 << "T1"
+    QTest::newRow("Test Online, hidden") << "T1"
                                          << "&Test Online"
                                          << "" << false;
-    QTest::newRow("Model") << 30 << "N4"
+    QTest::newRow("Model") << "N4"
                            << "&Model Information"
                            << "" << true;
-    QTest::newRow("Port") << 31 << "C2"
+    QTest::newRow("Port") << "C2"
                           << "&Communication Port"
                           << "" << true;
-    QTest::newRow("Language") << 32 << "nLanguage"
+    QTest::newRow("Language") << "nLanguage"
                               << "Language File Setup"
                               << "" << true;
-    QTest::newRow("Tree View") << 40 << "T4"
+    QTest::newRow("Tree View") << "T4"
                                << "Tree &View"
                                << "" << true;
-    QTest::newRow("Toolbar") << 41 << "nCool"
+    QTest::newRow("Toolbar") << "nCool"
                              << "&Toolbar"
                              << "" << true;
-    QTest::newRow("Status bar") << 42 << "nBar"
+    QTest::newRow("Status bar") << "nBar"
                                 << "&Status bar"
                                 << "" << true;
-    QTest::newRow("Cascade") << 50 << "nC"
+    QTest::newRow("Cascade") << "nC"
                              << "&Cascade"
                              << "" << true;
-    QTest::newRow("Tile horizontally") << 51 << "nH"
+    QTest::newRow("Tile horizontally") << "nH"
                                        << "Tile Windows &Horizontally"
                                        << "" << true;
-    QTest::newRow("Tile vertically") << 52 << "nV"
+    QTest::newRow("Tile vertically") << "nV"
                                      << "Tile Windows &Vertically"
                                      << "" << true;
-    QTest::newRow("Arrange icons") << 53 << "npl"
+    QTest::newRow("Arrange icons") << "npl"
                                    << "&Arrange Icons"
                                    << "" << true;
-    QTest::newRow("Close all") << 54 << "nCloseAll"
+    QTest::newRow("Close all") << "nCloseAll"
                                << "Close All &Windows"
                                << "" << true;
-    QTest::newRow("Help") << 60 << "nHelpTopics"
+    QTest::newRow("Help") << "nHelpTopics"
                           << "&Help Topics"
                           << "F1" << true;
-    QTest::newRow("About") << 61 << "nAbout"
+    QTest::newRow("About") << "nAbout"
                            << "About..."
                            << "" << true;
 }
 
-void MainFrmTest::menuItems() {
-    QFETCH(int, tag);
+void MainWindowTest::menuItems() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QString, shortcut);
@@ -200,8 +205,7 @@ void MainFrmTest::menuItems() {
     ShellFixture f;
     QAction* item = f.frame->findChild<QAction*>(name);
     QVERIFY(item);
-    QCOMPARE(item, f.frame->MenuItem(tag));
-    QCOMPARE(TagOf(item), tag);
+    QCOMPARE(item, f.frame->Action(name));
     QCOMPARE(item->text(), caption);
     QCOMPARE(item->shortcut(), QKeySequence(shortcut));
     QCOMPARE(item->isVisible(), visible);
@@ -209,11 +213,12 @@ void MainFrmTest::menuItems() {
     // the Window menu is hidden as a whole, its commands still work
     auto* window = f.frame->findChild<QMenu*>(QStringLiteral("nWindow"));
     QVERIFY(!window->menuAction()->isVisible());
-    const bool ticked = tag == cmd::Toolbar || tag == cmd::StatusBar;
+    const bool ticked =
+        name == QLatin1String(command::Toolbar) || name == QLatin1String(command::StatusBar);
     QCOMPARE(item->isChecked(), ticked);
 }
 
-void MainFrmTest::toolbarInOrder() {
+void MainWindowTest::toolbarInOrder() {
     ShellFixture f;
     auto* bar = f.frame->findChild<QToolBar*>(QStringLiteral("pBar"));
     QStringList order;
@@ -224,115 +229,166 @@ void MainFrmTest::toolbarInOrder() {
     }
     QCOMPARE(order.join(u' '), QStringLiteral("tbNew tbOpen tbSave | (ToolButton3) (|) tbPrint | "
                                               "tbCom | tbRead | tbWrite | tbHelp"));
-    const QList<QPair<int, QString>> hints = {{1, "New"},           {2, "Open"},   {3, "Save"},
-                                              {11, "Channel Edit"}, {5, "Print"},  {31, "COM"},
-                                              {20, "Read"},         {21, "Write"}, {60, "Help"}};
-    for (const auto& [tag, hint] : hints) {
-        QToolButton* button = f.frame->ToolbarButton(tag);
+    const QList<QPair<const char*, QString>> hints = {{command::New, "New"},
+                                                      {command::Open, "Open"},
+                                                      {command::Save, "Save"},
+                                                      {command::ChannelEdit, "Channel Edit"},
+                                                      {command::Print, "Print"},
+                                                      {command::CommunicationPort, "COM"},
+                                                      {command::ReadFromRadio, "Read"},
+                                                      {command::WriteToRadio, "Write"},
+                                                      {command::HelpTopics, "Help"}};
+    for (const auto& [name, hint] : hints) {
+        QToolButton* button = f.frame->ToolbarButton(QLatin1String(name));
         QCOMPARE(button->toolTip(), hint);
         QVERIFY(!button->icon().isNull());
     }
 }
 
-void MainFrmTest::dispatcherReachesEachCommand_data() {
-    QTest::addColumn<int>("tag");
+void MainWindowTest::commandsReachTheirHandlers_data() {
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("expected");
     const QString end = QStringLiteral("end-cell-editing");
-    QTest::newRow("1 New rebuilds the views") << 1 << QStringList{end, "create:10"};
-    QTest::newRow("2 Open asks for a file") << 2 << QStringList{end, "open-dialog"};
-    QTest::newRow("3 Save asks for a name") << 3 << QStringList{end, "save-dialog"};
-    QTest::newRow("4 Save As asks for a name") << 4 << QStringList{end, "save-dialog"};
-    for (int tag : {11, 12, 13, 14, 15, 16, 17, 19})
-        QTest::addRow("%d opens its editor window", tag)
-            << tag << QStringList{end, QStringLiteral("create:%1").arg(tag)};
-    QTest::newRow("10 focuses the open channel table") << 10 << QStringList{end};
-    QTest::newRow("32 runs the language dialog") << 32 << QStringList{end, "dialog:fSetLanguage"};
-    QTest::newRow("60 opens the user guide") << 60 << QStringList{end, "url:K904_English.html"};
-    QTest::newRow("61 runs the about box") << 61 << QStringList{end, "dialog:fFrmAbout"};
-    QTest::newRow("20 runs the read dialog") << 20 << QStringList{end, "dialog:fReadRadio"};
-    QTest::newRow("21 runs the write dialog") << 21 << QStringList{end, "dialog:fWriteRadio"};
-    QTest::newRow("31 runs the port dialog") << 31 << QStringList{end, "dialog:fSetPort"};
-    QTest::newRow("18 runs the embedded message")
-        << 18 << QStringList{end, "dialog:fEmbeddedMessage"};
-    QTest::newRow("30 runs the model dialog") << 30 << QStringList{end, "dialog:fModel"};
-    QTest::newRow("5 runs the print dialog") << 5 << QStringList{end, "dialog:fReportPrint"};
-    QTest::newRow("6 runs the print preview") << 6 << QStringList{end, "dialog:fReportPreview"};
-    QTest::newRow("8 asks where to export the PDF") << 8 << QStringList{end, "save-dialog"};
-    for (int tag : {22, 50, 51, 52, 53})
-        QTest::addRow("%d not built yet or arranging", tag) << tag << QStringList{end};
-    QTest::newRow("root node: only the first step") << 0 << QStringList{end};
-    QTest::newRow("unknown tag: only the first step") << 99 << QStringList{end};
+    QTest::newRow("New reloads the open table")
+        << QString(command::New) << QStringList{end, "reload:10"};
+    QTest::newRow("Open asks for a file")
+        << QString(command::Open) << QStringList{end, "open-dialog"};
+    QTest::newRow("Save asks for a name")
+        << QString(command::Save) << QStringList{end, "save-dialog"};
+    QTest::newRow("Save As asks for a name")
+        << QString(command::SaveAs) << QStringList{end, "save-dialog"};
+    for (const auto& [name, number] :
+         QList<QPair<const char*, int>>{{command::ChannelEdit, 11},
+                                        {command::KeyFunction, 12},
+                                        {command::VoxFunction, 13},
+                                        {command::OptionalFunction, 14},
+                                        {command::RadioInformation, 15},
+                                        {command::PassWord, 16},
+                                        {command::Dtmf, 17},
+                                        {command::ScanInformation, 19}})
+        QTest::addRow("%s opens its editor window", name)
+            << QString(name) << QStringList{end, QStringLiteral("create:%1").arg(number)};
+    QTest::newRow("the channel table, open, is focused")
+        << QString(command::ChannelInformation) << QStringList{end};
+    QTest::newRow("language dialog")
+        << QString(command::LanguageSetup) << QStringList{end, "dialog:fSetLanguage"};
+    QTest::newRow("user guide") << QString(command::HelpTopics)
+                                << QStringList{end, "url:K904_English.html"};
+    QTest::newRow("about box") << QString(command::About) << QStringList{end, "dialog:fFrmAbout"};
+    QTest::newRow("read dialog") << QString(command::ReadFromRadio)
+                                 << QStringList{end, "dialog:fReadRadio"};
+    QTest::newRow("write dialog") << QString(command::WriteToRadio)
+                                  << QStringList{end, "dialog:fWriteRadio"};
+    QTest::newRow("port dialog") << QString(command::CommunicationPort)
+                                 << QStringList{end, "dialog:fSetPort"};
+    QTest::newRow("embedded message")
+        << QString(command::EmbeddedMessage) << QStringList{end, "dialog:fEmbeddedMessage"};
+    QTest::newRow("model dialog") << QString(command::ModelInformation)
+                                  << QStringList{end, "dialog:fModel"};
+    QTest::newRow("print dialog") << QString(command::Print)
+                                  << QStringList{end, "dialog:fReportPrint"};
+    QTest::newRow("print preview")
+        << QString(command::PrintPreview) << QStringList{end, "dialog:fReportPreview"};
+    QTest::newRow("PDF asks where")
+        << QString(command::ExportPdf) << QStringList{end, "save-dialog"};
+    for (const char* name : {command::Cascade, command::TileHorizontally, command::TileVertically,
+                             command::ArrangeIcons})
+        QTest::addRow("%s arranges", name) << QString(name) << QStringList{end};
+    QTest::newRow("Test Online is not built: nothing")
+        << QString(command::TestOnline) << QStringList{};
 }
 
-void MainFrmTest::dispatcherReachesEachCommand() {
-    QFETCH(int, tag);
+void MainWindowTest::commandsReachTheirHandlers() {
+    QFETCH(QString, command);
     QFETCH(QStringList, expected);
     ShellFixture f;
-    f.frame->Dispatch(tag);
+    f.run(command);
     QCOMPARE(f.log, expected);
-    if (cmd::IsEditorWindow(tag)) QVERIFY(f.editor(tag));
 }
 
-void MainFrmTest::menuToolbarAndTreeGoThroughTheDispatcher() {
+void MainWindowTest::menuAndToolbarTriggerTheCommands() {
     ShellFixture f;
-    f.frame->MenuItem(cmd::Open)->trigger();
-    QTest::mouseClick(f.frame->ToolbarButton(cmd::HelpTopics), Qt::LeftButton);
+    f.frame->Action(command::Open)->trigger();
+    QTest::mouseClick(f.frame->ToolbarButton(command::HelpTopics), Qt::LeftButton);
     QCOMPARE(f.log, (QStringList{"end-cell-editing", "open-dialog", "end-cell-editing",
                                  "url:K904_English.html"}));
 
     // the Key and Vox items open their windows from the menu as well as from the tree
     f.log.clear();
-    f.frame->MenuItem(cmd::KeyFunction)->trigger();
-    f.frame->MenuItem(cmd::VoxFunction)->trigger();
+    f.frame->Action(command::KeyFunction)->trigger();
+    f.frame->Action(command::VoxFunction)->trigger();
     QCOMPARE(f.log,
              (QStringList{"end-cell-editing", "create:12", "end-cell-editing", "create:13"}));
+    QVERIFY(f.editor(TEditorKind::KeyFunction));
+    QVERIFY(f.editor(TEditorKind::VoxFunction));
+
+    // the keys reach the same commands
+    f.log.clear();
+    QTest::keyClick(f.frame.get(), Qt::Key_F1);
+    QCOMPARE(f.log, (QStringList{"end-cell-editing", "url:K904_English.html"}));
 }
 
-void MainFrmTest::editorWindowOpensOnce() {
+void MainWindowTest::editorWindowOpensOnce() {
     ShellFixture f;
     TEditorWindows& editors = f.frame->Editors();
-    TEditorWindow* first = editors.Open(cmd::KeyFunction);
-    editors.Frame(cmd::KeyFunction)->showMinimized();
-    QCOMPARE(editors.Open(cmd::KeyFunction), first);
-    QVERIFY(!editors.Frame(cmd::KeyFunction)->isMinimized());
+    TEditorWindow* first = editors.Open(TEditorKind::KeyFunction);
+    editors.Frame(TEditorKind::KeyFunction)->showMinimized();
+    QCOMPARE(editors.Open(TEditorKind::KeyFunction), first);
+    QVERIFY(!editors.Frame(TEditorKind::KeyFunction)->isMinimized());
     auto* area = f.frame->findChild<QMdiArea*>();
-    QCOMPARE(area->activeSubWindow(), editors.Frame(cmd::KeyFunction));
+    QCOMPARE(area->activeSubWindow(), editors.Frame(TEditorKind::KeyFunction));
     QCOMPARE(f.log.count(QStringLiteral("create:12")), 1);
 
     // closed windows are forgotten, and opening again creates a new one
-    editors.Frame(cmd::KeyFunction)->close();
-    QVERIFY(!editors.Find(cmd::KeyFunction));
-    QVERIFY(editors.Open(cmd::KeyFunction));
+    editors.Frame(TEditorKind::KeyFunction)->close();
+    QVERIFY(!editors.Find(TEditorKind::KeyFunction));
+    QVERIFY(editors.Open(TEditorKind::KeyFunction));
     QCOMPARE(f.log.count(QStringLiteral("create:12")), 2);
 }
 
-void MainFrmTest::refreshViews() {
+void MainWindowTest::viewsFollowTheSelection() {
     ShellFixture f;
-    f.frame->Editors().Open(cmd::ChannelEdit);
-    f.all().CurrentChannel = 4;
+    f.frame->Editors().Open(TEditorKind::ChannelEdit);
     f.log.clear();
-    f.frame->RefreshViews(0);
-    f.frame->RefreshViews(2);
-    QCOMPARE(f.log, (QStringList{"show-row:4", "load-channel"}));
+    f.db->Selection.Select(4);
+    QCOMPARE(f.log, (QStringList{"channel:10:4", "channel:11:4"}));
+    QCOMPARE(f.frame->Tree()->currentItem(), f.frame->Tree()->ChannelNode(4));
 
-    // kind 1: every window closes, a fresh channel table opens
-    TEditorWindow* table = f.frame->Editors().Find(cmd::ChannelInformation);
-    QPointer<TEditorWindow> oldTable(table);
+    // no view is told twice, nor about a channel that did not change
     f.log.clear();
-    f.frame->RefreshViews(1);
-    QVERIFY(oldTable.isNull()); // destroyed at once
-    QVERIFY(!f.frame->Editors().Find(cmd::ChannelEdit));
-    QVERIFY(f.frame->Editors().Find(cmd::ChannelInformation));
-    QCOMPARE(f.log, QStringList{"create:10"});
-    f.log.clear();
-    f.frame->RefreshViews(3);
+    f.db->Selection.Select(4);
     QVERIFY(f.log.isEmpty());
 }
 
-void MainFrmTest::treeClicks() {
+void MainWindowTest::replacedDocumentKeepsTheWindowsOpen() {
+    ShellFixture f;
+    TEditorWindows& editors = f.frame->Editors();
+    QPointer<TEditorWindow> table = editors.Find(TEditorKind::ChannelTable);
+    QPointer<TEditorWindow> edit = editors.Open(TEditorKind::ChannelEdit);
+    QPointer<TEditorWindow> key = editors.Open(TEditorKind::KeyFunction);
+    f.db->Selection.Select(9);
+    f.log.clear();
+    f.run(command::New);
+    QCOMPARE(f.log, (QStringList{"end-cell-editing", "reload:10", "reload:11", "reload:12"}));
+    QCOMPARE(editors.Find(TEditorKind::ChannelTable), table.data());
+    QCOMPARE(editors.Find(TEditorKind::ChannelEdit), edit.data());
+    QCOMPARE(editors.Find(TEditorKind::KeyFunction), key.data());
+    // the tree is built again and still shows the channel
+    QCOMPARE(f.channel(), 9);
+    QCOMPARE(f.frame->Tree()->currentItem(), f.frame->Tree()->ChannelNode(9));
+
+    // with no window open, the channel table opens to show the new image
+    editors.CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f.log.clear();
+    f.run(command::New);
+    QCOMPARE(f.log, QStringList{"create:10"});
+}
+
+void MainWindowTest::treeClicks() {
     ShellFixture f;
     TNavTree* tree = f.frame->Tree();
-    f.frame->Editors().Open(cmd::ChannelEdit);
+    f.frame->Editors().Open(TEditorKind::ChannelEdit);
     f.log.clear();
 
     const auto centre = [tree](QTreeWidgetItem* item) {
@@ -340,99 +396,96 @@ void MainFrmTest::treeClicks() {
         return tree->visualItemRect(item).center();
     };
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre(tree->ChannelNode(5)));
-    QCOMPARE(f.all().CurrentChannel, 5);
+    QCOMPARE(f.channel(), 5);
     QCOMPARE(tree->currentItem(), tree->ChannelNode(5));
-    QCOMPARE(f.log, QStringList{"load-channel"});
+    QCOMPARE(f.log, (QStringList{"channel:10:5", "channel:11:5"}));
 
     // a double-click makes the channel current, then opens (here: focuses) the edit window
-    f.frame->Editors().Frame(cmd::ChannelEdit)->close();
+    f.frame->Editors().Frame(TEditorKind::ChannelEdit)->close();
     f.log.clear();
     doubleClick(tree, centre(tree->ChannelNode(7)));
-    QCOMPARE(f.all().CurrentChannel, 7);
+    QCOMPARE(f.channel(), 7);
     QVERIFY(f.log.contains(QStringLiteral("create:11")));
-    QVERIFY(f.editor(cmd::ChannelEdit));
+    QVERIFY(f.editor(TEditorKind::ChannelEdit));
 
     // a settings node opens its window
     f.log.clear();
     doubleClick(tree, centre(tree->topLevelItem(0)->child(5)));
     QCOMPARE(f.log, (QStringList{"end-cell-editing", "create:19"}));
-    QCOMPARE(f.all().CurrentChannel, 7);
+    QCOMPARE(f.channel(), 7);
 }
 
-void MainFrmTest::clickOnEmptyTreeSpaceDoesNothing() {
+void MainWindowTest::clickOnEmptyTreeSpaceDoesNothing() {
     ShellFixture f;
     TNavTree* tree = f.frame->Tree();
     const QPoint empty(5, tree->viewport()->height() - 3);
     QVERIFY(!tree->itemAt(empty));
     doubleClick(tree, empty);
     QVERIFY(f.log.isEmpty());
-    QCOMPARE(f.all().CurrentChannel, 1);
+    QCOMPARE(f.channel(), 1);
 }
 
-void MainFrmTest::viewToggles() {
+void MainWindowTest::viewToggles() {
     ShellFixture f;
     auto* tree = f.frame->findChild<QWidget*>(QStringLiteral("pTree"));
-    f.frame->MenuItem(cmd::TreeView)->trigger();
+    f.frame->Action(command::TreeView)->trigger();
     QVERIFY(tree->isHidden());
-    f.frame->MenuItem(cmd::TreeView)->trigger();
+    f.frame->Action(command::TreeView)->trigger();
     QVERIFY(!tree->isHidden());
     QTest::mouseClick(f.frame->findChild<QToolButton*>(QStringLiteral("TreeHide")), Qt::LeftButton);
     QVERIFY(tree->isHidden());
 
-    f.frame->MenuItem(cmd::Toolbar)->trigger();
-    QVERIFY(!f.frame->MenuItem(cmd::Toolbar)->isChecked());
+    f.frame->Action(command::Toolbar)->trigger();
+    QVERIFY(!f.frame->Action(command::Toolbar)->isChecked());
     QVERIFY(f.frame->findChild<QToolBar*>(QStringLiteral("pBar"))->isHidden());
-    f.frame->MenuItem(cmd::StatusBar)->trigger();
+    f.frame->Action(command::StatusBar)->trigger();
     QVERIFY(f.frame->StatusPanels()->isHidden());
-    f.frame->MenuItem(cmd::StatusBar)->trigger();
+    f.frame->Action(command::StatusBar)->trigger();
     QVERIFY(!f.frame->StatusPanels()->isHidden());
-    // the toggles do not pass through the dispatcher
+    // the toggles leave a value being typed into a cell where it is
     QVERIFY(f.log.isEmpty());
 }
 
-void MainFrmTest::windowArrangement() {
+void MainWindowTest::windowArrangement() {
     ShellFixture f;
-    f.frame->Dispatch(cmd::KeyFunction);
-    f.frame->Dispatch(cmd::VoxFunction);
+    f.frame->Action(command::KeyFunction)->trigger();
+    f.frame->Action(command::VoxFunction)->trigger();
     auto* area = f.frame->findChild<QMdiArea*>();
     const QRect client = area->viewport()->rect();
     const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
     QCOMPARE(windows.size(), 3);
 
-    f.frame->Dispatch(cmd::TileHorizontally);
+    f.frame->Action(command::TileHorizontally)->trigger();
     for (QMdiSubWindow* w : windows)
         QCOMPARE(w->width(), client.width());
     QCOMPARE(windows[1]->y(), windows[0]->y() + windows[0]->height());
 
-    f.frame->Dispatch(cmd::TileVertically);
+    f.frame->Action(command::TileVertically)->trigger();
     for (QMdiSubWindow* w : windows)
         QCOMPARE(w->height(), client.height());
     QCOMPARE(windows[2]->x(), windows[1]->x() + windows[1]->width());
 
-    f.frame->Dispatch(cmd::Cascade);
+    f.frame->Action(command::Cascade)->trigger();
     QVERIFY(windows[1]->pos() != windows[0]->pos());
 
     windows[1]->showMinimized();
-    f.frame->Dispatch(cmd::ArrangeIcons);
+    f.frame->Action(command::ArrangeIcons)->trigger();
     QCOMPARE(windows[1]->geometry().bottom(), client.bottom());
     QCOMPARE(windows[1]->x(), 0);
 
-    f.frame->Dispatch(cmd::CloseAllWindows);
-    for (int tag : {10, 12, 13})
-        QVERIFY(!f.frame->Editors().Find(tag));
+    f.frame->Action(command::CloseAllWindows)->trigger();
+    for (TEditorKind kind :
+         {TEditorKind::ChannelTable, TEditorKind::KeyFunction, TEditorKind::VoxFunction})
+        QVERIFY(!f.frame->Editors().Find(kind));
 }
 
-void MainFrmTest::firstPresentPortReplacesAnAbsentOne() {
+void MainWindowTest::firstPresentPortReplacesAnAbsentOne() {
     ShellFixture f(true, {QStringLiteral("ttyS0"), QStringLiteral("ttyUSB0")});
     QCOMPARE(f.all().PortName, QStringLiteral("ttyS0"));
     QCOMPARE(f.frame->StatusPanels()->PanelText(3), QStringLiteral("Port: ttyS0"));
-    auto* ports = f.frame->findChild<QComboBox*>(QStringLiteral("cbCom"));
-    QCOMPARE(ports->count(), 2);
-    QCOMPARE(ports->currentIndex(), 0);
-    QVERIFY(ports->isHidden());
 }
 
-void MainFrmTest::configuredDeviceThatIsThereIsKept() {
+void MainWindowTest::configuredDeviceThatIsThereIsKept() {
     ShellFixture f(true, {QStringLiteral("ttyS0")});
     TIniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
     config.WriteString(QStringLiteral("SysInfo"), QStringLiteral("Com"),
@@ -442,10 +495,9 @@ void MainFrmTest::configuredDeviceThatIsThereIsKept() {
     f.Start();
     QCOMPARE(f.all().PortName, QStringLiteral("/dev/pts/7"));
     QCOMPARE(f.frame->StatusPanels()->PanelText(3), QStringLiteral("Port: /dev/pts/7"));
-    QCOMPARE(f.frame->findChild<QComboBox*>(QStringLiteral("cbCom"))->currentIndex(), -1);
 }
 
-void MainFrmTest::changeModel() {
+void MainWindowTest::changeModel() {
     ShellFixture f;
     f.Edit();
     f.messages.answers = {msgbox::No};
@@ -468,7 +520,7 @@ void MainFrmTest::changeModel() {
     QCOMPARE(f.frame->StatusPanels()->PanelText(5), QStringLiteral("200 - 260MHz"));
 }
 
-void MainFrmTest::documentReplacedAfterARead() {
+void MainWindowTest::documentReplacedAfterARead() {
     ShellFixture f;
     const QString path = f.dir.filePath(QStringLiteral("radio.dat"));
     f.desktop.saveNames = {path};
@@ -478,9 +530,9 @@ void MainFrmTest::documentReplacedAfterARead() {
     f.db->Document.TakeRadioImage(f.all().image, QStringLiteral("T47C")); // a completed read
     QCOMPARE(f.frame->Files().FileName(), QString());
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*")); // the read is not saved yet
-    QCOMPARE(f.log, QStringList{"create:10"});
+    QCOMPARE(f.log, QStringList{"reload:10"}); // the open table shows the image read
     QVERIFY(f.modified());
 }
 
-QTEST_MAIN(MainFrmTest)
-#include "tst_mainfrm.moc"
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

@@ -2,7 +2,8 @@
 
 #include "../report/pdftools.h"
 
-#include "app/commands.h"
+#include "app/commandnames.h"
+#include "app/editorkind.h"
 #include "app/navtree.h"
 #include "app/printcommands.h"
 #include "editors/channeltablemodel.h"
@@ -86,7 +87,7 @@ void PrintCommandsTest::previewShowsThePagesAtFullSize() {
         d.reject();
         return int(QDialog::Rejected);
     };
-    f.frame->MenuItem(cmd::PrintPreview)->trigger();
+    f.frame->Action(command::PrintPreview)->trigger();
 
     QCOMPARE(f.log, QStringList({"end-cell-editing", "dialog:fReportPreview"}));
     QCOMPARE(zoom, 1.0);
@@ -100,21 +101,22 @@ void PrintCommandsTest::previewShowsThePagesAtFullSize() {
 
 void PrintCommandsTest::editorWindowsStayAsTheyWere() {
     ShellFixture f;
-    f.frame->Editors().Open(cmd::KeyFunction);
-    f.frame->Editors().Open(cmd::VoxFunction);
+    f.frame->Editors().Open(TEditorKind::KeyFunction);
+    f.frame->Editors().Open(TEditorKind::VoxFunction);
     f.log.clear();
-    f.frame->Dispatch(cmd::PrintPreview);
-    f.frame->Dispatch(cmd::Print);
+    f.frame->Action(command::PrintPreview)->trigger();
+    f.frame->Action(command::Print)->trigger();
     QVERIFY(!has(f.log, QStringLiteral("create:")));
-    for (int tag : {cmd::ChannelInformation, cmd::KeyFunction, cmd::VoxFunction})
-        QVERIFY(f.frame->Editors().Find(tag));
+    for (TEditorKind kind :
+         {TEditorKind::ChannelTable, TEditorKind::KeyFunction, TEditorKind::VoxFunction})
+        QVERIFY(f.frame->Editors().Find(kind));
 
     f.frame->Editors().CloseAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    f.frame->Dispatch(cmd::PrintPreview);
-    f.frame->Dispatch(cmd::Print);
-    for (int tag : {10, 11, 12, 13, 14, 15, 16, 17, 19})
-        QVERIFY2(!f.frame->Editors().Find(tag), qPrintable(QString::number(tag)));
+    f.frame->Action(command::PrintPreview)->trigger();
+    f.frame->Action(command::Print)->trigger();
+    for (const auto& [kind, number] : kFakeEditors)
+        QVERIFY2(!f.frame->Editors().Find(kind), qPrintable(QString::number(number)));
     QVERIFY(!has(f.log, QStringLiteral("create:")));
     // the printout did not need the windows
     QCOMPARE(f.frame->Printing().Tables().rows.size(), 4);
@@ -135,25 +137,26 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
         f.db->LoadMessages();
     }
     TEditorWindows& editors = f.frame->Editors();
-    editors.Register(cmd::KeyFunction, [](TEditorHost& h) { return new TfKeyFun(h); });
-    editors.Register(cmd::VoxFunction, [](TEditorHost& h) { return new TfVoxFun(h); });
-    editors.Register(cmd::RadioInformation, [](TEditorHost& h) { return new TfInfoMsg(h); });
-    editors.Register(cmd::ChannelInformation, [](TEditorHost& h) { return new TfChInfo(h); });
-    editors.DestroyNow(cmd::ChannelInformation);
+    editors.Register(TEditorKind::KeyFunction, [](TEditorHost& h) { return new TfKeyFun(h); });
+    editors.Register(TEditorKind::VoxFunction, [](TEditorHost& h) { return new TfVoxFun(h); });
+    editors.Register(TEditorKind::RadioInformation,
+                     [](TEditorHost& h) { return new TfInfoMsg(h); });
+    editors.Register(TEditorKind::ChannelTable, [](TEditorHost& h) { return new TfChInfo(h); });
+    editors.DestroyNow(TEditorKind::ChannelTable);
     TDocument& document = f.db->Document;
     document.Write(addr::Key1Function, QByteArray(1, 3), QStringLiteral("KEY-1"));
     document.Write(addr::VoxGain, QByteArray("\x04\x02", 2), QStringLiteral("VOX"));
     document.Write(addr::SerialNumber, QByteArray("AB12"), QStringLiteral("Serial"));
-    QWidget* key = editors.Open(cmd::KeyFunction);
-    QWidget* vox = editors.Open(cmd::VoxFunction);
-    QWidget* info = editors.Open(cmd::RadioInformation);
+    QWidget* key = editors.Open(TEditorKind::KeyFunction);
+    QWidget* vox = editors.Open(TEditorKind::VoxFunction);
+    QWidget* info = editors.Open(TEditorKind::RadioInformation);
     document.Write(addr::channel(4), QByteArray::fromHex("2506604400006044700623806AFFFFFF"),
                    QStringLiteral("Channel 4"));
-    auto* table = static_cast<TfChInfo*>(editors.Open(cmd::ChannelInformation));
-    f.frame->Dispatch(cmd::PrintPreview);
-    QCOMPARE(editors.Find(cmd::KeyFunction), key);
-    QCOMPARE(editors.Find(cmd::VoxFunction), vox);
-    QCOMPARE(editors.Find(cmd::RadioInformation), info);
+    auto* table = static_cast<TfChInfo*>(editors.Open(TEditorKind::ChannelTable));
+    f.frame->Action(command::PrintPreview)->trigger();
+    QCOMPARE(editors.Find(TEditorKind::KeyFunction), key);
+    QCOMPARE(editors.Find(TEditorKind::VoxFunction), vox);
+    QCOMPARE(editors.Find(TEditorKind::RadioInformation), info);
 
     const auto label = [](QWidget* w, const char* name) {
         return w->findChild<QLabel*>(QLatin1String(name))->text();
@@ -183,7 +186,7 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
     QCOMPARE(tables.rows.value(1).AValue, QStringLiteral("3"));
 
     // the channel table's titles and cells: No.4 and its five rows follow the opening row
-    QCOMPARE(editors.Find(cmd::ChannelInformation), table);
+    QCOMPARE(editors.Find(TEditorKind::ChannelTable), table);
     const TChannelTableModel* model = table->Model();
     const auto title = [&](int column) {
         return model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -218,7 +221,7 @@ void PrintCommandsTest::printsThePagesTheDialogChose() {
         printer->setFromTo(2, 3);
         return int(QDialog::Accepted);
     };
-    f.frame->ToolbarButton(cmd::Print)->click();
+    f.frame->ToolbarButton(command::Print)->click();
 
     QVERIFY(f.log.contains(QStringLiteral("dialog:fReportPrint")));
     QCOMPARE(lastPage, 5);
@@ -238,14 +241,14 @@ void PrintCommandsTest::cancelledPrintPrintsNothing() {
             dialog->printer()->setOutputFileName(pdf);
         return int(QDialog::Rejected);
     };
-    f.frame->Dispatch(cmd::Print);
+    f.frame->Action(command::Print)->trigger();
     QVERIFY(!QFile::exists(pdf));
     QVERIFY(f.messages.texts.isEmpty());
 }
 
 void PrintCommandsTest::exportPdf() {
     ShellFixture f;
-    QAction* item = f.frame->MenuItem(cmd::ExportPdf);
+    QAction* item = f.frame->Action(command::ExportPdf);
     QCOMPARE(item->objectName(), QStringLiteral("nExportPdf"));
     QCOMPARE(item->text(), QStringLiteral("Export P&DF..."));
 
@@ -273,7 +276,7 @@ void PrintCommandsTest::exportFromThePreview() {
         if (auto* preview = qobject_cast<TReportPreview*>(&d)) preview->ExportAction()->trigger();
         return int(QDialog::Rejected);
     };
-    f.frame->Dispatch(cmd::PrintPreview);
+    f.frame->Action(command::PrintPreview)->trigger();
     QVERIFY(f.log.contains(QStringLiteral("save-dialog")));
     QCOMPARE(pdfPageCount(pdf), 2);
 }
@@ -282,7 +285,7 @@ void PrintCommandsTest::exportFailureIsShown() {
     ShellFixture f;
     const QString pdf = f.dir.filePath(QStringLiteral("no/such/folder/out.pdf"));
     f.desktop.saveNames = {pdf};
-    f.frame->Dispatch(cmd::ExportPdf);
+    f.frame->Action(command::ExportPdf)->trigger();
     QCOMPARE(f.messages.titles, QStringList{QStringLiteral("Caution")});
     QVERIFY(f.messages.texts.value(0).startsWith(QDir::toNativeSeparators(pdf) + u'\n'));
     QVERIFY(f.messages.texts.value(0).size() > pdf.size() + 1); // the system's reason
@@ -300,7 +303,7 @@ void PrintCommandsTest::printoutFollowsTheLanguage() {
             exportText = preview->ExportAction()->text();
         return int(QDialog::Rejected);
     };
-    f.frame->Dispatch(cmd::PrintPreview);
+    f.frame->Action(command::PrintPreview)->trigger();
     QCOMPARE(exportText, QString::fromUtf8("导出PDF..."));
     QCOMPARE(f.frame->Printing().Tables().rows.constLast().TypeName,
              QString::fromUtf8("信道信息"));
@@ -308,7 +311,7 @@ void PrintCommandsTest::printoutFollowsTheLanguage() {
     // the design texts until a language is chosen, whatever the language name says
     f.all().LanguageIndex = 0;
     f.db->Document.Write(addr::channel(1), channelRecord(), QStringLiteral("RX Frequency"));
-    f.frame->Dispatch(cmd::PrintPreview);
+    f.frame->Action(command::PrintPreview)->trigger();
     QCOMPARE(exportText, QStringLiteral("Export PDF..."));
     QVERIFY(
         printedRows(f.frame->Printing().Tables())
@@ -330,7 +333,7 @@ void PrintCommandsTest::shortcutsReachPrintAndPreview() {
     QFETCH(QString, dialog);
     ShellFixture f;
     f.frame->activateWindow();
-    auto* editor = static_cast<FakeEditor*>(f.frame->Editors().Open(cmd::KeyFunction));
+    auto* editor = static_cast<FakeEditor*>(f.frame->Editors().Open(TEditorKind::KeyFunction));
     QWidget* focused = inTextField ? static_cast<QWidget*>(editor->field) : f.frame->Tree();
     focused->setFocus();
     f.log.clear();

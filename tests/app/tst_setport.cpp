@@ -3,7 +3,8 @@
 
 #include "shellfixture.h"
 
-#include "app/commands.h"
+#include "app/commandnames.h"
+#include "app/editorkind.h"
 #include "app/statuspanels.h"
 #include "i18n/inifile.h"
 #include "linkui/portwindow.h"
@@ -301,12 +302,12 @@ void SetPortTest::choiceReachesStatusBarAndConfiguration() {
         QTest::mouseClick(button(d, "btnOk"), Qt::LeftButton);
         return d.result();
     };
-    f.frame->ToolbarButton(cmd::CommunicationPort)->click();
+    f.frame->ToolbarButton(command::CommunicationPort)->click();
     QCOMPARE(f.log, (QStringList{"end-cell-editing", "dialog:fSetPort"}));
     QCOMPARE(f.all().PortName, QStringLiteral("ttyUSB1"));
     QCOMPARE(f.frame->StatusPanels()->PanelText(3), QStringLiteral("Port: ttyUSB1"));
 
-    f.frame->MenuItem(cmd::Exit)->trigger();
+    f.frame->Action(command::Exit)->trigger();
     QVERIFY(!f.frame->isVisible());
     const TIniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
     QCOMPARE(config.ReadString(QStringLiteral("SysInfo"), QStringLiteral("Com"), {}),

@@ -1,7 +1,8 @@
 #include "shellfixture.h"
 
-#include "app/commands.h"
+#include "app/commandnames.h"
 #include "app/editorcatalog.h"
+#include "app/editorkind.h"
 #include "model/addresses.h"
 
 #include <QtTest>
@@ -45,48 +46,53 @@ std::function<int(QDialog&)> pick(const QString& model, const QString& band,
 class SettingsCommandsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void tagsOpenTheSettingsWindows_data();
-    void tagsOpenTheSettingsWindows();
+    void commandsOpenTheSettingsWindows_data();
+    void commandsOpenTheSettingsWindows();
     void modelDialogBandsFollowTheModel();
     void modelCommand_data();
     void modelCommand();
     void embeddedMessageKeepsNothing();
 };
 
-void SettingsCommandsTest::tagsOpenTheSettingsWindows_data() {
-    QTest::addColumn<int>("tag");
+void SettingsCommandsTest::commandsOpenTheSettingsWindows_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<TEditorKind>("kind");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("key") << cmd::KeyFunction << "fKeyFun"
+    QTest::newRow("key") << QString(command::KeyFunction) << TEditorKind::KeyFunction << "fKeyFun"
                          << "Key Function";
-    QTest::newRow("vox") << cmd::VoxFunction << "fVoxFun"
+    QTest::newRow("vox") << QString(command::VoxFunction) << TEditorKind::VoxFunction << "fVoxFun"
                          << "Vox Function";
-    QTest::newRow("options") << cmd::OptionalFunction << "fOptFun"
+    QTest::newRow("options") << QString(command::OptionalFunction) << TEditorKind::OptionalFunction
+                             << "fOptFun"
                              << "Optional Function";
-    QTest::newRow("radio info") << cmd::RadioInformation << "fInfoMsg"
+    QTest::newRow("radio info") << QString(command::RadioInformation)
+                                << TEditorKind::RadioInformation << "fInfoMsg"
                                 << "Radio Information";
-    QTest::newRow("password") << cmd::PassWord << "fPassWord"
+    QTest::newRow("password") << QString(command::PassWord) << TEditorKind::PassWord << "fPassWord"
                               << "PassWord";
-    QTest::newRow("dtmf") << cmd::Dtmf << "fDtmf"
+    QTest::newRow("dtmf") << QString(command::Dtmf) << TEditorKind::Dtmf << "fDtmf"
                           << "DTMF";
-    QTest::newRow("scan") << cmd::ScanInformation << "fScanFun"
+    QTest::newRow("scan") << QString(command::ScanInformation) << TEditorKind::ScanInformation
+                          << "fScanFun"
                           << "Scan Information";
 }
 
-void SettingsCommandsTest::tagsOpenTheSettingsWindows() {
-    QFETCH(int, tag);
+void SettingsCommandsTest::commandsOpenTheSettingsWindows() {
+    QFETCH(QString, command);
+    QFETCH(TEditorKind, kind);
     QFETCH(QString, window);
     QFETCH(QString, caption);
     ShellFixture f;
     RegisterEditorWindows(f.frame->Editors());
     // the Edit menu's item, as the user chooses it
-    f.frame->MenuItem(tag)->trigger();
-    TEditorWindow* opened = f.frame->Editors().Find(tag);
+    f.run(command);
+    TEditorWindow* opened = f.frame->Editors().Find(kind);
     QVERIFY(opened);
     QCOMPARE(opened->objectName(), window);
     QCOMPARE(opened->windowTitle(), caption);
     // near the top left of the document area
-    QCOMPARE(f.frame->Editors().Frame(tag)->pos(), QPoint(20, 20));
+    QCOMPARE(f.frame->Editors().Frame(kind)->pos(), QPoint(20, 20));
 }
 
 void SettingsCommandsTest::modelDialogBandsFollowTheModel() {
@@ -106,7 +112,7 @@ void SettingsCommandsTest::modelDialogBandsFollowTheModel() {
         d.reject();
         return int(QDialog::Rejected);
     };
-    f.frame->Dispatch(cmd::ModelInformation);
+    f.frame->Action(command::ModelInformation)->trigger();
     QCOMPARE(seen, (QStringList{"K-904(UHF)", "400 - 520MHz", "134 - 174MHz,200 - 260MHz",
                                 "134 - 174MHz", "320 - 400MHz,400 - 520MHz", "400 - 520MHz"}));
 }
@@ -145,7 +151,7 @@ void SettingsCommandsTest::modelCommand() {
     f.messages.answers.assign(answers.begin(), answers.end());
     f.desktop.runDialog =
         pick(QStringLiteral("K-904(VHF)"), QStringLiteral("200 - 260MHz"), button);
-    f.frame->Dispatch(cmd::ModelInformation);
+    f.frame->Action(command::ModelInformation)->trigger();
 
     QCOMPARE(f.messages.texts, questions);
     QCOMPARE(f.all().BandText, band);
@@ -172,7 +178,7 @@ void SettingsCommandsTest::embeddedMessageKeepsNothing() {
         return int(QDialog::Accepted);
     };
     const QByteArray image(reinterpret_cast<const char*>(f.all().image.data()), addr::ImageSize);
-    f.frame->Dispatch(cmd::EmbeddedMessage);
+    f.frame->Action(command::EmbeddedMessage)->trigger();
     QVERIFY(f.log.contains(QStringLiteral("dialog:fEmbeddedMessage")));
     QCOMPARE(typed, QStringLiteral("Hi there 42|32"));
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(f.all().image.data()), addr::ImageSize),

@@ -93,7 +93,7 @@ void SysInfoTest::load() {
     QFETCH(QString, help);
     QFETCH(int, picture);
     if (!file.isEmpty()) QVERIFY(writeAll(programFile(), file));
-    TALL all;
+    TAppSettings all;
     TSysInfo(programDir(), user->path()).Load(all);
     QCOMPARE(all.PortName, port);
     QCOMPARE(all.LanguageIndex, index);
@@ -105,7 +105,7 @@ void SysInfoTest::load() {
 void SysInfoTest::saveWritesThreeKeysAndKeepsTheRest() {
     QVERIFY(writeAll(programFile(), "; shipped\r\n[SysInfo]\r\nCom=Com1\r\nHelp=K904\r\n"
                                     "Language=English|Chinese\r\n"));
-    TALL all;
+    TAppSettings all;
     all.PortName = QStringLiteral("COM3");
     all.LanguageIndex = 1;
     all.PictureNumber = 1;
@@ -121,7 +121,7 @@ void SysInfoTest::saveWritesThreeKeysAndKeepsTheRest() {
 void SysInfoTest::picIdThatIsNotANumber() {
     QVERIFY(writeAll(programFile(), "[SysInfo]\nPicID=abc\n"));
     const TSysInfo sysInfo(programDir(), user->path());
-    TALL all;
+    TAppSettings all;
     sysInfo.Load(all);
     QCOMPARE(all.PictureNumber, 1);
     QVERIFY(sysInfo.Save(all));
@@ -167,14 +167,14 @@ void SysInfoTest::unwritableProgramDirectoryUsesTheUserCopy() {
     const QString gone = program->path() + QStringLiteral("/gone/");
     const QString userDir = user->path() + QStringLiteral("/K-904");
     const TSysInfo sysInfo(gone, userDir);
-    TALL all;
+    TAppSettings all;
     sysInfo.Load(all);
     all.PortName = QStringLiteral("COM4");
     QVERIFY(sysInfo.Save(all));
     QVERIFY(!QFileInfo::exists(gone + QStringLiteral("SysInfo.Ini")));
     QCOMPARE(TIniFile(sysInfo.UserFile()).ReadString(kSection, QStringLiteral("Com"), {}),
              QStringLiteral("COM4"));
-    TALL again;
+    TAppSettings again;
     sysInfo.Load(again);
     QCOMPARE(again.PortName, QStringLiteral("COM4"));
 }
@@ -184,7 +184,7 @@ void SysInfoTest::userCopyIsReadFirst() {
                                     "Language=English|Chinese\n"));
     const TSysInfo sysInfo(programDir(), user->path());
     QVERIFY(writeAll(sysInfo.UserFile(), "[SysInfo]\nCom=COM2\nDefaultLanguage=1\n"));
-    TALL all;
+    TAppSettings all;
     sysInfo.Load(all);
     QCOMPARE(all.PortName, QStringLiteral("COM2"));
     // keys the copy lacks come from the program's file
@@ -258,7 +258,7 @@ void SysInfoTest::helpFile() {
     QFETCH(QString, opened);
     for (const QString& name : files)
         QVERIFY(writeAll(programDir() + name, "<html></html>"));
-    TALL all;
+    TAppSettings all;
     all.ProgramDir = programDir();
     all.HelpPrefix = QStringLiteral("K904");
     all.LanguageName = language;

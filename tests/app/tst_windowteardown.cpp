@@ -1,7 +1,8 @@
 #include "shellfixture.h"
 
-#include "app/commands.h"
+#include "app/commandnames.h"
 #include "app/editorcatalog.h"
+#include "app/editorkind.h"
 #include "model/addresses.h"
 
 #include <QLineEdit>
@@ -14,18 +15,18 @@ class WindowTeardownTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void closingWithATextBeingTyped_data() {
-        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("field");
-        QTest::newRow("FM scan bound") << cmd::ScanInformation << "cxFM_Min";
-        QTest::newRow("channel edit RX") << cmd::ChannelEdit << "eRx";
-        QTest::newRow("DTMF code") << cmd::Dtmf << "cxStunCode";
+        QTest::newRow("FM scan bound") << QString(command::ScanInformation) << "cxFM_Min";
+        QTest::newRow("channel edit RX") << QString(command::ChannelEdit) << "eRx";
+        QTest::newRow("DTMF code") << QString(command::Dtmf) << "cxStunCode";
     }
     void closingWithATextBeingTyped() {
-        QFETCH(int, command);
+        QFETCH(QString, command);
         QFETCH(QString, field);
         ShellFixture f;
         RegisterEditorWindows(f.frame->Editors());
-        f.frame->Dispatch(command);
+        f.run(command);
         auto* edit = f.frame->findChild<QLineEdit*>(field);
         QVERIFY(edit);
         edit->setFocus();
@@ -44,7 +45,7 @@ private Q_SLOTS:
         // the save question must know of a bound typed but not yet committed
         ShellFixture f;
         RegisterEditorWindows(f.frame->Editors());
-        f.frame->Dispatch(cmd::ScanInformation);
+        f.frame->Action(command::ScanInformation)->trigger();
         auto* edit = f.frame->findChild<QLineEdit*>(QStringLiteral("cxFM_Min"));
         edit->setFocus();
         edit->selectAll();

@@ -1,13 +1,13 @@
 #pragma once
 
-// A document of a new image and the host the editor windows talk to, without a main
-// window. The host notes the refresh calls it gets and reloads the channel edit window
-// as the main window does.
+// A document of a new image, the channel selection and the host the editor windows talk
+// to, without a main window.
 
 #include "editors/editorhost.h"
 #include "editors/editorwindow.h"
 #include "i18n/language.h"
 #include "model/addresses.h"
+#include "model/channelselection.h"
 #include "model/core.h"
 #include "model/document.h"
 
@@ -26,11 +26,7 @@ public:
     TDocument& Document() override { return document; }
     const TLanguage& Messages() const override { return messages; }
     QString LanguageFile() const override { return languageFile; }
-    void RefreshViews(int kind) override { calls << QStringLiteral("refresh:%1").arg(kind); }
-    void SelectChannel(int kind) override {
-        calls << QStringLiteral("select:%1:%2").arg(kind).arg(core.All.CurrentChannel);
-        if (kind == 2 && editWindow) editWindow->LoadChannel();
-    }
+    TChannelSelection& Selection() override { return selection; }
     void ShowStatusNote(const QString& text) override { notes << text; }
 
     // A language used from now on: windows created afterwards translate themselves.
@@ -53,9 +49,8 @@ public:
 
     TCore core;
     TDocument document{core};
+    TChannelSelection selection{document};
     TLanguage messages;
     QString languageFile;
-    QStringList calls;
     QStringList notes;
-    QPointer<TEditorWindow> editWindow;
 };

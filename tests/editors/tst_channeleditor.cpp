@@ -40,7 +40,7 @@ private:
         QTest::keyClick(edit, Qt::Key_Return);
     }
     void showChannel(int channel) {
-        host->core.All.CurrentChannel = channel;
+        host->selection.Select(channel);
         window->LoadChannel();
     }
 
@@ -49,7 +49,6 @@ private Q_SLOTS:
         host = std::make_unique<TestHost>();
         messages = std::make_unique<NotedMessages>();
         window = std::make_unique<TfBInfoEdit>(*host);
-        host->editWindow = window.get();
         window->show();
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -189,8 +188,7 @@ private Q_SLOTS:
         QTest::keyClicks(window->sexd(), typed);
         QTest::keyClick(window->sexd(), Qt::Key_Return);
         QCOMPARE(window->sexd()->value(), channel);
-        QCOMPARE(host->core.All.CurrentChannel, channel);
-        QVERIFY(host->calls.contains(QStringLiteral("select:0:%1").arg(channel)));
+        QCOMPARE(host->selection.Current(), channel);
     }
 
     void flagsAreStoredAsTheirBits() {

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -273,13 +274,22 @@ private Q_SLOTS:
     }
 
     void selectingARowMakesItsChannelCurrent() {
-        host->calls.clear();
+        QSignalSpy changed(&host->selection, &TChannelSelection::currentChanged);
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
                           grid()->visualRect(cell(5, chcol::Power)).center());
-        QCOMPARE(host->core.All.CurrentChannel, 5);
-        QCOMPARE(host->calls, QStringList{"select:2:5"});
+        QCOMPARE(host->selection.Current(), 5);
+        QCOMPARE(changed.size(), 1);
         key(Qt::Key_Down);
-        QCOMPARE(host->core.All.CurrentChannel, 6);
+        QCOMPARE(host->selection.Current(), 6);
+    }
+
+    void rowFollowsTheChannelPickedElsewhere() {
+        grid()->setCurrentIndex(cell(2, chcol::Power));
+        host->selection.Select(9);
+        QCOMPARE(grid()->currentIndex(), cell(9, chcol::Power));
+        // a new image fills the table again; the row stays with the channel
+        host->document.NewImage(QDateTime(QDate(2024, 5, 2), QTime(8, 0, 0)));
+        QCOMPARE(grid()->currentIndex().row(), cell(9, chcol::RxFreq).row());
     }
 
     void undoAndRedoShowInTheRow() {

@@ -192,12 +192,11 @@ private Q_SLOTS:
 
     void channelEditWindow() {
         for (int channel : {1, 2, 3}) {
-            host->core.All.CurrentChannel = channel;
+            host->selection.Select(channel);
             auto window = show<TfBInfoEdit>();
-            host->editWindow = window.get();
             clickThrough(window.get());
             tabThrough(window.get(), 40);
-            QCOMPARE(host->core.All.CurrentChannel, channel);
+            QCOMPARE(host->selection.Current(), channel);
             window.reset();
             verifyNothingChanged();
         }

@@ -100,9 +100,8 @@ private:
 
     QString throughEditWindow(const QString& field, const QString& text) {
         startChannel1();
-        host->core.All.CurrentChannel = 1;
+        host->selection.Select(1);
         TfBInfoEdit window(*host);
-        host->editWindow = &window;
         window.show();
         QApplication::setActiveWindow(&window);
         putText(field == u"rx" ? window.eRx() : window.cxRxDcts()->lineEdit(), text);

@@ -1,0 +1,23 @@
+#include "channelselection.h"
+
+#include "document.h"
+
+#include <QtGlobal>
+
+TChannelSelection::TChannelSelection(const TDocument& document, QObject* parent)
+    : QObject(parent), document_(document) {
+    current_ = Clamped(current_);
+    connect(&document_, &TDocument::replaced, this, [this] { Select(current_); });
+}
+
+int TChannelSelection::Clamped(int channel) const {
+    const int count = document_.Core().All.ChannelCount;
+    return qBound(1, channel, qMax(1, count));
+}
+
+void TChannelSelection::Select(int channel) {
+    const int clamped = Clamped(channel);
+    if (clamped == current_) return;
+    current_ = clamped;
+    Q_EMIT currentChanged(current_);
+}

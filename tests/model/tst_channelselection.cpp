@@ -1,0 +1,85 @@
+#include "model/channelselection.h"
+#include "model/document.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+const QDateTime kNow(QDate(2024, 5, 1), QTime(12, 30, 0));
+}
+
+class ChannelSelectionTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void selectKeepsWithinTheChannels_data();
+    void selectKeepsWithinTheChannels();
+    void sameChannelAgainSaysNothing();
+    void smallerDocumentBringsTheChannelBack();
+
+private:
+    std::unique_ptr<TCore> core;
+    std::unique_ptr<TDocument> doc;
+};
+
+void ChannelSelectionTest::init() {
+    core = std::make_unique<TCore>();
+    core->StartUp(QString());
+    core->ApplyFirstModel();
+    doc = std::make_unique<TDocument>(*core);
+    doc->NewImage(kNow);
+}
+
+void ChannelSelectionTest::selectKeepsWithinTheChannels_data() {
+    QTest::addColumn<int>("wanted");
+    QTest::addColumn<int>("current");
+    QTest::newRow("first") << 1 << 1;
+    QTest::newRow("middle") << 7 << 7;
+    QTest::newRow("last") << 16 << 16;
+    QTest::newRow("past the last") << 17 << 16;
+    QTest::newRow("far past") << 1000 << 16;
+    QTest::newRow("zero") << 0 << 1;
+    QTest::newRow("negative") << -3 << 1;
+}
+
+void ChannelSelectionTest::selectKeepsWithinTheChannels() {
+    QFETCH(int, wanted);
+    QFETCH(int, current);
+    TChannelSelection selection(*doc);
+    selection.Select(5);
+    QSignalSpy changed(&selection, &TChannelSelection::currentChanged);
+    selection.Select(wanted);
+    QCOMPARE(selection.Current(), current);
+    QCOMPARE(changed.size(), current == 5 ? 0 : 1);
+    if (!changed.isEmpty()) QCOMPARE(changed.first().first().toInt(), current);
+}
+
+void ChannelSelectionTest::sameChannelAgainSaysNothing() {
+    TChannelSelection selection(*doc);
+    QCOMPARE(selection.Current(), 1);
+    QSignalSpy changed(&selection, &TChannelSelection::currentChanged);
+    selection.Select(1);
+    selection.Select(3);
+    selection.Select(3);
+    QCOMPARE(changed.size(), 1);
+}
+
+void ChannelSelectionTest::smallerDocumentBringsTheChannelBack() {
+    TChannelSelection selection(*doc);
+    selection.Select(14);
+    QSignalSpy changed(&selection, &TChannelSelection::currentChanged);
+    core->All.ChannelCount = 8; // a model with fewer channels takes over
+    doc->NewImage(kNow);
+    QCOMPARE(selection.Current(), 8);
+    QCOMPARE(changed.size(), 1);
+
+    // a replacement that keeps the count keeps the channel
+    selection.Select(6);
+    changed.clear();
+    doc->NewImage(kNow);
+    QCOMPARE(selection.Current(), 6);
+    QVERIFY(changed.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(ChannelSelectionTest)
+#include "tst_channelselection.moc"
