@@ -10,51 +10,19 @@ TApplicationState::TApplicationState(const QString& programDir, const QString& u
                                      bool installed)
     : SysInfo(programDir, userConfigDir, installed) {
     ForceDecimalPoint();
-    Core.StartUp(programDir);
-    TAppSettings settings = Settings();
-    SysInfo.Load(settings);
-    UseSettings(settings);
+    Settings.ProgramDir = programDir;
+    SysInfo.Load(Settings);
     LoadMessages();
 }
 
-TAppSettings TApplicationState::Settings() const {
-    const TALL& all = Core.All;
-    TAppSettings settings;
-    settings.ProgramDir = all.ProgramDir;
-    settings.PortName = all.PortName;
-    settings.BaudRate = all.BaudRate;
-    settings.LanguageName = all.LanguageName;
-    settings.LanguageIndex = all.LanguageIndex;
-    settings.CheckBeforeWrite = all.CheckBeforeWrite;
-    settings.VerifyAfterWrite = all.VerifyAfterWrite;
-    settings.PictureNumber = all.PictureNumber;
-    settings.HelpPrefix = all.HelpPrefix;
-    settings.RecentFiles = recentFiles_;
-    return settings;
-}
-
-void TApplicationState::UseSettings(const TAppSettings& settings) {
-    TALL& all = Core.All;
-    all.ProgramDir = settings.ProgramDir;
-    all.PortName = settings.PortName;
-    all.BaudRate = settings.BaudRate;
-    all.LanguageName = settings.LanguageName;
-    all.LanguageIndex = settings.LanguageIndex;
-    all.CheckBeforeWrite = settings.CheckBeforeWrite;
-    all.VerifyAfterWrite = settings.VerifyAfterWrite;
-    all.PictureNumber = settings.PictureNumber;
-    all.HelpPrefix = settings.HelpPrefix;
-    recentFiles_ = settings.RecentFiles;
-}
-
 void TApplicationState::SaveConfiguration(const QStringList& recentFiles) {
-    recentFiles_ = recentFiles;
-    SysInfo.Save(Settings());
+    Settings.RecentFiles = recentFiles;
+    SysInfo.Save(Settings);
     SysInfo.SaveRecentFiles(recentFiles);
 }
 
 QString TApplicationState::LanguageFile() const {
-    return LanguageFilePath(Core.All.ProgramDir, Core.All.LanguageName);
+    return LanguageFilePath(Settings.ProgramDir, Settings.LanguageName);
 }
 
 void TApplicationState::LoadMessages() {
@@ -63,7 +31,7 @@ void TApplicationState::LoadMessages() {
     const TFileResult read = ::LoadMessages(Messages, file, &locale);
     toolkit_.Apply(locale);
     languageProblem_.clear();
-    if (!read.ok() && !Core.All.LanguageName.isEmpty())
+    if (!read.ok() && !Settings.LanguageName.isEmpty())
         languageProblem_ = Messages.LanguageUnreadable.arg(QDir::toNativeSeparators(file),
                                                            DescribeFileResult(read, Messages));
 }

@@ -6,12 +6,11 @@
 
 #include "i18n/language.h"
 #include "model/channelselection.h"
-#include "model/core.h"
 #include "model/document.h"
 
-// The program's long-lived state and its start-up: the radio data (model list, state
-// record, channel scratch record, band list), the document, the current channel, the
-// message texts and the configuration file. One instance lives from start to exit.
+// The program's long-lived state and its start-up: the document, the current channel, the
+// configuration and its file, and the message texts. One instance lives from start to
+// exit; the shell owns it and hands each window what it needs.
 class TApplicationState {
 public:
     // Runs the start-up steps in order: "." as decimal separator whatever the regional
@@ -22,9 +21,11 @@ public:
     TApplicationState(const QString& programDir, const QString& userConfigDir,
                       bool installed = false);
 
-    TCore Core;
+    // The configuration: read at start, changed by the shell with what the port, language
+    // and write windows return, written at exit.
+    TAppSettings Settings;
     // The image being edited; every change to it goes through here.
-    TDocument Document{Core};
+    TDocument Document;
     // The channel the channel windows and the navigation tree show.
     TChannelSelection Selection{Document};
     TLanguage Messages;
@@ -37,10 +38,9 @@ public:
     // Why the current language's file could not be read, as the user is told; empty when
     // it was read, or when no language is named (the texts are English then by design).
     const QString& LanguageFileProblem() const { return languageProblem_; }
-    // The configuration as it stands: as read at start, and as the port, language and
-    // write windows have changed it since. The recent files are those of the start until
-    // the main window hands its list over at exit.
-    TAppSettings Settings() const;
+    // Whether windows translate themselves: a language other than the built-in texts is
+    // chosen.
+    bool Translating() const { return Settings.LanguageIndex > 0; }
     // Written once, when the main window closes, with the recent files; a failure goes
     // unreported.
     void SaveConfiguration(const QStringList& recentFiles);
@@ -51,11 +51,6 @@ public:
     static void ForceDecimalPoint();
 
 private:
-    // The windows that have not yet been given the settings as values read them from the
-    // state record; the settings are kept there meanwhile, and only there.
-    void UseSettings(const TAppSettings& settings);
-
     TToolkitTranslation toolkit_;
-    QStringList recentFiles_; // as read at start, then as last saved
     QString languageProblem_;
 };

@@ -10,6 +10,7 @@
 #include "i18n/language.h"
 #include "i18nui/msgbox.h"
 #include "model/backup.h"
+#include "model/catalogue.h"
 #include "model/channelcsv.h"
 #include "model/datafile.h"
 #include "model/document.h"
@@ -28,7 +29,7 @@ TFileTools::TFileTools(TEditorHost& host, TDesktop& desktop, QWidget* dialogPare
     : host_(host), desktop_(desktop), dialogParent_(dialogParent) {}
 
 bool TFileTools::translate() const {
-    return host_.Core().All.LanguageIndex > 0;
+    return host_.Translating();
 }
 
 void TFileTools::showFailure(TFileAction action, const QString& path,
@@ -40,9 +41,9 @@ void TFileTools::showFailure(TFileAction action, const QString& path,
 void TFileTools::ExportChannels() {
     const QString path = desktop_.SaveFileName(dialogParent_, kCsvFilter);
     if (path.isEmpty()) return;
-    const TALL& all = host_.Core().All;
-    const DataFileResult written =
-        WriteFileAtomically(path, ExportChannelCsv(all.image, all.ChannelCount).toUtf8());
+    const TDocument& document = host_.Document();
+    const DataFileResult written = WriteFileAtomically(
+        path, ExportChannelCsv(document.image(), document.Model().channelCount).toUtf8());
     if (!written.ok()) showFailure(TFileAction::Save, path, written);
 }
 
@@ -55,15 +56,16 @@ void TFileTools::ImportChannels() {
         return;
     }
     TDocument& document = host_.Document();
-    const TALL& all = document.Core().All;
-    const BandLimits band{all.BandLower, all.BandUpper};
-    const TCsvImport probe = ImportChannelCsv(document.image(), csv, band, all.ChannelCount, false);
+    const TModelIdentity& model = document.Model();
+    const BandLimits band{model.bandLower, model.bandUpper};
+    const TCsvImport probe =
+        ImportChannelCsv(document.image(), csv, band, model.channelCount, false);
     if (!probe.ok()) {
         // not a channel list: why, in the words of the import
         showFailure(TFileAction::Open, path, {DataFileResult::SystemError, probe.error});
         return;
     }
-    TfImportPreview preview(document.image(), band, all.ChannelCount, csv, host_.LanguageFile(),
+    TfImportPreview preview(document.image(), band, model.channelCount, csv, host_.LanguageFile(),
                             translate(), dialogParent_);
     if (desktop_.RunDialog(preview) != QDialog::Accepted) return;
     document.Apply(preview.Import().edit, preview.windowTitle());
@@ -72,15 +74,14 @@ void TFileTools::ImportChannels() {
 void TFileTools::CompareWith() {
     const QString path = desktop_.OpenFileName(dialogParent_, TFileCommands::Filter());
     if (path.isEmpty()) return;
-    TCore other;
-    other.StartUp(host_.Core().All.ProgramDir);
-    other.ApplyFirstModel();
+    TRadioData other;
+    other.model = TCatalogue::BuiltIn().FirstModel();
     const DataFileResult opened = OpenDataFile(other, path);
     if (!opened.ok()) {
         showFailure(TFileAction::Open, path, opened);
         return;
     }
-    TfCompare window(DiffImages(host_.Core(), other), path, host_.LanguageFile(), translate(),
+    TfCompare window(DiffImages(host_.Document().Data(), other), path, host_.LanguageFile(), translate(),
                      dialogParent_);
     desktop_.RunDialog(window);
 }

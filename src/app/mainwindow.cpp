@@ -25,6 +25,7 @@
 #include "linkui/portwindow.h"
 #include "linkui/readradiowindow.h"
 #include "linkui/writeradiowindow.h"
+#include "model/catalogue.h"
 #include "model/channelselection.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ TMainWindow::TMainWindow(TApplicationState& state, TDesktop& desktop, QWidget* p
       print_(state, desktop, this), portPrefix_(QStringLiteral("Port: ")),
       channelPrefix_(QStringLiteral("No. - ")) {
     setObjectName(QStringLiteral("fMainFrm"));
-    setWindowTitle(state_.Core.All.AppTitle);
+    setWindowTitle(TCatalogue::BuiltIn().AppTitle());
     BuildComponents();
     ConnectViews();
     ConnectDesktopFiles();
@@ -191,7 +192,7 @@ void TMainWindow::ConnectDesktopFiles() {
     auto* fileMenu = findChild<QMenu*>(QStringLiteral("nFile"));
     const QList<QAction*> fileItems = fileMenu->actions();
     recent_ = new TRecentFiles(fileMenu, fileItems.value(fileItems.indexOf(saveAs) + 1),
-                               state_.Settings().RecentFiles, TSysInfo::MaxRecentFiles,
+                               state_.Settings.RecentFiles, TSysInfo::MaxRecentFiles,
                                state_.Messages, this);
     if (!recent_->Files().isEmpty())
         desktop_.SetLastFolder(QFileInfo(recent_->Files().constFirst()).absolutePath());
@@ -204,10 +205,6 @@ void TMainWindow::OpenFileNamed(const QString& path) {
     // into, and is offered for saving with it, not stored into the file opened next
     EndInCellEditing();
     files_.OpenFile(path);
-}
-
-TCore& TMainWindow::Core() {
-    return state_.Core;
 }
 
 const TLanguage& TMainWindow::Messages() const {
@@ -234,22 +231,21 @@ void TMainWindow::showEvent(QShowEvent* event) {
 }
 
 void TMainWindow::StartUp() {
-    TALL& all = state_.Core.All;
+    TAppSettings& settings = state_.Settings;
     background_ = QPixmap(QStringLiteral(":/pictures/pic.svg"));
     documentArea_->setBackground(QBrush(background_));
-    Action(command::TestOnline)->setVisible(all.OnlineTest);
-    state_.Core.ApplyFirstModel();
+    Action(command::TestOnline)->setVisible(TCatalogue::BuiltIn().OnlineTest());
     state_.Document.NewImage(desktop_.Now());
 
     const QStringList ports = desktop_.PresentPorts();
-    all.PortName = ChoosePort(all.PortName, ports, [this](const QString& name) {
+    settings.PortName = ChoosePort(settings.PortName, ports, [this](const QString& name) {
                        return desktop_.PortExists(name);
                    }).portName;
 
-    if (all.LanguageIndex > 0) TranslateMainForm();
+    if (Translating()) TranslateMainForm();
     RebuildTree();
     FitTreePanel();
-    setWindowTitle(all.AppTitle);
+    setWindowTitle(TCatalogue::BuiltIn().AppTitle());
     StatusRefresh();
     editors_->Open(TEditorKind::ChannelTable);
     started_ = true;
@@ -289,12 +285,13 @@ void TMainWindow::ShowTime() {
 
 void TMainWindow::RefreshCaption() {
     setWindowTitle(
-        WindowCaption(state_.Core.All.AppTitle, files_.FileName(), state_.Document.IsModified()));
+        WindowCaption(TCatalogue::BuiltIn().AppTitle(), files_.FileName(), state_.Document.IsModified()));
 }
 
 void TMainWindow::StatusRefresh() {
-    const TALL& all = state_.Core.All;
-    statusPanels_->Refresh(desktop_.Now(), portPrefix_ + all.PortName, all.ModelName, all.BandText);
+    const TModelIdentity& model = state_.Document.Model();
+    statusPanels_->Refresh(desktop_.Now(), portPrefix_ + state_.Settings.PortName, model.name,
+                           model.bandText);
     RefreshCaption();
     // the file the caption names is the newest of the recent files
     const QString& file = files_.FileName();
@@ -310,9 +307,8 @@ void TMainWindow::RebuildTree() {
          {command::RadioInformation, command::ChannelInformation, command::KeyFunction,
           command::VoxFunction, command::OptionalFunction, command::ScanInformation, command::Dtmf})
         nodes << Action(name);
-    const TALL& all = state_.Core.All;
-    tree_->Build(all.AppTitle, nodes, Action(command::ChannelEdit), channelPrefix_,
-                 all.ChannelCount);
+    tree_->Build(TCatalogue::BuiltIn().AppTitle(), nodes, Action(command::ChannelEdit),
+                 channelPrefix_, state_.Document.Model().channelCount);
 }
 
 void TMainWindow::FitTreePanel() {
@@ -402,12 +398,12 @@ void TMainWindow::WriteToRadio() {
                              LinkSettings(), {settings.CheckBeforeWrite, settings.VerifyAfterWrite},
                              this);
     desktop_.RunDialog(dialog);
-    all.CheckBeforeWrite = dialog.ChosenOptions().checkBefore;
-    all.VerifyAfterWrite = dialog.ChosenOptions().verifyAfter;
+    settings.CheckBeforeWrite = dialog.ChosenOptions().checkBefore;
+    settings.VerifyAfterWrite = dialog.ChosenOptions().verifyAfter;
 }
 
-TLinkSettings TfMainFrm::LinkSettings() const {
-    return {db_.Core.All.PortName, db_.Core.All.BaudRate, linkTimings_};
+TLinkSettings TMainWindow::LinkSettings() const {
+    return {state_.Settings.PortName, state_.Settings.BaudRate, linkTimings_};
 }
 
 void TMainWindow::ChooseCommunicationPort() {
@@ -419,18 +415,22 @@ void TMainWindow::ChooseCommunicationPort() {
 }
 
 void TMainWindow::ChooseModel() {
-    TfModel dialog(state_.Core, DialogLanguageFile(), this);
+    TModelChoiceDialog dialog(state_.Document.Model(), DialogLanguageFile(), this);
     desktop_.RunDialog(dialog);
     if (dialog.Confirmed()) ChangeModel(dialog.ModelName(), dialog.BandText());
 }
 
 void TMainWindow::EmbeddedMessage() {
-    TfEmbeddedMessage dialog(DialogLanguageFile(), this);
+    TEmbeddedMessageDialog dialog(DialogLanguageFile(), this);
     desktop_.RunDialog(dialog);
 }
 
+bool TMainWindow::Translating() const {
+    return state_.Translating();
+}
+
 QString TMainWindow::DialogLanguageFile() const {
-    return state_.Core.All.LanguageIndex > 0 ? LanguageFile() : QString();
+    return Translating() ? LanguageFile() : QString();
 }
 
 void TMainWindow::Print() {
@@ -446,23 +446,26 @@ void TMainWindow::ExportPdf() {
 }
 
 bool TMainWindow::ChangeModel(const QString& modelName, const QString& bandText) {
-    TCore& core = state_.Core;
+    const TCatalogue& catalogue = TCatalogue::BuiltIn();
     if (state_.Document.IsModified() &&
         ShowMessage(state_.Messages.Confirmation, state_.Messages.ClearData, msgbox::Question) !=
             msgbox::Yes)
         return false;
-    const TMacType* entry = core.MacList.FindByName(modelName);
+    const TMacType* entry = catalogue.Models().FindByName(modelName);
     if (!entry) return false;
-    return files_.New(entry->Code, core.FrqList.CodeOf(bandText));
+    return files_.New(entry->Code, catalogue.Bands().CodeOf(bandText));
 }
 
 void TMainWindow::ChooseLanguage() {
-    TALL& all = state_.Core.All;
+    TAppSettings& settings = state_.Settings;
     QStringList displayNames, languages;
-    state_.SysInfo.LanguageLists(all.LanguageName, displayNames, languages);
-    TfSetLanguage dialog(all, displayNames, languages, this);
+    state_.SysInfo.LanguageLists(settings.LanguageName, displayNames, languages);
+    TLanguageDialog dialog({settings.LanguageName, settings.LanguageIndex}, DialogLanguageFile(),
+                           displayNames, languages, this);
     desktop_.RunDialog(dialog);
-    if (!dialog.LanguageChanged()) return;
+    if (!dialog.Chosen()) return;
+    settings.LanguageName = dialog.Chosen()->name;
+    settings.LanguageIndex = dialog.Chosen()->index;
     state_.LoadMessages();
     TranslateMainForm();
     StatusRefresh();
@@ -482,9 +485,9 @@ void TMainWindow::ReportLanguageFile() {
 
 void TMainWindow::ShowHelp() {
     const TLanguage& m = state_.Messages;
-    const QString file = HelpFile(state_.Settings());
+    const QString file = HelpFile(state_.Settings);
     if (file.isEmpty()) {
-        const QString wanted = QDir::toNativeSeparators(WantedHelpFile(state_.Settings()));
+        const QString wanted = QDir::toNativeSeparators(WantedHelpFile(state_.Settings));
         ShowMessage(m.Confirmation, QString(m.HelpMissing).arg(wanted), msgbox::Information);
     } else {
         // the answer may come after this window has gone
@@ -499,7 +502,7 @@ void TMainWindow::ShowHelp() {
 }
 
 void TMainWindow::ShowAbout() {
-    TAboutBox about(state_.Core.All.AppTitle, LanguageFile(), this);
+    TAboutBox about(TCatalogue::BuiltIn().AppTitle(), LanguageFile(), this);
     desktop_.RunDialog(about);
 }
 

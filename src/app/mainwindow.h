@@ -35,11 +35,11 @@ public:
     ~TMainWindow() override;
 
     // TEditorHost
-    TCore& Core() override;
     TDocument& Document() override;
     TChannelSelection& Selection() override;
     const TLanguage& Messages() const override;
     QString LanguageFile() const override;
+    bool Translating() const override;
     void ShowStatusNote(const QString& text) override;
     // Commits an edit still open in a channel table cell, before any command looks at the
     // image.

@@ -29,15 +29,14 @@ QString TPrintCommands::Filter() {
 }
 
 QString TPrintCommands::Text(const char* control, const char* english) const {
-    const QString file = state_.Core.All.LanguageIndex > 0 ? state_.LanguageFile() : QString();
+    const QString file = state_.Translating() ? state_.LanguageFile() : QString();
     return TWindowTexts(file).Caption(kSection, QLatin1String(control), QLatin1String(english));
 }
 
 void TPrintCommands::Fill() {
     // the windows show their design texts until a language is chosen
-    const TALL& all = state_.Core.All;
-    const TWindowTexts texts(all.LanguageIndex > 0 ? state_.LanguageFile() : QString());
-    FillPrintTables(tables_, all, state_.Messages, texts);
+    const TWindowTexts texts(state_.Translating() ? state_.LanguageFile() : QString());
+    FillPrintTables(tables_, state_.Document.Data(), state_.Messages, texts);
 }
 
 void TPrintCommands::Print() {
@@ -61,7 +60,7 @@ void TPrintCommands::Preview() {
     QPrinter printer(QPrinter::HighResolution);
     UseReportPage(printer);
     TReportPreview preview(&printer, tables_, desktop_.Now(), dialogParent_);
-    if (state_.Core.All.LanguageIndex > 0) TranslateForm(&preview, state_.LanguageFile(), false);
+    if (state_.Translating()) TranslateForm(&preview, state_.LanguageFile(), false);
     QObject::connect(&preview, &TReportPreview::exportRequested, &preview,
                      [this, &preview] { ExportPdf(&preview); });
     desktop_.RunDialog(preview);

@@ -69,39 +69,39 @@ QString TSysInfo::ListElement(const QString& text, int index) {
     return index >= 0 && index < items.size() ? items[index] : QString();
 }
 
-void TSysInfo::Load(TAppSettings& all) const {
+void TSysInfo::Load(TAppSettings& settings) const {
     const Sources files(*this);
-    all.PortName = files.Read(kCom, QStringLiteral("Com1"));
+    settings.PortName = files.Read(kCom, QStringLiteral("Com1"));
     const QString defaultLanguage = files.Read(kDefaultLanguage, QStringLiteral("0"));
-    all.HelpPrefix = files.Read(kHelp, QStringLiteral("K904"));
+    settings.HelpPrefix = files.Read(kHelp, QStringLiteral("K904"));
     // the index names an element of the language list, or it is the default's
     const QString languages = files.Read(kLanguage, kDefaultLanguages);
     const qsizetype languageCount = SplitList(languages).size();
-    all.LanguageIndex = numberIn(defaultLanguage, 0, int(languageCount) - 1, 0);
+    settings.LanguageIndex = numberIn(defaultLanguage, 0, int(languageCount) - 1, 0);
     // picture number = PicID + 1, kept within an int
-    all.PictureNumber = numberIn(files.Read(kPicId, QStringLiteral("0")), 0, INT_MAX - 1, 0) + 1;
-    all.LanguageName = ListElement(languages, all.LanguageIndex);
+    settings.PictureNumber = numberIn(files.Read(kPicId, QStringLiteral("0")), 0, INT_MAX - 1, 0) + 1;
+    settings.LanguageName = ListElement(languages, settings.LanguageIndex);
     // any number but 0 ticks a box, as it always has
     const auto box = [&files](const QString& key) {
         return numberIn(files.Read(key, QStringLiteral("0")), INT_MIN, INT_MAX, 0) != 0;
     };
-    all.CheckBeforeWrite = box(kCheckBeforeWrite);
-    all.VerifyAfterWrite = box(kVerifyAfterWrite);
-    all.RecentFiles = RecentFiles();
+    settings.CheckBeforeWrite = box(kCheckBeforeWrite);
+    settings.VerifyAfterWrite = box(kVerifyAfterWrite);
+    settings.RecentFiles = RecentFiles();
 }
 
-bool TSysInfo::Save(const TAppSettings& all) const {
+bool TSysInfo::Save(const TAppSettings& settings) const {
     return Write([&](TIniFile& file) {
-        file.WriteString(kSection, kCom, all.PortName);
-        file.WriteString(kSection, kDefaultLanguage, QString::number(all.LanguageIndex));
-        file.WriteString(kSection, kPicId, QString::number(all.PictureNumber - 1));
+        file.WriteString(kSection, kCom, settings.PortName);
+        file.WriteString(kSection, kDefaultLanguage, QString::number(settings.LanguageIndex));
+        file.WriteString(kSection, kPicId, QString::number(settings.PictureNumber - 1));
         // the write window's boxes appear in the file once a user has ticked one
         const auto writeSwitch = [&file](const QString& key, bool on) {
             if (on || file.HasKey(kSection, key))
                 file.WriteString(kSection, key, QString::number(int(on)));
         };
-        writeSwitch(kCheckBeforeWrite, all.CheckBeforeWrite);
-        writeSwitch(kVerifyAfterWrite, all.VerifyAfterWrite);
+        writeSwitch(kCheckBeforeWrite, settings.CheckBeforeWrite);
+        writeSwitch(kVerifyAfterWrite, settings.VerifyAfterWrite);
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-struct TCore;
 class TChannelSelection;
 class TDocument;
 class TLanguage;
@@ -13,14 +12,15 @@ class TLanguage;
 class TEditorHost {
 public:
     virtual ~TEditorHost() = default;
-    virtual TCore& Core() = 0;
     // The image being edited: windows read it and change it only through it.
     virtual TDocument& Document() = 0;
     // The channel the channel windows and the navigation tree show.
     virtual TChannelSelection& Selection() = 0;
     virtual const TLanguage& Messages() const = 0;
-    // The current language file; translate only when the language index is above 0.
+    // The current language file; windows translate themselves from it only while
+    // Translating() (a language other than the built-in texts is chosen).
     virtual QString LanguageFile() const = 0;
+    virtual bool Translating() const = 0;
     // A short note in the status bar, for what a store did that needs no box ("446.007 MHz
     // is off the raster; 446.00625 MHz stored").
     virtual void ShowStatusNote(const QString& text) = 0;
