@@ -207,6 +207,10 @@ void TMainWindow::OpenFileNamed(const QString& path) {
     files_.OpenFile(path);
 }
 
+const TCatalogue& TMainWindow::Catalogue() const {
+    return TCatalogue::BuiltIn();
+}
+
 const TLanguage& TMainWindow::Messages() const {
     return state_.Messages;
 }

@@ -35,6 +35,7 @@ public:
     ~TMainWindow() override;
 
     // TEditorHost
+    const TCatalogue& Catalogue() const override;
     TDocument& Document() override;
     TChannelSelection& Selection() override;
     const TLanguage& Messages() const override;

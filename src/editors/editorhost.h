@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class TCatalogue;
 class TChannelSelection;
 class TDocument;
 class TLanguage;
@@ -12,6 +13,8 @@ class TLanguage;
 class TEditorHost {
 public:
     virtual ~TEditorHost() = default;
+    // The models, bands and start-up switches.
+    virtual const TCatalogue& Catalogue() const = 0;
     // The image being edited: windows read it and change it only through it.
     virtual TDocument& Document() = 0;
     // The channel the channel windows and the navigation tree show.

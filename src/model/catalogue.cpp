@@ -7,7 +7,8 @@ const TCatalogue& TCatalogue::BuiltIn() {
     return catalogue;
 }
 
-TCatalogue::TCatalogue() : appTitle_(QStringLiteral("K-904")) {
+TCatalogue::TCatalogue(const TCatalogueSwitches& switches)
+    : switches_(switches), appTitle_(QStringLiteral("K-904")) {
     bands_.AddBand(QStringLiteral("134 - 174MHz"), band::Vhf134);
     bands_.AddBand(QStringLiteral("200 - 260MHz"), band::Vhf200);
     bands_.AddBand(QStringLiteral("320 - 400MHz"), band::Uhf320);

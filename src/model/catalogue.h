@@ -12,23 +12,32 @@ constexpr quint8 Uhf320 = 0xF2;
 constexpr quint8 Uhf400 = 0xF3;
 } // namespace band
 
+// Start-up switches that come with the models. The program ships with all of them off;
+// tests turn them on to reach the windows' other behaviour.
+struct TCatalogueSwitches {
+    // Factory mode stamps the leave-factory time and lets the serial number be edited.
+    bool factoryMode = false;
+    // The VOX window offers the receive inhibit choice.
+    bool receiveInhibitShown = false;
+    // Program > Test Online is offered.
+    bool onlineTest = false;
+};
+
 // The models and bands the program knows, with the title and switches that go with them.
-// Built once; nothing changes it afterwards, so everyone may read the one built-in
-// catalogue without passing it along.
+// Nothing changes a catalogue once built; everyone may read the built-in one without
+// passing it along.
 class TCatalogue {
 public:
     static const TCatalogue& BuiltIn();
+    explicit TCatalogue(const TCatalogueSwitches& switches = {});
 
     const TMacList& Models() const { return models_; }
     const TFrqList& Bands() const { return bands_; }
     const QString& AppTitle() const { return appTitle_; }
     quint32 BaudRate() const { return 9600; }
-    // Factory mode stamps the leave-factory time and lets the serial number be edited.
-    bool FactoryMode() const { return false; }
-    // Whether the VOX window offers the receive inhibit choice.
-    bool ReceiveInhibitShown() const { return false; }
-    // Whether Program > Test Online is offered.
-    bool OnlineTest() const { return false; }
+    bool FactoryMode() const { return switches_.factoryMode; }
+    bool ReceiveInhibitShown() const { return switches_.receiveInhibitShown; }
+    bool OnlineTest() const { return switches_.onlineTest; }
 
     // `current` with the model `code` of band `bandCode` made current. The band code picks
     // the band text (an unknown code stands for "400 - 520MHz"), which decides between the
@@ -41,8 +50,7 @@ public:
     bool KnowsModelCode(const QString& code) const { return models_.ChannelCountOf(code) != 0; }
 
 private:
-    TCatalogue();
-
+    TCatalogueSwitches switches_;
     TMacList models_;
     TFrqList bands_;
     QString appTitle_;

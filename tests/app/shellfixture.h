@@ -12,6 +12,7 @@
 #include "editors/editorhost.h"
 #include "editors/editorwindow.h"
 #include "i18nui/msgbox.h"
+#include "model/catalogue.h"
 #include "model/channelselection.h"
 
 #include <QApplication>
@@ -184,7 +185,9 @@ struct ShellFixture {
     }
 
     QString programDir() const { return dir.path() + QStringLiteral("/program/"); }
-    TALL& all() { return db->Core.All; }
+    TAppSettings& settings() { return db->Settings; }
+    TDocument& document() { return db->Document; }
+    const TModelIdentity& model() { return db->Document.Model(); }
     // An edit through the document, as a window makes one: the document is modified.
     void Edit(int address = addr::SquelchLevel, quint8 value = 7) {
         db->Document.Write(address, QByteArray(1, char(value)), QStringLiteral("edit"));

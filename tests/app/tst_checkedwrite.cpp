@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include "model/catalogue.h"
+
 #include <QtTest>
 
 namespace {
@@ -25,11 +27,11 @@ const QString kWriteOk = QStringLiteral("Writing Completed.");
 
 // A radio's image of the band, with a byte the program would repair when it takes it.
 Image radioImage(quint8 bandCode) {
-    TCore core;
-    core.StartUp(QString());
-    core.ApplyModel(QStringLiteral("T47C"), bandCode, true);
-    BuildNewImage(core, QDateTime(QDate(2023, 2, 3), QTime(4, 5, 6)));
-    Image image = core.All.image;
+    TRadioData data;
+    data.model = TCatalogue::BuiltIn().WithModel(TCatalogue::BuiltIn().FirstModel(),
+                                                 QStringLiteral("T47C"), bandCode);
+    BuildNewImage(data, QDateTime(QDate(2023, 2, 3), QTime(4, 5, 6)));
+    Image image = data.image;
     image[addr::SquelchLevel] = 0x0A;
     return image;
 }
@@ -92,8 +94,8 @@ private:
 void CheckedWriteTest::boxesAreRemembered() {
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    QVERIFY(!f.all().CheckBeforeWrite);
-    QVERIFY(!f.all().VerifyAfterWrite);
+    QVERIFY(!f.settings().CheckBeforeWrite);
+    QVERIFY(!f.settings().VerifyAfterWrite);
     bool offAtFirst = false;
     playUser(f, [&](QDialog& d) {
         offAtFirst = !box(d, "cbCheck")->isChecked() && !box(d, "cbVerify")->isChecked();
@@ -101,12 +103,12 @@ void CheckedWriteTest::boxesAreRemembered() {
     });
     f.frame->Action(command::WriteToRadio)->trigger();
     QVERIFY(offAtFirst);
-    QVERIFY(f.all().VerifyAfterWrite);
-    QVERIFY(!f.all().CheckBeforeWrite);
+    QVERIFY(f.settings().VerifyAfterWrite);
+    QVERIFY(!f.settings().CheckBeforeWrite);
 
     // kept in SysInfo.Ini and read back by the next run
     const TSysInfo sysInfo(f.programDir(), f.userDir.path());
-    QVERIFY(sysInfo.Save(f.db->Settings()));
+    QVERIFY(sysInfo.Save(f.db->Settings));
     TAppSettings next;
     sysInfo.Load(next);
     QVERIFY(next.VerifyAfterWrite);
@@ -131,8 +133,8 @@ void CheckedWriteTest::checkAsksBeforeWritingAnotherBand() {
     QVERIFY(!sim.Path().isEmpty());
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.all().PortName = sim.Path();
-    f.all().CheckBeforeWrite = true;
+    f.settings().PortName = sim.Path();
+    f.settings().CheckBeforeWrite = true;
     f.messages.answers = {answer};
     const int backupsBefore = backupCount();
     bool readyAgain = false;
@@ -160,7 +162,7 @@ void CheckedWriteTest::checkAsksBeforeWritingAnotherBand() {
     } else {
         QCOMPARE(f.messages.texts.mid(1), QStringList{kWriteOk});
         QTRY_COMPARE(sim.Dumped().left(addr::WriteSize).toHex(' '),
-                     bytes(f.all().image, 0, addr::WriteSize).toHex(' '));
+                     bytes(f.document().image(), 0, addr::WriteSize).toHex(' '));
         QCOMPARE(quint8(sim.Dumped().at(addr::BandCode)), quint8(0xF3));
     }
 }
@@ -180,8 +182,8 @@ void CheckedWriteTest::verifyCatchesAWrongByte() {
     TSimRadio sim(radioImage(0xF3), faults, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.all().PortName = sim.Path();
-    f.all().VerifyAfterWrite = true;
+    f.settings().PortName = sim.Path();
+    f.settings().VerifyAfterWrite = true;
     const int backupsBefore = backupCount();
     int barMaximum = 0;
     playUser(f, [&](QDialog& d) {
@@ -203,7 +205,7 @@ void CheckedWriteTest::readKeepsABackup() {
     TSimRadio sim(radio, {}, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.all().PortName = sim.Path();
+    f.settings().PortName = sim.Path();
     const QStringList before = QDir(BackupFolder()).entryList(QDir::Files);
     playUser(f, [&](QDialog& d) {
         if (pressOk(d)) QVERIFY(QTest::qWaitFor([&d] { return !d.isVisible(); }, 15000));
@@ -220,7 +222,7 @@ void CheckedWriteTest::readKeepsABackup() {
     const QByteArray file = kept.readAll();
     // the bytes as the radio sent them; the document holds them repaired
     QCOMPARE(file.mid(16, addr::ImageSize).toHex(' '), bytes(radio).toHex(' '));
-    QCOMPARE(f.all().image[addr::SquelchLevel], quint8(5));
+    QCOMPARE(f.document().image()[addr::SquelchLevel], quint8(5));
 }
 
 QTEST_MAIN(CheckedWriteTest)

@@ -23,7 +23,7 @@ namespace {
 QString vhfFile(ShellFixture& f, const QString& name) {
     const QString path = f.dir.filePath(name);
     f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz"));
-    f.all().image[addr::channel(1)] = 0x25;
+    f.document().image()[addr::channel(1)] = 0x25;
     f.desktop.saveNames = {path};
     f.frame->Files().SaveAs();
     return path;
@@ -134,7 +134,7 @@ void DesktopFilesTest::startupFileOpensByTheOpenRules() {
     // a fresh start with the file named, as "k904 start.dat" does
     f.Start();
     QVERIFY(f.frame->Files().OpenFile(StartupFileOf({"k904", good})));
-    QCOMPARE(f.all().ModelName, QStringLiteral("K-904(VHF)"));
+    QCOMPARE(f.model().name, QStringLiteral("K-904(VHF)"));
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904 [%1]").arg(good));
     QVERIFY(f.messages.texts.isEmpty());
 
@@ -145,7 +145,7 @@ void DesktopFilesTest::startupFileOpensByTheOpenRules() {
              QStringList{QStringLiteral("The file %1 cannot be opened.\nNot a data file: it holds "
                                         "0 bytes, a data file holds 464.")
                              .arg(QDir::toNativeSeparators(bad))});
-    QCOMPARE(f.all().ModelName, QStringLiteral("K-904(UHF)"));
+    QCOMPARE(f.model().name, QStringLiteral("K-904(UHF)"));
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
 }
 
@@ -159,7 +159,7 @@ void DesktopFilesTest::droppedDataFileOpens() {
     QVERIFY(!drop(f.frame.get(), {QUrl::fromLocalFile(text)}));
     QVERIFY(!drop(f.frame.get(), {QUrl(QStringLiteral("https://example.org/r.dat"))}));
     QVERIFY(!drop(f.frame.get(), {QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)}));
-    QCOMPARE(f.all().ModelName, QStringLiteral("K-904(UHF)"));
+    QCOMPARE(f.model().name, QStringLiteral("K-904(UHF)"));
 
     // unsaved edits are offered for saving first, as Open does
     f.Edit();
@@ -168,7 +168,7 @@ void DesktopFilesTest::droppedDataFileOpens() {
     // a cell being edited is ended first, into the image it was typed into
     QCOMPARE(f.log.value(0), QStringLiteral("end-cell-editing"));
     QCOMPARE(f.messages.texts, QStringList{"Do you wish to save the changes?"});
-    QCOMPARE(f.all().ModelName, QStringLiteral("K-904(VHF)"));
+    QCOMPARE(f.model().name, QStringLiteral("K-904(VHF)"));
     QCOMPARE(f.frame->Files().FileName(), path);
     QVERIFY(!f.log.contains(QStringLiteral("open-dialog")));
 }
@@ -214,7 +214,7 @@ void DesktopFilesTest::recentFileThatIsGone() {
     f.frame->Files().SaveAs();
     QVERIFY(QFile::remove(gone));
     f.frame->Files().New();
-    const auto before = f.all().image;
+    const auto before = f.document().image();
 
     f.frame->RecentFiles()->Menu()->actions().at(0)->trigger();
     QCOMPARE(f.messages.texts,
@@ -222,7 +222,7 @@ void DesktopFilesTest::recentFileThatIsGone() {
                              .arg(QDir::toNativeSeparators(gone))});
     QCOMPARE(f.frame->RecentFiles()->Files(), QStringList{kept});
     QCOMPARE(recentMenu(f).size(), 1);
-    QVERIFY(f.all().image == before);
+    QVERIFY(f.document().image() == before);
     QCOMPARE(f.frame->Files().FileName(), QString());
 }
 

@@ -130,7 +130,7 @@ void EditingKeysTest::editingKeysActOnTheText() {
     QFETCH(QString, clipboard);
     EditorsFixture f;
     f.UseChannel1();
-    const Image before = f.all().image;
+    const Image before = f.document().image();
     const QString undo = f.db->Document.UndoText();
     QWidget* focused = focusOn(f, where);
     QLineEdit* edit = textOf(focused);
@@ -151,7 +151,7 @@ void EditingKeysTest::editingKeysActOnTheText() {
     QCOMPARE(f.log, QStringList{});
     QCOMPARE(f.messages.texts, QStringList{});
     QVERIFY(f.frame->isVisible());
-    QVERIFY(f.all().image == before);
+    QVERIFY(f.document().image() == before);
     QCOMPARE(f.db->Document.UndoText(), undo);
 }
 
@@ -175,7 +175,7 @@ void EditingKeysTest::acceleratorsStayOutsideTextFields() {
     QFETCH(QString, seen);
     EditorsFixture f;
     f.UseChannel1();
-    const Image before = f.all().image;
+    const Image before = f.document().image();
     f.Edit(addr::SquelchLevel, 7);
     QWidget* focused = focusOn(f, where);
     QCOMPARE(QApplication::focusWidget(), focused);
@@ -185,7 +185,7 @@ void EditingKeysTest::acceleratorsStayOutsideTextFields() {
 
     QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);
 
-    if (f.all().image == before) f.log << QStringLiteral("undone");
+    if (f.document().image() == before) f.log << QStringLiteral("undone");
     QVERIFY2((f.log + f.messages.texts).contains(seen), qPrintable(f.log.join(u',')));
     QVERIFY(f.frame->isVisible());
 }

@@ -34,8 +34,8 @@ struct Snapshot {
     QString model, band, file, caption;
     bool changed;
     Snapshot(ShellFixture& f)
-        : image(f.all().image), spare(f.all().spare), model(f.all().ModelName),
-          band(f.all().BandText), file(f.frame->Files().FileName()),
+        : image(f.document().image()), spare(f.document().Data().spare), model(f.model().name),
+          band(f.model().bandText), file(f.frame->Files().FileName()),
           caption(f.frame->windowTitle()), changed(f.modified()) {}
     bool operator==(const Snapshot&) const = default;
 };
@@ -222,14 +222,14 @@ void FileCommandsTest::openTakesModelBandAndRebuildsTheViews() {
     f.desktop.saveNames = {path};
     f.frame->Action(command::Save)->trigger();
     f.Start();
-    QCOMPARE(f.all().ModelName, QStringLiteral("K-904(UHF)"));
+    QCOMPARE(f.model().name, QStringLiteral("K-904(UHF)"));
 
     f.desktop.openNames = {path};
     f.frame->Action(command::Open)->trigger();
     QCOMPARE(f.desktop.lastFilter, QStringLiteral("Data File(*.dat)"));
-    QCOMPARE(f.all().ModelName, QStringLiteral("K-904(VHF)"));
-    QCOMPARE(f.all().BandText, QStringLiteral("134 - 174MHz"));
-    QCOMPARE(f.all().image[addr::channel(1)], quint8(0x25));
+    QCOMPARE(f.model().name, QStringLiteral("K-904(VHF)"));
+    QCOMPARE(f.model().bandText, QStringLiteral("134 - 174MHz"));
+    QCOMPARE(f.document().image()[addr::channel(1)], quint8(0x25));
     QCOMPARE(f.frame->Files().FileName(), path);
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904 [%1]").arg(path));
     QCOMPARE(f.frame->StatusPanels()->PanelText(4), QStringLiteral("K-904(VHF)"));
@@ -344,7 +344,7 @@ void FileCommandsTest::unsavedEditsAreOfferedForSaving() {
     QCOMPARE(QFileInfo::exists(f.dir.filePath(QStringLiteral("kept.dat"))), answer == msgbox::Yes);
     if (command == QLatin1String(command::New)) {
         // a new image: the edit is gone, no file, nothing to save
-        QCOMPARE(f.all().image[addr::SquelchLevel], quint8(5));
+        QCOMPARE(f.document().image()[addr::SquelchLevel], quint8(5));
         QCOMPARE(f.frame->Files().FileName(), QString());
         QVERIFY(!f.modified());
     }
@@ -388,8 +388,8 @@ void FileCommandsTest::editsStayWhenSavingStops() {
     QVERIFY(f.frame->isVisible());
     QVERIFY(!f.log.contains(QStringLiteral("open-dialog")));
     QVERIFY(!f.log.contains(QStringLiteral("dialog:fReadRadio")));
-    QCOMPARE(f.all().image[addr::SquelchLevel], quint8(7));
-    QCOMPARE(f.all().ModelName, QStringLiteral("K-904(UHF)"));
+    QCOMPARE(f.document().image()[addr::SquelchLevel], quint8(7));
+    QCOMPARE(f.model().name, QStringLiteral("K-904(UHF)"));
     QVERIFY(f.modified());
     QVERIFY(f.db->Document.CanUndo());
 }

@@ -209,8 +209,8 @@ void FileToolsTest::backupFolderOpens() {
 
 void FileToolsTest::previewTranslates() {
     ShellFixture f;
-    f.all().LanguageIndex = 1;
-    f.all().LanguageName = QStringLiteral("Chinese");
+    f.settings().LanguageIndex = 1;
+    f.settings().LanguageName = QStringLiteral("Chinese");
     f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("in.csv")), kList)};
     QString summary;
     QString skipped;

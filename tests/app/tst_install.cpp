@@ -113,8 +113,8 @@ void InstallTest::installedProgramFindsItsFilesAndKeepsSettingsWithTheUser() {
     db.SysInfo.LanguageLists(QStringLiteral("Chinese"), names, languages);
     QCOMPARE(languages, (QStringList{"English", "Chinese"}));
     QCOMPARE(names, (QStringList{QString::fromUtf8("英文"), QString::fromUtf8("中文")}));
-    db.Core.All.PortName = QStringLiteral("ttyUSB0");
-    db.SaveConfiguration(db.Settings().RecentFiles);
+    db.Settings.PortName = QStringLiteral("ttyUSB0");
+    db.SaveConfiguration(db.Settings.RecentFiles);
     QCOMPARE(TIniFile(user.filePath(QStringLiteral("SysInfo.Ini")))
                  .ReadString(QStringLiteral("SysInfo"), QStringLiteral("Com"), {}),
              QStringLiteral("ttyUSB0"));

@@ -30,10 +30,10 @@ QMap<QString, QString> windowKeys() {
     f.frame->Translate(collector);
     TfSetLanguage language(f.all(), {}, {});
     TranslateForm(&language, collector, true);
-    TAboutBox about(f.all().AppTitle, QString());
+    TAboutBox about(TCatalogue::BuiltIn().AppTitle(), QString());
     TranslateForm(&about, collector, true);
     for (const auto picker : {TPortWindow::Picker::ComButtons, TPortWindow::Picker::DeviceList}) {
-        TPortWindow port(f.all().PortName, {}, QString(), false, nullptr, picker);
+        TPortWindow port(f.settings().PortName, {}, QString(), false, nullptr, picker);
         TranslateForm(&port, collector, true);
     }
     TReadRadioWindow read(f.db->Document, {f.db->Messages, QString(), false}, {});
@@ -127,8 +127,8 @@ void LanguageFilesTest::everyMessageIsTranslated() {
 
 void LanguageFilesTest::shippedConfigurationStartsInEnglish() {
     ShellFixture f;
-    QCOMPARE(f.all().LanguageName, QStringLiteral("English"));
-    QCOMPARE(f.all().LanguageIndex, 0);
+    QCOMPARE(f.settings().LanguageName, QStringLiteral("English"));
+    QCOMPARE(f.settings().LanguageIndex, 0);
     QStringList names, files;
     f.db->SysInfo.LanguageLists(QStringLiteral("English"), names, files);
     QCOMPARE(files, (QStringList{"English", "Chinese"}));

@@ -75,7 +75,7 @@ void LifecycleTest::closeSequence() {
     QFETCH(bool, fileWritten);
     ShellFixture f;
     if (changed) f.Edit();
-    f.all().PortName = QStringLiteral("COM7"); // as the port dialog would leave it
+    f.settings().PortName = QStringLiteral("COM7"); // as the port dialog would leave it
     f.messages.answers.assign(answers.begin(), answers.end());
     const QString path = saveName.isEmpty() ? QString() : f.dir.filePath(saveName);
     f.desktop.saveNames = {path};
@@ -96,10 +96,10 @@ void LifecycleTest::newcomerStartsInEnglishAndWritesTheConfiguration() {
     ShellFixture f(false);
     const QString config = f.programDir() + QStringLiteral("SysInfo.Ini");
     QVERIFY(!QFileInfo::exists(config));
-    QCOMPARE(f.all().LanguageName, QStringLiteral("English"));
-    QCOMPARE(f.all().LanguageIndex, 0);
-    QCOMPARE(f.all().HelpPrefix, QStringLiteral("K904"));
-    QCOMPARE(f.all().PortName, QStringLiteral("COM1"));
+    QCOMPARE(f.settings().LanguageName, QStringLiteral("English"));
+    QCOMPARE(f.settings().LanguageIndex, 0);
+    QCOMPARE(f.settings().HelpPrefix, QStringLiteral("K904"));
+    QCOMPARE(f.settings().PortName, QStringLiteral("COM1"));
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
 
     QTest::keyClick(f.frame.get(), Qt::Key_X, Qt::ControlModifier);
@@ -122,8 +122,8 @@ void LifecycleTest::languageChange() {
     f.desktop.runDialog = chooseSecondLanguage;
     f.frame->Action(command::LanguageSetup)->trigger();
 
-    QCOMPARE(f.all().LanguageName, QStringLiteral("Chinese"));
-    QCOMPARE(f.all().LanguageIndex, 1);
+    QCOMPARE(f.settings().LanguageName, QStringLiteral("Chinese"));
+    QCOMPARE(f.settings().LanguageIndex, 1);
     QVERIFY(f.modified()); // the edits stay, still to be saved
     QVERIFY(f.messages.texts.isEmpty());
     // message texts, menus, toolbar hints, tree and status bar follow the new language
@@ -179,7 +179,7 @@ void LifecycleTest::startsInTheConfiguredLanguage() {
     config.WriteString(kSection, QStringLiteral("Com"), QStringLiteral("com3"));
     QVERIFY(config.Save(f.programDir() + QStringLiteral("SysInfo.Ini")));
     f.Start();
-    QCOMPARE(f.all().PortName, QStringLiteral("COM3"));
+    QCOMPARE(f.settings().PortName, QStringLiteral("COM3"));
     QCOMPARE(f.frame->Action(command::Open)->text(), QString::fromUtf8("打开(&O)"));
     QCOMPARE(f.frame->Tree()->topLevelItem(0)->child(0)->text(0), QString::fromUtf8("电台信息"));
     QCOMPARE(f.frame->StatusPanels()->PanelText(3), QString::fromUtf8("端口：COM3"));
@@ -261,10 +261,10 @@ void LifecycleTest::outOfRangeSettingsStartWithTheDefaults() {
     file.close();
     f.Start();
     QVERIFY(f.frame->isVisible());
-    QCOMPARE(f.all().LanguageIndex, index);
-    QCOMPARE(f.all().LanguageName,
+    QCOMPARE(f.settings().LanguageIndex, index);
+    QCOMPARE(f.settings().LanguageName,
              index == 0 ? QStringLiteral("English") : QStringLiteral("Chinese"));
-    QCOMPARE(f.all().PictureNumber, picture);
+    QCOMPARE(f.settings().PictureNumber, picture);
     QCOMPARE(f.frame->Action(command::Open)->text(),
              index == 0 ? QStringLiteral("&Open") : QString::fromUtf8("打开(&O)"));
     // what the program writes back is in range, so the next start is a plain one

@@ -134,7 +134,7 @@ void LinkDialogsTest::readCompletes() {
     QVERIFY(!sim.Path().isEmpty());
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.all().PortName = sim.Path();
+    f.settings().PortName = sim.Path();
     saveDocument(f);
     QVERIFY(!f.modified());
 
@@ -160,14 +160,14 @@ void LinkDialogsTest::readCompletes() {
     QVERIFY2(seen.log.startsWith(QStringLiteral("06 ")), qPrintable(seen.log.left(40)));
 
     // the radio's image, as the program repairs it, with the model and band it reported
-    TCore expected;
+    TLinkTestData expected;
     PrepareCore(expected);
-    expected.All.image = radioImage;
-    expected.ApplyModel(QStringLiteral("T47C"), 0xF1, true);
+    expected.image = radioImage;
+    expected.model = TCatalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), 0xF1);
     NormaliseImage(expected);
-    QCOMPARE(Bytes(f.all().image).toHex(' '), Bytes(expected.All.image).toHex(' '));
-    QCOMPARE(f.all().ModelName, QStringLiteral("K-904(VHF)"));
-    QCOMPARE(f.all().BandText, QStringLiteral("200 - 260MHz"));
+    QCOMPARE(Bytes(f.document().image()).toHex(' '), Bytes(expected.image).toHex(' '));
+    QCOMPARE(f.model().name, QStringLiteral("K-904(VHF)"));
+    QCOMPARE(f.model().bandText, QStringLiteral("200 - 260MHz"));
     QVERIFY(f.modified());
 
     // the document no longer belongs to the file, and every view shows the new image
@@ -204,7 +204,7 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
     QVERIFY(!sim.Path().isEmpty());
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.all().PortName = sim.Path();
+    f.settings().PortName = sim.Path();
     const QString file = saveDocument(f);
     f.Edit();                          // unsaved edits a failed read must not lose
     f.messages.answers = {msgbox::No}; // not saved before the read
@@ -238,7 +238,7 @@ void LinkDialogsTest::cancelDuringTheRead() {
     TSimRadio sim(RadioImage(0xF1), {}, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.all().PortName = sim.Path();
+    f.settings().PortName = sim.Path();
     const QString file = saveDocument(f);
     const TDocumentState before = TDocumentState::Of(f.db->Document);
 
@@ -266,14 +266,14 @@ void LinkDialogsTest::cancelDuringTheRead() {
     });
     f.frame->Action(command::ReadFromRadio)->trigger();
     QCOMPARE(f.messages.texts, QStringList{kReadOk});
-    QCOMPARE(f.all().BandText, QStringLiteral("200 - 260MHz"));
+    QCOMPARE(f.model().bandText, QStringLiteral("200 - 260MHz"));
 }
 
 void LinkDialogsTest::writesTwiceInOneWindow() {
     TSimRadio sim(RadioImage(0xF3), {}, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.all().PortName = sim.Path();
+    f.settings().PortName = sim.Path();
     QByteArray channel2;
     for (int a = addr::channel(2); a < addr::channel(3); ++a)
         channel2 += char(a);
@@ -290,7 +290,7 @@ void LinkDialogsTest::writesTwiceInOneWindow() {
             readyAgain << (d.isVisible() && button(d, "btnOk")->isEnabled() &&
                            bar(d)->value() == 0);
             // the document's bytes up to the write time just stamped in it
-            const QByteArray sent = Bytes(f.all().image, 0, addr::WriteSize);
+            const QByteArray sent = Bytes(f.document().image(), 0, addr::WriteSize);
             radioHoldsIt << QTest::qWaitFor(
                 [&] { return sim.Dumped().left(addr::WriteSize) == sent; }, 5000);
         }
@@ -343,7 +343,7 @@ void LinkDialogsTest::failedWrite() {
     TSimRadio sim(RadioImage(0xF3), options, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.all().PortName = sim.Path();
+    f.settings().PortName = sim.Path();
 
     Seen seen;
     bool stayedOpen = false;
@@ -380,7 +380,7 @@ void LinkDialogsTest::portCannotBeOpened() {
     QFETCH(QString, command);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.all().PortName = f.dir.filePath(QStringLiteral("no-such-port"));
+    f.settings().PortName = f.dir.filePath(QStringLiteral("no-such-port"));
     f.Edit();
     const TDocumentState before = TDocumentState::Of(f.db->Document);
     Seen seen;
@@ -414,9 +414,9 @@ void LinkDialogsTest::dialogsTranslateThemselves() {
     QFETCH(QString, section);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.all().PortName = f.dir.filePath(QStringLiteral("no-such-port"));
-    f.all().LanguageName = QStringLiteral("Chinese");
-    f.all().LanguageIndex = 1;
+    f.settings().PortName = f.dir.filePath(QStringLiteral("no-such-port"));
+    f.settings().LanguageName = QStringLiteral("Chinese");
+    f.settings().LanguageIndex = 1;
     QStringList shown;
     f.desktop.runDialog = [&shown](QDialog& d) {
         d.show();

@@ -76,8 +76,8 @@ void MainWindowTest::startsWithTreeStatusBarAndCaption() {
     QCOMPARE(bar->PanelText(6), QString());
 
     // a new image of the first model: identity stamped, the rest at its defaults
-    QCOMPARE(f.all().image[addr::BandCode], quint8(0xF3));
-    QCOMPARE(f.all().image[addr::SquelchLevel], quint8(0x05));
+    QCOMPARE(f.document().image()[addr::BandCode], quint8(0xF3));
+    QCOMPARE(f.document().image()[addr::SquelchLevel], quint8(0x05));
     // the channel table opens at start
     QVERIFY(f.editor(TEditorKind::ChannelTable));
     // the clock runs
@@ -481,7 +481,7 @@ void MainWindowTest::windowArrangement() {
 
 void MainWindowTest::firstPresentPortReplacesAnAbsentOne() {
     ShellFixture f(true, {QStringLiteral("ttyS0"), QStringLiteral("ttyUSB0")});
-    QCOMPARE(f.all().PortName, QStringLiteral("ttyS0"));
+    QCOMPARE(f.settings().PortName, QStringLiteral("ttyS0"));
     QCOMPARE(f.frame->StatusPanels()->PanelText(3), QStringLiteral("Port: ttyS0"));
 }
 
@@ -493,7 +493,7 @@ void MainWindowTest::configuredDeviceThatIsThereIsKept() {
     QVERIFY(config.Save(f.programDir() + QStringLiteral("SysInfo.Ini")));
     f.desktop.existing = {QStringLiteral("/dev/pts/7")};
     f.Start();
-    QCOMPARE(f.all().PortName, QStringLiteral("/dev/pts/7"));
+    QCOMPARE(f.settings().PortName, QStringLiteral("/dev/pts/7"));
     QCOMPARE(f.frame->StatusPanels()->PanelText(3), QStringLiteral("Port: /dev/pts/7"));
 }
 
@@ -502,7 +502,7 @@ void MainWindowTest::changeModel() {
     f.Edit();
     f.messages.answers = {msgbox::No};
     QVERIFY(!f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz")));
-    QCOMPARE(f.all().ModelName, QStringLiteral("K-904(UHF)"));
+    QCOMPARE(f.model().name, QStringLiteral("K-904(UHF)"));
     QVERIFY(f.modified());
 
     // Yes to clearing; No to saving the edits that New then offers to save
@@ -511,10 +511,10 @@ void MainWindowTest::changeModel() {
     QVERIFY(f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("200 - 260MHz")));
     QCOMPARE(f.messages.texts,
              (QStringList{"Do you wish to Clear Data?", "Do you wish to save the changes?"}));
-    QCOMPARE(f.all().ModelName, QStringLiteral("K-904(VHF)"));
-    QCOMPARE(f.all().BandText, QStringLiteral("200 - 260MHz"));
-    QCOMPARE(f.all().BandLower, 200.0);
-    QCOMPARE(f.all().image[addr::BandCode], quint8(0xF1));
+    QCOMPARE(f.model().name, QStringLiteral("K-904(VHF)"));
+    QCOMPARE(f.model().bandText, QStringLiteral("200 - 260MHz"));
+    QCOMPARE(f.model().bandLower, 200.0);
+    QCOMPARE(f.document().image()[addr::BandCode], quint8(0xF1));
     QVERIFY(!f.modified());
     QCOMPARE(f.frame->StatusPanels()->PanelText(4), QStringLiteral("K-904(VHF)"));
     QCOMPARE(f.frame->StatusPanels()->PanelText(5), QStringLiteral("200 - 260MHz"));
@@ -527,7 +527,7 @@ void MainWindowTest::documentReplacedAfterARead() {
     QVERIFY(f.frame->Files().Save());
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904 [%1]").arg(path));
     f.log.clear();
-    f.db->Document.TakeRadioImage(f.all().image, QStringLiteral("T47C")); // a completed read
+    f.db->Document.TakeRadioImage(f.document().image(), QStringLiteral("T47C")); // a completed read
     QCOMPARE(f.frame->Files().FileName(), QString());
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*")); // the read is not saved yet
     QCOMPARE(f.log, QStringList{"reload:10"}); // the open table shows the image read

@@ -132,8 +132,8 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
     QFETCH(QString, language);
     ShellFixture f;
     if (!language.isEmpty()) {
-        f.all().LanguageName = language;
-        f.all().LanguageIndex = 1;
+        f.settings().LanguageName = language;
+        f.settings().LanguageIndex = 1;
         f.db->LoadMessages();
     }
     TEditorWindows& editors = f.frame->Editors();
@@ -294,8 +294,8 @@ void PrintCommandsTest::exportFailureIsShown() {
 
 void PrintCommandsTest::printoutFollowsTheLanguage() {
     ShellFixture f;
-    f.all().LanguageName = QStringLiteral("Chinese");
-    f.all().LanguageIndex = 1;
+    f.settings().LanguageName = QStringLiteral("Chinese");
+    f.settings().LanguageIndex = 1;
     f.db->LoadMessages();
     QString exportText;
     f.desktop.runDialog = [&](QDialog& d) {
@@ -309,7 +309,7 @@ void PrintCommandsTest::printoutFollowsTheLanguage() {
              QString::fromUtf8("信道信息"));
 
     // the design texts until a language is chosen, whatever the language name says
-    f.all().LanguageIndex = 0;
+    f.settings().LanguageIndex = 0;
     f.db->Document.Write(addr::channel(1), channelRecord(), QStringLiteral("RX Frequency"));
     f.frame->Action(command::PrintPreview)->trigger();
     QCOMPARE(exportText, QStringLiteral("Export PDF..."));

@@ -91,7 +91,7 @@ void SetPortTest::comButtonsShowWhatIsPresent() {
     QFETCH(QStringList, present);
     QFETCH(QList<int>, enabled);
     QFETCH(int, checked);
-    TALL all;
+    TAppSettings all;
     all.PortName = portName;
     TPortWindow d(all.PortName, comPorts(present), QString(), all.LanguageIndex > 0, nullptr,
                   TPortWindow::Picker::ComButtons);
@@ -138,7 +138,7 @@ void SetPortTest::comButtonChoice() {
     QFETCH(int, click);
     QFETCH(QString, press);
     QFETCH(QString, result);
-    TALL all;
+    TAppSettings all;
     all.PortName = portName;
     TPortWindow d(all.PortName, comPorts({"COM1", "COM3"}), QString(), all.LanguageIndex > 0,
                   nullptr, TPortWindow::Picker::ComButtons);
@@ -156,7 +156,7 @@ void SetPortTest::comButtonCaptionsFollowTheLanguageFile() {
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write("[fSetPort]\nfSetPort.Caption=Serial\nlbName.Caption=Port-\ncxPort1.Caption=X\n");
     out.close();
-    TALL all;
+    TAppSettings all;
     all.PortName = QStringLiteral("COM1");
     for (const int index : {0, 1}) {
         all.LanguageIndex = index;
@@ -176,7 +176,7 @@ void SetPortTest::comButtonCaptionsFollowTheLanguageFile() {
 }
 
 void SetPortTest::deviceListShowsWhatTheSystemKnows() {
-    TALL all;
+    TAppSettings all;
     all.PortName = QStringLiteral("ttyUSB0");
     TPortWindow d(all.PortName, devices(), QString(), all.LanguageIndex > 0, nullptr,
                   TPortWindow::Picker::DeviceList);
@@ -205,7 +205,7 @@ void SetPortTest::configuredDeviceIsChosen_data() {
 void SetPortTest::configuredDeviceIsChosen() {
     QFETCH(QString, portName);
     QFETCH(int, row);
-    TALL all;
+    TAppSettings all;
     all.PortName = portName;
     TPortWindow d(all.PortName, devices(), QString(), all.LanguageIndex > 0, nullptr,
                   TPortWindow::Picker::DeviceList);
@@ -258,7 +258,7 @@ void SetPortTest::deviceChoice() {
     QFETCH(QString, result);
     ScriptedMessages messages;
     if (answer) messages.answers = {answer};
-    TALL all;
+    TAppSettings all;
     all.PortName = portName;
     TPortWindow d(all.PortName, devices(), QString(), all.LanguageIndex > 0, nullptr,
                   TPortWindow::Picker::DeviceList);
@@ -304,7 +304,7 @@ void SetPortTest::choiceReachesStatusBarAndConfiguration() {
     };
     f.frame->ToolbarButton(command::CommunicationPort)->click();
     QCOMPARE(f.log, (QStringList{"end-cell-editing", "dialog:fSetPort"}));
-    QCOMPARE(f.all().PortName, QStringLiteral("ttyUSB1"));
+    QCOMPARE(f.settings().PortName, QStringLiteral("ttyUSB1"));
     QCOMPARE(f.frame->StatusPanels()->PanelText(3), QStringLiteral("Port: ttyUSB1"));
 
     f.frame->Action(command::Exit)->trigger();

@@ -147,19 +147,19 @@ void SettingsCommandsTest::modelCommand() {
     QFETCH(bool, editKept);
     ShellFixture f;
     if (edited) f.frame->Document().Write(addr::SquelchLevel, QByteArray(1, char(2)), "Squelch");
-    const quint8 squelch = f.all().image[addr::SquelchLevel];
+    const quint8 squelch = f.document().image()[addr::SquelchLevel];
     f.messages.answers.assign(answers.begin(), answers.end());
     f.desktop.runDialog =
         pick(QStringLiteral("K-904(VHF)"), QStringLiteral("200 - 260MHz"), button);
     f.frame->Action(command::ModelInformation)->trigger();
 
     QCOMPARE(f.messages.texts, questions);
-    QCOMPARE(f.all().BandText, band);
+    QCOMPARE(f.model().bandText, band);
     const bool applied = band != QLatin1String("400 - 520MHz");
-    QCOMPARE(f.all().ModelName,
+    QCOMPARE(f.model().name,
              applied ? QStringLiteral("K-904(VHF)") : QStringLiteral("K-904(UHF)"));
-    QCOMPARE(f.all().image[addr::BandCode], applied ? quint8(0xF1) : quint8(0xF3));
-    QCOMPARE(f.all().image[addr::SquelchLevel] == squelch, editKept || !edited);
+    QCOMPARE(f.document().image()[addr::BandCode], applied ? quint8(0xF1) : quint8(0xF3));
+    QCOMPARE(f.document().image()[addr::SquelchLevel] == squelch, editKept || !edited);
     QCOMPARE(f.frame->Document().IsModified(), editKept && edited);
 }
 
@@ -177,11 +177,11 @@ void SettingsCommandsTest::embeddedMessageKeepsNothing() {
         d.accept();
         return int(QDialog::Accepted);
     };
-    const QByteArray image(reinterpret_cast<const char*>(f.all().image.data()), addr::ImageSize);
+    const QByteArray image(reinterpret_cast<const char*>(f.document().image().data()), addr::ImageSize);
     f.frame->Action(command::EmbeddedMessage)->trigger();
     QVERIFY(f.log.contains(QStringLiteral("dialog:fEmbeddedMessage")));
     QCOMPARE(typed, QStringLiteral("Hi there 42|32"));
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(f.all().image.data()), addr::ImageSize),
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(f.document().image().data()), addr::ImageSize),
              image);
     QVERIFY(!f.frame->Document().IsModified());
 }
