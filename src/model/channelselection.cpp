@@ -11,7 +11,7 @@ TChannelSelection::TChannelSelection(const TDocument& document, QObject* parent)
 }
 
 int TChannelSelection::Clamped(int channel) const {
-    const int count = document_.Core().All.ChannelCount;
+    const int count = document_.Model().channelCount;
     return qBound(1, channel, qMax(1, count));
 }
 

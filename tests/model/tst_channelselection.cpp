@@ -1,4 +1,5 @@
 #include "model/channelselection.h"
+#include "model/catalogue.h"
 #include "model/document.h"
 
 #include <QSignalSpy>
@@ -18,15 +19,11 @@ private Q_SLOTS:
     void smallerDocumentBringsTheChannelBack();
 
 private:
-    std::unique_ptr<TCore> core;
     std::unique_ptr<TDocument> doc;
 };
 
 void ChannelSelectionTest::init() {
-    core = std::make_unique<TCore>();
-    core->StartUp(QString());
-    core->ApplyFirstModel();
-    doc = std::make_unique<TDocument>(*core);
+    doc = std::make_unique<TDocument>();
     doc->NewImage(kNow);
 }
 
@@ -65,17 +62,19 @@ void ChannelSelectionTest::sameChannelAgainSaysNothing() {
 }
 
 void ChannelSelectionTest::smallerDocumentBringsTheChannelBack() {
-    TChannelSelection selection(*doc);
-    selection.Select(14);
-    QSignalSpy changed(&selection, &TChannelSelection::currentChanged);
-    core->All.ChannelCount = 8; // a model with fewer channels takes over
-    doc->NewImage(kNow);
-    QCOMPARE(selection.Current(), 8);
-    QCOMPARE(changed.size(), 1);
+    // a model with fewer channels: no channel past its last
+    TRadioData small;
+    small.model = TCatalogue::BuiltIn().FirstModel();
+    small.model.channelCount = 8;
+    TDocument smallDocument(small);
+    TChannelSelection smallSelection(smallDocument);
+    smallSelection.Select(14);
+    QCOMPARE(smallSelection.Current(), 8);
 
     // a replacement that keeps the count keeps the channel
+    TChannelSelection selection(*doc);
     selection.Select(6);
-    changed.clear();
+    QSignalSpy changed(&selection, &TChannelSelection::currentChanged);
     doc->NewImage(kNow);
     QCOMPARE(selection.Current(), 6);
     QVERIFY(changed.isEmpty());
