@@ -22,13 +22,13 @@ template <typename Window> void add(TEditorWindows& windows, int tag) {
 } // namespace
 
 void RegisterEditorWindows(TEditorWindows& windows) {
-    add<TfChInfo>(windows, cmd::ChannelInformation);
-    add<TfBInfoEdit>(windows, cmd::ChannelEdit);
-    add<TfKeyFun>(windows, cmd::KeyFunction);
-    add<TfVoxFun>(windows, cmd::VoxFunction);
-    add<TfOptFun>(windows, cmd::OptionalFunction);
-    add<TfInfoMsg>(windows, cmd::RadioInformation);
-    add<TfPassWord>(windows, cmd::PassWord);
-    add<TfDtmf>(windows, cmd::Dtmf);
-    add<TfScanFun>(windows, cmd::ScanInformation);
+    add<TChannelTableWindow>(windows, cmd::ChannelInformation);
+    add<TChannelEditor>(windows, cmd::ChannelEdit);
+    add<TKeyFunctionWindow>(windows, cmd::KeyFunction);
+    add<TVoxWindow>(windows, cmd::VoxFunction);
+    add<TOptionalFunctionWindow>(windows, cmd::OptionalFunction);
+    add<TRadioInfoWindow>(windows, cmd::RadioInformation);
+    add<TPasswordWindow>(windows, cmd::PassWord);
+    add<TDtmfWindow>(windows, cmd::Dtmf);
+    add<TScanWindow>(windows, cmd::ScanInformation);
 }

@@ -390,13 +390,13 @@ void TfMainFrm::ChooseCommunicationPort() {
 }
 
 void TfMainFrm::ChooseModel() {
-    TfModel dialog(db_.Core, DialogLanguageFile(), this);
+    TModelChoiceDialog dialog(db_.Core, DialogLanguageFile(), this);
     desktop_.RunDialog(dialog);
     if (dialog.Confirmed()) ChangeModel(dialog.ModelName(), dialog.BandText());
 }
 
 void TfMainFrm::EmbeddedMessage() {
-    TfEmbeddedMessage dialog(DialogLanguageFile(), this);
+    TEmbeddedMessageDialog dialog(DialogLanguageFile(), this);
     desktop_.RunDialog(dialog);
 }
 

@@ -1,5 +1,6 @@
 #include "imagejson.h"
 
+#include "model/channelflags.h"
 #include "model/settings.h"
 #include "model/valuecodecs.h"
 
@@ -8,24 +9,21 @@
 namespace {
 
 QJsonObject channelToJson(int number, const TChannel& ch) {
-    return QJsonObject{
+    QJsonObject json{
         {QStringLiteral("number"), number},
-        {QStringLiteral("rx"), FormatFrequency(ch.RxFreq)},
-        {QStringLiteral("tx"),
-         ch.TxFreq < 0 ? QJsonValue() : QJsonValue(FormatFrequency(ch.TxFreq))},
+        {QStringLiteral("rx"), FrequencyText(ch.RxFreq)},
+        {QStringLiteral("tx"), ch.TxFreq ? QJsonValue(FrequencyText(ch.TxFreq)) : QJsonValue()},
         {QStringLiteral("rxTone"), ch.RxTone},
         {QStringLiteral("txTone"), ch.TxTone},
-        {QStringLiteral("power"), ch.HighPower ? QStringLiteral("High") : QStringLiteral("Low")},
-        {QStringLiteral("bandwidth"),
-         ch.Narrow ? QStringLiteral("Narrow") : QStringLiteral("Wide")},
-        // the radio stores these inverted: a clear bit means the feature is on
-        {QStringLiteral("scanAdd"), !ch.ScanAddOff},
-        {QStringLiteral("busyLock"), !ch.BusyLockOff},
-        {QStringLiteral("compander"), !ch.CompanderOff},
-        {QStringLiteral("scrambler"), !ch.ScramblerOff},
-        {QStringLiteral("pttId"), !ch.PttIdOff},
-        {QStringLiteral("epilogue"), ch.Epilogue},
     };
+    // a feature shows whether it is on, whichever way the radio stores its bit; power and
+    // bandwidth show their word
+    for (const TChannelFlag& flag : ChannelFlags())
+        json.insert(QLatin1String(flag.name),
+                    flag.kind == TChannelFlag::Feature
+                        ? QJsonValue(ChannelFeatureOn(ch, flag))
+                        : QJsonValue(ChannelFlagWord(flag, ChannelFlagOf(ch, flag.field))));
+    return json;
 }
 
 // Every setting under its command-line name, as the text its window shows.
@@ -51,7 +49,8 @@ QJsonObject ImageToJson(TCore& core) {
     QJsonArray channels;
     for (int n = 1; n <= core.All.ChannelCount; ++n) {
         const auto record = std::span(image).subspan(addr::channel(n), addr::ChannelRecordSize);
-        if (DecodeChannel(record, core.Channel)) channels.append(channelToJson(n, core.Channel));
+        if (TChannel channel; DecodeChannel(record, channel))
+            channels.append(channelToJson(n, channel));
     }
     return QJsonObject{
         {QStringLiteral("model"), core.All.ModelName},

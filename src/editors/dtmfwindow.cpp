@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-TfDtmf::TfDtmf(TEditorHost& host) : TSettingsWindow(host, "fDtmf", "DTMF") {
+TDtmfWindow::TDtmfWindow(TEditorHost& host) : TSettingsWindow(host, "fDtmf", "DTMF") {
     auto* pttFrame = new QGroupBox(QStringLiteral("PTT ID"), this);
     pttFrame->setObjectName(QStringLiteral("GroupPttId"));
     QLabel* lPttID = AddLabel("LPttID", "PTT ID");
@@ -62,7 +62,7 @@ TfDtmf::TfDtmf(TEditorHost& host) : TSettingsWindow(host, "fDtmf", "DTMF") {
     encodeFrame->hide();
 
     // the enabling follows the PTT ID mode while loading too
-    connect(cxPttID_, &QComboBox::currentIndexChanged, this, &TfDtmf::UpdateEnabling);
+    connect(cxPttID_, &QComboBox::currentIndexChanged, this, &TDtmfWindow::UpdateEnabling);
     const int labelWidth = qMax(lPttID->sizeHint().width(), lStunType->sizeHint().width());
     pttGrid->setColumnMinimumWidth(0, labelWidth);
     stunGrid->setColumnMinimumWidth(0, labelWidth);
@@ -74,7 +74,7 @@ TfDtmf::TfDtmf(TEditorHost& host) : TSettingsWindow(host, "fDtmf", "DTMF") {
     LayOut(controls);
 }
 
-QLineEdit* TfDtmf::AddCodeEdit(const char* name, const char* setting, QLabel* label) {
+QLineEdit* TDtmfWindow::AddCodeEdit(const char* name, const char* setting, QLabel* label) {
     const TSetting& s = *FindSetting(QLatin1String(setting));
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(name));
@@ -89,19 +89,19 @@ QLineEdit* TfDtmf::AddCodeEdit(const char* name, const char* setting, QLabel* la
     return edit;
 }
 
-void TfDtmf::LoadFields() {
+void TDtmfWindow::LoadFields() {
     const Image& image = host_.Document().image();
     for (const Code& c : codes_) {
         c.edit->setText(SettingText(image, *c.setting));
     }
 }
 
-void TfDtmf::Loaded() {
+void TDtmfWindow::Loaded() {
     // the mode may be the one the selector already showed, which signals no change
     UpdateEnabling();
 }
 
-void TfDtmf::UpdateEnabling() {
+void TDtmfWindow::UpdateEnabling() {
     const int mode = cxPttID_->currentIndex(); // 0 BOT, 1 EOT, 2 BOTH
     cxEnt_->setEnabled(mode != 1);
     cxEnd_->setEnabled(mode != 0);

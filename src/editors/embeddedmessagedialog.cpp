@@ -28,7 +28,7 @@ QLineEdit* line(QWidget* parent, const char* name) {
 
 } // namespace
 
-TfEmbeddedMessage::TfEmbeddedMessage(const QString& languageFile, QWidget* parent)
+TEmbeddedMessageDialog::TEmbeddedMessageDialog(const QString& languageFile, QWidget* parent)
     : QDialog(parent), languageFile_(languageFile) {
     setObjectName(QStringLiteral("fEmbeddedMessage"));
     setWindowTitle(QStringLiteral("Embedded Message"));
@@ -47,7 +47,7 @@ TfEmbeddedMessage::TfEmbeddedMessage(const QString& languageFile, QWidget* paren
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfEmbeddedMessage::showEvent(QShowEvent* event) {
+void TEmbeddedMessageDialog::showEvent(QShowEvent* event) {
     if (!languageFile_.isEmpty()) TranslateForm(this, languageFile_, true);
     QDialog::showEvent(event);
 }

@@ -26,7 +26,8 @@ void fillFrom(QComboBox* box, const QListWidget* list) {
 
 } // namespace
 
-TfKeyFun::TfKeyFun(TEditorHost& host) : TSettingsWindow(host, "fKeyFun", "Key Function") {
+TKeyFunctionWindow::TKeyFunctionWindow(TEditorHost& host)
+    : TSettingsWindow(host, "fKeyFun", "Key Function") {
     listShort_ = hiddenList(this, "List_Short");
     listLong_ = hiddenList(this, "List_Long");
     QLabel* lKey1 = AddLabel("LKey1", "KEY-1");
@@ -49,7 +50,7 @@ TfKeyFun::TfKeyFun(TEditorHost& host) : TSettingsWindow(host, "fKeyFun", "Key Fu
     LayOut(grid);
 }
 
-void TfKeyFun::LoadFields() {
+void TKeyFunctionWindow::LoadFields() {
     // the lists carry the translated function names; the selectors are refilled from them
     fillFrom(cxKey1_, listShort_);
     fillFrom(cxKey2_, listLong_);

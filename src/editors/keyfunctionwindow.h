@@ -9,10 +9,10 @@ class QListWidget;
 // come from a hidden list of its own, so that a language file may word the two keys'
 // entries differently while the stored indices stay the same. The long-press time has no
 // place in the radio's memory: it is offered, and forgotten when the window closes.
-class TfKeyFun : public TSettingsWindow {
+class TKeyFunctionWindow : public TSettingsWindow {
     Q_OBJECT
 public:
-    explicit TfKeyFun(TEditorHost& host);
+    explicit TKeyFunctionWindow(TEditorHost& host);
 
 protected:
     void LoadFields() override;

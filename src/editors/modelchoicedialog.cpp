@@ -29,7 +29,8 @@ void showItem(QComboBox* box, const QString& text) {
 
 } // namespace
 
-TfModel::TfModel(const TCore& core, const QString& languageFile, QWidget* parent)
+TModelChoiceDialog::TModelChoiceDialog(const TCore& core, const QString& languageFile,
+                                       QWidget* parent)
     : QDialog(parent), core_(core), languageFile_(languageFile) {
     setObjectName(QStringLiteral("fModel"));
     setWindowTitle(QStringLiteral("Model Information"));
@@ -56,7 +57,7 @@ TfModel::TfModel(const TCore& core, const QString& languageFile, QWidget* parent
     layout->addLayout(grid);
     layout->addLayout(buttons.row);
 
-    connect(cbCopmut_, &QComboBox::currentIndexChanged, this, &TfModel::cbCopmutChange);
+    connect(cbCopmut_, &QComboBox::currentIndexChanged, this, &TModelChoiceDialog::cbCopmutChange);
     connect(buttons.ok, &QPushButton::clicked, this, [this] {
         confirmed_ = true;
         accept();
@@ -64,20 +65,20 @@ TfModel::TfModel(const TCore& core, const QString& languageFile, QWidget* parent
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString TfModel::ModelName() const {
+QString TModelChoiceDialog::ModelName() const {
     return cbCopmut_->currentText();
 }
 
-QString TfModel::BandText() const {
+QString TModelChoiceDialog::BandText() const {
     return cbPd_->currentText();
 }
 
-void TfModel::showEvent(QShowEvent* event) {
+void TModelChoiceDialog::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
 }
 
-void TfModel::FormShow() {
+void TModelChoiceDialog::FormShow() {
     if (!languageFile_.isEmpty()) TranslateForm(this, languageFile_, false);
     QStringList names;
     core_.MacList.FillNames(names);
@@ -91,7 +92,7 @@ void TfModel::FormShow() {
     setFixedSize(sizeHint());
 }
 
-void TfModel::cbCopmutChange() {
+void TModelChoiceDialog::cbCopmutChange() {
     cbPd_->clear();
     const TMacType* entry = core_.MacList.FindByName(cbCopmut_->currentText());
     if (!entry) return;

@@ -30,7 +30,8 @@ void keep(const QString& text, std::array<quint8, kPasswordLength>& field) {
 
 } // namespace
 
-TfPassWord::TfPassWord(TEditorHost& host) : TSettingsWindow(host, "fPassWord", "PassWord") {
+TPasswordWindow::TPasswordWindow(TEditorHost& host)
+    : TSettingsWindow(host, "fPassWord", "PassWord") {
     QLabel* loPasd = AddLabel("LoPasd", "PassWard");
     cxoPasd_ = new QLineEdit(this);
     cxoPasd_->setObjectName(QStringLiteral("cxoPasd"));
@@ -56,12 +57,12 @@ TfPassWord::TfPassWord(TEditorHost& host) : TSettingsWindow(host, "fPassWord", "
     ok->hide();
     LayOut(grid, ok);
 
-    connect(cbNps_, &QCheckBox::toggled, this, &TfPassWord::cbNpsChange);
-    connect(cxoPasd_, &QLineEdit::textChanged, this, &TfPassWord::StorePasswords);
-    connect(cxnPasd_, &QLineEdit::textChanged, this, &TfPassWord::StorePasswords);
+    connect(cbNps_, &QCheckBox::toggled, this, &TPasswordWindow::cbNpsChange);
+    connect(cxoPasd_, &QLineEdit::textChanged, this, &TPasswordWindow::StorePasswords);
+    connect(cxnPasd_, &QLineEdit::textChanged, this, &TPasswordWindow::StorePasswords);
 }
 
-void TfPassWord::LoadFields() {
+void TPasswordWindow::LoadFields() {
     const TALL& all = host_.Core().All;
     cxoPasd_->setText(shown(all.Password));
     cbNps_->setChecked(all.NewPasswordInUse);
@@ -69,12 +70,12 @@ void TfPassWord::LoadFields() {
     if (all.NewPasswordInUse) cxnPasd_->setText(shown(all.NewPassword));
 }
 
-void TfPassWord::cbNpsChange(bool ticked) {
+void TPasswordWindow::cbNpsChange(bool ticked) {
     cxnPasd_->setEnabled(ticked);
     host_.Core().All.NewPasswordInUse = ticked;
 }
 
-void TfPassWord::StorePasswords() {
+void TPasswordWindow::StorePasswords() {
     if (IsLoading()) return;
     TALL& all = host_.Core().All;
     keep(cxoPasd_->text(), all.Password);

@@ -9,10 +9,10 @@ class QLineEdit;
 // beside the image, not in it: editing them is not an edit of the document, cannot be
 // undone and leaves nothing to save. The new password is used only while its box is
 // ticked.
-class TfPassWord : public TSettingsWindow {
+class TPasswordWindow : public TSettingsWindow {
     Q_OBJECT
 public:
-    explicit TfPassWord(TEditorHost& host);
+    explicit TPasswordWindow(TEditorHost& host);
 
 protected:
     void LoadFields() override;

@@ -34,7 +34,8 @@ QString dateTimeAt(const Image& image, int address) {
 
 } // namespace
 
-TfInfoMsg::TfInfoMsg(TEditorHost& host) : TSettingsWindow(host, "fInfoMsg", "Radio Information") {
+TRadioInfoWindow::TRadioInfoWindow(TEditorHost& host)
+    : TSettingsWindow(host, "fInfoMsg", "Radio Information") {
     QGridLayout* grid = NewGrid();
     grid->setColumnMinimumWidth(1, 220);
     cxModel_ = AddField("cxModel", AddLabel("LModel", "Model Type"), grid);
@@ -46,7 +47,7 @@ TfInfoMsg::TfInfoMsg(TEditorHost& host) : TSettingsWindow(host, "fInfoMsg", "Rad
     // any characters, shown in upper case; punctuation is kept but reads back as a space
     cxSerial_->setValidator(
         new TCharacterFilter([](QChar) { return true; }, kSerialLength, true, cxSerial_));
-    connect(cxSerial_, &QLineEdit::textEdited, this, &TfInfoMsg::StoreSerial);
+    connect(cxSerial_, &QLineEdit::textEdited, this, &TRadioInfoWindow::StoreSerial);
     // the serial number, the write time and the leave-factory time end the image
     Watch(addr::SerialNumber, addr::ImageSize - addr::SerialNumber);
 
@@ -57,7 +58,7 @@ TfInfoMsg::TfInfoMsg(TEditorHost& host) : TSettingsWindow(host, "fInfoMsg", "Rad
     LayOut(grid, ok);
 }
 
-QLineEdit* TfInfoMsg::AddField(const char* name, QLabel* label, QGridLayout* grid) {
+QLineEdit* TRadioInfoWindow::AddField(const char* name, QLabel* label, QGridLayout* grid) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(name));
     showReadOnly(edit, true);
@@ -66,7 +67,7 @@ QLineEdit* TfInfoMsg::AddField(const char* name, QLabel* label, QGridLayout* gri
     return edit;
 }
 
-void TfInfoMsg::LoadFields() {
+void TRadioInfoWindow::LoadFields() {
     const TALL& all = host_.Core().All;
     const Image& image = host_.Document().image();
     cxModel_->setText(all.ModelName);
@@ -77,7 +78,7 @@ void TfInfoMsg::LoadFields() {
     cxLeaveTime_->setText(dateTimeAt(image, addr::LeaveFactoryTime));
 }
 
-void TfInfoMsg::StoreSerial(const QString& text) {
+void TRadioInfoWindow::StoreSerial(const QString& text) {
     // only the factory gives radios their serial numbers
     if (IsLoading() || !host_.Core().All.FactoryMode) return;
     Store(::StoreSerial(*FindSetting(setting::Serial), text), lSerial_->text());

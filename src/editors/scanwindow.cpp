@@ -35,7 +35,8 @@ std::optional<double> number(const QString& text) {
 
 } // namespace
 
-TfScanFun::TfScanFun(TEditorHost& host) : TSettingsWindow(host, "fScanFun", "Scan Information") {
+TScanWindow::TScanWindow(TEditorHost& host)
+    : TSettingsWindow(host, "fScanFun", "Scan Information") {
     auto* scanFrame = new QGroupBox(QStringLiteral("Scan Information"), this);
     scanFrame->setObjectName(QStringLiteral("GroupScan"));
     QLabel* lSpeed = AddLabel("LScanSpeed", "Scan Speed[ms]");
@@ -88,7 +89,7 @@ TfScanFun::TfScanFun(TEditorHost& host) : TSettingsWindow(host, "fScanFun", "Sca
     LayOut(controls);
 }
 
-QLineEdit* TfScanFun::AddBoundEdit(const char* name) {
+QLineEdit* TScanWindow::AddBoundEdit(const char* name) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(name));
     edit->setAlignment(Qt::AlignCenter);
@@ -98,17 +99,17 @@ QLineEdit* TfScanFun::AddBoundEdit(const char* name) {
     return edit;
 }
 
-void TfScanFun::LoadFields() {
+void TScanWindow::LoadFields() {
     const Image& image = host_.Document().image();
     cxFM_Min_->setText(SettingText(image, fmLower()));
     cxFM_Max_->setText(SettingText(image, fmUpper()));
 }
 
-double TfScanFun::Shown(const QLineEdit* edit, const TSetting& s) const {
+double TScanWindow::Shown(const QLineEdit* edit, const TSetting& s) const {
     return number(edit->text()).value_or(SettingText(host_.Document().image(), s).toDouble());
 }
 
-void TfScanFun::Validate(bool lowerBound) {
+void TScanWindow::Validate(bool lowerBound) {
     QLineEdit* edit = lowerBound ? cxFM_Min_ : cxFM_Max_;
     if (IsLoading() || !edit->isModified()) return;
     edit->setModified(false);

@@ -9,10 +9,10 @@ struct TSetting;
 // Scan Information: how the radio scans its channels, and the frequency range of the FM
 // broadcast receiver's scan. A bound typed into an FM edit is corrected when the user
 // leaves the edit or presses Enter, and the corrected bound is stored.
-class TfScanFun : public TSettingsWindow {
+class TScanWindow : public TSettingsWindow {
     Q_OBJECT
 public:
-    explicit TfScanFun(TEditorHost& host);
+    explicit TScanWindow(TEditorHost& host);
 
 protected:
     void LoadFields() override;

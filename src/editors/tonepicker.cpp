@@ -201,7 +201,7 @@ void fitToColumns(QTableWidget* table) {
 
 } // namespace
 
-TfToneOption::TfToneOption(const QString& languageFile, bool translate, QWidget* parent)
+TTonePicker::TTonePicker(const QString& languageFile, bool translate, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("fToneOption"));
     setWindowTitle(QStringLiteral("Channel Tone Option"));
@@ -215,7 +215,7 @@ TfToneOption::TfToneOption(const QString& languageFile, bool translate, QWidget*
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TfToneOption::BuildComponents() {
+void TTonePicker::BuildComponents() {
     auto* groupBox1 = new QGroupBox(QStringLiteral("Channel Voice Selection"), this);
     groupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* radios = new QHBoxLayout(groupBox1);
@@ -228,7 +228,7 @@ void TfToneOption::BuildComponents() {
         group->addButton(buttons_[i], i);
         radios->addWidget(buttons_[i]);
     }
-    connect(group, &QButtonGroup::idClicked, this, &TfToneOption::rCTCSSClick);
+    connect(group, &QButtonGroup::idClicked, this, &TTonePicker::rCTCSSClick);
 
     gbList_ = new QGroupBox(QStringLiteral(" Code List"), this);
     gbList_->setObjectName(QStringLiteral("gbList"));
@@ -258,7 +258,7 @@ void TfToneOption::BuildComponents() {
     layout->addWidget(gbList_);
 }
 
-TfToneOption::Parts TfToneOption::SplitToneEntry(const QString& entry) {
+TTonePicker::Parts TTonePicker::SplitToneEntry(const QString& entry) {
     Parts parts;
     const int dash = entry.indexOf(u'-');
     if (dash < 0) return parts;
@@ -270,7 +270,7 @@ TfToneOption::Parts TfToneOption::SplitToneEntry(const QString& entry) {
     return parts;
 }
 
-void TfToneOption::FillToneGrids() {
+void TTonePicker::FillToneGrids() {
     // 43 pixels hold a bold tone in a small font; a larger one gets what it needs
     QFont bold = font();
     bold.setBold(true);
@@ -307,21 +307,21 @@ void TfToneOption::FillToneGrids() {
         fitToColumns(table);
 }
 
-void TfToneOption::rCTCSSClick(int list) {
+void TTonePicker::rCTCSSClick(int list) {
     gbList_->setEnabled(false);
     static_cast<QStackedLayout*>(gbList_->layout())->setCurrentIndex(list);
     gbList_->setTitle(lbSel_->item(list)->text());
     gbList_->setEnabled(true);
 }
 
-void TfToneOption::Pick(QTableWidget* table) {
+void TTonePicker::Pick(QTableWidget* table) {
     const QTableWidgetItem* cell = table->currentItem();
     if (!cell || !cell->data(kPickableRole).toBool()) return;
     selectedTone_ = cell->text();
     accept();
 }
 
-bool TfToneOption::eventFilter(QObject* watched, QEvent* event) {
+bool TTonePicker::eventFilter(QObject* watched, QEvent* event) {
     auto* table = qobject_cast<QTableWidget*>(watched);
     if (table && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -333,10 +333,10 @@ bool TfToneOption::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-QTableWidget* TfToneOption::Table(int list) const {
+QTableWidget* TTonePicker::Table(int list) const {
     return tables_[list];
 }
 
-QRadioButton* TfToneOption::Button(int list) const {
+QRadioButton* TTonePicker::Button(int list) const {
     return buttons_[list];
 }

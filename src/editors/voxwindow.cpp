@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-TfVoxFun::TfVoxFun(TEditorHost& host) : TSettingsWindow(host, "fVoxFun", "Vox Function") {
+TVoxWindow::TVoxWindow(TEditorHost& host) : TSettingsWindow(host, "fVoxFun", "Vox Function") {
     auto* frame = new QGroupBox(QStringLiteral("Vox Function"), this);
     frame->setObjectName(QStringLiteral("GroupVox"));
     QLabel* lVox = AddLabel("LVox", "VOX Gain Level");
@@ -34,7 +34,7 @@ TfVoxFun::TfVoxFun(TEditorHost& host) : TSettingsWindow(host, "fVoxFun", "Vox Fu
     LoadFields();
 }
 
-void TfVoxFun::LoadFields() {
+void TVoxWindow::LoadFields() {
     const bool shown = host_.Core().All.ReceiveInhibit;
     lRxDis_->setVisible(shown);
     cxRxDis_->setVisible(shown);

@@ -8,10 +8,10 @@ class QLabel;
 // Vox Function: voice-operated transmit gain and delay. The inhibit-on-receive row is
 // shown only when the program is set up for radios that have it; hidden, it is still
 // loaded and stored.
-class TfVoxFun : public TSettingsWindow {
+class TVoxWindow : public TSettingsWindow {
     Q_OBJECT
 public:
-    explicit TfVoxFun(TEditorHost& host);
+    explicit TVoxWindow(TEditorHost& host);
 
 protected:
     void LoadFields() override;

@@ -30,12 +30,12 @@ struct EditorsFixture : ShellFixture {
         frame->activateWindow();
         log.clear();
     }
-    TfChInfo* table() {
-        return static_cast<TfChInfo*>(frame->Editors().Find(cmd::ChannelInformation));
+    TChannelTableWindow* table() {
+        return static_cast<TChannelTableWindow*>(frame->Editors().Find(cmd::ChannelInformation));
     }
     // Opened, and active before the focus is set in it.
-    TfBInfoEdit* editWindow() {
-        auto* window = static_cast<TfBInfoEdit*>(frame->Editors().Open(cmd::ChannelEdit));
+    TChannelEditor* editWindow() {
+        auto* window = static_cast<TChannelEditor*>(frame->Editors().Open(cmd::ChannelEdit));
         QCoreApplication::processEvents();
         return window;
     }
@@ -61,9 +61,9 @@ QWidget* focusOn(EditorsFixture& f, const QString& where) {
     QWidget* target = nullptr;
     if (where == u"table RX cell") return editCell(f, chcol::RxFreq);
     if (where == u"table RX tone cell") return editCell(f, chcol::RxTone);
-    if (where == u"edit window RX") target = f.editWindow()->eRx();
-    if (where == u"edit window RX tone") target = f.editWindow()->cxRxDcts();
-    if (where == u"edit window bandwidth") target = f.editWindow()->cxWn();
+    if (where == u"edit window RX") target = f.editWindow()->RxFrequencyEdit();
+    if (where == u"edit window RX tone") target = f.editWindow()->RxToneBox();
+    if (where == u"edit window bandwidth") target = f.editWindow()->FlagList(FieldNarrow);
     if (where == u"tree") target = f.frame->Tree();
     if (where == u"table") target = f.table()->Grid();
     target->setFocus();

@@ -135,10 +135,11 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
         f.db->LoadMessages();
     }
     TEditorWindows& editors = f.frame->Editors();
-    editors.Register(cmd::KeyFunction, [](TEditorHost& h) { return new TfKeyFun(h); });
-    editors.Register(cmd::VoxFunction, [](TEditorHost& h) { return new TfVoxFun(h); });
-    editors.Register(cmd::RadioInformation, [](TEditorHost& h) { return new TfInfoMsg(h); });
-    editors.Register(cmd::ChannelInformation, [](TEditorHost& h) { return new TfChInfo(h); });
+    editors.Register(cmd::KeyFunction, [](TEditorHost& h) { return new TKeyFunctionWindow(h); });
+    editors.Register(cmd::VoxFunction, [](TEditorHost& h) { return new TVoxWindow(h); });
+    editors.Register(cmd::RadioInformation, [](TEditorHost& h) { return new TRadioInfoWindow(h); });
+    editors.Register(cmd::ChannelInformation,
+                     [](TEditorHost& h) { return new TChannelTableWindow(h); });
     editors.DestroyNow(cmd::ChannelInformation);
     TDocument& document = f.db->Document;
     document.Write(addr::Key1Function, QByteArray(1, 3), QStringLiteral("KEY-1"));
@@ -149,7 +150,7 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
     QWidget* info = editors.Open(cmd::RadioInformation);
     document.Write(addr::channel(4), QByteArray::fromHex("2506604400006044700623806AFFFFFF"),
                    QStringLiteral("Channel 4"));
-    auto* table = static_cast<TfChInfo*>(editors.Open(cmd::ChannelInformation));
+    auto* table = static_cast<TChannelTableWindow*>(editors.Open(cmd::ChannelInformation));
     f.frame->Dispatch(cmd::PrintPreview);
     QCOMPARE(editors.Find(cmd::KeyFunction), key);
     QCOMPARE(editors.Find(cmd::VoxFunction), vox);

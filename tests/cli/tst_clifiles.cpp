@@ -81,8 +81,7 @@ QByteArray goodDataFile(int rxChannel) {
     core.ApplyFirstModel();
     const QDateTime at(QDate(2025, 3, 4), QTime(5, 6));
     BuildNewImage(core, at);
-    ApplyEdit(core.All.image,
-              StartChannel(core.All.image, rxChannel, QStringLiteral("446.00625")).edit());
+    ApplyEdit(core.All.image, StartChannel(core.All.image, rxChannel, 44600625).edit());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("good.dat"));
     WriteDataFile(core, path, at);
