@@ -101,7 +101,7 @@ private:
             if (!bit) {
                 QString valid = QStringLiteral("\"%1\" or \"%2\"")
                                     .arg(QLatin1String(flag->on), QLatin1String(flag->off));
-                if (QLatin1String(flag->off) == QLatin1String("Yes"))
+                if (TakesTrueFalse(*flag))
                     valid += QStringLiteral(" (also true or false)");
                 return QStringLiteral("give %1").arg(valid);
             }

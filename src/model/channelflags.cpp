@@ -27,11 +27,15 @@ QString ChannelFlagWord(const TChannelFlag& flag, bool bit) {
 std::optional<bool> ChannelFlagBit(const TChannelFlag& flag, const QString& word) {
     if (sameWord(word, flag.on)) return true;
     if (sameWord(word, flag.off)) return false;
-    if (QLatin1String(flag.off) == QLatin1String("Yes")) {
+    if (TakesTrueFalse(flag)) {
         if (sameWord(word, "true")) return false;
         if (sameWord(word, "false")) return true;
     }
     return std::nullopt;
+}
+
+bool TakesTrueFalse(const TChannelFlag& flag) {
+    return QLatin1String(flag.off) == QLatin1String("Yes");
 }
 
 bool ChannelFlagOf(const TChannel& channel, ChannelField field) {

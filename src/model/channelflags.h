@@ -63,6 +63,8 @@ const TChannelFlag* FindChannelFlag(const QString& name);
 
 // The word for the bit as the channel record holds it.
 QString ChannelFlagWord(const TChannelFlag& flag, bool bit);
+// Whether a flag's word may also be given as true/false: the yes/no features.
+bool TakesTrueFalse(const TChannelFlag& flag);
 // The bit a word stands for, in any case; yes/no flags also take true/false ("true" means
 // the feature is on). Nothing when the word is none of them.
 std::optional<bool> ChannelFlagBit(const TChannelFlag& flag, const QString& word);
