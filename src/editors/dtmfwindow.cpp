@@ -19,16 +19,16 @@ TDtmfWindow::TDtmfWindow(TEditorHost& host) : TSettingsWindow(host, "fDtmf", "DT
     auto* pttFrame = new QGroupBox(QStringLiteral("PTT ID"), this);
     pttFrame->setObjectName(QStringLiteral("GroupPttId"));
     QLabel* lPttID = AddLabel("LPttID", "PTT ID");
-    cxPttID_ = AddSelector("cxPttID", setting::PttIdMode, lPttID);
+    pttIdBox_ = AddSelector("cxPttID", setting::PttIdMode, lPttID);
     QLabel* lEnt = AddLabel("LEnt", "Begin of Tx");
-    cxEnt_ = AddCodeEdit("cxEnt", setting::BotCode, lEnt);
+    startCodeEdit_ = AddCodeEdit("cxEnt", setting::BotCode, lEnt);
     QLabel* lEnd = AddLabel("LEnd", "End of Tx");
-    cxEnd_ = AddCodeEdit("cxEnd", setting::EotCode, lEnd);
+    endCodeEdit_ = AddCodeEdit("cxEnd", setting::EotCode, lEnd);
     QCheckBox* sideTone = AddCheckBox("cxSideTone", "DTMF Side Tone", setting::DtmfSideTone);
     QGridLayout* pttGrid = NewGrid();
-    AddRow(pttGrid, lPttID, cxPttID_);
-    AddRow(pttGrid, lEnt, cxEnt_);
-    AddRow(pttGrid, lEnd, cxEnd_);
+    AddRow(pttGrid, lPttID, pttIdBox_);
+    AddRow(pttGrid, lEnt, startCodeEdit_);
+    AddRow(pttGrid, lEnd, endCodeEdit_);
     pttGrid->addWidget(sideTone, pttGrid->rowCount(), 1);
     pttFrame->setLayout(pttGrid);
 
@@ -62,7 +62,7 @@ TDtmfWindow::TDtmfWindow(TEditorHost& host) : TSettingsWindow(host, "fDtmf", "DT
     encodeFrame->hide();
 
     // the enabling follows the PTT ID mode while loading too
-    connect(cxPttID_, &QComboBox::currentIndexChanged, this, &TDtmfWindow::UpdateEnabling);
+    connect(pttIdBox_, &QComboBox::currentIndexChanged, this, &TDtmfWindow::UpdateEnabling);
     const int labelWidth = qMax(lPttID->sizeHint().width(), lStunType->sizeHint().width());
     pttGrid->setColumnMinimumWidth(0, labelWidth);
     stunGrid->setColumnMinimumWidth(0, labelWidth);
@@ -102,7 +102,7 @@ void TDtmfWindow::Loaded() {
 }
 
 void TDtmfWindow::UpdateEnabling() {
-    const int mode = cxPttID_->currentIndex(); // 0 BOT, 1 EOT, 2 BOTH
-    cxEnt_->setEnabled(mode != 1);
-    cxEnd_->setEnabled(mode != 0);
+    const int mode = pttIdBox_->currentIndex(); // 0 BOT, 1 EOT, 2 BOTH
+    startCodeEdit_->setEnabled(mode != 1);
+    endCodeEdit_->setEnabled(mode != 0);
 }

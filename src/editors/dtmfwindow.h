@@ -26,9 +26,9 @@ private:
     // sent stays in the radio.
     void UpdateEnabling();
 
-    QComboBox* cxPttID_;
-    QLineEdit* cxEnt_;
-    QLineEdit* cxEnd_;
+    QComboBox* pttIdBox_;
+    QLineEdit* startCodeEdit_;
+    QLineEdit* endCodeEdit_;
     struct Code {
         QLineEdit* edit;
         const TSetting* setting;

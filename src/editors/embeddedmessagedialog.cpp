@@ -32,14 +32,14 @@ TEmbeddedMessageDialog::TEmbeddedMessageDialog(const QString& languageFile, QWid
     : QDialog(parent), languageFile_(languageFile) {
     setObjectName(QStringLiteral("fEmbeddedMessage"));
     setWindowTitle(QStringLiteral("Embedded Message"));
-    edEMA_ = line(this, "edEMA");
-    edEMB_ = line(this, "edEMB");
+    firstLineEdit_ = line(this, "edEMA");
+    secondLineEdit_ = line(this, "edEMB");
     const TOkCancelButtons buttons = MakeOkCancelButtons(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 12);
     layout->setSpacing(8);
-    layout->addWidget(edEMA_);
-    layout->addWidget(edEMB_);
+    layout->addWidget(firstLineEdit_);
+    layout->addWidget(secondLineEdit_);
     layout->addSpacing(8);
     layout->addLayout(buttons.row);
     setFixedSize(sizeHint());

@@ -17,6 +17,6 @@ protected:
 
 private:
     QString languageFile_;
-    QLineEdit* edEMA_;
-    QLineEdit* edEMB_;
+    QLineEdit* firstLineEdit_;
+    QLineEdit* secondLineEdit_;
 };

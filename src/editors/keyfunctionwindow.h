@@ -18,9 +18,9 @@ protected:
     void LoadFields() override;
 
 private:
-    QListWidget* listShort_;
-    QListWidget* listLong_;
-    QComboBox* cxKey1_;
-    QComboBox* cxKey2_;
-    QComboBox* cxLongTime_;
+    QListWidget* shortPressFunctions_;
+    QListWidget* longPressFunctions_;
+    QComboBox* key1Box_;
+    QComboBox* key2Box_;
+    QComboBox* longPressTimeBox_;
 };

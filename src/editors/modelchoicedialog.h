@@ -25,11 +25,11 @@ protected:
 private:
     void FormShow();
     // The band list follows the model, opening on the model's default band.
-    void cbCopmutChange();
+    void ListBandsOfChosenModel();
 
     const TCore& core_;
     QString languageFile_;
     bool confirmed_ = false;
-    QComboBox* cbCopmut_;
-    QComboBox* cbPd_;
+    QComboBox* modelBox_;
+    QComboBox* bandBox_;
 };

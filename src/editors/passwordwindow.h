@@ -18,10 +18,10 @@ protected:
     void LoadFields() override;
 
 private:
-    void cbNpsChange(bool ticked);
+    void UseNewPassword(bool ticked);
     void StorePasswords();
 
-    QLineEdit* cxoPasd_;
-    QLineEdit* cxnPasd_;
-    QCheckBox* cbNps_;
+    QLineEdit* oldPasswordEdit_;
+    QLineEdit* newPasswordEdit_;
+    QCheckBox* noPasswordCheck_;
 };

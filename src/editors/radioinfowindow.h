@@ -19,10 +19,10 @@ private:
     QLineEdit* AddField(const char* name, QLabel* label, QGridLayout* grid);
     void StoreSerial(const QString& text);
 
-    QLineEdit* cxModel_;
-    QLineEdit* cxFreq_;
-    QLineEdit* cxSerial_;
-    QLineEdit* cxRadioTime_;
-    QLineEdit* cxLeaveTime_;
-    QLabel* lSerial_ = nullptr;
+    QLineEdit* modelEdit_;
+    QLineEdit* bandEdit_;
+    QLineEdit* serialEdit_;
+    QLineEdit* writeTimeEdit_;
+    QLineEdit* leaveFactoryTimeEdit_;
+    QLabel* serialLabel_ = nullptr;
 };

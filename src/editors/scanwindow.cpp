@@ -50,9 +50,9 @@ TScanWindow::TScanWindow(TEditorHost& host)
 
     auto* fmFrame = new QGroupBox(QStringLiteral("FM Scan Information"), this);
     fmFrame->setObjectName(QStringLiteral("GroupFm"));
-    lBound_ = AddLabel("LFM_Min", "FM Scan bound[MHz]");
-    cxFM_Min_ = AddBoundEdit("cxFM_Min");
-    lBound_->setBuddy(cxFM_Min_);
+    boundLabel_ = AddLabel("LFM_Min", "FM Scan bound[MHz]");
+    fmLowerEdit_ = AddBoundEdit("cxFM_Min");
+    boundLabel_->setBuddy(fmLowerEdit_);
     // the red dash between the two bounds
     auto* cxLine = new QLineEdit(QStringLiteral("-------"), this);
     cxLine->setObjectName(QStringLiteral("cxLine"));
@@ -65,22 +65,22 @@ TScanWindow::TScanWindow(TEditorHost& host)
     red.setColor(QPalette::Disabled, QPalette::Text, Qt::red);
     red.setColor(QPalette::Disabled, QPalette::Base, red.color(QPalette::Window));
     cxLine->setPalette(red);
-    cxFM_Max_ = AddBoundEdit("cxFM_Max");
+    fmUpperEdit_ = AddBoundEdit("cxFM_Max");
     auto* bounds = new QHBoxLayout;
-    bounds->addWidget(cxFM_Min_);
+    bounds->addWidget(fmLowerEdit_);
     bounds->addWidget(cxLine);
-    bounds->addWidget(cxFM_Max_);
+    bounds->addWidget(fmUpperEdit_);
     QGridLayout* fmGrid = NewGrid();
-    fmGrid->addWidget(lBound_, 0, 0);
+    fmGrid->addWidget(boundLabel_, 0, 0);
     fmGrid->addLayout(bounds, 0, 1);
     fmFrame->setLayout(fmGrid);
     // both frames line their controls up with each other
-    const int labelWidth = qMax(lSpeed->sizeHint().width(), lBound_->sizeHint().width());
+    const int labelWidth = qMax(lSpeed->sizeHint().width(), boundLabel_->sizeHint().width());
     scanGrid->setColumnMinimumWidth(0, labelWidth);
     fmGrid->setColumnMinimumWidth(0, labelWidth);
 
-    connect(cxFM_Min_, &QLineEdit::editingFinished, this, [this] { Validate(true); });
-    connect(cxFM_Max_, &QLineEdit::editingFinished, this, [this] { Validate(false); });
+    connect(fmLowerEdit_, &QLineEdit::editingFinished, this, [this] { Validate(true); });
+    connect(fmUpperEdit_, &QLineEdit::editingFinished, this, [this] { Validate(false); });
     Watch(fmLower().address, 4);
 
     auto* controls = new QVBoxLayout;
@@ -101,8 +101,8 @@ QLineEdit* TScanWindow::AddBoundEdit(const char* name) {
 
 void TScanWindow::LoadFields() {
     const Image& image = host_.Document().image();
-    cxFM_Min_->setText(SettingText(image, fmLower()));
-    cxFM_Max_->setText(SettingText(image, fmUpper()));
+    fmLowerEdit_->setText(SettingText(image, fmLower()));
+    fmUpperEdit_->setText(SettingText(image, fmUpper()));
 }
 
 double TScanWindow::Shown(const QLineEdit* edit, const TSetting& s) const {
@@ -110,7 +110,7 @@ double TScanWindow::Shown(const QLineEdit* edit, const TSetting& s) const {
 }
 
 void TScanWindow::Validate(bool lowerBound) {
-    QLineEdit* edit = lowerBound ? cxFM_Min_ : cxFM_Max_;
+    QLineEdit* edit = lowerBound ? fmLowerEdit_ : fmUpperEdit_;
     if (IsLoading() || !edit->isModified()) return;
     edit->setModified(false);
     const TSetting& s = lowerBound ? fmLower() : fmUpper();
@@ -123,7 +123,7 @@ void TScanWindow::Validate(bool lowerBound) {
         ShowMessage(messages.Caution, messages.FmBoundText.arg(typed, kept), msgbox::Information);
         return;
     }
-    const double other = lowerBound ? Shown(cxFM_Max_, fmUpper()) : Shown(cxFM_Min_, fmLower());
+    const double other = lowerBound ? Shown(fmUpperEdit_, fmUpper()) : Shown(fmLowerEdit_, fmLower());
     const double corrected =
         lowerBound ? CorrectFmLower(*value, other) : CorrectFmUpper(*value, other);
     // equal bounds are no scan range: the radio's next read would reset both to 88-108
@@ -133,5 +133,5 @@ void TScanWindow::Validate(bool lowerBound) {
         return;
     }
     edit->setText(QString::number(corrected, 'f', 3));
-    Store(StoreFmBound(s, corrected), lBound_->text());
+    Store(StoreFmBound(s, corrected), boundLabel_->text());
 }

@@ -27,7 +27,7 @@ private:
     // put back to what the image keeps, with a message; nothing is stored.
     void Validate(bool lowerBound);
 
-    QLabel* lBound_;
-    QLineEdit* cxFM_Min_;
-    QLineEdit* cxFM_Max_;
+    QLabel* boundLabel_;
+    QLineEdit* fmLowerEdit_;
+    QLineEdit* fmUpperEdit_;
 };

@@ -230,32 +230,32 @@ void TTonePicker::BuildComponents() {
     }
     connect(group, &QButtonGroup::idClicked, this, &TTonePicker::rCTCSSClick);
 
-    gbList_ = new QGroupBox(QStringLiteral(" Code List"), this);
-    gbList_->setObjectName(QStringLiteral("gbList"));
-    auto* stack = new QStackedLayout(gbList_);
-    tables_[0] = newToneTable(gbList_, "gvCtcss", 15, 9);
-    tables_[1] = newToneTable(gbList_, "gvDcsN", 16, 11);
-    tables_[2] = newToneTable(gbList_, "gvDcsI", 16, 11);
+    toneGroup_ = new QGroupBox(QStringLiteral(" Code List"), this);
+    toneGroup_->setObjectName(QStringLiteral("gbList"));
+    auto* stack = new QStackedLayout(toneGroup_);
+    tables_[0] = newToneTable(toneGroup_, "gvCtcss", 15, 9);
+    tables_[1] = newToneTable(toneGroup_, "gvDcsN", 16, 11);
+    tables_[2] = newToneTable(toneGroup_, "gvDcsI", 16, 11);
     for (QTableWidget* table : tables_) {
         stack->addWidget(table);
         table->installEventFilter(this);
         connect(table, &QTableWidget::cellDoubleClicked, this, [this, table] { Pick(table); });
     }
 
-    lbSel_ = new QListWidget(this);
-    lbSel_->setObjectName(QStringLiteral("lbSel"));
-    lbSel_->addItems({QStringLiteral("CTCSS"), QStringLiteral("DCS-N"), QStringLiteral("DCS-I")});
-    lbSel_->hide();
-    lbValue_ = new QListWidget(this);
-    lbValue_->setObjectName(QStringLiteral("lbValue"));
-    SetTag(lbValue_, tag::NotTranslated);
+    toneKindList_ = new QListWidget(this);
+    toneKindList_->setObjectName(QStringLiteral("lbSel"));
+    toneKindList_->addItems({QStringLiteral("CTCSS"), QStringLiteral("DCS-N"), QStringLiteral("DCS-I")});
+    toneKindList_->hide();
+    toneValueList_ = new QListWidget(this);
+    toneValueList_->setObjectName(QStringLiteral("lbValue"));
+    SetTag(toneValueList_, tag::NotTranslated);
     for (const char* entry : kToneEntries)
-        lbValue_->addItem(QLatin1String(entry));
-    lbValue_->hide();
+        toneValueList_->addItem(QLatin1String(entry));
+    toneValueList_->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(groupBox1);
-    layout->addWidget(gbList_);
+    layout->addWidget(toneGroup_);
 }
 
 TTonePicker::Parts TTonePicker::SplitToneEntry(const QString& entry) {
@@ -276,7 +276,7 @@ void TTonePicker::FillToneGrids() {
     bold.setBold(true);
     const int toneWidth =
         qMax(43, QFontMetrics(bold).horizontalAdvance(QStringLiteral("D000N")) + 8);
-    const auto entry = [this](int i) { return SplitToneEntry(lbValue_->item(i)->text()); };
+    const auto entry = [this](int i) { return SplitToneEntry(toneValueList_->item(i)->text()); };
     QTableWidget* ctcss = tables_[0];
     for (int g = 0; g < 5; ++g) {
         ctcss->setColumnWidth(3 * g, 32);
@@ -308,10 +308,10 @@ void TTonePicker::FillToneGrids() {
 }
 
 void TTonePicker::rCTCSSClick(int list) {
-    gbList_->setEnabled(false);
-    static_cast<QStackedLayout*>(gbList_->layout())->setCurrentIndex(list);
-    gbList_->setTitle(lbSel_->item(list)->text());
-    gbList_->setEnabled(true);
+    toneGroup_->setEnabled(false);
+    static_cast<QStackedLayout*>(toneGroup_->layout())->setCurrentIndex(list);
+    toneGroup_->setTitle(toneKindList_->item(list)->text());
+    toneGroup_->setEnabled(true);
 }
 
 void TTonePicker::Pick(QTableWidget* table) {

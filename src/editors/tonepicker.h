@@ -40,8 +40,8 @@ private:
 
     QRadioButton* buttons_[3] = {};
     QTableWidget* tables_[3] = {};
-    QGroupBox* gbList_ = nullptr;
-    QListWidget* lbSel_ = nullptr;
-    QListWidget* lbValue_ = nullptr;
+    QGroupBox* toneGroup_ = nullptr;
+    QListWidget* toneKindList_ = nullptr;
+    QListWidget* toneValueList_ = nullptr;
     QString selectedTone_;
 };

@@ -17,6 +17,6 @@ protected:
     void LoadFields() override;
 
 private:
-    QLabel* lRxDis_;
-    QComboBox* cxRxDis_;
+    QLabel* rxInhibitLabel_;
+    QComboBox* rxInhibitBox_;
 };
