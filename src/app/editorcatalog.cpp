@@ -21,13 +21,13 @@ template <typename Window> void add(TEditorWindows& windows, TEditorKind kind) {
 } // namespace
 
 void RegisterEditorWindows(TEditorWindows& windows) {
-    add<TfChInfo>(windows, TEditorKind::ChannelTable);
-    add<TfBInfoEdit>(windows, TEditorKind::ChannelEdit);
-    add<TfKeyFun>(windows, TEditorKind::KeyFunction);
-    add<TfVoxFun>(windows, TEditorKind::VoxFunction);
-    add<TfOptFun>(windows, TEditorKind::OptionalFunction);
-    add<TfInfoMsg>(windows, TEditorKind::RadioInformation);
-    add<TfPassWord>(windows, TEditorKind::PassWord);
-    add<TfDtmf>(windows, TEditorKind::Dtmf);
-    add<TfScanFun>(windows, TEditorKind::ScanInformation);
+    add<TChannelTableWindow>(windows, TEditorKind::ChannelTable);
+    add<TChannelEditor>(windows, TEditorKind::ChannelEdit);
+    add<TKeyFunctionWindow>(windows, TEditorKind::KeyFunction);
+    add<TVoxWindow>(windows, TEditorKind::VoxFunction);
+    add<TOptionalFunctionWindow>(windows, TEditorKind::OptionalFunction);
+    add<TRadioInfoWindow>(windows, TEditorKind::RadioInformation);
+    add<TPasswordWindow>(windows, TEditorKind::PassWord);
+    add<TDtmfWindow>(windows, TEditorKind::Dtmf);
+    add<TScanWindow>(windows, TEditorKind::ScanInformation);
 }

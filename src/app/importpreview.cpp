@@ -3,6 +3,7 @@
 #include "i18nui/okcancel.h"
 #include "i18nui/translate.h"
 #include "i18n/windowtexts.h"
+#include "model/channelflags.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -90,14 +91,17 @@ void TfImportPreview::ShowRow(int r, const TCsvRow& row) {
     if (row.kind == TCsvRow::Imported) {
         const TChannel& ch = row.channel;
         const QString none = WindowText(QStringLiteral("None"), QStringLiteral("None"));
-        cell(Rx, FormatFrequency(ch.RxFreq));
-        cell(Tx, ch.TxFreq < 0 ? QStringLiteral("-") : FormatFrequency(ch.TxFreq));
+        cell(Rx, FrequencyText(ch.RxFreq));
+        cell(Tx, ch.TxFreq ? FrequencyText(ch.TxFreq) : QStringLiteral("-"));
         cell(RxTone, ch.RxTone.isEmpty() ? none : ch.RxTone);
         cell(TxTone, ch.TxTone.isEmpty() ? none : ch.TxTone);
-        cell(Power, ch.HighPower ? WindowText(QStringLiteral("High"), QStringLiteral("High"))
-                                 : WindowText(QStringLiteral("Low"), QStringLiteral("Low")));
-        cell(Width, ch.Narrow ? WindowText(QStringLiteral("Narrow"), QStringLiteral("Narrow"))
-                              : WindowText(QStringLiteral("Wide"), QStringLiteral("Wide")));
+        const auto word = [&](ChannelField field) {
+            const QString english =
+                ChannelFlagWord(*ChannelFlagOfField(field), ChannelFlagOf(ch, field));
+            return WindowText(english, english);
+        };
+        cell(Power, word(FieldPower));
+        cell(Width, word(FieldNarrow));
     }
     cell(Result, ResultText(row));
 }

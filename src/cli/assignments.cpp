@@ -57,6 +57,13 @@ private:
             .arg(data_.model.bandText, FormatFrequency(band().lower), FormatFrequency(band().upper));
     }
 
+    static QString flagNames() {
+        QStringList names;
+        for (const TChannelFlag& flag : ChannelFlags())
+            names << QLatin1String(flag.name);
+        return names.join(QStringLiteral(", "));
+    }
+
     QString channel(int n, const QString& field, const QString& value) {
         if (n < 1 || n > data_.model.channelCount)
             return QStringLiteral("no channel %1; channels are 1 to %2")
@@ -71,10 +78,10 @@ private:
             if (field == u"tx" && !ChannelInUse(image, n))
                 return QStringLiteral("channel %1 is not in use; give it an RX frequency first")
                     .arg(n);
-            change = field == u"rx" ? SetRxFrequency(image, n, value, band())
-                                    : SetTxFrequency(image, n, value, band());
-            if (change.outcome == TChannelChange::Snapped)
-                notes << QStringLiteral("%1 snapped to %2 MHz").arg(value.trimmed(), change.text);
+            change = field == u"rx" ? SetRxFrequency(image, n, checked.frequency, band())
+                                    : SetTxFrequency(image, n, checked.frequency, band());
+            if (checked.outcome == TChannelChange::Snapped)
+                notes << QStringLiteral("%1 snapped to %2 MHz").arg(value.trimmed(), checked.text);
         } else if (field == u"rxTone" || field == u"txTone") {
             if (!ToneTextIsStorable(value))
                 return QStringLiteral("not a tone: give None, a CTCSS tone from 30.0 to 290.0 "
@@ -88,13 +95,13 @@ private:
             const TChannelFlag* flag = FindChannelFlag(field);
             if (!flag)
                 return QStringLiteral("unknown channel field; the fields are rx, tx, "
-                                      "rxTone, txTone, power, bandwidth, scanAdd, "
-                                      "busyLock, compander, scrambler, pttId, epilogue");
+                                      "rxTone, txTone, %1")
+                    .arg(flagNames());
             const auto bit = ChannelFlagBit(*flag, value);
             if (!bit) {
                 QString valid = QStringLiteral("\"%1\" or \"%2\"")
                                     .arg(QLatin1String(flag->on), QLatin1String(flag->off));
-                if (QLatin1String(flag->off) == QLatin1String("Yes"))
+                if (TakesTrueFalse(*flag))
                     valid += QStringLiteral(" (also true or false)");
                 return QStringLiteral("give %1").arg(valid);
             }

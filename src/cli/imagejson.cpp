@@ -1,6 +1,7 @@
 #include "imagejson.h"
 
 #include "model/channel.h"
+#include "model/channelflags.h"
 #include "model/settings.h"
 #include "model/valuecodecs.h"
 
@@ -9,24 +10,21 @@
 namespace {
 
 QJsonObject channelToJson(int number, const TChannel& ch) {
-    return QJsonObject{
+    QJsonObject json{
         {QStringLiteral("number"), number},
-        {QStringLiteral("rx"), FormatFrequency(ch.RxFreq)},
-        {QStringLiteral("tx"),
-         ch.TxFreq < 0 ? QJsonValue() : QJsonValue(FormatFrequency(ch.TxFreq))},
+        {QStringLiteral("rx"), FrequencyText(ch.RxFreq)},
+        {QStringLiteral("tx"), ch.TxFreq ? QJsonValue(FrequencyText(ch.TxFreq)) : QJsonValue()},
         {QStringLiteral("rxTone"), ch.RxTone},
         {QStringLiteral("txTone"), ch.TxTone},
-        {QStringLiteral("power"), ch.HighPower ? QStringLiteral("High") : QStringLiteral("Low")},
-        {QStringLiteral("bandwidth"),
-         ch.Narrow ? QStringLiteral("Narrow") : QStringLiteral("Wide")},
-        // the radio stores these inverted: a clear bit means the feature is on
-        {QStringLiteral("scanAdd"), !ch.ScanAddOff},
-        {QStringLiteral("busyLock"), !ch.BusyLockOff},
-        {QStringLiteral("compander"), !ch.CompanderOff},
-        {QStringLiteral("scrambler"), !ch.ScramblerOff},
-        {QStringLiteral("pttId"), !ch.PttIdOff},
-        {QStringLiteral("epilogue"), ch.Epilogue},
     };
+    // a feature shows whether it is on, whichever way the radio stores its bit; power and
+    // bandwidth show their word
+    for (const TChannelFlag& flag : ChannelFlags())
+        json.insert(QLatin1String(flag.name),
+                    flag.kind == TChannelFlag::Feature
+                        ? QJsonValue(ChannelFeatureOn(ch, flag))
+                        : QJsonValue(ChannelFlagWord(flag, ChannelFlagOf(ch, flag.field))));
+    return json;
 }
 
 // Every setting under its command-line name, as the text its window shows.
@@ -52,8 +50,8 @@ QJsonObject ImageToJson(TRadioData& data) {
     QJsonArray channels;
     for (int n = 1; n <= data.model.channelCount; ++n) {
         const auto record = std::span(image).subspan(addr::channel(n), addr::ChannelRecordSize);
-        TChannel channel;
-        if (DecodeChannel(record, channel)) channels.append(channelToJson(n, channel));
+        if (TChannel channel; DecodeChannel(record, channel))
+            channels.append(channelToJson(n, channel));
     }
     return QJsonObject{
         {QStringLiteral("model"), data.model.name},

@@ -4,6 +4,7 @@
 #include "verbs.h"
 
 #include "i18n/language.h"
+#include "model/channelflags.h"
 #include "model/datafile.h"
 #include "model/settings.h"
 
@@ -14,8 +15,13 @@
 
 namespace {
 
-QString yesNo(const QJsonValue& v) {
-    return v.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
+// A flag of a channel's JSON in the channel flag table's words: a feature is true when on,
+// whichever way the radio stores its bit; a choice is its word already.
+QString flagWord(const QJsonObject& channel, const char* name) {
+    const TChannelFlag& flag = *FindChannelFlag(QLatin1String(name));
+    const QJsonValue value = channel[QLatin1String(name)];
+    if (flag.kind == TChannelFlag::Choice) return value.toString();
+    return ChannelFlagWord(flag, value.toBool() != flag.inverted);
 }
 
 // Made in full first: written in one go, a failure to write it keeps the system's reason.
@@ -46,15 +52,15 @@ QString infoText(const QJsonObject& info) {
                        .arg(tx, -9)
                        .arg(tone(c[u"rxTone"]), -8)
                        .arg(tone(c[u"txTone"]), -8)
-                       .arg(c[u"power"].toString(), -5)
-                       .arg(c[u"bandwidth"].toString(), -6)
-                       .arg(yesNo(c[u"scanAdd"]), -4)
-                       .arg(yesNo(c[u"busyLock"]), -4)
+                       .arg(flagWord(c, "power"), -5)
+                       .arg(flagWord(c, "bandwidth"), -6)
+                       .arg(flagWord(c, "scanAdd"), -4)
+                       .arg(flagWord(c, "busyLock"), -4)
                 << QStringLiteral("  %1  %2  %3  %4\n")
-                       .arg(yesNo(c[u"compander"]), -4)
-                       .arg(yesNo(c[u"scrambler"]), -4)
-                       .arg(c[u"pttId"].toBool() ? QStringLiteral("On") : QStringLiteral("Off"), -6)
-                       .arg(c[u"epilogue"].toBool() ? QStringLiteral("ON") : QStringLiteral("OFF"));
+                       .arg(flagWord(c, "compander"), -4)
+                       .arg(flagWord(c, "scrambler"), -4)
+                       .arg(flagWord(c, "pttId"), -6)
+                       .arg(flagWord(c, "epilogue"));
         }
     }
     out << "\nSettings:\n";

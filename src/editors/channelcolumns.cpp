@@ -12,71 +12,20 @@ ChannelField FieldOf(int column) {
         return FieldRxTone;
     case TxTone:
         return FieldTxTone;
-    case Power:
-        return FieldPower;
-    case WideNarrow:
-        return FieldNarrow;
-    case ScanAdd:
-        return FieldScanAdd;
-    case Compander:
-        return FieldCompander;
-    case Scrambler:
-        return FieldScrambler;
-    case BusyLock:
-        return FieldBusyLock;
-    case PttId:
-        return FieldPttId;
-    case Epilogue:
-        return FieldEpilogue;
-    default:
-        return FieldNone;
+    default: {
+        const TChannelFlag* flag = ChannelFlagOfColumn(column);
+        return flag ? flag->field : FieldNone;
     }
-}
-
-Box BoxOf(int column) {
-    switch (column) {
-    case RxTone:
-    case TxTone:
-        return ToneBox;
-    case Power:
-        return PowerBox;
-    case WideNarrow:
-        return WnBox;
-    case ScanAdd:
-    case Compander:
-    case Scrambler:
-    case BusyLock:
-        return HaveBox;
-    case PttId:
-        return OnOffBox;
-    case Epilogue:
-        return DcsBox;
-    default:
-        return NoBox;
     }
 }
 
 bool FlagBit(const TChannel& channel, int column) {
-    switch (column) {
-    case Power:
-        return channel.HighPower;
-    case WideNarrow:
-        return channel.Narrow;
-    case ScanAdd:
-        return channel.ScanAddOff;
-    case Compander:
-        return channel.CompanderOff;
-    case Scrambler:
-        return channel.ScramblerOff;
-    case BusyLock:
-        return channel.BusyLockOff;
-    case PttId:
-        return channel.PttIdOff;
-    case Epilogue:
-        return channel.Epilogue;
-    default:
-        return false;
-    }
+    return ChannelFlagOf(channel, FieldOf(column));
+}
+
+QString WordList(int column) {
+    const TChannelFlag* flag = ChannelFlagOfColumn(column);
+    return flag ? QLatin1String(flag->wordList) : QString();
 }
 
 } // namespace chcol

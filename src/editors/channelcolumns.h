@@ -1,10 +1,11 @@
 #pragma once
 
-#include "model/channel.h"
+#include "model/channelflags.h"
 
-// The columns of the channel table, in the order the radio's dealers know them. The
-// selection columns hold one flag bit each; the entry index of their list is the bit as
-// stored (so "Low"/"High" is bit 0 = 0/1, "Yes"/"No" an inverted bit).
+// The columns of the channel table, in the order the radio's dealers know them. The flag
+// columns hold one flag bit each, as the channel flag table places them; the entry index
+// of their list is the bit as stored (so "Low"/"High" is bit 0 = 0/1, "Yes"/"No" an
+// inverted bit).
 namespace chcol {
 enum Column {
     Number,
@@ -23,9 +24,6 @@ enum Column {
     Count
 };
 
-// The selector a selection column picks from.
-enum Box { NoBox, ToneBox, PowerBox, WnBox, HaveBox, OnOffBox, DcsBox };
-
 constexpr bool IsFrequency(int column) {
     return column == RxFreq || column == TxFreq;
 }
@@ -35,9 +33,24 @@ constexpr bool IsTone(int column) {
 constexpr bool IsFlag(int column) {
     return column >= Power && column < Count;
 }
+// A cell whose value is picked from a list: a tone or a flag.
+constexpr bool IsSelection(int column) {
+    return IsTone(column) || IsFlag(column);
+}
+
+static_assert(ChannelFlagOfColumn(Power)->field == FieldPower &&
+                  ChannelFlagOfColumn(WideNarrow)->field == FieldNarrow &&
+                  ChannelFlagOfColumn(ScanAdd)->field == FieldScanAdd &&
+                  ChannelFlagOfColumn(Compander)->field == FieldCompander &&
+                  ChannelFlagOfColumn(Scrambler)->field == FieldScrambler &&
+                  ChannelFlagOfColumn(BusyLock)->field == FieldBusyLock &&
+                  ChannelFlagOfColumn(PttId)->field == FieldPttId &&
+                  ChannelFlagOfColumn(Epilogue)->field == FieldEpilogue,
+              "the channel flag table places each flag in its column");
 
 ChannelField FieldOf(int column);
-Box BoxOf(int column);
 // The stored bit of a flag column.
 bool FlagBit(const TChannel& channel, int column);
+// The language-file list of a flag column's words; empty for other columns.
+QString WordList(int column);
 } // namespace chcol

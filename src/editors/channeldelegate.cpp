@@ -20,16 +20,15 @@ QWidget* TChannelDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     }
     const auto* model = qobject_cast<const TChannelTableModel*>(index.model());
     if (!model) return nullptr;
-    const QStringList& items = model->Texts().boxItems[chcol::BoxOf(column)];
     if (chcol::IsTone(column)) {
         auto* box = new TToneBox(parent);
-        box->setItemText(0, items.value(0));
+        box->setItemText(0, model->Texts().noTone);
         connect(box, &TToneBox::pickRequested, this,
                 [this, box] { Q_EMIT pickToneRequested(box); });
         return box;
     }
     auto* box = new QComboBox(parent);
-    box->addItems(items);
+    box->addItems(model->Texts().WordsOf(column));
     // queued: the pick may come in the middle of the key press that opened the box
     connect(
         box, &QComboBox::activated, this,

@@ -5,6 +5,8 @@
 #include "model/channel.h"
 #include "model/channelops.h"
 
+#include <QHash>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -18,24 +20,24 @@ class TToneBox;
 // each of its settings. Every change is stored at once as one undo step; the window shows
 // the current channel again whenever the document changes its record, so the channel
 // table, undo and redo show here at once.
-class TfBInfoEdit : public TEditorWindow {
+class TChannelEditor : public TEditorWindow {
     Q_OBJECT
 public:
-    explicit TfBInfoEdit(TEditorHost& host, QWidget* parent = nullptr);
-    ~TfBInfoEdit() override;
+    explicit TChannelEditor(TEditorHost& host, QWidget* parent = nullptr);
+    ~TChannelEditor() override;
 
     void LoadChannel();
 
-    TChannelSpin* sexd() const { return sexd_; }
-    QLineEdit* eRx() const { return eRx_; }
-    QLineEdit* eTX() const { return eTX_; }
-    TToneBox* cxRxDcts() const { return cxRxDcts_; }
-    TToneBox* cxTxDcts() const { return cxTxDcts_; }
-    QComboBox* cxWn() const { return cxWn_; }
-    QComboBox* cxPower() const { return cxPower_; }
-    QComboBox* cxRevTx() const { return cxRevTx_; }
-    QCheckBox* cxScan() const { return cxScan_; }
-    QCheckBox* cxBclo() const { return cxBclo_; }
+    TChannelSpin* ChannelSpin() const { return channelSpin_; }
+    QLineEdit* RxFrequencyEdit() const { return rxFrequencyEdit_; }
+    QLineEdit* TxFrequencyEdit() const { return txFrequencyEdit_; }
+    TToneBox* RxToneBox() const { return rxToneBox_; }
+    TToneBox* TxToneBox() const { return txToneBox_; }
+    // The list of a flag shown as a choice (bandwidth, power, PTT ID, epilogue); the entry
+    // index is the bit as stored.
+    QComboBox* FlagList(ChannelField field) const { return flagLists_.value(field); }
+    // The check box of a feature (scan add, busy lock, ...): checked when the feature is on.
+    QCheckBox* FlagCheck(ChannelField field) const { return flagChecks_.value(field); }
 
     // Offers the tone picker for a tone box and stores the tone picked.
     void PickTone(TToneBox* box);
@@ -49,14 +51,14 @@ private:
     void EnableChannelControls(bool on);
     void ShowChannel(const TChannel& channel);
 
-    void sexdChange(int value);
-    void eReceiveChanged();
-    void eSendChanged();
-    void ToneChanged(TToneBox* box);
-    void FlagChanged(ChannelField field, bool bit, const QString& caption);
-    void bytesChanged(int address, int size);
+    void ShowChosenChannel(int channel);
+    void StoreRxFrequency();
+    void StoreTxFrequency();
+    void StoreTone(TToneBox* box);
+    void StoreFlag(ChannelField field, bool bit, const QString& caption);
+    void ReloadWhenOwnRecordChanged(int address, int size);
 
-    // Writes the record of a change (and of a follow-up built on it) as one undo step.
+    // Writes the record of a change as one undo step.
     void Store(const TChannelChange& change, const QString& caption);
     // Stores a change the user typed, shows the channel as it is now and tells what
     // became of the text.
@@ -64,22 +66,16 @@ private:
     int Channel() const;
     BandLimits Band() const;
 
-    TChannelSpin* sexd_ = nullptr;
-    QLineEdit* eRx_ = nullptr;
-    QLineEdit* eTX_ = nullptr;
-    TToneBox* cxRxDcts_ = nullptr;
-    TToneBox* cxTxDcts_ = nullptr;
-    QComboBox* cxWn_ = nullptr;
-    QComboBox* cxPower_ = nullptr;
-    QComboBox* cxPttID_ = nullptr;
-    QComboBox* cxRevTx_ = nullptr;
-    QCheckBox* cxScan_ = nullptr;
-    QCheckBox* cxBclo_ = nullptr;
-    QCheckBox* cxComp_ = nullptr;
-    QCheckBox* cxScrm_ = nullptr;
-    QPushButton* btnClose_ = nullptr;
-    QTabWidget* cxChInfo_ = nullptr;
-    QWidget* cxtbBase_ = nullptr;
+    TChannelSpin* channelSpin_ = nullptr;
+    QLineEdit* rxFrequencyEdit_ = nullptr;
+    QLineEdit* txFrequencyEdit_ = nullptr;
+    TToneBox* rxToneBox_ = nullptr;
+    TToneBox* txToneBox_ = nullptr;
+    QHash<ChannelField, QComboBox*> flagLists_;
+    QHash<ChannelField, QCheckBox*> flagChecks_;
+    QPushButton* closeButton_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QWidget* channelPage_ = nullptr;
     QList<QLabel*> labels_;
     bool loading_ = false;
     bool placed_ = false;

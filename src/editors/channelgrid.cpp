@@ -55,7 +55,7 @@ void TChannelGrid::keyPressEvent(QKeyEvent* event) {
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         const bool dropKey = enter || key == Qt::Key_F2 ||
                              (key == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
-        if (dropKey && chcol::BoxOf(current.column()) != chcol::NoBox) {
+        if (dropKey && chcol::IsSelection(current.column())) {
             // F2 on a tone cell is for typing a tone
             OpenEditor(current, !(key == Qt::Key_F2 && chcol::IsTone(current.column())));
             return;

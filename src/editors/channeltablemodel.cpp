@@ -47,12 +47,12 @@ QVariant TChannelTableModel::data(const QModelIndex& index, int role) const {
     TChannel channel;
     if (!decode(index.row(), channel))
         return role == Qt::EditRole ? QVariant(QString()) : QVariant();
-    const QString& none = texts_.boxItems[chcol::ToneBox].value(0);
+    const QString& none = texts_.noTone;
     switch (column) {
     case chcol::RxFreq:
-        return FormatFrequency(channel.RxFreq);
+        return FrequencyText(channel.RxFreq);
     case chcol::TxFreq:
-        return channel.TxFreq < 0 ? QString() : FormatFrequency(channel.TxFreq);
+        return FrequencyText(channel.TxFreq);
     case chcol::RxTone:
         return channel.RxTone.isEmpty() ? none : channel.RxTone;
     case chcol::TxTone:
@@ -60,7 +60,7 @@ QVariant TChannelTableModel::data(const QModelIndex& index, int role) const {
     default: {
         const int bit = chcol::FlagBit(channel, column) ? 1 : 0;
         if (role == Qt::EditRole) return bit;
-        return texts_.boxItems[chcol::BoxOf(column)].value(bit);
+        return texts_.WordsOf(column).value(bit);
     }
     }
 }
@@ -82,7 +82,7 @@ Qt::ItemFlags TChannelTableModel::flags(const QModelIndex& index) const {
     // a row without a channel takes nothing but its RX frequency, and the TX tone needs
     // a TX frequency
     if (column == chcol::Number || !decode(index.row(), channel)) return base;
-    if (column == chcol::TxTone && channel.TxFreq < 0) return base;
+    if (column == chcol::TxTone && !channel.TxFreq) return base;
     return base | Qt::ItemIsEditable;
 }
 
@@ -107,7 +107,7 @@ bool TChannelTableModel::setData(const QModelIndex& index, const QVariant& value
         // "None" in the current language is no tone
         const QString tone = value.toString().trimmed();
         change = SetTone(image, channel, chcol::FieldOf(column),
-                         tone == texts_.boxItems[chcol::ToneBox].value(0) ? QString() : tone);
+                         tone == texts_.noTone ? QString() : tone);
     } else {
         change = SetFlag(image, channel, chcol::FieldOf(column), value.toInt() != 0);
     }

@@ -5,8 +5,8 @@
 #include "model/valuecodecs.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
-#include <array>
 
 class TDocument;
 struct TChannelChange;
@@ -14,9 +14,12 @@ class TLanguage;
 
 // The texts the channel table shows, in the current language.
 struct TChannelTexts {
-    QStringList titles;                  // one per column
-    std::array<QStringList, 7> boxItems; // entries of each chcol::Box
-    QList<Qt::Alignment> alignments;     // one per column
+    QStringList titles;                        // one per column
+    QString noTone;                            // the tone cells' word for no tone
+    QHash<QString, QStringList> flagWordLists; // a flag column's words, by chcol::WordList
+    QList<Qt::Alignment> alignments;           // one per column
+
+    QStringList WordsOf(int column) const { return flagWordLists.value(chcol::WordList(column)); }
 };
 
 // The channel table over the document: one row per channel of the model, the cells

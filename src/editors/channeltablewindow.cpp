@@ -9,6 +9,7 @@
 #include "tonepicker.h"
 
 #include "i18nui/translate.h"
+#include "model/channelflags.h"
 #include "model/channelops.h"
 #include "model/channelselection.h"
 #include "model/core.h"
@@ -23,46 +24,19 @@
 
 namespace {
 
-// Titles, widths in pixels and kinds (1 left, 2 centre, 3 right) of the 13 columns.
-const char* const kColumnLayout[] = {"No.",
-                                     "RX Frequency",
-                                     "TX Frequency",
-                                     "QT/DQT Dec",
-                                     "QT/DQT Enc",
-                                     "TX Power",
-                                     "W/N",
-                                     "Scan Add",
-                                     "Compander",
-                                     "Scrambler",
-                                     "Busy Lock",
-                                     "PTT ID",
-                                     "Epilogue",
-                                     "50",
-                                     "80",
-                                     "80",
-                                     "80",
-                                     "80",
-                                     "60",
-                                     "60",
-                                     "60",
-                                     "-1",
-                                     "-1",
-                                     "60",
-                                     "60",
-                                     "60",
-                                     "2",
-                                     "3",
-                                     "3",
-                                     "3",
-                                     "3",
-                                     "2",
-                                     "2",
-                                     "2",
-                                     "2",
-                                     "2",
-                                     "2",
-                                     "2",
-                                     "2"};
+// The titles of the columns before the flag columns; the flag columns take theirs from
+// the channel flag table.
+const char* const kLeadingTitles[] = {"No.", "RX Frequency", "TX Frequency", "QT/DQT Dec",
+                                      "QT/DQT Enc"};
+// Widths in pixels (-1 hides the column) and kinds (1 left, 2 centre, 3 right) of the
+// columns.
+const int kWidths[chcol::Count] = {50, 80, 80, 80, 80, 60, 60, 60, -1, -1, 60, 60, 60};
+const int kKinds[chcol::Count] = {2, 3, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2};
+
+QString englishTitle(int column) {
+    if (column < int(std::size(kLeadingTitles))) return QLatin1String(kLeadingTitles[column]);
+    return QLatin1String(ChannelFlagOfColumn(column)->title);
+}
 
 Qt::Alignment alignmentOfKind(int kind) {
     switch (kind) {
@@ -83,7 +57,7 @@ QComboBox* hiddenList(QWidget* parent, const char* name, const QStringList& item
     return box;
 }
 
-QStringList entries(const QComboBox* box) {
+QStringList entriesOf(const QComboBox* box) {
     QStringList items;
     for (int i = 0; i < box->count(); ++i)
         items << box->itemText(i);
@@ -92,65 +66,71 @@ QStringList entries(const QComboBox* box) {
 
 } // namespace
 
-TfChInfo::TfChInfo(TEditorHost& host, QWidget* parent) : TEditorWindow(host, parent) {
+TChannelTableWindow::TChannelTableWindow(TEditorHost& host, QWidget* parent)
+    : TEditorWindow(host, parent) {
     setObjectName(QStringLiteral("fChInfo"));
     setWindowTitle(QStringLiteral("Channel Information"));
     BuildComponents();
     if (host_.Core().All.LanguageIndex > 0) TranslateForm(this, host_.LanguageFile(), true);
     // the grid compares tone texts with the tone boxes' first entry, whatever the language
-    lNone_->setText(cxRxDcts_->itemText(0));
+    noToneLabel_->setText(rxToneWords_->itemText(0));
     BuildColumns();
 }
 
-TfChInfo::~TfChInfo() {
+TChannelTableWindow::~TChannelTableWindow() {
     // a cell left open would commit into a model that is going
-    gvData_->CancelEditing();
+    grid_->CancelEditing();
 }
 
-void TfChInfo::BuildComponents() {
-    bColText_ = new QListWidget(this);
-    bColText_->setObjectName(QStringLiteral("BColText"));
-    for (const char* text : kColumnLayout)
-        bColText_->addItem(QLatin1String(text));
-    bColText_->hide();
-    lNone_ = new QLabel(QStringLiteral("None"), this);
-    lNone_->setObjectName(QStringLiteral("lNone"));
-    lNone_->hide();
-    cxRxDcts_ = new TToneBox(this);
-    cxRxDcts_->setObjectName(QStringLiteral("cxRxDcts"));
-    cxRxDcts_->hide();
-    cxTxDcts_ = new TToneBox(this);
-    cxTxDcts_->setObjectName(QStringLiteral("cxTxDcts"));
-    cxTxDcts_->hide();
-    cxPower_ = hiddenList(this, "cxPower", {QStringLiteral("Low"), QStringLiteral("High")});
-    cxWn_ = hiddenList(this, "cxWn", {QStringLiteral("Wide"), QStringLiteral("Narrow")});
-    cxHave_ = hiddenList(this, "cxHave", {QStringLiteral("Yes"), QStringLiteral("No")});
-    cxOnOff_ = hiddenList(this, "cxOnOff", {QStringLiteral("On"), QStringLiteral("Off")});
-    cxDcs_ = hiddenList(this, "cxDcs", {QStringLiteral("OFF"), QStringLiteral("ON")});
+void TChannelTableWindow::BuildComponents() {
+    // the hidden lists carry the texts the language file translates with the window
+    columnLayoutList_ = new QListWidget(this);
+    columnLayoutList_->setObjectName(QStringLiteral("BColText"));
+    for (int c = 0; c < chcol::Count; ++c)
+        columnLayoutList_->addItem(englishTitle(c));
+    for (int width : kWidths)
+        columnLayoutList_->addItem(QString::number(width));
+    for (int kind : kKinds)
+        columnLayoutList_->addItem(QString::number(kind));
+    columnLayoutList_->hide();
+    noToneLabel_ = new QLabel(QStringLiteral("None"), this);
+    noToneLabel_->setObjectName(QStringLiteral("lNone"));
+    noToneLabel_->hide();
+    rxToneWords_ = new TToneBox(this);
+    rxToneWords_->setObjectName(QStringLiteral("cxRxDcts"));
+    rxToneWords_->hide();
+    txToneWords_ = new TToneBox(this);
+    txToneWords_->setObjectName(QStringLiteral("cxTxDcts"));
+    txToneWords_->hide();
+    for (const TChannelFlag& flag : ChannelFlags()) {
+        const QString list = QLatin1String(flag.wordList);
+        if (!flagWordLists_.contains(list))
+            flagWordLists_.insert(
+                list,
+                hiddenList(this, flag.wordList, {QLatin1String(flag.off), QLatin1String(flag.on)}));
+    }
 
-    gvData_ = new TChannelGrid(this);
-    gvData_->setObjectName(QStringLiteral("gvData"));
+    grid_ = new TChannelGrid(this);
+    grid_->setObjectName(QStringLiteral("gvData"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(gvData_);
-    setFocusProxy(gvData_);
+    layout->addWidget(grid_);
+    setFocusProxy(grid_);
 }
 
-void TfChInfo::BuildColumns() {
-    const int n = bColText_->count() / 3;
+void TChannelTableWindow::BuildColumns() {
+    const int n = columnLayoutList_->count() / 3;
     TChannelTexts texts;
     QList<int> widths;
     for (int c = 0; c < n; ++c) {
-        texts.titles << bColText_->item(c)->text();
-        widths << bColText_->item(n + c)->text().trimmed().toInt();
-        texts.alignments << alignmentOfKind(bColText_->item(2 * n + c)->text().trimmed().toInt());
+        texts.titles << columnLayoutList_->item(c)->text();
+        widths << columnLayoutList_->item(n + c)->text().trimmed().toInt();
+        texts.alignments << alignmentOfKind(
+            columnLayoutList_->item(2 * n + c)->text().trimmed().toInt());
     }
-    texts.boxItems[chcol::ToneBox] = {lNone_->text()};
-    texts.boxItems[chcol::PowerBox] = entries(cxPower_);
-    texts.boxItems[chcol::WnBox] = entries(cxWn_);
-    texts.boxItems[chcol::HaveBox] = entries(cxHave_);
-    texts.boxItems[chcol::OnOffBox] = entries(cxOnOff_);
-    texts.boxItems[chcol::DcsBox] = entries(cxDcs_);
+    texts.noTone = noToneLabel_->text();
+    for (auto it = flagWordLists_.cbegin(); it != flagWordLists_.cend(); ++it)
+        texts.flagWordLists.insert(it.key(), entriesOf(it.value()));
 
     model_ = new TChannelTableModel(host_.Document(), host_.Messages(), texts, this);
     connect(model_, &TChannelTableModel::caution, this,
@@ -162,25 +142,25 @@ void TfChInfo::BuildColumns() {
             });
     connect(model_, &TChannelTableModel::note, this,
             [this](const QString& text) { host_.ShowStatusNote(text); });
-    auto* delegate = new TChannelDelegate(gvData_);
+    auto* delegate = new TChannelDelegate(grid_);
     connect(delegate, &TChannelDelegate::pickToneRequested, this, [this] {
-        const QModelIndex index = gvData_->currentIndex();
-        gvData_->CancelEditing();
+        const QModelIndex index = grid_->currentIndex();
+        grid_->CancelEditing();
         PickTone(index);
     });
-    gvData_->setItemDelegate(delegate);
-    gvData_->setModel(model_);
-    connect(gvData_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TfChInfo::gvDataCurrentChanged);
-    connect(gvData_, &TChannelGrid::toneDoubleClicked, this, &TfChInfo::PickTone);
+    grid_->setItemDelegate(delegate);
+    grid_->setModel(model_);
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TChannelTableWindow::SelectRowChannel);
+    connect(grid_, &TChannelGrid::toneDoubleClicked, this, &TChannelTableWindow::PickTone);
     // the row follows the channel picked elsewhere, and comes back after the table was
     // filled again from a new image
     const auto showCurrentChannel = [this] {
         const int channel = host_.Selection().Current();
-        const QModelIndex current = gvData_->currentIndex();
+        const QModelIndex current = grid_->currentIndex();
         if (current.isValid() && TChannelTableModel::ChannelOf(current.row()) == channel) return;
         const int column = current.isValid() ? current.column() : int(chcol::RxFreq);
-        gvData_->setCurrentIndex(model_->index(channel - 1, column));
+        grid_->setCurrentIndex(model_->index(channel - 1, column));
     };
     connect(&host_.Selection(), &TChannelSelection::currentChanged, this, showCurrentChannel);
     connect(&host_.Document(), &TDocument::replaced, this, showCurrentChannel);
@@ -189,44 +169,45 @@ void TfChInfo::BuildColumns() {
     // still fits
     int width = 0;
     for (int c = 0; c < widths.size() && c < chcol::Count; ++c) {
-        gvData_->setColumnHidden(c, widths[c] < 0);
+        grid_->setColumnHidden(c, widths[c] < 0);
         if (widths[c] < 0) continue;
-        const int fitted = qMax(widths[c], gvData_->horizontalHeader()->sectionSizeHint(c));
-        gvData_->setColumnWidth(c, fitted);
+        const int fitted = qMax(widths[c], grid_->horizontalHeader()->sectionSizeHint(c));
+        grid_->setColumnWidth(c, fitted);
         width += fitted;
     }
-    const int frame = 2 * gvData_->frameWidth();
-    preferred_ = QSize(width + frame + gvData_->verticalScrollBar()->sizeHint().width(),
-                       gvData_->horizontalHeader()->height() + 20 * model_->rowCount() + frame);
+    const int frame = 2 * grid_->frameWidth();
+    preferred_ = QSize(width + frame + grid_->verticalScrollBar()->sizeHint().width(),
+                       grid_->horizontalHeader()->height() + 20 * model_->rowCount() + frame);
     resize(preferred_);
     const QModelIndex current = model_->index(host_.Selection().Current() - 1, chcol::RxFreq);
-    gvData_->setCurrentIndex(current.isValid() ? current : model_->index(0, chcol::RxFreq));
+    grid_->setCurrentIndex(current.isValid() ? current : model_->index(0, chcol::RxFreq));
 }
 
-QSize TfChInfo::sizeHint() const {
+QSize TChannelTableWindow::sizeHint() const {
     return preferred_.isValid() ? preferred_ : TEditorWindow::sizeHint();
 }
 
-void TfChInfo::showEvent(QShowEvent* event) {
+void TChannelTableWindow::showEvent(QShowEvent* event) {
     TEditorWindow::showEvent(event);
     if (placed_) return;
     placed_ = true;
     if (QWidget* frame = parentWidget()) frame->move(20, 20);
-    gvData_->setFocus();
+    grid_->setFocus();
 }
 
-void TfChInfo::EndInCellEditing() {
-    gvData_->EndEditing();
+void TChannelTableWindow::EndInCellEditing() {
+    grid_->EndEditing();
 }
 
 void TfChInfo::PickTone(const QModelIndex& index) {
     if (!(model_->flags(index) & Qt::ItemIsEditable)) return;
-    TfToneOption picker(host_.LanguageFile(), host_.Core().All.LanguageIndex > 0, this);
+    TTonePicker picker(host_.LanguageFile(), host_.Core().All.LanguageIndex > 0, this);
     picker.exec();
     if (!picker.SelectedTone().isEmpty()) model_->setData(index, picker.SelectedTone());
 }
 
-void TfChInfo::gvDataCurrentChanged(const QModelIndex& current, const QModelIndex& previous) {
+void TChannelTableWindow::SelectRowChannel(const QModelIndex& current,
+                                           const QModelIndex& previous) {
     if (!current.isValid() || current.row() == previous.row()) return;
     host_.Selection().Select(TChannelTableModel::ChannelOf(current.row()));
 }

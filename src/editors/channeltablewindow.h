@@ -2,6 +2,8 @@
 
 #include "editorwindow.h"
 
+#include <QHash>
+
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -15,15 +17,15 @@ class TToneBox;
 // kinds 1 left / 2 centre / 3 right; a width of -1 hides the column). The hidden
 // selectors hold the entries the cells pick from, so that the language file translates
 // them with the window.
-class TfChInfo : public TEditorWindow {
+class TChannelTableWindow : public TEditorWindow {
     Q_OBJECT
 public:
-    explicit TfChInfo(TEditorHost& host, QWidget* parent = nullptr);
-    ~TfChInfo() override;
+    explicit TChannelTableWindow(TEditorHost& host, QWidget* parent = nullptr);
+    ~TChannelTableWindow() override;
 
     void EndInCellEditing() override;
 
-    TChannelGrid* Grid() const { return gvData_; }
+    TChannelGrid* Grid() const { return grid_; }
     TChannelTableModel* Model() const { return model_; }
 
     // Offers the tone picker for a tone cell and stores the tone picked.
@@ -37,18 +39,15 @@ protected:
 private:
     void BuildComponents();
     void BuildColumns();
-    void gvDataCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
+    // Makes the channel of the current row the current channel.
+    void SelectRowChannel(const QModelIndex& current, const QModelIndex& previous);
 
-    QListWidget* bColText_ = nullptr;
-    QLabel* lNone_ = nullptr;
-    TToneBox* cxRxDcts_ = nullptr;
-    TToneBox* cxTxDcts_ = nullptr;
-    QComboBox* cxPower_ = nullptr;
-    QComboBox* cxWn_ = nullptr;
-    QComboBox* cxHave_ = nullptr;
-    QComboBox* cxOnOff_ = nullptr;
-    QComboBox* cxDcs_ = nullptr;
-    TChannelGrid* gvData_ = nullptr;
+    QListWidget* columnLayoutList_ = nullptr;
+    QLabel* noToneLabel_ = nullptr;
+    TToneBox* rxToneWords_ = nullptr;
+    TToneBox* txToneWords_ = nullptr;
+    QHash<QString, QComboBox*> flagWordLists_; // by the language file's list name
+    TChannelGrid* grid_ = nullptr;
     TChannelTableModel* model_ = nullptr;
     QSize preferred_;
     bool placed_ = false;

@@ -15,20 +15,20 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-TfDtmf::TfDtmf(TEditorHost& host) : TSettingsWindow(host, "fDtmf", "DTMF") {
+TDtmfWindow::TDtmfWindow(TEditorHost& host) : TSettingsWindow(host, "fDtmf", "DTMF") {
     auto* pttFrame = new QGroupBox(QStringLiteral("PTT ID"), this);
     pttFrame->setObjectName(QStringLiteral("GroupPttId"));
     QLabel* lPttID = AddLabel("LPttID", "PTT ID");
-    cxPttID_ = AddSelector("cxPttID", setting::PttIdMode, lPttID);
+    pttIdBox_ = AddSelector("cxPttID", setting::PttIdMode, lPttID);
     QLabel* lEnt = AddLabel("LEnt", "Begin of Tx");
-    cxEnt_ = AddCodeEdit("cxEnt", setting::BotCode, lEnt);
+    startCodeEdit_ = AddCodeEdit("cxEnt", setting::BotCode, lEnt);
     QLabel* lEnd = AddLabel("LEnd", "End of Tx");
-    cxEnd_ = AddCodeEdit("cxEnd", setting::EotCode, lEnd);
+    endCodeEdit_ = AddCodeEdit("cxEnd", setting::EotCode, lEnd);
     QCheckBox* sideTone = AddCheckBox("cxSideTone", "DTMF Side Tone", setting::DtmfSideTone);
     QGridLayout* pttGrid = NewGrid();
-    AddRow(pttGrid, lPttID, cxPttID_);
-    AddRow(pttGrid, lEnt, cxEnt_);
-    AddRow(pttGrid, lEnd, cxEnd_);
+    AddRow(pttGrid, lPttID, pttIdBox_);
+    AddRow(pttGrid, lEnt, startCodeEdit_);
+    AddRow(pttGrid, lEnd, endCodeEdit_);
     pttGrid->addWidget(sideTone, pttGrid->rowCount(), 1);
     pttFrame->setLayout(pttGrid);
 
@@ -62,7 +62,7 @@ TfDtmf::TfDtmf(TEditorHost& host) : TSettingsWindow(host, "fDtmf", "DTMF") {
     encodeFrame->hide();
 
     // the enabling follows the PTT ID mode while loading too
-    connect(cxPttID_, &QComboBox::currentIndexChanged, this, &TfDtmf::UpdateEnabling);
+    connect(pttIdBox_, &QComboBox::currentIndexChanged, this, &TDtmfWindow::UpdateEnabling);
     const int labelWidth = qMax(lPttID->sizeHint().width(), lStunType->sizeHint().width());
     pttGrid->setColumnMinimumWidth(0, labelWidth);
     stunGrid->setColumnMinimumWidth(0, labelWidth);
@@ -74,7 +74,7 @@ TfDtmf::TfDtmf(TEditorHost& host) : TSettingsWindow(host, "fDtmf", "DTMF") {
     LayOut(controls);
 }
 
-QLineEdit* TfDtmf::AddCodeEdit(const char* name, const char* setting, QLabel* label) {
+QLineEdit* TDtmfWindow::AddCodeEdit(const char* name, const char* setting, QLabel* label) {
     const TSetting& s = *FindSetting(QLatin1String(setting));
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(name));
@@ -89,20 +89,20 @@ QLineEdit* TfDtmf::AddCodeEdit(const char* name, const char* setting, QLabel* la
     return edit;
 }
 
-void TfDtmf::LoadFields() {
+void TDtmfWindow::LoadFields() {
     const Image& image = host_.Document().image();
     for (const Code& c : codes_) {
         c.edit->setText(SettingText(image, *c.setting));
     }
 }
 
-void TfDtmf::Loaded() {
+void TDtmfWindow::Loaded() {
     // the mode may be the one the selector already showed, which signals no change
     UpdateEnabling();
 }
 
-void TfDtmf::UpdateEnabling() {
-    const int mode = cxPttID_->currentIndex(); // 0 BOT, 1 EOT, 2 BOTH
-    cxEnt_->setEnabled(mode != 1);
-    cxEnd_->setEnabled(mode != 0);
+void TDtmfWindow::UpdateEnabling() {
+    const int mode = pttIdBox_->currentIndex(); // 0 BOT, 1 EOT, 2 BOTH
+    startCodeEdit_->setEnabled(mode != 1);
+    endCodeEdit_->setEnabled(mode != 0);
 }

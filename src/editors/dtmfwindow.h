@@ -11,10 +11,10 @@ struct TSetting;
 // and the stun function with its code. The speed and first-digit timings share the
 // signalling bytes; the window keeps them in hidden selectors and stores them with the
 // rest. Code edits take DTMF characters only, typed or pasted.
-class TfDtmf : public TSettingsWindow {
+class TDtmfWindow : public TSettingsWindow {
     Q_OBJECT
 public:
-    explicit TfDtmf(TEditorHost& host);
+    explicit TDtmfWindow(TEditorHost& host);
 
 protected:
     void LoadFields() override;
@@ -26,9 +26,9 @@ private:
     // sent stays in the radio.
     void UpdateEnabling();
 
-    QComboBox* cxPttID_;
-    QLineEdit* cxEnt_;
-    QLineEdit* cxEnd_;
+    QComboBox* pttIdBox_;
+    QLineEdit* startCodeEdit_;
+    QLineEdit* endCodeEdit_;
     struct Code {
         QLineEdit* edit;
         const TSetting* setting;

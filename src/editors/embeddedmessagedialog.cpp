@@ -28,18 +28,18 @@ QLineEdit* line(QWidget* parent, const char* name) {
 
 } // namespace
 
-TfEmbeddedMessage::TfEmbeddedMessage(const QString& languageFile, QWidget* parent)
+TEmbeddedMessageDialog::TEmbeddedMessageDialog(const QString& languageFile, QWidget* parent)
     : QDialog(parent), languageFile_(languageFile) {
     setObjectName(QStringLiteral("fEmbeddedMessage"));
     setWindowTitle(QStringLiteral("Embedded Message"));
-    edEMA_ = line(this, "edEMA");
-    edEMB_ = line(this, "edEMB");
+    firstLineEdit_ = line(this, "edEMA");
+    secondLineEdit_ = line(this, "edEMB");
     const TOkCancelButtons buttons = MakeOkCancelButtons(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 12);
     layout->setSpacing(8);
-    layout->addWidget(edEMA_);
-    layout->addWidget(edEMB_);
+    layout->addWidget(firstLineEdit_);
+    layout->addWidget(secondLineEdit_);
     layout->addSpacing(8);
     layout->addLayout(buttons.row);
     setFixedSize(sizeHint());
@@ -47,7 +47,7 @@ TfEmbeddedMessage::TfEmbeddedMessage(const QString& languageFile, QWidget* paren
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfEmbeddedMessage::showEvent(QShowEvent* event) {
+void TEmbeddedMessageDialog::showEvent(QShowEvent* event) {
     if (!languageFile_.isEmpty()) TranslateForm(this, languageFile_, true);
     QDialog::showEvent(event);
 }

@@ -26,31 +26,32 @@ void fillFrom(QComboBox* box, const QListWidget* list) {
 
 } // namespace
 
-TfKeyFun::TfKeyFun(TEditorHost& host) : TSettingsWindow(host, "fKeyFun", "Key Function") {
-    listShort_ = hiddenList(this, "List_Short");
-    listLong_ = hiddenList(this, "List_Long");
+TKeyFunctionWindow::TKeyFunctionWindow(TEditorHost& host)
+    : TSettingsWindow(host, "fKeyFun", "Key Function") {
+    shortPressFunctions_ = hiddenList(this, "List_Short");
+    longPressFunctions_ = hiddenList(this, "List_Long");
     QLabel* lKey1 = AddLabel("LKey1", "KEY-1");
-    cxKey1_ = AddSelector("cxKey1_S", setting::Key1, lKey1, tag::NotTranslated);
+    key1Box_ = AddSelector("cxKey1_S", setting::Key1, lKey1, tag::NotTranslated);
     QLabel* lKey2 = AddLabel("LKey2", "KEY-2");
-    cxKey2_ = AddSelector("cxKey2_S", setting::Key2, lKey2, tag::NotTranslated);
+    key2Box_ = AddSelector("cxKey2_S", setting::Key2, lKey2, tag::NotTranslated);
     QLabel* lLongTime = AddLabel("LLongTime", "Long Press Time[s]");
-    cxLongTime_ = new QComboBox(this);
-    cxLongTime_->setObjectName(QStringLiteral("cxLongTime"));
-    SetTag(cxLongTime_, tag::NotTranslated);
-    cxLongTime_->addItems({QStringLiteral("0.5"), QStringLiteral("1.0"), QStringLiteral("1.5"),
+    longPressTimeBox_ = new QComboBox(this);
+    longPressTimeBox_->setObjectName(QStringLiteral("cxLongTime"));
+    SetTag(longPressTimeBox_, tag::NotTranslated);
+    longPressTimeBox_->addItems({QStringLiteral("0.5"), QStringLiteral("1.0"), QStringLiteral("1.5"),
                            QStringLiteral("2.0"), QStringLiteral("2.5")});
-    cxLongTime_->setCurrentIndex(3);
-    lLongTime->setBuddy(cxLongTime_);
+    longPressTimeBox_->setCurrentIndex(3);
+    lLongTime->setBuddy(longPressTimeBox_);
 
     QGridLayout* grid = NewGrid();
-    AddRow(grid, lKey1, cxKey1_);
-    AddRow(grid, lKey2, cxKey2_);
-    AddRow(grid, lLongTime, cxLongTime_);
+    AddRow(grid, lKey1, key1Box_);
+    AddRow(grid, lKey2, key2Box_);
+    AddRow(grid, lLongTime, longPressTimeBox_);
     LayOut(grid);
 }
 
-void TfKeyFun::LoadFields() {
+void TKeyFunctionWindow::LoadFields() {
     // the lists carry the translated function names; the selectors are refilled from them
-    fillFrom(cxKey1_, listShort_);
-    fillFrom(cxKey2_, listLong_);
+    fillFrom(key1Box_, shortPressFunctions_);
+    fillFrom(key2Box_, longPressFunctions_);
 }

@@ -9,18 +9,18 @@ class QListWidget;
 // come from a hidden list of its own, so that a language file may word the two keys'
 // entries differently while the stored indices stay the same. The long-press time has no
 // place in the radio's memory: it is offered, and forgotten when the window closes.
-class TfKeyFun : public TSettingsWindow {
+class TKeyFunctionWindow : public TSettingsWindow {
     Q_OBJECT
 public:
-    explicit TfKeyFun(TEditorHost& host);
+    explicit TKeyFunctionWindow(TEditorHost& host);
 
 protected:
     void LoadFields() override;
 
 private:
-    QListWidget* listShort_;
-    QListWidget* listLong_;
-    QComboBox* cxKey1_;
-    QComboBox* cxKey2_;
-    QComboBox* cxLongTime_;
+    QListWidget* shortPressFunctions_;
+    QListWidget* longPressFunctions_;
+    QComboBox* key1Box_;
+    QComboBox* key2Box_;
+    QComboBox* longPressTimeBox_;
 };

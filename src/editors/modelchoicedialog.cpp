@@ -29,26 +29,27 @@ void showItem(QComboBox* box, const QString& text) {
 
 } // namespace
 
-TfModel::TfModel(const TCore& core, const QString& languageFile, QWidget* parent)
+TModelChoiceDialog::TModelChoiceDialog(const TCore& core, const QString& languageFile,
+                                       QWidget* parent)
     : QDialog(parent), core_(core), languageFile_(languageFile) {
     setObjectName(QStringLiteral("fModel"));
     setWindowTitle(QStringLiteral("Model Information"));
     auto* label1 = new QLabel(QStringLiteral("Model Type: "), this);
     label1->setObjectName(QStringLiteral("Label1"));
-    cbCopmut_ = selector(this, "cbCopmut");
-    label1->setBuddy(cbCopmut_);
+    modelBox_ = selector(this, "cbCopmut");
+    label1->setBuddy(modelBox_);
     auto* label2 = new QLabel(QStringLiteral("Frequency: "), this);
     label2->setObjectName(QStringLiteral("Label2"));
-    cbPd_ = selector(this, "cbPd");
-    label2->setBuddy(cbPd_);
+    bandBox_ = selector(this, "cbPd");
+    label2->setBuddy(bandBox_);
     const TOkCancelButtons buttons = MakeOkCancelButtons(this);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->addWidget(label1, 0, 0);
-    grid->addWidget(cbCopmut_, 0, 1);
+    grid->addWidget(modelBox_, 0, 1);
     grid->addWidget(label2, 1, 0);
-    grid->addWidget(cbPd_, 1, 1);
+    grid->addWidget(bandBox_, 1, 1);
     grid->setColumnStretch(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 12);
@@ -56,7 +57,7 @@ TfModel::TfModel(const TCore& core, const QString& languageFile, QWidget* parent
     layout->addLayout(grid);
     layout->addLayout(buttons.row);
 
-    connect(cbCopmut_, &QComboBox::currentIndexChanged, this, &TfModel::cbCopmutChange);
+    connect(modelBox_, &QComboBox::currentIndexChanged, this, &TModelChoiceDialog::ListBandsOfChosenModel);
     connect(buttons.ok, &QPushButton::clicked, this, [this] {
         confirmed_ = true;
         accept();
@@ -64,37 +65,37 @@ TfModel::TfModel(const TCore& core, const QString& languageFile, QWidget* parent
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString TfModel::ModelName() const {
-    return cbCopmut_->currentText();
+QString TModelChoiceDialog::ModelName() const {
+    return modelBox_->currentText();
 }
 
-QString TfModel::BandText() const {
-    return cbPd_->currentText();
+QString TModelChoiceDialog::BandText() const {
+    return bandBox_->currentText();
 }
 
-void TfModel::showEvent(QShowEvent* event) {
+void TModelChoiceDialog::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
 }
 
-void TfModel::FormShow() {
+void TModelChoiceDialog::FormShow() {
     if (!languageFile_.isEmpty()) TranslateForm(this, languageFile_, false);
     QStringList names;
     core_.MacList.FillNames(names);
-    cbCopmut_->clear();
-    cbCopmut_->addItems(names);
-    showItem(cbCopmut_, core_.All.ModelName);
-    cbCopmutChange();
+    modelBox_->clear();
+    modelBox_->addItems(names);
+    showItem(modelBox_, core_.All.ModelName);
+    ListBandsOfChosenModel();
     // the current band, when the current model has it
-    showItem(cbPd_, core_.All.BandText);
+    showItem(bandBox_, core_.All.BandText);
     confirmed_ = false;
     setFixedSize(sizeHint());
 }
 
-void TfModel::cbCopmutChange() {
-    cbPd_->clear();
-    const TMacType* entry = core_.MacList.FindByName(cbCopmut_->currentText());
+void TModelChoiceDialog::ListBandsOfChosenModel() {
+    bandBox_->clear();
+    const TMacType* entry = core_.MacList.FindByName(modelBox_->currentText());
     if (!entry) return;
-    cbPd_->addItems(entry->Bands);
-    showItem(cbPd_, entry->DefaultBand);
+    bandBox_->addItems(entry->Bands);
+    showItem(bandBox_, entry->DefaultBand);
 }

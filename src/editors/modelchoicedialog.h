@@ -9,11 +9,11 @@ struct TCore;
 // Model Information: the user picks a radio model and one of its bands. The dialog changes
 // nothing itself; the caller reads Confirmed(), ModelName() and BandText() afterwards and
 // starts a new image for the choice.
-class TfModel : public QDialog {
+class TModelChoiceDialog : public QDialog {
     Q_OBJECT
 public:
     // Translated from `languageFile` when it is not empty.
-    TfModel(const TCore& core, const QString& languageFile, QWidget* parent = nullptr);
+    TModelChoiceDialog(const TCore& core, const QString& languageFile, QWidget* parent = nullptr);
 
     bool Confirmed() const { return confirmed_; }
     QString ModelName() const;
@@ -25,11 +25,11 @@ protected:
 private:
     void FormShow();
     // The band list follows the model, opening on the model's default band.
-    void cbCopmutChange();
+    void ListBandsOfChosenModel();
 
     const TCore& core_;
     QString languageFile_;
     bool confirmed_ = false;
-    QComboBox* cbCopmut_;
-    QComboBox* cbPd_;
+    QComboBox* modelBox_;
+    QComboBox* bandBox_;
 };

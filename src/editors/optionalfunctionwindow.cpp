@@ -7,7 +7,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
-TfOptFun::TfOptFun(TEditorHost& host) : TSettingsWindow(host, "fOptFun", "Optional Function") {
+TOptionalFunctionWindow::TOptionalFunctionWindow(TEditorHost& host)
+    : TSettingsWindow(host, "fOptFun", "Optional Function") {
     struct Row {
         const char* label;
         const char* text;

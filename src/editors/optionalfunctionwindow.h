@@ -4,8 +4,8 @@
 
 // Optional Function: squelch, voice prompt, key tone, transmit inhibit on low or high
 // battery voltage, transmit time-out, battery save, incept alarm and the FM receiver.
-class TfOptFun : public TSettingsWindow {
+class TOptionalFunctionWindow : public TSettingsWindow {
     Q_OBJECT
 public:
-    explicit TfOptFun(TEditorHost& host);
+    explicit TOptionalFunctionWindow(TEditorHost& host);
 };

@@ -30,25 +30,26 @@ void keep(const QString& text, std::array<quint8, kPasswordLength>& field) {
 
 } // namespace
 
-TfPassWord::TfPassWord(TEditorHost& host) : TSettingsWindow(host, "fPassWord", "PassWord") {
+TPasswordWindow::TPasswordWindow(TEditorHost& host)
+    : TSettingsWindow(host, "fPassWord", "PassWord") {
     QLabel* loPasd = AddLabel("LoPasd", "PassWard");
-    cxoPasd_ = new QLineEdit(this);
-    cxoPasd_->setObjectName(QStringLiteral("cxoPasd"));
-    cxoPasd_->setMaxLength(kPasswordLength);
-    loPasd->setBuddy(cxoPasd_);
+    oldPasswordEdit_ = new QLineEdit(this);
+    oldPasswordEdit_->setObjectName(QStringLiteral("cxoPasd"));
+    oldPasswordEdit_->setMaxLength(kPasswordLength);
+    loPasd->setBuddy(oldPasswordEdit_);
     QLabel* lnPasd = AddLabel("LnPasd", "New PassWard");
-    cxnPasd_ = new QLineEdit(this);
-    cxnPasd_->setObjectName(QStringLiteral("cxnPasd"));
-    cxnPasd_->setMaxLength(kPasswordLength);
-    cxnPasd_->setEnabled(false);
-    lnPasd->setBuddy(cxnPasd_);
-    cbNps_ = new QCheckBox(this);
-    cbNps_->setObjectName(QStringLiteral("cbNps"));
+    newPasswordEdit_ = new QLineEdit(this);
+    newPasswordEdit_->setObjectName(QStringLiteral("cxnPasd"));
+    newPasswordEdit_->setMaxLength(kPasswordLength);
+    newPasswordEdit_->setEnabled(false);
+    lnPasd->setBuddy(newPasswordEdit_);
+    noPasswordCheck_ = new QCheckBox(this);
+    noPasswordCheck_->setObjectName(QStringLiteral("cbNps"));
 
     QGridLayout* grid = NewGrid();
-    AddRow(grid, loPasd, cxoPasd_);
-    AddRow(grid, lnPasd, cxnPasd_);
-    grid->addWidget(cbNps_, 1, 2);
+    AddRow(grid, loPasd, oldPasswordEdit_);
+    AddRow(grid, lnPasd, newPasswordEdit_);
+    grid->addWidget(noPasswordCheck_, 1, 2);
 
     // the passwords are kept as they are typed, so Ok has nothing left to do
     auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
@@ -56,27 +57,27 @@ TfPassWord::TfPassWord(TEditorHost& host) : TSettingsWindow(host, "fPassWord", "
     ok->hide();
     LayOut(grid, ok);
 
-    connect(cbNps_, &QCheckBox::toggled, this, &TfPassWord::cbNpsChange);
-    connect(cxoPasd_, &QLineEdit::textChanged, this, &TfPassWord::StorePasswords);
-    connect(cxnPasd_, &QLineEdit::textChanged, this, &TfPassWord::StorePasswords);
+    connect(noPasswordCheck_, &QCheckBox::toggled, this, &TPasswordWindow::UseNewPassword);
+    connect(oldPasswordEdit_, &QLineEdit::textChanged, this, &TPasswordWindow::StorePasswords);
+    connect(newPasswordEdit_, &QLineEdit::textChanged, this, &TPasswordWindow::StorePasswords);
 }
 
-void TfPassWord::LoadFields() {
+void TPasswordWindow::LoadFields() {
     const TALL& all = host_.Core().All;
-    cxoPasd_->setText(shown(all.Password));
-    cbNps_->setChecked(all.NewPasswordInUse);
-    cbNpsChange(all.NewPasswordInUse);
-    if (all.NewPasswordInUse) cxnPasd_->setText(shown(all.NewPassword));
+    oldPasswordEdit_->setText(shown(all.Password));
+    noPasswordCheck_->setChecked(all.NewPasswordInUse);
+    UseNewPassword(all.NewPasswordInUse);
+    if (all.NewPasswordInUse) newPasswordEdit_->setText(shown(all.NewPassword));
 }
 
-void TfPassWord::cbNpsChange(bool ticked) {
-    cxnPasd_->setEnabled(ticked);
+void TPasswordWindow::UseNewPassword(bool ticked) {
+    newPasswordEdit_->setEnabled(ticked);
     host_.Core().All.NewPasswordInUse = ticked;
 }
 
-void TfPassWord::StorePasswords() {
+void TPasswordWindow::StorePasswords() {
     if (IsLoading()) return;
     TALL& all = host_.Core().All;
-    keep(cxoPasd_->text(), all.Password);
-    if (all.NewPasswordInUse) keep(cxnPasd_->text(), all.NewPassword);
+    keep(oldPasswordEdit_->text(), all.Password);
+    if (all.NewPasswordInUse) keep(newPasswordEdit_->text(), all.NewPassword);
 }

@@ -9,19 +9,19 @@ class QLineEdit;
 // beside the image, not in it: editing them is not an edit of the document, cannot be
 // undone and leaves nothing to save. The new password is used only while its box is
 // ticked.
-class TfPassWord : public TSettingsWindow {
+class TPasswordWindow : public TSettingsWindow {
     Q_OBJECT
 public:
-    explicit TfPassWord(TEditorHost& host);
+    explicit TPasswordWindow(TEditorHost& host);
 
 protected:
     void LoadFields() override;
 
 private:
-    void cbNpsChange(bool ticked);
+    void UseNewPassword(bool ticked);
     void StorePasswords();
 
-    QLineEdit* cxoPasd_;
-    QLineEdit* cxnPasd_;
-    QCheckBox* cbNps_;
+    QLineEdit* oldPasswordEdit_;
+    QLineEdit* newPasswordEdit_;
+    QCheckBox* noPasswordCheck_;
 };

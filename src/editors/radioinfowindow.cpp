@@ -34,19 +34,20 @@ QString dateTimeAt(const Image& image, int address) {
 
 } // namespace
 
-TfInfoMsg::TfInfoMsg(TEditorHost& host) : TSettingsWindow(host, "fInfoMsg", "Radio Information") {
+TRadioInfoWindow::TRadioInfoWindow(TEditorHost& host)
+    : TSettingsWindow(host, "fInfoMsg", "Radio Information") {
     QGridLayout* grid = NewGrid();
     grid->setColumnMinimumWidth(1, 220);
-    cxModel_ = AddField("cxModel", AddLabel("LModel", "Model Type"), grid);
-    cxFreq_ = AddField("cxFreq", AddLabel("LFreq", "Frequency[MHz]"), grid);
-    lSerial_ = AddLabel("LSerial", "Serial Number");
-    cxSerial_ = AddField("cxSerial", lSerial_, grid);
-    cxRadioTime_ = AddField("cxRadioTime", AddLabel("LRadioTime", "Write Time"), grid);
-    cxLeaveTime_ = AddField("cxLeaveTime", AddLabel("LLeaveTime", "Leave Factory Time"), grid);
+    modelEdit_ = AddField("cxModel", AddLabel("LModel", "Model Type"), grid);
+    bandEdit_ = AddField("cxFreq", AddLabel("LFreq", "Frequency[MHz]"), grid);
+    serialLabel_ = AddLabel("LSerial", "Serial Number");
+    serialEdit_ = AddField("cxSerial", serialLabel_, grid);
+    writeTimeEdit_ = AddField("cxRadioTime", AddLabel("LRadioTime", "Write Time"), grid);
+    leaveFactoryTimeEdit_ = AddField("cxLeaveTime", AddLabel("LLeaveTime", "Leave Factory Time"), grid);
     // any characters, shown in upper case; punctuation is kept but reads back as a space
-    cxSerial_->setValidator(
-        new TCharacterFilter([](QChar) { return true; }, kSerialLength, true, cxSerial_));
-    connect(cxSerial_, &QLineEdit::textEdited, this, &TfInfoMsg::StoreSerial);
+    serialEdit_->setValidator(
+        new TCharacterFilter([](QChar) { return true; }, kSerialLength, true, serialEdit_));
+    connect(serialEdit_, &QLineEdit::textEdited, this, &TRadioInfoWindow::StoreSerial);
     // the serial number, the write time and the leave-factory time end the image
     Watch(addr::SerialNumber, addr::ImageSize - addr::SerialNumber);
 
@@ -57,7 +58,7 @@ TfInfoMsg::TfInfoMsg(TEditorHost& host) : TSettingsWindow(host, "fInfoMsg", "Rad
     LayOut(grid, ok);
 }
 
-QLineEdit* TfInfoMsg::AddField(const char* name, QLabel* label, QGridLayout* grid) {
+QLineEdit* TRadioInfoWindow::AddField(const char* name, QLabel* label, QGridLayout* grid) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(name));
     showReadOnly(edit, true);
@@ -66,19 +67,19 @@ QLineEdit* TfInfoMsg::AddField(const char* name, QLabel* label, QGridLayout* gri
     return edit;
 }
 
-void TfInfoMsg::LoadFields() {
+void TRadioInfoWindow::LoadFields() {
     const TALL& all = host_.Core().All;
     const Image& image = host_.Document().image();
-    cxModel_->setText(all.ModelName);
-    cxFreq_->setText(all.BandText);
-    showReadOnly(cxSerial_, !all.FactoryMode);
-    cxSerial_->setText(SettingText(image, *FindSetting(setting::Serial)));
-    cxRadioTime_->setText(dateTimeAt(image, addr::WriteTime));
-    cxLeaveTime_->setText(dateTimeAt(image, addr::LeaveFactoryTime));
+    modelEdit_->setText(all.ModelName);
+    bandEdit_->setText(all.BandText);
+    showReadOnly(serialEdit_, !all.FactoryMode);
+    serialEdit_->setText(SettingText(image, *FindSetting(setting::Serial)));
+    writeTimeEdit_->setText(dateTimeAt(image, addr::WriteTime));
+    leaveFactoryTimeEdit_->setText(dateTimeAt(image, addr::LeaveFactoryTime));
 }
 
-void TfInfoMsg::StoreSerial(const QString& text) {
+void TRadioInfoWindow::StoreSerial(const QString& text) {
     // only the factory gives radios their serial numbers
     if (IsLoading() || !host_.Core().All.FactoryMode) return;
-    Store(::StoreSerial(*FindSetting(setting::Serial), text), lSerial_->text());
+    Store(::StoreSerial(*FindSetting(setting::Serial), text), serialLabel_->text());
 }

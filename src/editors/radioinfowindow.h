@@ -7,10 +7,10 @@ class QLineEdit;
 // Radio Information: the model and band the image is for, the serial number and the two
 // times the radio keeps (the last write, and when it left the factory). The serial number
 // can be edited only in factory mode.
-class TfInfoMsg : public TSettingsWindow {
+class TRadioInfoWindow : public TSettingsWindow {
     Q_OBJECT
 public:
-    explicit TfInfoMsg(TEditorHost& host);
+    explicit TRadioInfoWindow(TEditorHost& host);
 
 protected:
     void LoadFields() override;
@@ -19,10 +19,10 @@ private:
     QLineEdit* AddField(const char* name, QLabel* label, QGridLayout* grid);
     void StoreSerial(const QString& text);
 
-    QLineEdit* cxModel_;
-    QLineEdit* cxFreq_;
-    QLineEdit* cxSerial_;
-    QLineEdit* cxRadioTime_;
-    QLineEdit* cxLeaveTime_;
-    QLabel* lSerial_ = nullptr;
+    QLineEdit* modelEdit_;
+    QLineEdit* bandEdit_;
+    QLineEdit* serialEdit_;
+    QLineEdit* writeTimeEdit_;
+    QLineEdit* leaveFactoryTimeEdit_;
+    QLabel* serialLabel_ = nullptr;
 };

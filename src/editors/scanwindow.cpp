@@ -35,7 +35,8 @@ std::optional<double> number(const QString& text) {
 
 } // namespace
 
-TfScanFun::TfScanFun(TEditorHost& host) : TSettingsWindow(host, "fScanFun", "Scan Information") {
+TScanWindow::TScanWindow(TEditorHost& host)
+    : TSettingsWindow(host, "fScanFun", "Scan Information") {
     auto* scanFrame = new QGroupBox(QStringLiteral("Scan Information"), this);
     scanFrame->setObjectName(QStringLiteral("GroupScan"));
     QLabel* lSpeed = AddLabel("LScanSpeed", "Scan Speed[ms]");
@@ -49,9 +50,9 @@ TfScanFun::TfScanFun(TEditorHost& host) : TSettingsWindow(host, "fScanFun", "Sca
 
     auto* fmFrame = new QGroupBox(QStringLiteral("FM Scan Information"), this);
     fmFrame->setObjectName(QStringLiteral("GroupFm"));
-    lBound_ = AddLabel("LFM_Min", "FM Scan bound[MHz]");
-    cxFM_Min_ = AddBoundEdit("cxFM_Min");
-    lBound_->setBuddy(cxFM_Min_);
+    boundLabel_ = AddLabel("LFM_Min", "FM Scan bound[MHz]");
+    fmLowerEdit_ = AddBoundEdit("cxFM_Min");
+    boundLabel_->setBuddy(fmLowerEdit_);
     // the red dash between the two bounds
     auto* cxLine = new QLineEdit(QStringLiteral("-------"), this);
     cxLine->setObjectName(QStringLiteral("cxLine"));
@@ -64,22 +65,22 @@ TfScanFun::TfScanFun(TEditorHost& host) : TSettingsWindow(host, "fScanFun", "Sca
     red.setColor(QPalette::Disabled, QPalette::Text, Qt::red);
     red.setColor(QPalette::Disabled, QPalette::Base, red.color(QPalette::Window));
     cxLine->setPalette(red);
-    cxFM_Max_ = AddBoundEdit("cxFM_Max");
+    fmUpperEdit_ = AddBoundEdit("cxFM_Max");
     auto* bounds = new QHBoxLayout;
-    bounds->addWidget(cxFM_Min_);
+    bounds->addWidget(fmLowerEdit_);
     bounds->addWidget(cxLine);
-    bounds->addWidget(cxFM_Max_);
+    bounds->addWidget(fmUpperEdit_);
     QGridLayout* fmGrid = NewGrid();
-    fmGrid->addWidget(lBound_, 0, 0);
+    fmGrid->addWidget(boundLabel_, 0, 0);
     fmGrid->addLayout(bounds, 0, 1);
     fmFrame->setLayout(fmGrid);
     // both frames line their controls up with each other
-    const int labelWidth = qMax(lSpeed->sizeHint().width(), lBound_->sizeHint().width());
+    const int labelWidth = qMax(lSpeed->sizeHint().width(), boundLabel_->sizeHint().width());
     scanGrid->setColumnMinimumWidth(0, labelWidth);
     fmGrid->setColumnMinimumWidth(0, labelWidth);
 
-    connect(cxFM_Min_, &QLineEdit::editingFinished, this, [this] { Validate(true); });
-    connect(cxFM_Max_, &QLineEdit::editingFinished, this, [this] { Validate(false); });
+    connect(fmLowerEdit_, &QLineEdit::editingFinished, this, [this] { Validate(true); });
+    connect(fmUpperEdit_, &QLineEdit::editingFinished, this, [this] { Validate(false); });
     Watch(fmLower().address, 4);
 
     auto* controls = new QVBoxLayout;
@@ -88,7 +89,7 @@ TfScanFun::TfScanFun(TEditorHost& host) : TSettingsWindow(host, "fScanFun", "Sca
     LayOut(controls);
 }
 
-QLineEdit* TfScanFun::AddBoundEdit(const char* name) {
+QLineEdit* TScanWindow::AddBoundEdit(const char* name) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(name));
     edit->setAlignment(Qt::AlignCenter);
@@ -98,18 +99,18 @@ QLineEdit* TfScanFun::AddBoundEdit(const char* name) {
     return edit;
 }
 
-void TfScanFun::LoadFields() {
+void TScanWindow::LoadFields() {
     const Image& image = host_.Document().image();
-    cxFM_Min_->setText(SettingText(image, fmLower()));
-    cxFM_Max_->setText(SettingText(image, fmUpper()));
+    fmLowerEdit_->setText(SettingText(image, fmLower()));
+    fmUpperEdit_->setText(SettingText(image, fmUpper()));
 }
 
-double TfScanFun::Shown(const QLineEdit* edit, const TSetting& s) const {
+double TScanWindow::Shown(const QLineEdit* edit, const TSetting& s) const {
     return number(edit->text()).value_or(SettingText(host_.Document().image(), s).toDouble());
 }
 
-void TfScanFun::Validate(bool lowerBound) {
-    QLineEdit* edit = lowerBound ? cxFM_Min_ : cxFM_Max_;
+void TScanWindow::Validate(bool lowerBound) {
+    QLineEdit* edit = lowerBound ? fmLowerEdit_ : fmUpperEdit_;
     if (IsLoading() || !edit->isModified()) return;
     edit->setModified(false);
     const TSetting& s = lowerBound ? fmLower() : fmUpper();
@@ -122,7 +123,7 @@ void TfScanFun::Validate(bool lowerBound) {
         ShowMessage(messages.Caution, messages.FmBoundText.arg(typed, kept), msgbox::Information);
         return;
     }
-    const double other = lowerBound ? Shown(cxFM_Max_, fmUpper()) : Shown(cxFM_Min_, fmLower());
+    const double other = lowerBound ? Shown(fmUpperEdit_, fmUpper()) : Shown(fmLowerEdit_, fmLower());
     const double corrected =
         lowerBound ? CorrectFmLower(*value, other) : CorrectFmUpper(*value, other);
     // equal bounds are no scan range: the radio's next read would reset both to 88-108
@@ -132,5 +133,5 @@ void TfScanFun::Validate(bool lowerBound) {
         return;
     }
     edit->setText(QString::number(corrected, 'f', 3));
-    Store(StoreFmBound(s, corrected), lBound_->text());
+    Store(StoreFmBound(s, corrected), boundLabel_->text());
 }

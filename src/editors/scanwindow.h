@@ -9,10 +9,10 @@ struct TSetting;
 // Scan Information: how the radio scans its channels, and the frequency range of the FM
 // broadcast receiver's scan. A bound typed into an FM edit is corrected when the user
 // leaves the edit or presses Enter, and the corrected bound is stored.
-class TfScanFun : public TSettingsWindow {
+class TScanWindow : public TSettingsWindow {
     Q_OBJECT
 public:
-    explicit TfScanFun(TEditorHost& host);
+    explicit TScanWindow(TEditorHost& host);
 
 protected:
     void LoadFields() override;
@@ -27,7 +27,7 @@ private:
     // put back to what the image keeps, with a message; nothing is stored.
     void Validate(bool lowerBound);
 
-    QLabel* lBound_;
-    QLineEdit* cxFM_Min_;
-    QLineEdit* cxFM_Max_;
+    QLabel* boundLabel_;
+    QLineEdit* fmLowerEdit_;
+    QLineEdit* fmUpperEdit_;
 };

@@ -201,7 +201,7 @@ void fitToColumns(QTableWidget* table) {
 
 } // namespace
 
-TfToneOption::TfToneOption(const QString& languageFile, bool translate, QWidget* parent)
+TTonePicker::TTonePicker(const QString& languageFile, bool translate, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("fToneOption"));
     setWindowTitle(QStringLiteral("Channel Tone Option"));
@@ -215,7 +215,7 @@ TfToneOption::TfToneOption(const QString& languageFile, bool translate, QWidget*
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TfToneOption::BuildComponents() {
+void TTonePicker::BuildComponents() {
     auto* groupBox1 = new QGroupBox(QStringLiteral("Channel Voice Selection"), this);
     groupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* radios = new QHBoxLayout(groupBox1);
@@ -228,37 +228,37 @@ void TfToneOption::BuildComponents() {
         group->addButton(buttons_[i], i);
         radios->addWidget(buttons_[i]);
     }
-    connect(group, &QButtonGroup::idClicked, this, &TfToneOption::rCTCSSClick);
+    connect(group, &QButtonGroup::idClicked, this, &TTonePicker::rCTCSSClick);
 
-    gbList_ = new QGroupBox(QStringLiteral(" Code List"), this);
-    gbList_->setObjectName(QStringLiteral("gbList"));
-    auto* stack = new QStackedLayout(gbList_);
-    tables_[0] = newToneTable(gbList_, "gvCtcss", 15, 9);
-    tables_[1] = newToneTable(gbList_, "gvDcsN", 16, 11);
-    tables_[2] = newToneTable(gbList_, "gvDcsI", 16, 11);
+    toneGroup_ = new QGroupBox(QStringLiteral(" Code List"), this);
+    toneGroup_->setObjectName(QStringLiteral("gbList"));
+    auto* stack = new QStackedLayout(toneGroup_);
+    tables_[0] = newToneTable(toneGroup_, "gvCtcss", 15, 9);
+    tables_[1] = newToneTable(toneGroup_, "gvDcsN", 16, 11);
+    tables_[2] = newToneTable(toneGroup_, "gvDcsI", 16, 11);
     for (QTableWidget* table : tables_) {
         stack->addWidget(table);
         table->installEventFilter(this);
         connect(table, &QTableWidget::cellDoubleClicked, this, [this, table] { Pick(table); });
     }
 
-    lbSel_ = new QListWidget(this);
-    lbSel_->setObjectName(QStringLiteral("lbSel"));
-    lbSel_->addItems({QStringLiteral("CTCSS"), QStringLiteral("DCS-N"), QStringLiteral("DCS-I")});
-    lbSel_->hide();
-    lbValue_ = new QListWidget(this);
-    lbValue_->setObjectName(QStringLiteral("lbValue"));
-    SetTag(lbValue_, tag::NotTranslated);
+    toneKindList_ = new QListWidget(this);
+    toneKindList_->setObjectName(QStringLiteral("lbSel"));
+    toneKindList_->addItems({QStringLiteral("CTCSS"), QStringLiteral("DCS-N"), QStringLiteral("DCS-I")});
+    toneKindList_->hide();
+    toneValueList_ = new QListWidget(this);
+    toneValueList_->setObjectName(QStringLiteral("lbValue"));
+    SetTag(toneValueList_, tag::NotTranslated);
     for (const char* entry : kToneEntries)
-        lbValue_->addItem(QLatin1String(entry));
-    lbValue_->hide();
+        toneValueList_->addItem(QLatin1String(entry));
+    toneValueList_->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(groupBox1);
-    layout->addWidget(gbList_);
+    layout->addWidget(toneGroup_);
 }
 
-TfToneOption::Parts TfToneOption::SplitToneEntry(const QString& entry) {
+TTonePicker::Parts TTonePicker::SplitToneEntry(const QString& entry) {
     Parts parts;
     const int dash = entry.indexOf(u'-');
     if (dash < 0) return parts;
@@ -270,13 +270,13 @@ TfToneOption::Parts TfToneOption::SplitToneEntry(const QString& entry) {
     return parts;
 }
 
-void TfToneOption::FillToneGrids() {
+void TTonePicker::FillToneGrids() {
     // 43 pixels hold a bold tone in a small font; a larger one gets what it needs
     QFont bold = font();
     bold.setBold(true);
     const int toneWidth =
         qMax(43, QFontMetrics(bold).horizontalAdvance(QStringLiteral("D000N")) + 8);
-    const auto entry = [this](int i) { return SplitToneEntry(lbValue_->item(i)->text()); };
+    const auto entry = [this](int i) { return SplitToneEntry(toneValueList_->item(i)->text()); };
     QTableWidget* ctcss = tables_[0];
     for (int g = 0; g < 5; ++g) {
         ctcss->setColumnWidth(3 * g, 32);
@@ -307,21 +307,21 @@ void TfToneOption::FillToneGrids() {
         fitToColumns(table);
 }
 
-void TfToneOption::rCTCSSClick(int list) {
-    gbList_->setEnabled(false);
-    static_cast<QStackedLayout*>(gbList_->layout())->setCurrentIndex(list);
-    gbList_->setTitle(lbSel_->item(list)->text());
-    gbList_->setEnabled(true);
+void TTonePicker::rCTCSSClick(int list) {
+    toneGroup_->setEnabled(false);
+    static_cast<QStackedLayout*>(toneGroup_->layout())->setCurrentIndex(list);
+    toneGroup_->setTitle(toneKindList_->item(list)->text());
+    toneGroup_->setEnabled(true);
 }
 
-void TfToneOption::Pick(QTableWidget* table) {
+void TTonePicker::Pick(QTableWidget* table) {
     const QTableWidgetItem* cell = table->currentItem();
     if (!cell || !cell->data(kPickableRole).toBool()) return;
     selectedTone_ = cell->text();
     accept();
 }
 
-bool TfToneOption::eventFilter(QObject* watched, QEvent* event) {
+bool TTonePicker::eventFilter(QObject* watched, QEvent* event) {
     auto* table = qobject_cast<QTableWidget*>(watched);
     if (table && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -333,10 +333,10 @@ bool TfToneOption::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-QTableWidget* TfToneOption::Table(int list) const {
+QTableWidget* TTonePicker::Table(int list) const {
     return tables_[list];
 }
 
-QRadioButton* TfToneOption::Button(int list) const {
+QRadioButton* TTonePicker::Button(int list) const {
     return buttons_[list];
 }

@@ -11,11 +11,11 @@ class QTableWidget;
 // inverted, picked from a table instead of typed. A double-click, or Enter, on a tone
 // cell picks it and closes the dialog; SelectedTone is then "67.0", "D023N" or "D023I",
 // and stays empty when the user closes the dialog without a pick.
-class TfToneOption : public QDialog {
+class TTonePicker : public QDialog {
     Q_OBJECT
 public:
     // `translate`: a language other than the built-in English is selected.
-    TfToneOption(const QString& languageFile, bool translate, QWidget* parent = nullptr);
+    TTonePicker(const QString& languageFile, bool translate, QWidget* parent = nullptr);
 
     const QString& SelectedTone() const { return selectedTone_; }
 
@@ -40,8 +40,8 @@ private:
 
     QRadioButton* buttons_[3] = {};
     QTableWidget* tables_[3] = {};
-    QGroupBox* gbList_ = nullptr;
-    QListWidget* lbSel_ = nullptr;
-    QListWidget* lbValue_ = nullptr;
+    QGroupBox* toneGroup_ = nullptr;
+    QListWidget* toneKindList_ = nullptr;
+    QListWidget* toneValueList_ = nullptr;
     QString selectedTone_;
 };

@@ -12,20 +12,20 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-TfVoxFun::TfVoxFun(TEditorHost& host) : TSettingsWindow(host, "fVoxFun", "Vox Function") {
+TVoxWindow::TVoxWindow(TEditorHost& host) : TSettingsWindow(host, "fVoxFun", "Vox Function") {
     auto* frame = new QGroupBox(QStringLiteral("Vox Function"), this);
     frame->setObjectName(QStringLiteral("GroupVox"));
     QLabel* lVox = AddLabel("LVox", "VOX Gain Level");
     QComboBox* cxVox = AddSelector("cxVox", setting::VoxGain, lVox, tag::FirstEntryOnly);
     QLabel* lVoxDely = AddLabel("LVoxDely", "VOX Delay Time[s]");
     QComboBox* cxVoxDely = AddSelector("cxVoxDely", setting::VoxDelay, lVoxDely);
-    lRxDis_ = AddLabel("LRxDis", "Vox Inhibit on Receive");
-    cxRxDis_ = AddSelector("cxRxDis", setting::VoxInhibitOnReceive, lRxDis_);
+    rxInhibitLabel_ = AddLabel("LRxDis", "Vox Inhibit on Receive");
+    rxInhibitBox_ = AddSelector("cxRxDis", setting::VoxInhibitOnReceive, rxInhibitLabel_);
 
     QGridLayout* grid = NewGrid();
     AddRow(grid, lVox, cxVox);
     AddRow(grid, lVoxDely, cxVoxDely);
-    AddRow(grid, lRxDis_, cxRxDis_);
+    AddRow(grid, rxInhibitLabel_, rxInhibitBox_);
     frame->setLayout(grid);
     auto* controls = new QVBoxLayout;
     controls->addWidget(frame);
@@ -34,8 +34,8 @@ TfVoxFun::TfVoxFun(TEditorHost& host) : TSettingsWindow(host, "fVoxFun", "Vox Fu
     LoadFields();
 }
 
-void TfVoxFun::LoadFields() {
+void TVoxWindow::LoadFields() {
     const bool shown = host_.Core().All.ReceiveInhibit;
-    lRxDis_->setVisible(shown);
-    cxRxDis_->setVisible(shown);
+    rxInhibitLabel_->setVisible(shown);
+    rxInhibitBox_->setVisible(shown);
 }

@@ -8,15 +8,15 @@ class QLabel;
 // Vox Function: voice-operated transmit gain and delay. The inhibit-on-receive row is
 // shown only when the program is set up for radios that have it; hidden, it is still
 // loaded and stored.
-class TfVoxFun : public TSettingsWindow {
+class TVoxWindow : public TSettingsWindow {
     Q_OBJECT
 public:
-    explicit TfVoxFun(TEditorHost& host);
+    explicit TVoxWindow(TEditorHost& host);
 
 protected:
     void LoadFields() override;
 
 private:
-    QLabel* lRxDis_;
-    QComboBox* cxRxDis_;
+    QLabel* rxInhibitLabel_;
+    QComboBox* rxInhibitBox_;
 };

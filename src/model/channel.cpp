@@ -1,5 +1,7 @@
 #include "channel.h"
 
+#include "channelflags.h"
+#include "typedtext.h"
 #include "valuecodecs.h"
 
 #include <cmath>
@@ -16,12 +18,17 @@ bool hasHexLetter(const QString& text) {
     return false;
 }
 
-// Reads a frequency field; -1 when any nibble is not a decimal digit.
-double decodeFrequency(std::span<const quint8> field) {
-    const QString digits =
-        hexByte(field[3]) + hexByte(field[2]) + hexByte(field[1]) + hexByte(field[0]);
-    if (hasHexLetter(digits)) return -1.0;
-    return digits.toLongLong() / 100000.0;
+// Reads a frequency field, low digit pair first; nothing when any nibble is not a decimal
+// digit.
+TFrequency decodeFrequency(std::span<const quint8> field) {
+    qint64 tenHz = 0;
+    for (int i = chrec::FreqSize - 1; i >= 0; --i) {
+        const int high = field[i] >> 4;
+        const int low = field[i] & 0x0F;
+        if (high > 9 || low > 9) return std::nullopt;
+        tenHz = tenHz * 100 + high * 10 + low;
+    }
+    return tenHz;
 }
 
 const char* const kCtcssTones[] = {
@@ -48,20 +55,16 @@ const char* const kDcsCodes[] = {
 
 bool DecodeChannel(std::span<const quint8> record, TChannel& channel) {
     channel.RxFreq = decodeFrequency(record.subspan(chrec::RxFreq, chrec::FreqSize));
-    if (channel.RxFreq < 0) return false;
+    if (!channel.RxFreq) return false;
     channel.TxFreq = decodeFrequency(record.subspan(chrec::TxFreq, chrec::FreqSize));
     channel.RxTone = ToneToText(record[chrec::RxTone], record[chrec::RxTone + 1]);
     channel.TxTone = ToneToText(record[chrec::TxTone], record[chrec::TxTone + 1]);
-    const quint8 flags = record[chrec::Flags];
-    channel.HighPower = BitIsSet(flags, chrec::HighPowerBit);
-    channel.Epilogue = BitIsSet(flags, chrec::EpilogueBit);
-    channel.BusyLockOff = BitIsSet(flags, chrec::BusyLockOffBit);
-    channel.Narrow = BitIsSet(flags, chrec::NarrowBit);
-    channel.ScanAddOff = BitIsSet(flags, chrec::ScanAddOffBit);
-    channel.CompanderOff = BitIsSet(flags, chrec::CompanderOffBit);
-    channel.ScramblerOff = BitIsSet(flags, chrec::ScramblerOffBit);
-    channel.PttIdOff = BitIsSet(flags, chrec::PttIdOffBit);
+    channel.Flags = record[chrec::Flags];
     return true;
+}
+
+QString FrequencyText(TFrequency tenHz) {
+    return tenHz ? FormatTenHz(*tenHz) : QString();
 }
 
 QString ToneToText(quint8 first, quint8 second) {
@@ -74,20 +77,17 @@ QString ToneToText(quint8 first, quint8 second) {
     return QString::number(hex.toInt() / 10.0, 'f', 1);
 }
 
-std::optional<std::array<quint8, 4>> FreqToBcd(const QString& text) {
-    QString value = text;
-    const qsizetype unit = value.indexOf(QStringLiteral("MHz"));
-    if (unit >= 0) value.truncate(unit);
-    if (value.isEmpty()) return std::array<quint8, 4>{0xFF, 0xFF, 0xFF, 0xFF};
-    bool ok = false;
-    const double mhz = value.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(mhz)) return std::nullopt;
-    const long long units = std::llround(mhz * 100000.0);
+std::optional<std::array<quint8, 4>> FrequencyToBcd(TFrequency tenHz) {
+    std::array<quint8, 4> bytes{0xFF, 0xFF, 0xFF, 0xFF};
+    if (!tenHz) return bytes;
     // eight decimal digits of 10 Hz: 999.99999 MHz is the largest frequency the field holds
-    if (units < 0 || units > 99999999) return std::nullopt;
-    const QString d = QStringLiteral("%1").arg(units, 8, 10, QLatin1Char('0'));
-    return std::array<quint8, 4>{HexPairToByte(d.mid(6, 2)), HexPairToByte(d.mid(4, 2)),
-                                 HexPairToByte(d.mid(2, 2)), HexPairToByte(d.mid(0, 2))};
+    if (*tenHz < 0 || *tenHz > 99999999) return std::nullopt;
+    qint64 rest = *tenHz;
+    for (quint8& pair : bytes) {
+        pair = quint8(((rest / 10) % 10) << 4 | rest % 10);
+        rest /= 100;
+    }
+    return bytes;
 }
 
 std::array<quint8, 2> ToneToBytes(const QString& text) {
@@ -131,56 +131,43 @@ QString NormaliseToneText(const QString& text) {
     return QStringLiteral("D777N");
 }
 
-bool EncodeChannelField(Image& image, int channelNumber, int fieldCode, const QString& text) {
-    if (channelNumber < 1 || channelNumber > addr::MaxChannels) return false;
-    const int base = addr::channel(channelNumber);
-    const auto put = [&](int offset, std::span<const quint8> bytes) {
-        std::copy(bytes.begin(), bytes.end(), image.begin() + base + offset);
-    };
-    const auto fill = [&](int from, int to) {
-        FillFF(std::span(image).subspan(base + from, to - from + 1));
-    };
-    switch (fieldCode) {
-    case FieldRxFreq:
-    case FieldTxFreq: {
-        const auto bcd = FreqToBcd(text);
-        if (!bcd) return false;
-        const int offset = fieldCode == FieldRxFreq ? chrec::RxFreq : chrec::TxFreq;
-        put(offset, *bcd);
-        if ((*bcd)[0] == 0xFF) {
-            // no RX frequency empties the whole channel; no TX frequency drops the TX tone
-            if (fieldCode == FieldRxFreq)
-                fill(chrec::TxFreq, addr::ChannelRecordSize - 1);
-            else
-                fill(chrec::TxTone, chrec::TxTone + 1);
-        }
-        return true;
+namespace {
+
+std::span<quint8> recordOf(Image& image, int channelNumber) {
+    if (channelNumber < 1 || channelNumber > addr::MaxChannels) return {};
+    return std::span(image).subspan(addr::channel(channelNumber), addr::ChannelRecordSize);
+}
+
+} // namespace
+
+bool PutChannelFrequency(Image& image, int channelNumber, ChannelField field, TFrequency tenHz) {
+    const std::span<quint8> record = recordOf(image, channelNumber);
+    if (record.empty() || (field != FieldRxFreq && field != FieldTxFreq)) return false;
+    const auto bcd = FrequencyToBcd(tenHz);
+    if (!bcd) return false;
+    const int offset = field == FieldRxFreq ? chrec::RxFreq : chrec::TxFreq;
+    std::copy(bcd->begin(), bcd->end(), record.begin() + offset);
+    if (!tenHz) {
+        // no RX frequency empties the whole channel; no TX frequency drops the TX tone
+        if (field == FieldRxFreq)
+            FillFF(record.subspan(chrec::TxFreq));
+        else
+            FillFF(record.subspan(chrec::TxTone, chrec::ToneSize));
     }
-    case FieldRxTone:
-        put(chrec::RxTone, ToneToBytes(text));
-        return true;
-    case FieldTxTone:
-        put(chrec::TxTone, ToneToBytes(text));
-        return true;
-    default:
-        break;
-    }
-    static constexpr int kBitOfField[] = {-1,
-                                          -1,
-                                          -1,
-                                          -1,
-                                          chrec::BusyLockOffBit,
-                                          -1,
-                                          chrec::NarrowBit,
-                                          chrec::HighPowerBit,
-                                          chrec::ScanAddOffBit,
-                                          chrec::CompanderOffBit,
-                                          chrec::ScramblerOffBit,
-                                          chrec::PttIdOffBit,
-                                          chrec::EpilogueBit};
-    if (fieldCode < 0 || fieldCode > FieldEpilogue || kBitOfField[fieldCode] < 0) return true;
-    SetBit(image[base + chrec::Flags], kBitOfField[fieldCode], text == QStringLiteral("1"));
     return true;
+}
+
+void PutChannelTone(Image& image, int channelNumber, ChannelField field, const QString& tone) {
+    const std::span<quint8> record = recordOf(image, channelNumber);
+    if (record.empty() || (field != FieldRxTone && field != FieldTxTone)) return;
+    const auto bytes = ToneToBytes(tone);
+    std::copy(bytes.begin(), bytes.end(),
+              record.begin() + (field == FieldRxTone ? chrec::RxTone : chrec::TxTone));
+}
+
+void PutChannelFlag(Image& image, int channelNumber, ChannelField field, bool bit) {
+    const std::span<quint8> record = recordOf(image, channelNumber);
+    if (!record.empty()) SetChannelFlagBit(record[chrec::Flags], field, bit);
 }
 
 const QStringList& ToneChoiceList() {

@@ -8,22 +8,20 @@
 #include <optional>
 #include <span>
 
-// The decoded view of one 16-byte channel record. The booleans hold the flag bits as
-// the radio stores them; several are inverted (a clear bit means the feature is on).
+// A frequency as the radio keeps it: a count of 10 Hz steps, from the moment a text is
+// parsed until it is shown. Empty when a record holds none.
+using TFrequency = std::optional<qint64>;
+
+// The decoded view of one 16-byte channel record. The flag byte is kept as stored;
+// channelflags.h tells what each bit means (several are inverted: a clear bit means the
+// feature is on).
 class TChannel {
 public:
-    double RxFreq = -1.0; // MHz; -1 when absent (channel not in use)
-    double TxFreq = -1.0; // MHz; -1 when absent
-    QString RxTone;       // "", "67.0", "D023N", "D023I"
+    TFrequency RxFreq; // empty when the channel is not in use
+    TFrequency TxFreq; // empty when the channel does not transmit
+    QString RxTone;    // "", "67.0", "D023N", "D023I"
     QString TxTone;
-    bool BusyLockOff = false;  // bit 2
-    bool Narrow = false;       // bit 3
-    bool HighPower = false;    // bit 0
-    bool CompanderOff = false; // bit 5
-    bool ScramblerOff = false; // bit 6
-    bool ScanAddOff = false;   // bit 4
-    bool PttIdOff = false;     // bit 7
-    bool Epilogue = false;     // bit 1
+    quint8 Flags = 0;
 };
 
 // Record offsets and flag bits of a channel record.
@@ -36,17 +34,9 @@ constexpr int Flags = 12;
 constexpr int FreqSize = 4;
 constexpr int ToneSize = 2;
 
-constexpr int HighPowerBit = 0;
-constexpr int EpilogueBit = 1;
-constexpr int BusyLockOffBit = 2;
-constexpr int NarrowBit = 3;
-constexpr int ScanAddOffBit = 4;
-constexpr int CompanderOffBit = 5;
-constexpr int ScramblerOffBit = 6;
-constexpr int PttIdOffBit = 7;
 } // namespace chrec
 
-// Field codes of EncodeChannelField.
+// The fields of a channel record.
 enum ChannelField {
     FieldRxFreq = 0,
     FieldTxFreq = 1,
@@ -64,17 +54,25 @@ enum ChannelField {
 };
 
 // Fills `channel` from a 16-byte record. Returns false when the RX frequency is absent;
-// then only RxFreq (-1) is meaningful.
+// then only RxFreq (empty) is meaningful.
 bool DecodeChannel(std::span<const quint8> record, TChannel& channel);
 
-// Writes one field of channel n (1-based) from its text form. Returns false and changes
-// nothing when the text cannot be stored: a frequency that is not a number, negative, or
-// 1000 MHz or more (the field holds eight decimal digits), or a channel number outside
-// the table.
-bool EncodeChannelField(Image& image, int channelNumber, int fieldCode, const QString& text);
+// "446.00625" and so on, as every window shows a frequency; the empty text when there is
+// none.
+QString FrequencyText(TFrequency tenHz);
 
-// "446.00625" gives 25 06 60 44; the empty text gives FF FF FF FF.
-std::optional<std::array<quint8, 4>> FreqToBcd(const QString& text);
+// 446.00625 MHz gives 25 06 60 44, no frequency FF FF FF FF. Nothing when the frequency
+// does not fit the field's eight decimal digits (negative, or 1000 MHz and more).
+std::optional<std::array<quint8, 4>> FrequencyToBcd(TFrequency tenHz);
+
+// The field writers of channel n (1-based) in an image. A channel number outside the
+// table changes nothing. No RX frequency empties the whole channel; no TX frequency drops
+// the TX tone as well. A frequency FrequencyToBcd cannot store changes nothing and gives
+// false.
+bool PutChannelFrequency(Image& image, int channelNumber, ChannelField field, TFrequency tenHz);
+void PutChannelTone(Image& image, int channelNumber, ChannelField field, const QString& tone);
+void PutChannelFlag(Image& image, int channelNumber, ChannelField field, bool bit);
+
 // "67.0" gives 70 06, "D023N" gives 23 80, "D023I" 23 C0, the empty text FF FF.
 std::array<quint8, 2> ToneToBytes(const QString& text);
 QString ToneToText(quint8 first, quint8 second);

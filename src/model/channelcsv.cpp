@@ -36,9 +36,6 @@ const QString kUnusedPolarity = QStringLiteral("NN");
 const QString kUnusedCross = QStringLiteral("Tone->Tone");
 
 // Frequencies travel in whole 10 Hz steps, so sums and differences stay exact.
-qint64 units(double mhz) {
-    return std::llround(mhz * 100000.0);
-}
 QString mhz6(qint64 u) {
     return QString::number(double(u) / 100000.0, 'f', 6);
 }
@@ -114,40 +111,41 @@ QString ExportChannelCsv(const Image& image, int channelCount) {
         TChannel ch;
         if (!DecodeChannel(std::span(image).subspan(addr::channel(n), addr::ChannelRecordSize), ch))
             continue;
-        const qint64 rx = units(ch.RxFreq);
+        const qint64 rx = *ch.RxFreq;
         QString duplex;
         qint64 offset = 0;
-        if (ch.TxFreq < 0) {
+        if (!ch.TxFreq) {
             duplex = QStringLiteral("off");
-        } else if (units(ch.TxFreq) != rx) {
-            offset = units(ch.TxFreq) - rx;
+        } else if (*ch.TxFreq != rx) {
+            offset = *ch.TxFreq - rx;
             duplex = offset > 0 ? QStringLiteral("+") : QStringLiteral("-");
             offset = std::abs(offset);
         }
         // a TX tone means nothing on a channel that never transmits
-        const ToneColumns tones = toneColumns(ch.TxFreq < 0 ? QString() : ch.TxTone, ch.RxTone);
+        const ToneColumns tones = toneColumns(ch.TxFreq ? ch.TxTone : QString(), ch.RxTone);
         const bool on625Only = rx % 625 == 0 && rx % 500 != 0;
-        QStringList row{QString::number(n),
-                        {},
-                        mhz6(rx),
-                        duplex,
-                        mhz6(offset),
-                        tones.mode,
-                        tones.rTone,
-                        tones.cTone,
-                        tones.dtcs,
-                        tones.polarity,
-                        tones.rxDtcs,
-                        tones.cross,
-                        ch.Narrow ? QStringLiteral("NFM") : QStringLiteral("FM"),
-                        on625Only ? QStringLiteral("6.25") : QStringLiteral("5.00"),
-                        ch.ScanAddOff ? QStringLiteral("S") : QString(),
-                        ch.HighPower ? QStringLiteral("High") : QStringLiteral("Low"),
-                        {},
-                        {},
-                        {},
-                        {},
-                        {}};
+        QStringList row{
+            QString::number(n),
+            {},
+            mhz6(rx),
+            duplex,
+            mhz6(offset),
+            tones.mode,
+            tones.rTone,
+            tones.cTone,
+            tones.dtcs,
+            tones.polarity,
+            tones.rxDtcs,
+            tones.cross,
+            ChannelFlagOf(ch, FieldNarrow) ? QStringLiteral("NFM") : QStringLiteral("FM"),
+            on625Only ? QStringLiteral("6.25") : QStringLiteral("5.00"),
+            ChannelFlagOf(ch, FieldScanAdd) ? QStringLiteral("S") : QString(),
+            ChannelFlagWord(*ChannelFlagOfField(FieldPower), ChannelFlagOf(ch, FieldPower)),
+            {},
+            {},
+            {},
+            {},
+            {}};
         for (const OwnColumn& own : kOwnColumns) {
             const TChannelFlag& flag = *FindChannelFlag(QLatin1String(own.flag));
             row << ChannelFlagWord(flag, ChannelFlagOf(ch, flag.field));
@@ -279,8 +277,8 @@ private:
 
 // What a row asks of its channel, checked and ready to store.
 struct Wanted {
-    QString rx;
-    QString tx; // empty: the channel does not transmit
+    qint64 rx = 0;
+    TFrequency tx; // empty: the channel does not transmit
     QString rxTone;
     QString txTone;
     std::optional<bool> narrow;
@@ -310,14 +308,12 @@ private:
     QString upper() const { return FormatFrequency(band_.upper); }
 
     // A frequency in the band, snapped onto the raster with a note; nothing when refused.
-    std::optional<QString> inBand(const QString& text) {
-        const TChannelChange checked = CheckFrequency(text, band_);
-        if (checked.text.isEmpty() || checked.outcome == TChannelChange::Clamped ||
-            checked.invalid())
-            return std::nullopt;
+    TFrequency inBand(const QString& text) { return inBand(CheckFrequency(text, band_), text); }
+    TFrequency inBand(const TChannelChange& checked, const QString& text) {
+        if (!checked.frequency || checked.outcome == TChannelChange::Clamped) return std::nullopt;
         if (checked.outcome == TChannelChange::Snapped)
             row_.notes << QStringLiteral("%1 -> %2").arg(text, checked.text);
-        return checked.text;
+        return checked.frequency;
     }
 
     bool frequencies(Wanted& w) {
@@ -339,14 +335,19 @@ private:
             const TTypedFrequency offset = ParseFrequencyText(offsetText);
             if (offset.kind != TTypedFrequency::Number || offset.tenHz >= 1000 * kTenHzPerMHz)
                 return fail(TCsvSkip::TxFrequency, {offsetText, lower(), upper()});
+            // the offset applies to the RX frequency as written, before its snap
             const qint64 rxUnits = ParseFrequencyText(rxText).tenHz;
-            txText = mhz6(duplex == u"+" ? rxUnits + offset.tenHz : rxUnits - offset.tenHz);
+            const qint64 txUnits = duplex == u"+" ? rxUnits + offset.tenHz : rxUnits - offset.tenHz;
+            // a note or a skip reason shows the sum as a channel list writes frequencies
+            txText = mhz6(txUnits);
+            w.tx = inBand(CheckFrequency(txUnits, band_), txText);
+            if (!w.tx) return fail(TCsvSkip::TxFrequency, {txText, lower(), upper()});
+            return true;
         } else {
             return fail(TCsvSkip::Duplex, {f_.text(csvcol::Duplex)});
         }
-        const auto tx = inBand(txText);
-        if (!tx) return fail(TCsvSkip::TxFrequency, {txText, lower(), upper()});
-        w.tx = *tx;
+        w.tx = inBand(txText);
+        if (!w.tx) return fail(TCsvSkip::TxFrequency, {txText, lower(), upper()});
         return true;
     }
 
@@ -398,7 +399,7 @@ private:
             return fail(TCsvSkip::Tone, {mode});
         }
         if (!ok) return false;
-        if (w.tx.isEmpty() && !w.txTone.isEmpty()) return fail(TCsvSkip::TxToneNoTx, {w.txTone});
+        if (!w.tx && !w.txTone.isEmpty()) return fail(TCsvSkip::TxToneNoTx, {w.txTone});
         return true;
     }
 
@@ -422,10 +423,8 @@ private:
         }
         const QString power = f_.text(csvcol::Power);
         if (power.isEmpty()) return true;
-        if (power.compare(u"High", Qt::CaseInsensitive) == 0) {
-            w.highPower = true;
-        } else if (power.compare(u"Low", Qt::CaseInsensitive) == 0) {
-            w.highPower = false;
+        if (const auto bit = ChannelFlagBit(*ChannelFlagOfField(FieldPower), power)) {
+            w.highPower = *bit;
         } else {
             static const QRegularExpression watts(
                 QStringLiteral("^(\\d+(?:\\.\\d*)?|\\.\\d+)\\s*W?$"),
@@ -465,7 +464,7 @@ void store(Image& image, int n, const Wanted& w, const BandLimits& band) {
     put(image, SetRxFrequency(image, n, w.rx, band));
     put(image, SetTxFrequency(image, n, w.tx, band));
     put(image, SetTone(image, n, FieldRxTone, w.rxTone));
-    if (!w.tx.isEmpty()) put(image, SetTone(image, n, FieldTxTone, w.txTone));
+    if (w.tx) put(image, SetTone(image, n, FieldTxTone, w.txTone));
     if (w.narrow) put(image, SetFlag(image, n, FieldNarrow, *w.narrow));
     if (w.scanAddOff) put(image, SetFlag(image, n, FieldScanAdd, *w.scanAddOff));
     if (w.highPower) put(image, SetFlag(image, n, FieldPower, *w.highPower));

@@ -1,13 +1,8 @@
 #include "channelflags.h"
 
-namespace {
+#include "valuecodecs.h"
 
-const TChannelFlag kFlags[] = {
-    {"power", FieldPower, "Low", "High"},       {"bandwidth", FieldNarrow, "Wide", "Narrow"},
-    {"scanAdd", FieldScanAdd, "Yes", "No"},     {"busyLock", FieldBusyLock, "Yes", "No"},
-    {"compander", FieldCompander, "Yes", "No"}, {"scrambler", FieldScrambler, "Yes", "No"},
-    {"pttId", FieldPttId, "On", "Off"},         {"epilogue", FieldEpilogue, "OFF", "ON"},
-};
+namespace {
 
 bool sameWord(const QString& a, const char* b) {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
@@ -16,11 +11,11 @@ bool sameWord(const QString& a, const char* b) {
 } // namespace
 
 std::span<const TChannelFlag> ChannelFlags() {
-    return kFlags;
+    return kChannelFlags;
 }
 
 const TChannelFlag* FindChannelFlag(const QString& name) {
-    for (const TChannelFlag& f : kFlags)
+    for (const TChannelFlag& f : kChannelFlags)
         if (name == QLatin1String(f.name)) return &f;
     return nullptr;
 }
@@ -32,32 +27,26 @@ QString ChannelFlagWord(const TChannelFlag& flag, bool bit) {
 std::optional<bool> ChannelFlagBit(const TChannelFlag& flag, const QString& word) {
     if (sameWord(word, flag.on)) return true;
     if (sameWord(word, flag.off)) return false;
-    if (QLatin1String(flag.off) == QLatin1String("Yes")) {
+    if (TakesTrueFalse(flag)) {
         if (sameWord(word, "true")) return false;
         if (sameWord(word, "false")) return true;
     }
     return std::nullopt;
 }
 
+bool TakesTrueFalse(const TChannelFlag& flag) {
+    return QLatin1String(flag.off) == QLatin1String("Yes");
+}
+
 bool ChannelFlagOf(const TChannel& channel, ChannelField field) {
-    switch (field) {
-    case FieldPower:
-        return channel.HighPower;
-    case FieldNarrow:
-        return channel.Narrow;
-    case FieldScanAdd:
-        return channel.ScanAddOff;
-    case FieldBusyLock:
-        return channel.BusyLockOff;
-    case FieldCompander:
-        return channel.CompanderOff;
-    case FieldScrambler:
-        return channel.ScramblerOff;
-    case FieldPttId:
-        return channel.PttIdOff;
-    case FieldEpilogue:
-        return channel.Epilogue;
-    default:
-        return false;
-    }
+    const TChannelFlag* flag = ChannelFlagOfField(field);
+    return flag && BitIsSet(channel.Flags, flag->bit);
+}
+
+bool ChannelFeatureOn(const TChannel& channel, const TChannelFlag& flag) {
+    return ChannelFlagOf(channel, flag.field) != flag.inverted;
+}
+
+void SetChannelFlagBit(quint8& flags, ChannelField field, bool bit) {
+    if (const TChannelFlag* flag = ChannelFlagOfField(field)) SetBit(flags, flag->bit, bit);
 }

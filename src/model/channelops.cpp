@@ -1,5 +1,6 @@
 #include "channelops.h"
 
+#include "channelflags.h"
 #include "typedtext.h"
 
 #include <cmath>
@@ -44,17 +45,24 @@ bool ChannelInUse(const Image& image, int channel) {
 }
 
 TChannelChange CheckFrequency(const QString& typed, const BandLimits& band) {
-    TChannelChange change;
     const TTypedFrequency typedFrequency = ParseFrequencyText(typed);
-    if (typedFrequency.kind == TTypedFrequency::Empty) return change;
+    if (typedFrequency.kind == TTypedFrequency::Empty) return {};
     if (typedFrequency.kind == TTypedFrequency::Invalid) {
+        TChannelChange change;
         change.outcome = TChannelChange::Invalid;
         change.message = QStringLiteral("OutRange");
         return change;
     }
+    return CheckFrequency(typedFrequency.tenHz, band);
+}
+
+TChannelChange CheckFrequency(TFrequency frequency, const BandLimits& band) {
+    TChannelChange change;
+    if (!frequency) return change;
+    // the band limits are MHz in the catalogue; counted in 10 Hz steps once, here
     const qint64 lower = std::llround(band.lower * kTenHzPerMHz);
     const qint64 upper = std::llround(band.upper * kTenHzPerMHz);
-    qint64 tenHz = typedFrequency.tenHz;
+    qint64 tenHz = *frequency;
     if (tenHz > upper || tenHz < lower) {
         tenHz = tenHz > upper ? upper : lower;
         change.outcome = TChannelChange::Clamped;
@@ -63,22 +71,37 @@ TChannelChange CheckFrequency(const QString& typed, const BandLimits& band) {
     const qint64 snapped = SnapTenHz(tenHz);
     if (snapped != tenHz && change.outcome == TChannelChange::Stored)
         change.outcome = TChannelChange::Snapped;
+    change.frequency = snapped;
     change.text = FormatTenHz(snapped);
     return change;
 }
 
-TChannelChange StartChannel(const Image& image, int channel, const QString& rxText) {
+TChannelChange StartChannel(const Image& image, int channel, qint64 rxTenHz) {
     if (!validChannel(channel)) return refused(channel);
     TChannelChange change;
     change.channel = channel;
-    change.text = rxText;
+    change.frequency = rxTenHz;
+    change.text = FormatTenHz(rxTenHz);
     change.record = edited(image, channel, [&](Image& copy) {
         FillFF(std::span(copy).subspan(addr::channel(channel), addr::ChannelRecordSize));
-        EncodeChannelField(copy, channel, FieldRxFreq, rxText);
-        EncodeChannelField(copy, channel, FieldTxFreq, rxText);
-        EncodeChannelField(copy, channel, FieldNarrow, QStringLiteral("0"));
+        PutChannelFrequency(copy, channel, FieldRxFreq, rxTenHz);
+        PutChannelFrequency(copy, channel, FieldTxFreq, rxTenHz);
+        PutChannelFlag(copy, channel, FieldNarrow, false);
     });
     return change;
+}
+
+TChannel NewChannel() {
+    Image image;
+    image.fill(0xFF);
+    const TChannelChange fresh = StartChannel(image, 1, 0);
+    TChannel channel;
+    DecodeChannel(std::span(reinterpret_cast<const quint8*>(fresh.record.constData()),
+                            addr::ChannelRecordSize),
+                  channel);
+    channel.RxFreq.reset();
+    channel.TxFreq.reset();
+    return channel;
 }
 
 TChannelChange ClearChannel(const Image& image, int channel) {
@@ -90,50 +113,84 @@ TChannelChange ClearChannel(const Image& image, int channel) {
     return change;
 }
 
+namespace {
+
+// Stores a frequency that has been checked against the band.
+TChannelChange storeRxFrequency(const Image& image, int channel, TChannelChange checked) {
+    checked.channel = channel;
+    if (checked.invalid()) return checked;
+    if (!checked.frequency) return ClearChannel(image, channel);
+    TChannelChange change = ChannelInUse(image, channel)
+                                ? TChannelChange{}
+                                : StartChannel(image, channel, *checked.frequency);
+    if (change.record.isEmpty())
+        change.record = edited(image, channel, [&](Image& copy) {
+            PutChannelFrequency(copy, channel, FieldRxFreq, checked.frequency);
+        });
+    checked.record = change.record;
+    return checked;
+}
+
+TChannelChange storeTxFrequency(const Image& image, int channel, TChannelChange checked) {
+    if (!ChannelInUse(image, channel)) return refused(channel);
+    checked.channel = channel;
+    if (checked.invalid()) return checked;
+    checked.record = edited(image, channel, [&](Image& copy) {
+        PutChannelFrequency(copy, channel, FieldTxFreq, checked.frequency);
+    });
+    return checked;
+}
+
+// A channel's TX frequency, as stored.
+TFrequency txFrequencyOf(const Image& image, int channel) {
+    TChannel decoded;
+    if (!DecodeChannel(std::span(image).subspan(addr::channel(channel), addr::ChannelRecordSize),
+                       decoded))
+        return std::nullopt;
+    return decoded.TxFreq;
+}
+
+} // namespace
+
 TChannelChange SetRxFrequency(const Image& image, int channel, const QString& typed,
                               const BandLimits& band) {
     if (!validChannel(channel)) return refused(channel);
-    TChannelChange checked = CheckFrequency(typed, band);
-    if (checked.invalid()) {
-        checked.channel = channel;
-        return checked;
-    }
-    if (checked.text.isEmpty()) return ClearChannel(image, channel);
-    TChannelChange change = ChannelInUse(image, channel)
-                                ? TChannelChange{}
-                                : StartChannel(image, channel, checked.text);
-    if (change.record.isEmpty())
-        change.record = edited(image, channel, [&](Image& copy) {
-            EncodeChannelField(copy, channel, FieldRxFreq, checked.text);
-        });
-    change.channel = channel;
-    change.outcome = checked.outcome;
-    change.message = checked.message;
-    change.text = checked.text;
+    return storeRxFrequency(image, channel, CheckFrequency(typed, band));
+}
+
+TChannelChange SetRxFrequency(const Image& image, int channel, TFrequency tenHz,
+                              const BandLimits& band) {
+    if (!validChannel(channel)) return refused(channel);
+    return storeRxFrequency(image, channel, CheckFrequency(tenHz, band));
+}
+
+TChannelChange TypeRxFrequency(const Image& image, int channel, const QString& typed,
+                               const BandLimits& band) {
+    const bool wasInUse = ChannelInUse(image, channel);
+    TChannelChange change = SetRxFrequency(image, channel, typed, band);
+    if (change.refused() || !wasInUse || !change.frequency || txFrequencyOf(image, channel))
+        return change;
+    Image copy = image;
+    ApplyEdit(copy, change.edit());
+    const TChannelChange tx = SetTxFrequency(copy, channel, change.frequency, band);
+    if (!tx.refused()) change.record = tx.record;
     return change;
 }
 
 TChannelChange SetTxFrequency(const Image& image, int channel, const QString& typed,
                               const BandLimits& band) {
-    if (!ChannelInUse(image, channel)) return refused(channel);
-    TChannelChange change = CheckFrequency(typed, band);
-    change.channel = channel;
-    if (change.invalid()) return change;
-    change.record = edited(image, channel, [&](Image& copy) {
-        EncodeChannelField(copy, channel, FieldTxFreq, change.text);
-    });
-    return change;
+    return storeTxFrequency(image, channel, CheckFrequency(typed, band));
+}
+
+TChannelChange SetTxFrequency(const Image& image, int channel, TFrequency tenHz,
+                              const BandLimits& band) {
+    return storeTxFrequency(image, channel, CheckFrequency(tenHz, band));
 }
 
 TChannelChange SetTone(const Image& image, int channel, ChannelField field, const QString& text) {
     if (!ChannelInUse(image, channel) || (field != FieldRxTone && field != FieldTxTone))
         return refused(channel);
-    if (field == FieldTxTone) {
-        TChannel decoded;
-        DecodeChannel(std::span(image).subspan(addr::channel(channel), addr::ChannelRecordSize),
-                      decoded);
-        if (decoded.TxFreq < 0) return refused(channel);
-    }
+    if (field == FieldTxTone && !txFrequencyOf(image, channel)) return refused(channel);
     const TTypedTone tone = ParseToneText(text);
     TChannelChange change;
     change.channel = channel;
@@ -144,9 +201,8 @@ TChannelChange SetTone(const Image& image, int channel, ChannelField field, cons
     }
     change.text = tone.text;
     if (!tone.inRange) change.outcome = TChannelChange::Clamped;
-    change.record = edited(image, channel, [&](Image& copy) {
-        EncodeChannelField(copy, channel, field, change.text);
-    });
+    change.record = edited(image, channel,
+                           [&](Image& copy) { PutChannelTone(copy, channel, field, change.text); });
     return change;
 }
 
@@ -154,10 +210,10 @@ TChannelChange SetFlag(const Image& image, int channel, ChannelField field, bool
     if (!ChannelInUse(image, channel)) return refused(channel);
     TChannelChange change;
     change.channel = channel;
-    change.text = bit ? QStringLiteral("1") : QStringLiteral("0");
-    change.record = edited(image, channel, [&](Image& copy) {
-        EncodeChannelField(copy, channel, field, change.text);
-    });
+    if (const TChannelFlag* flag = ChannelFlagOfField(field))
+        change.text = ChannelFlagWord(*flag, bit);
+    change.record =
+        edited(image, channel, [&](Image& copy) { PutChannelFlag(copy, channel, field, bit); });
     return change;
 }
 

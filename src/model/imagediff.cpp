@@ -19,8 +19,8 @@ std::vector<std::pair<QString, QString>> channelFields(const Image& image, int n
         DecodeChannel(std::span(image).subspan(addr::channel(n), addr::ChannelRecordSize), ch);
     const auto tone = [](const QString& t) { return t.isEmpty() ? QStringLiteral("None") : t; };
     std::vector<std::pair<QString, QString>> fields{
-        {QStringLiteral("rx"), inUse ? FormatFrequency(ch.RxFreq) : kAbsent},
-        {QStringLiteral("tx"), inUse && ch.TxFreq >= 0 ? FormatFrequency(ch.TxFreq) : kAbsent},
+        {QStringLiteral("rx"), inUse ? FrequencyText(ch.RxFreq) : kAbsent},
+        {QStringLiteral("tx"), inUse && ch.TxFreq ? FrequencyText(ch.TxFreq) : kAbsent},
         {QStringLiteral("rxTone"), inUse ? tone(ch.RxTone) : kAbsent},
         {QStringLiteral("txTone"), inUse ? tone(ch.TxTone) : kAbsent},
     };

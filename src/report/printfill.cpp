@@ -2,7 +2,7 @@
 
 #include "i18n/language.h"
 #include "model/addresses.h"
-#include "model/channel.h"
+#include "model/channelflags.h"
 #include "model/settings.h"
 #include "model/catalogue.h"
 #include "model/radiodata.h"
@@ -76,45 +76,41 @@ void fillVox(TPrintTables& tables, const Image& image, const TWindowTexts& texts
         selectorText(image, setting::VoxDelay, texts, kVoxFun, QStringLiteral("cxVoxDely"), -1));
 }
 
-// The channel table's column titles, in column order; the printout leaves out the last
-// two (PTT ID, Epilogue) and prints the hidden ones.
-const char* const kColumnTitles[] = {"No.",        "RX Frequency", "TX Frequency", "QT/DQT Dec",
-                                     "QT/DQT Enc", "TX Power",     "W/N",          "Scan Add",
-                                     "Compander",  "Scrambler",    "Busy Lock"};
-constexpr int kPrintedColumns = int(std::size(kColumnTitles));
+// The channel table's column titles before its flag columns; the flag columns are titled
+// by the channel flag table. The printout leaves out the last two (PTT ID, Epilogue) and
+// prints the hidden ones.
+const char* const kLeadingTitles[] = {"No.", "RX Frequency", "TX Frequency", "QT/DQT Dec",
+                                      "QT/DQT Enc"};
+constexpr int kPrintedColumns = 11;
+
+QString englishTitle(int column) {
+    if (column < int(std::size(kLeadingTitles))) return QLatin1String(kLeadingTitles[column]);
+    return QLatin1String(ChannelFlagOfColumn(column)->title);
+}
 
 // The cell texts of one channel row of the channel table, columns 1 to 11 (index 0 is
 // column 1, the channel number).
 QStringList channelCells(int number, const TChannel& c, const TWindowTexts& texts) {
-    const auto entry = [&](const char* box, bool bit, const char* off, const char* on) {
-        return texts.Entry(kChInfo, QLatin1String(box), bit ? 1 : 0, QLatin1String(bit ? on : off));
-    };
     const auto tone = [&](const QString& t, const char* box) {
         return t.isEmpty() ? texts.Entry(kChInfo, QLatin1String(box), 0, QStringLiteral("None"))
                            : t;
     };
-    const auto frequency = [](double mhz) {
-        return mhz < 0 ? QString() : QString::number(mhz, 'f', 5);
-    };
-    return {QString::number(number),
-            frequency(c.RxFreq),
-            frequency(c.TxFreq),
-            tone(c.RxTone, "cxRxDcts"),
-            tone(c.TxTone, "cxTxDcts"),
-            entry("cxPower", c.HighPower, "Low", "High"),
-            entry("cxWn", c.Narrow, "Wide", "Narrow"),
-            entry("cxHave", c.ScanAddOff, "Yes", "No"),
-            entry("cxHave", c.CompanderOff, "Yes", "No"),
-            entry("cxHave", c.ScramblerOff, "Yes", "No"),
-            entry("cxHave", c.BusyLockOff, "Yes", "No")};
+    QStringList cells{QString::number(number), FrequencyText(c.RxFreq), FrequencyText(c.TxFreq),
+                      tone(c.RxTone, "cxRxDcts"), tone(c.TxTone, "cxTxDcts")};
+    for (int column = int(cells.size()); column < kPrintedColumns; ++column) {
+        const TChannelFlag& flag = *ChannelFlagOfColumn(column);
+        const bool bit = ChannelFlagOf(c, flag.field);
+        cells << texts.Entry(kChInfo, QLatin1String(flag.wordList), bit ? 1 : 0,
+                             ChannelFlagWord(flag, bit));
+    }
+    return cells;
 }
 
 void fillChannels(TPrintTables& tables, const TRadioData& data, const TLanguage& messages,
                   const TWindowTexts& texts) {
     QStringList titles;
     for (int i = 0; i < kPrintedColumns; ++i)
-        titles << texts.Entry(kChInfo, QStringLiteral("BColText"), i,
-                              QLatin1String(kColumnTitles[i]));
+        titles << texts.Entry(kChInfo, QStringLiteral("BColText"), i, englishTitle(i));
 
     TPrintRow row;
     row.TypeID = printgroup::Channels;

@@ -31,12 +31,12 @@ struct EditorsFixture : ShellFixture {
         frame->activateWindow();
         log.clear();
     }
-    TfChInfo* table() {
-        return static_cast<TfChInfo*>(frame->Editors().Find(TEditorKind::ChannelTable));
+    TChannelTableWindow* table() {
+        return static_cast<TChannelTableWindow*>(frame->Editors().Find(TEditorKind::ChannelTable));
     }
     // Opened, and active before the focus is set in it.
-    TfBInfoEdit* editWindow() {
-        auto* window = static_cast<TfBInfoEdit*>(frame->Editors().Open(TEditorKind::ChannelEdit));
+    TChannelEditor* editWindow() {
+        auto* window = static_cast<TChannelEditor*>(frame->Editors().Open(TEditorKind::ChannelEdit));
         QCoreApplication::processEvents();
         return window;
     }
@@ -62,9 +62,9 @@ QWidget* focusOn(EditorsFixture& f, const QString& where) {
     QWidget* target = nullptr;
     if (where == u"table RX cell") return editCell(f, chcol::RxFreq);
     if (where == u"table RX tone cell") return editCell(f, chcol::RxTone);
-    if (where == u"edit window RX") target = f.editWindow()->eRx();
-    if (where == u"edit window RX tone") target = f.editWindow()->cxRxDcts();
-    if (where == u"edit window bandwidth") target = f.editWindow()->cxWn();
+    if (where == u"edit window RX") target = f.editWindow()->RxFrequencyEdit();
+    if (where == u"edit window RX tone") target = f.editWindow()->RxToneBox();
+    if (where == u"edit window bandwidth") target = f.editWindow()->FlagList(FieldNarrow);
     if (where == u"tree") target = f.frame->Tree();
     if (where == u"table") target = f.table()->Grid();
     target->setFocus();

@@ -9,6 +9,7 @@
 #include "model/backup.h"
 #include "model/channelops.h"
 #include "model/document.h"
+#include "model/typedtext.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -30,8 +31,9 @@ QString cell(QTableWidget* table, int row, int column) {
 }
 
 void putChannel(TDocument& document, int n, const char* rx) {
-    document.Apply(StartChannel(document.image(), n, QLatin1String(rx)).edit(),
-                   QStringLiteral("start"));
+    document.Apply(
+        StartChannel(document.image(), n, ParseFrequencyText(QLatin1String(rx)).tenHz).edit(),
+        QStringLiteral("start"));
 }
 
 const QByteArray kList = "Location,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,Power\n"
@@ -126,7 +128,7 @@ void FileToolsTest::importReplaceInThePreview() {
     f.frame->Action(command::ImportChannels)->trigger();
     QCOMPARE(summary, QStringLiteral("1 imported, 0 skipped, 1 removed"));
     QVERIFY(!ChannelInUse(document.image(), 5));
-    QCOMPARE(FormatFrequency([&] {
+    QCOMPARE(FrequencyText([&] {
                  TChannel ch;
                  DecodeChannel(std::span(document.image()).subspan(addr::channel(6), 16), ch);
                  return ch.RxFreq;

@@ -137,11 +137,12 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
         f.db->LoadMessages();
     }
     TEditorWindows& editors = f.frame->Editors();
-    editors.Register(TEditorKind::KeyFunction, [](TEditorHost& h) { return new TfKeyFun(h); });
-    editors.Register(TEditorKind::VoxFunction, [](TEditorHost& h) { return new TfVoxFun(h); });
+    editors.Register(TEditorKind::KeyFunction, [](TEditorHost& h) { return new TKeyFunctionWindow(h); });
+    editors.Register(TEditorKind::VoxFunction, [](TEditorHost& h) { return new TVoxWindow(h); });
     editors.Register(TEditorKind::RadioInformation,
-                     [](TEditorHost& h) { return new TfInfoMsg(h); });
-    editors.Register(TEditorKind::ChannelTable, [](TEditorHost& h) { return new TfChInfo(h); });
+                     [](TEditorHost& h) { return new TRadioInfoWindow(h); });
+    editors.Register(TEditorKind::ChannelTable,
+                     [](TEditorHost& h) { return new TChannelTableWindow(h); });
     editors.DestroyNow(TEditorKind::ChannelTable);
     TDocument& document = f.db->Document;
     document.Write(addr::Key1Function, QByteArray(1, 3), QStringLiteral("KEY-1"));
@@ -152,7 +153,7 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
     QWidget* info = editors.Open(TEditorKind::RadioInformation);
     document.Write(addr::channel(4), QByteArray::fromHex("2506604400006044700623806AFFFFFF"),
                    QStringLiteral("Channel 4"));
-    auto* table = static_cast<TfChInfo*>(editors.Open(TEditorKind::ChannelTable));
+    auto* table = static_cast<TChannelTableWindow*>(editors.Open(TEditorKind::ChannelTable));
     f.frame->Action(command::PrintPreview)->trigger();
     QCOMPARE(editors.Find(TEditorKind::KeyFunction), key);
     QCOMPARE(editors.Find(TEditorKind::VoxFunction), vox);

@@ -81,8 +81,7 @@ QByteArray goodDataFile(int rxChannel) {
     data.model = TCatalogue::BuiltIn().FirstModel();
     const QDateTime at(QDate(2025, 3, 4), QTime(5, 6));
     BuildNewImage(data, at);
-    ApplyEdit(data.image,
-              StartChannel(data.image, rxChannel, QStringLiteral("446.00625")).edit());
+    ApplyEdit(data.image, StartChannel(data.image, rxChannel, 44600625).edit());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("good.dat"));
     WriteDataFile(data, path, at);

@@ -13,11 +13,11 @@
 #include <functional>
 
 // Runs `act` on the tone picker once it is open (it runs modally, so only a timer gets in).
-inline void WhenPickerOpens(std::function<void(TfToneOption*)> act) {
+inline void WhenPickerOpens(std::function<void(TTonePicker*)> act) {
     auto* timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* picker = qobject_cast<TfToneOption*>(QApplication::activeModalWidget());
+        auto* picker = qobject_cast<TTonePicker*>(QApplication::activeModalWidget());
         if (!picker) return;
         timer->stop();
         timer->deleteLater();

@@ -24,7 +24,7 @@ class BInfoEditTest : public QObject {
 private:
     std::unique_ptr<TestHost> host;
     std::unique_ptr<NotedMessages> messages;
-    std::unique_ptr<TfBInfoEdit> window;
+    std::unique_ptr<TChannelEditor> window;
 
     void typeInto(QWidget* field, const QString& text) {
         field->setFocus();
@@ -48,7 +48,7 @@ private Q_SLOTS:
     void init() {
         host = std::make_unique<TestHost>();
         messages = std::make_unique<NotedMessages>();
-        window = std::make_unique<TfBInfoEdit>(*host);
+        window = std::make_unique<TChannelEditor>(*host);
         window->show();
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -62,36 +62,36 @@ private Q_SLOTS:
     void aChannelNotInUseShowsANewChannel() {
         // whatever the last channel showed, and whatever an unused record holds
         host->poke(addr::channel(2), QByteArray::fromHex("FFFFFFFF0000604470062380 08000000"));
-        window->cxPower()->setCurrentIndex(0);
-        window->cxRevTx()->setCurrentIndex(0);
+        window->FlagList(FieldPower)->setCurrentIndex(0);
+        window->FlagList(FieldEpilogue)->setCurrentIndex(0);
         showChannel(2);
-        QCOMPARE(window->eRx()->text(), QString());
-        QCOMPARE(window->eTX()->text(), QString());
-        QVERIFY(!window->eTX()->isEnabled());
-        QVERIFY(!window->cxRxDcts()->isEnabled());
-        QVERIFY(!window->cxWn()->isEnabled());
-        QVERIFY(window->eRx()->isEnabled());
-        QCOMPARE(window->cxRxDcts()->currentText(), QStringLiteral("None"));
-        QCOMPARE(window->cxWn()->currentText(), QStringLiteral("Wide"));
-        QCOMPARE(window->cxPower()->currentText(), QStringLiteral("High"));
-        QCOMPARE(window->cxRevTx()->currentText(), QStringLiteral("ON"));
-        QVERIFY(!window->cxScan()->isChecked());
-        QVERIFY(!window->cxBclo()->isChecked());
+        QCOMPARE(window->RxFrequencyEdit()->text(), QString());
+        QCOMPARE(window->TxFrequencyEdit()->text(), QString());
+        QVERIFY(!window->TxFrequencyEdit()->isEnabled());
+        QVERIFY(!window->RxToneBox()->isEnabled());
+        QVERIFY(!window->FlagList(FieldNarrow)->isEnabled());
+        QVERIFY(window->RxFrequencyEdit()->isEnabled());
+        QCOMPARE(window->RxToneBox()->currentText(), QStringLiteral("None"));
+        QCOMPARE(window->FlagList(FieldNarrow)->currentText(), QStringLiteral("Wide"));
+        QCOMPARE(window->FlagList(FieldPower)->currentText(), QStringLiteral("High"));
+        QCOMPARE(window->FlagList(FieldEpilogue)->currentText(), QStringLiteral("ON"));
+        QVERIFY(!window->FlagCheck(FieldScanAdd)->isChecked());
+        QVERIFY(!window->FlagCheck(FieldBusyLock)->isChecked());
     }
 
     void typingRxStartsAChannelAsTheTableDoes() {
         // the record holds busy lock and PTT ID on, Epilogue OFF, Narrow, tones
         host->poke(addr::channel(3), QByteArray::fromHex("FFFFFFFF0000604470062380 08000000"));
         showChannel(3);
-        typeInto(window->eRx(), QStringLiteral("446"));
-        QCOMPARE(window->eRx()->text(), QStringLiteral("446.00000"));
-        QCOMPARE(window->eTX()->text(), QStringLiteral("446.00000"));
-        QVERIFY(window->cxWn()->isEnabled());
+        typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
+        QCOMPARE(window->RxFrequencyEdit()->text(), QStringLiteral("446.00000"));
+        QCOMPARE(window->TxFrequencyEdit()->text(), QStringLiteral("446.00000"));
+        QVERIFY(window->FlagList(FieldNarrow)->isEnabled());
         QCOMPARE(host->record(3).toHex(' '),
                  QByteArray("00 00 60 44 00 00 60 44 ff ff ff ff f7 ff ff ff"));
-        QCOMPARE(window->cxPower()->currentText(), QStringLiteral("High"));
-        QCOMPARE(window->cxRevTx()->currentText(), QStringLiteral("ON"));
-        QVERIFY(!window->cxBclo()->isChecked());
+        QCOMPARE(window->FlagList(FieldPower)->currentText(), QStringLiteral("High"));
+        QCOMPARE(window->FlagList(FieldEpilogue)->currentText(), QStringLiteral("ON"));
+        QVERIFY(!window->FlagCheck(FieldBusyLock)->isChecked());
         QCOMPARE(host->document.UndoText(), QStringLiteral("RX Frequency, channel 3"));
     }
 
@@ -118,8 +118,8 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(QStringList, texts);
         showChannel(4);
-        typeInto(window->eRx(), typed);
-        QCOMPARE(window->eRx()->text(), shown);
+        typeInto(window->RxFrequencyEdit(), typed);
+        QCOMPARE(window->RxFrequencyEdit()->text(), shown);
         QCOMPARE(messages->texts, texts);
         QCOMPARE(ChannelInUse(host->document.image(), 4), !shown.isEmpty());
         // a snapped frequency says so where it does not stop the user
@@ -132,44 +132,44 @@ private Q_SLOTS:
 
     void aTextThatIsNoToneKeepsTheTone() {
         showChannel(4);
-        typeInto(window->eRx(), QStringLiteral("446"));
-        typeInto(window->cxRxDcts(), QStringLiteral("67"));
+        typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
+        typeInto(window->RxToneBox(), QStringLiteral("67"));
         const QByteArray before = host->record(4);
-        typeInto(window->cxRxDcts(), QStringLiteral("D800N"));
+        typeInto(window->RxToneBox(), QStringLiteral("D800N"));
         QCOMPARE(host->record(4), before);
-        QCOMPARE(window->cxRxDcts()->currentText(), QStringLiteral("67.0"));
+        QCOMPARE(window->RxToneBox()->currentText(), QStringLiteral("67.0"));
         QCOMPARE(messages->texts.size(), 1);
         QVERIFY(messages->texts[0].startsWith(QStringLiteral("Caution:“D800N” is not a tone.")));
     }
 
     void newRxKeepsTheTxFrequency() {
         showChannel(5);
-        typeInto(window->eRx(), QStringLiteral("446"));
-        typeInto(window->eTX(), QStringLiteral("450"));
+        typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
+        typeInto(window->TxFrequencyEdit(), QStringLiteral("450"));
         // the next thing a dealer sets is the tone
-        QCOMPARE(QApplication::focusWidget(), window->cxRxDcts());
-        typeInto(window->eRx(), QStringLiteral("440"));
-        QCOMPARE(window->eTX()->text(), QStringLiteral("450.00000"));
+        QCOMPARE(QApplication::focusWidget(), window->RxToneBox());
+        typeInto(window->RxFrequencyEdit(), QStringLiteral("440"));
+        QCOMPARE(window->TxFrequencyEdit()->text(), QStringLiteral("450.00000"));
     }
 
     void emptyingTxDropsTheTxTone() {
         showChannel(6);
-        typeInto(window->eRx(), QStringLiteral("446"));
-        typeInto(window->cxTxDcts(), QStringLiteral("67"));
-        QCOMPARE(window->cxTxDcts()->currentText(), QStringLiteral("67.0"));
-        clearField(window->eTX());
-        QCOMPARE(window->cxTxDcts()->currentText(), QStringLiteral("None"));
-        QVERIFY(!window->cxTxDcts()->isEnabled());
+        typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
+        typeInto(window->TxToneBox(), QStringLiteral("67"));
+        QCOMPARE(window->TxToneBox()->currentText(), QStringLiteral("67.0"));
+        clearField(window->TxFrequencyEdit());
+        QCOMPARE(window->TxToneBox()->currentText(), QStringLiteral("None"));
+        QVERIFY(!window->TxToneBox()->isEnabled());
         QCOMPARE(host->record(6).mid(chrec::TxFreq, 4), QByteArray(4, char(0xFF)));
         QCOMPARE(host->record(6).mid(chrec::TxTone, 2), QByteArray(2, char(0xFF)));
     }
 
     void emptyingRxEmptiesTheRecord() {
         showChannel(7);
-        typeInto(window->eRx(), QStringLiteral("446"));
-        clearField(window->eRx());
+        typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
+        clearField(window->RxFrequencyEdit());
         QCOMPARE(host->record(7), QByteArray(16, char(0xFF)));
-        QVERIFY(!window->cxWn()->isEnabled());
+        QVERIFY(!window->FlagList(FieldNarrow)->isEnabled());
     }
 
     void channelNumberIsCorrected_data() {
@@ -183,54 +183,54 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(int, channel);
         showChannel(5);
-        window->sexd()->setFocus();
-        window->sexd()->selectAll();
-        QTest::keyClicks(window->sexd(), typed);
-        QTest::keyClick(window->sexd(), Qt::Key_Return);
-        QCOMPARE(window->sexd()->value(), channel);
+        window->ChannelSpin()->setFocus();
+        window->ChannelSpin()->selectAll();
+        QTest::keyClicks(window->ChannelSpin(), typed);
+        QTest::keyClick(window->ChannelSpin(), Qt::Key_Return);
+        QCOMPARE(window->ChannelSpin()->value(), channel);
         QCOMPARE(host->selection.Current(), channel);
     }
 
     void flagsAreStoredAsTheirBits() {
         showChannel(8);
-        typeInto(window->eRx(), QStringLiteral("446"));
-        QTest::mouseClick(window->cxScan(), Qt::LeftButton);
-        QCOMPARE(quint8(host->record(8)[chrec::Flags]) & (1 << chrec::ScanAddOffBit), 0);
+        typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
+        QTest::mouseClick(window->FlagCheck(FieldScanAdd), Qt::LeftButton);
+        QCOMPARE(quint8(host->record(8)[chrec::Flags]) & (1 << 4), 0);
         QCOMPARE(host->document.UndoText(), QStringLiteral("Scan Add, channel 8"));
-        window->cxWn()->setFocus();
-        QTest::keyClick(window->cxWn(), Qt::Key_Down);
-        QVERIFY(quint8(host->record(8)[chrec::Flags]) & (1 << chrec::NarrowBit));
+        window->FlagList(FieldNarrow)->setFocus();
+        QTest::keyClick(window->FlagList(FieldNarrow), Qt::Key_Down);
+        QVERIFY(quint8(host->record(8)[chrec::Flags]) & (1 << 3));
         host->document.Undo();
-        QCOMPARE(window->cxWn()->currentText(), QStringLiteral("Wide"));
+        QCOMPARE(window->FlagList(FieldNarrow)->currentText(), QStringLiteral("Wide"));
     }
 
     void pickingD023NStoresItsBytes() {
         showChannel(9);
-        typeInto(window->eRx(), QStringLiteral("446"));
-        WhenPickerOpens([](TfToneOption* picker) {
+        typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
+        WhenPickerOpens([](TTonePicker* picker) {
             picker->Button(1)->click();
             picker->Table(1)->setCurrentCell(0, 1);
             QTest::keyClick(picker->Table(1), Qt::Key_Return);
         });
-        QTest::mouseDClick(window->cxTxDcts()->lineEdit(), Qt::LeftButton);
-        QCOMPARE(window->cxTxDcts()->currentText(), QStringLiteral("D023N"));
+        QTest::mouseDClick(window->TxToneBox()->lineEdit(), Qt::LeftButton);
+        QCOMPARE(window->TxToneBox()->currentText(), QStringLiteral("D023N"));
         QCOMPARE(host->record(9).mid(chrec::TxTone, 2).toHex(' '), QByteArray("23 80"));
     }
 
     void theTableAndThisWindowFollowEachOther() {
-        TfChInfo table(*host);
+        TChannelTableWindow table(*host);
         table.show();
         showChannel(10);
         // a change here shows in the table row at once
-        typeInto(window->eRx(), QStringLiteral("446"));
+        typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
         const QModelIndex rx = table.Model()->index(9, chcol::RxFreq);
         QCOMPARE(rx.data().toString(), QStringLiteral("446.00000"));
         // and one in the table here
         table.Model()->setData(table.Model()->index(9, chcol::RxTone), QStringLiteral("D023I"));
-        QCOMPARE(window->cxRxDcts()->currentText(), QStringLiteral("D023I"));
+        QCOMPARE(window->RxToneBox()->currentText(), QStringLiteral("D023I"));
         // selecting another row shows that channel here
         table.Grid()->setCurrentIndex(table.Model()->index(3, chcol::RxFreq));
-        QCOMPARE(window->sexd()->value(), 4);
+        QCOMPARE(window->ChannelSpin()->value(), 4);
     }
 };
 

@@ -25,7 +25,7 @@ class ChInfoTest : public QObject {
 private:
     std::unique_ptr<TestHost> host;
     std::unique_ptr<NotedMessages> messages;
-    std::unique_ptr<TfChInfo> window;
+    std::unique_ptr<TChannelTableWindow> window;
 
     TChannelGrid* grid() { return window->Grid(); }
     QModelIndex cell(int channel, int column) {
@@ -66,7 +66,7 @@ private Q_SLOTS:
     void init() {
         host = std::make_unique<TestHost>();
         messages = std::make_unique<NotedMessages>();
-        window = std::make_unique<TfChInfo>(*host);
+        window = std::make_unique<TChannelTableWindow>(*host);
         window->show();
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -152,7 +152,7 @@ private Q_SLOTS:
         TChannel decoded;
         const bool inUse =
             DecodeChannel(std::span(host->document.image()).subspan(addr::channel(2), 16), decoded);
-        QCOMPARE(inUse ? FormatFrequency(decoded.RxFreq) : QString(), shown);
+        QCOMPARE(FrequencyText(decoded.RxFreq), shown);
         QCOMPARE(host->document.CanUndo(), inUse);
         const QStringList notes =
             typed == u"446.007"
@@ -200,18 +200,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("letter");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<int>("bit");
+        QTest::addColumn<int>("bit"); // in the record's flag byte
         QTest::addColumn<bool>("set");
         QTest::newRow("narrow") << int(chcol::WideNarrow) << "n"
-                                << "Narrow" << chrec::NarrowBit << true;
+                                << "Narrow" << 3 << true;
         QTest::newRow("scan add yes") << int(chcol::ScanAdd) << "y"
-                                      << "Yes" << chrec::ScanAddOffBit << false;
+                                      << "Yes" << 4 << false;
         QTest::newRow("busy lock yes") << int(chcol::BusyLock) << "y"
-                                       << "Yes" << chrec::BusyLockOffBit << false;
+                                       << "Yes" << 2 << false;
         QTest::newRow("low power") << int(chcol::Power) << "l"
-                                   << "Low" << chrec::HighPowerBit << false;
+                                   << "Low" << 0 << false;
         QTest::newRow("ptt id on") << int(chcol::PttId) << "o"
-                                   << "On" << chrec::PttIdOffBit << false;
+                                   << "On" << 7 << false;
     }
     void selectorsStoreTheirBit() {
         QFETCH(int, column);
@@ -306,7 +306,7 @@ private Q_SLOTS:
 
     void doubleClickOnAToneCellOpensThePicker() {
         enter(10, chcol::RxFreq, QStringLiteral("446"));
-        WhenPickerOpens([](TfToneOption* picker) {
+        WhenPickerOpens([](TTonePicker* picker) {
             picker->Button(1)->click();
             QTableWidget* table = picker->Table(1);
             table->setCurrentCell(0, 1);
@@ -329,7 +329,7 @@ private Q_SLOTS:
     void chineseTitlesFitTheirColumns() {
         host->languageFile = QStringLiteral(K904_RESOURCES "/Chinese.Ini");
         host->core.All.LanguageIndex = 1;
-        window = std::make_unique<TfChInfo>(*host);
+        window = std::make_unique<TChannelTableWindow>(*host);
         window->show();
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));

@@ -29,17 +29,17 @@ QString shipped(const char* name) {
 QMap<QString, QString> windowKeys() {
     TestHost host;
     KeyCollector collector;
-    TfKeyFun keys(host);
-    TfOptFun options(host);
-    TfVoxFun vox(host);
-    TfScanFun scan(host);
-    TfDtmf dtmf(host);
-    TfInfoMsg info(host);
-    TfPassWord password(host);
-    TfEmbeddedMessage message({});
-    TfModel model(host.core, {});
-    TfChInfo channels(host);
-    TfBInfoEdit channel(host);
+    TKeyFunctionWindow keys(host);
+    TOptionalFunctionWindow options(host);
+    TVoxWindow vox(host);
+    TScanWindow scan(host);
+    TDtmfWindow dtmf(host);
+    TRadioInfoWindow info(host);
+    TPasswordWindow password(host);
+    TEmbeddedMessageDialog message({});
+    TModelChoiceDialog model(host.core, {});
+    TChannelTableWindow channels(host);
+    TChannelEditor channel(host);
     for (QWidget* w :
          std::initializer_list<QWidget*>{&keys, &options, &vox, &scan, &dtmf, &info, &password,
                                          &message, &model, &channels, &channel})

@@ -152,7 +152,7 @@ private Q_SLOTS:
     }
 
     void channelTableCells() {
-        auto window = show<TfChInfo>();
+        auto window = show<TChannelTableWindow>();
         TChannelGrid* grid = window->Grid();
         TChannelTableModel* model = window->Model();
         // clicking a cell opens its editor (a fixed list drops down); the next click
@@ -193,7 +193,7 @@ private Q_SLOTS:
     void channelEditWindow() {
         for (int channel : {1, 2, 3}) {
             host->selection.Select(channel);
-            auto window = show<TfBInfoEdit>();
+            auto window = show<TChannelEditor>();
             clickThrough(window.get());
             tabThrough(window.get(), 40);
             QCOMPARE(host->selection.Current(), channel);
@@ -202,13 +202,13 @@ private Q_SLOTS:
         }
     }
 
-    void keyWindow() { walkWindow<TfKeyFun>(); }
-    void optionWindow() { walkWindow<TfOptFun>(); }
-    void voxWindow() { walkWindow<TfVoxFun>(); }
-    void scanWindow() { walkWindow<TfScanFun>(); }
-    void dtmfWindow() { walkWindow<TfDtmf>(); }
-    void radioInformationWindow() { walkWindow<TfInfoMsg>(); }
-    void passwordWindow() { walkWindow<TfPassWord>(); }
+    void keyWindow() { walkWindow<TKeyFunctionWindow>(); }
+    void optionWindow() { walkWindow<TOptionalFunctionWindow>(); }
+    void voxWindow() { walkWindow<TVoxWindow>(); }
+    void scanWindow() { walkWindow<TScanWindow>(); }
+    void dtmfWindow() { walkWindow<TDtmfWindow>(); }
+    void radioInformationWindow() { walkWindow<TRadioInfoWindow>(); }
+    void passwordWindow() { walkWindow<TPasswordWindow>(); }
 };
 
 QTEST_MAIN(FocusWalkTest)

@@ -33,19 +33,19 @@ using WindowPtr = std::unique_ptr<TSettingsWindow, CloseFirst>;
 WindowPtr openWindow(TestHost& host, const QString& name) {
     WindowPtr w;
     if (name == u"fKeyFun")
-        w.reset(new TfKeyFun(host));
+        w.reset(new TKeyFunctionWindow(host));
     else if (name == u"fOptFun")
-        w.reset(new TfOptFun(host));
+        w.reset(new TOptionalFunctionWindow(host));
     else if (name == u"fVoxFun")
-        w.reset(new TfVoxFun(host));
+        w.reset(new TVoxWindow(host));
     else if (name == u"fScanFun")
-        w.reset(new TfScanFun(host));
+        w.reset(new TScanWindow(host));
     else if (name == u"fDtmf")
-        w.reset(new TfDtmf(host));
+        w.reset(new TDtmfWindow(host));
     else if (name == u"fInfoMsg")
-        w.reset(new TfInfoMsg(host));
+        w.reset(new TRadioInfoWindow(host));
     else if (name == u"fPassWord")
-        w.reset(new TfPassWord(host));
+        w.reset(new TPasswordWindow(host));
     else
         qFatal("no window %s", qPrintable(name));
     w->show();

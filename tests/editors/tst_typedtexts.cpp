@@ -37,7 +37,7 @@ QString fieldOf(const QByteArray& record, const QString& field) {
             std::span(reinterpret_cast<const quint8*>(record.constData()), addr::ChannelRecordSize),
             channel))
         return kCleared;
-    return field == u"rx" ? FormatFrequency(channel.RxFreq) : channel.RxTone;
+    return field == u"rx" ? FrequencyText(channel.RxFreq) : channel.RxTone;
 }
 
 } // namespace
@@ -56,7 +56,7 @@ private:
         messages = std::make_unique<NotedMessages>();
         const Image& image = host->document.image();
         Image copy = image;
-        ApplyEdit(copy, StartChannel(image, 1, QStringLiteral("446.00000")).edit());
+        ApplyEdit(copy, StartChannel(image, 1, 44600000).edit());
         ApplyEdit(copy, SetTone(copy, 1, FieldRxTone, QStringLiteral("67.0")).edit());
         host->poke(addr::channel(1), recordBytes(copy, 1));
         before = host->record(1);
@@ -83,7 +83,7 @@ private:
 
     QString throughTable(const QString& field, const QString& text) {
         startChannel1();
-        TfChInfo window(*host);
+        TChannelTableWindow window(*host);
         window.show();
         QApplication::setActiveWindow(&window);
         const int column = field == u"rx" ? chcol::RxFreq : chcol::RxTone;
@@ -101,10 +101,10 @@ private:
     QString throughEditWindow(const QString& field, const QString& text) {
         startChannel1();
         host->selection.Select(1);
-        TfBInfoEdit window(*host);
+        TChannelEditor window(*host);
         window.show();
         QApplication::setActiveWindow(&window);
-        putText(field == u"rx" ? window.eRx() : window.cxRxDcts()->lineEdit(), text);
+        putText(field == u"rx" ? window.RxFrequencyEdit() : window.RxToneBox()->lineEdit(), text);
         return guiOutcome(field);
     }
 

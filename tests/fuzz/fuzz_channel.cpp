@@ -1,6 +1,7 @@
 // A record decodes to texts that encode back to a record decoding the same way, and the
 // tone check always yields a text the codec stores and reads back unchanged.
 #include "model/channel.h"
+#include "model/channelflags.h"
 
 #include <cstdlib>
 
@@ -8,10 +9,7 @@ namespace {
 
 bool sameChannel(const TChannel& a, const TChannel& b) {
     return a.RxFreq == b.RxFreq && a.TxFreq == b.TxFreq && a.RxTone == b.RxTone &&
-           a.TxTone == b.TxTone && a.BusyLockOff == b.BusyLockOff && a.Narrow == b.Narrow &&
-           a.HighPower == b.HighPower && a.CompanderOff == b.CompanderOff &&
-           a.ScramblerOff == b.ScramblerOff && a.ScanAddOff == b.ScanAddOff &&
-           a.PttIdOff == b.PttIdOff && a.Epilogue == b.Epilogue;
+           a.TxTone == b.TxTone && a.Flags == b.Flags;
 }
 
 void checkRecord(const quint8* record) {
@@ -23,20 +21,12 @@ void checkRecord(const quint8* record) {
 
     Image rebuilt;
     rebuilt.fill(0xFF);
-    const auto bit = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    const auto freq = [](double mhz) { return mhz < 0 ? QString() : QString::number(mhz, 'f', 5); };
-    bool ok = EncodeChannelField(rebuilt, 1, FieldRxFreq, freq(decoded.RxFreq));
-    ok = ok && EncodeChannelField(rebuilt, 1, FieldTxFreq, freq(decoded.TxFreq));
-    EncodeChannelField(rebuilt, 1, FieldRxTone, decoded.RxTone);
-    EncodeChannelField(rebuilt, 1, FieldTxTone, decoded.TxTone);
-    EncodeChannelField(rebuilt, 1, FieldBusyLock, bit(decoded.BusyLockOff));
-    EncodeChannelField(rebuilt, 1, FieldNarrow, bit(decoded.Narrow));
-    EncodeChannelField(rebuilt, 1, FieldPower, bit(decoded.HighPower));
-    EncodeChannelField(rebuilt, 1, FieldScanAdd, bit(decoded.ScanAddOff));
-    EncodeChannelField(rebuilt, 1, FieldCompander, bit(decoded.CompanderOff));
-    EncodeChannelField(rebuilt, 1, FieldScrambler, bit(decoded.ScramblerOff));
-    EncodeChannelField(rebuilt, 1, FieldPttId, bit(decoded.PttIdOff));
-    EncodeChannelField(rebuilt, 1, FieldEpilogue, bit(decoded.Epilogue));
+    bool ok = PutChannelFrequency(rebuilt, 1, FieldRxFreq, decoded.RxFreq);
+    ok = ok && PutChannelFrequency(rebuilt, 1, FieldTxFreq, decoded.TxFreq);
+    PutChannelTone(rebuilt, 1, FieldRxTone, decoded.RxTone);
+    PutChannelTone(rebuilt, 1, FieldTxTone, decoded.TxTone);
+    for (const TChannelFlag& flag : ChannelFlags())
+        PutChannelFlag(rebuilt, 1, flag.field, ChannelFlagOf(decoded, flag.field));
     if (!ok) std::abort();
     TChannel again;
     if (!DecodeChannel(std::span(rebuilt).subspan(addr::channel(1), 16), again)) std::abort();

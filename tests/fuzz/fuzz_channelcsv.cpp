@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
         radio.model = TCatalogue::BuiltIn().FirstModel();
         BuildNewImage(radio, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
         Image image = radio.image;
-        put(image, StartChannel(image, 3, QStringLiteral("446.00625")).edit());
+        put(image, StartChannel(image, 3, 44600625).edit());
         return image;
     }();
     const BandLimits band{400.0, 520.0};

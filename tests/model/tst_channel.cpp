@@ -1,5 +1,6 @@
 #include "bytes.h"
 #include "model/channel.h"
+#include "model/channelflags.h"
 
 #include <QtTest>
 
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void encode_buildsWorkedRecord();
     void encode_emptyRxEmptiesChannel();
     void encode_emptyTxDropsTxTone();
+    void encode_frequencyDigits_data();
+    void encode_frequencyDigits();
     void encode_refusesUnstorableFrequency_data();
     void encode_refusesUnstorableFrequency();
     void encode_toneTexts_data();
@@ -48,42 +51,50 @@ private Q_SLOTS:
 void ChannelTest::decode_workedRecord() {
     TChannel ch;
     QVERIFY(DecodeChannel(asSpan(hexBytes(kWorkedRecord)), ch));
-    QCOMPARE(ch.RxFreq, 446.00625);
-    QCOMPARE(ch.TxFreq, 446.00625);
+    QCOMPARE(ch.RxFreq, TFrequency(44600625));
+    QCOMPARE(ch.TxFreq, TFrequency(44600625));
     QCOMPARE(ch.RxTone, QStringLiteral("67.0"));
     QCOMPARE(ch.TxTone, QStringLiteral("D023N"));
-    QVERIFY(ch.HighPower);
-    QVERIFY(ch.Epilogue);
-    QVERIFY(ch.BusyLockOff);
-    QVERIFY(!ch.Narrow);
-    QVERIFY(!ch.ScanAddOff);
-    QVERIFY(ch.CompanderOff);
-    QVERIFY(ch.ScramblerOff);
-    QVERIFY(ch.PttIdOff);
+    QVERIFY(ChannelFlagOf(ch, FieldPower));
+    QVERIFY(ChannelFlagOf(ch, FieldEpilogue));
+    QVERIFY(ChannelFlagOf(ch, FieldBusyLock));
+    QVERIFY(!ChannelFlagOf(ch, FieldNarrow));
+    QVERIFY(!ChannelFlagOf(ch, FieldScanAdd));
+    QVERIFY(ChannelFlagOf(ch, FieldCompander));
+    QVERIFY(ChannelFlagOf(ch, FieldScrambler));
+    QVERIFY(ChannelFlagOf(ch, FieldPttId));
 }
 
 void ChannelTest::decode_data() {
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<bool>("inUse");
-    QTest::addColumn<double>("rx");
-    QTest::addColumn<double>("tx");
-    QTest::newRow("all FF is not in use") << QByteArray(16, '\xFF') << false << -1.0 << -1.0;
+    QTest::addColumn<TFrequency>("rx");
+    QTest::addColumn<TFrequency>("tx");
+    const TFrequency none;
+    QTest::newRow("all FF is not in use") << QByteArray(16, '\xFF') << false << none << none;
     QTest::newRow("non-BCD RX nibble is not in use")
-        << hexBytes("25 06 6A 44 25 06 60 44 FF FF FF FF FF FF FF FF") << false << -1.0 << -1.0;
+        << hexBytes("25 06 6A 44 25 06 60 44 FF FF FF FF FF FF FF FF") << false << none << none;
+    QTest::newRow("non-BCD low nibble of the low pair is not in use")
+        << hexBytes("2A 06 60 44 25 06 60 44 FF FF FF FF FF FF FF FF") << false << none << none;
     QTest::newRow("TX absent, channel in use")
-        << hexBytes("00 00 50 13 FF FF FF FF FF FF FF FF FF FF FF FF") << true << 135.0 << -1.0;
+        << hexBytes("00 00 50 13 FF FF FF FF FF FF FF FF FF FF FF FF") << true
+        << TFrequency(13500000) << none;
     QTest::newRow("non-BCD TX nibble reads absent")
-        << hexBytes("00 00 50 13 00 00 B0 13 FF FF FF FF FF FF FF FF") << true << 135.0 << -1.0;
+        << hexBytes("00 00 50 13 00 00 B0 13 FF FF FF FF FF FF FF FF") << true
+        << TFrequency(13500000) << none;
     QTest::newRow("split frequencies")
-        << hexBytes("00 25 01 46 75 93 01 46 FF FF FF FF FF FF FF FF") << true << 460.125
-        << 460.19375;
+        << hexBytes("00 25 01 46 75 93 01 46 FF FF FF FF FF FF FF FF") << true
+        << TFrequency(46012500) << TFrequency(46019375);
+    QTest::newRow("largest the field holds")
+        << hexBytes("99 99 99 99 00 00 00 00 FF FF FF FF FF FF FF FF") << true
+        << TFrequency(99999999) << TFrequency(0);
 }
 
 void ChannelTest::decode() {
     QFETCH(QByteArray, record);
     QFETCH(bool, inUse);
-    QFETCH(double, rx);
-    QFETCH(double, tx);
+    QFETCH(TFrequency, rx);
+    QFETCH(TFrequency, tx);
     TChannel ch;
     QCOMPARE(DecodeChannel(asSpan(record), ch), inUse);
     QCOMPARE(ch.RxFreq, rx);
@@ -94,7 +105,7 @@ void ChannelTest::decode_unusedKeepsPreviousFields() {
     TChannel ch;
     QVERIFY(DecodeChannel(asSpan(hexBytes(kWorkedRecord)), ch));
     QVERIFY(!DecodeChannel(asSpan(QByteArray(16, '\xFF')), ch));
-    QCOMPARE(ch.RxFreq, -1.0);
+    QVERIFY(!ch.RxFreq);
     QCOMPARE(ch.RxTone, QStringLiteral("67.0"));
 }
 
@@ -121,45 +132,63 @@ void ChannelTest::toneToText() {
 void ChannelTest::encode_buildsWorkedRecord() {
     Image image;
     image.fill(0xFF);
-    QVERIFY(EncodeChannelField(image, 1, FieldRxFreq, QStringLiteral("446.00625")));
+    QVERIFY(PutChannelFrequency(image, 1, FieldRxFreq, 44600625));
     QCOMPARE(channelBytes(image, 1).left(4), hexBytes("25 06 60 44"));
-    QVERIFY(EncodeChannelField(image, 1, FieldTxFreq, QStringLiteral("446.00625MHz")));
-    QVERIFY(EncodeChannelField(image, 1, FieldRxTone, QStringLiteral("67.0")));
-    QVERIFY(EncodeChannelField(image, 1, FieldTxTone, QStringLiteral("D023N")));
+    QVERIFY(PutChannelFrequency(image, 1, FieldTxFreq, 44600625));
+    PutChannelTone(image, 1, FieldRxTone, QStringLiteral("67.0"));
+    PutChannelTone(image, 1, FieldTxTone, QStringLiteral("D023N"));
     // from FF: scan add on (0), PTT ID off (1), busy lock, compander, scrambler off (1)
-    QVERIFY(EncodeChannelField(image, 1, FieldScanAdd, QStringLiteral("0")));
-    QVERIFY(EncodeChannelField(image, 1, FieldNarrow, QString()));
+    PutChannelFlag(image, 1, FieldScanAdd, false);
+    PutChannelFlag(image, 1, FieldNarrow, false);
     QCOMPARE(channelBytes(image, 1), hexBytes(kWorkedRecord));
 }
 
 void ChannelTest::encode_emptyRxEmptiesChannel() {
     Image image = imageWithChannel1(kWorkedRecord);
-    QVERIFY(EncodeChannelField(image, 1, FieldRxFreq, QString()));
+    QVERIFY(PutChannelFrequency(image, 1, FieldRxFreq, std::nullopt));
     QCOMPARE(channelBytes(image, 1), QByteArray(16, '\xFF'));
 }
 
 void ChannelTest::encode_emptyTxDropsTxTone() {
     Image image = imageWithChannel1("25 06 60 44 25 06 60 44 70 06 23 80 E7 01 02 03");
-    QVERIFY(EncodeChannelField(image, 1, FieldTxFreq, QString()));
+    QVERIFY(PutChannelFrequency(image, 1, FieldTxFreq, std::nullopt));
     QCOMPARE(channelBytes(image, 1), hexBytes("25 06 60 44 FF FF FF FF 70 06 FF FF E7 01 02 03"));
 }
 
+void ChannelTest::encode_frequencyDigits_data() {
+    QTest::addColumn<qint64>("tenHz");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("worked example") << qint64(44600625) << hexBytes("25 06 60 44");
+    QTest::newRow("every digit differs") << qint64(12345678) << hexBytes("78 56 34 12");
+    QTest::newRow("zero") << qint64(0) << hexBytes("00 00 00 00");
+    QTest::newRow("largest") << qint64(99999999) << hexBytes("99 99 99 99");
+}
+
+void ChannelTest::encode_frequencyDigits() {
+    QFETCH(qint64, tenHz);
+    QFETCH(QByteArray, bytes);
+    const auto bcd = FrequencyToBcd(tenHz);
+    QVERIFY(bcd.has_value());
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(bcd->data()), 4), bytes);
+    TChannel ch;
+    QVERIFY(DecodeChannel(asSpan(bytes + QByteArray(12, '\xFF')), ch));
+    QCOMPARE(ch.RxFreq, TFrequency(tenHz));
+}
+
 void ChannelTest::encode_refusesUnstorableFrequency_data() {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("1000 MHz") << "1000";
-    QTest::newRow("rounds up to 1000 MHz") << "999.999996";
-    QTest::newRow("negative") << "-1";
-    QTest::newRow("not a number") << "abc";
+    QTest::addColumn<qint64>("tenHz");
+    QTest::newRow("1000 MHz") << qint64(100000000);
+    QTest::newRow("negative") << qint64(-1);
 }
 
 void ChannelTest::encode_refusesUnstorableFrequency() {
-    QFETCH(QString, text);
+    QFETCH(qint64, tenHz);
     Image image = imageWithChannel1(kWorkedRecord);
     const Image before = image;
-    QVERIFY(!EncodeChannelField(image, 1, FieldRxFreq, text));
-    QVERIFY(!EncodeChannelField(image, 1, FieldTxFreq, text));
+    QVERIFY(!PutChannelFrequency(image, 1, FieldRxFreq, tenHz));
+    QVERIFY(!PutChannelFrequency(image, 1, FieldTxFreq, tenHz));
     QVERIFY(image == before);
-    QVERIFY(FreqToBcd(QStringLiteral("999.99999")).has_value());
+    QVERIFY(!FrequencyToBcd(tenHz).has_value());
 }
 
 void ChannelTest::encode_toneTexts_data() {
@@ -179,38 +208,42 @@ void ChannelTest::encode_toneTexts() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     Image image = imageWithChannel1(kWorkedRecord);
-    QVERIFY(EncodeChannelField(image, 1, FieldRxTone, text));
-    QVERIFY(EncodeChannelField(image, 1, FieldTxTone, text));
+    PutChannelTone(image, 1, FieldRxTone, text);
+    PutChannelTone(image, 1, FieldTxTone, text);
     QCOMPARE(channelBytes(image, 1).mid(8, 4), bytes + bytes);
 }
 
 void ChannelTest::encode_flagBits_data() {
     QTest::addColumn<int>("field");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bit");
     QTest::addColumn<int>("flags");
     // the worked record's flags byte is E7
-    QTest::newRow("busy lock set") << int(FieldBusyLock) << "1" << 0xE7;
-    QTest::newRow("busy lock cleared by 0") << int(FieldBusyLock) << "0" << 0xE3;
-    QTest::newRow("narrow set") << int(FieldNarrow) << "1" << 0xEF;
-    QTest::newRow("power cleared by empty") << int(FieldPower) << "" << 0xE6;
-    QTest::newRow("scan add off") << int(FieldScanAdd) << "1" << 0xF7;
-    QTest::newRow("compander cleared by text 'true'") << int(FieldCompander) << "true" << 0xC7;
-    QTest::newRow("scrambler cleared") << int(FieldScrambler) << "0" << 0xA7;
-    QTest::newRow("ptt id on") << int(FieldPttId) << "0" << 0x67;
-    QTest::newRow("epilogue off") << int(FieldEpilogue) << "0" << 0xE5;
-    QTest::newRow("code 5 does nothing") << int(FieldNone) << "1" << 0xE7;
-    QTest::newRow("code 13 does nothing") << 13 << "0" << 0xE7;
+    QTest::newRow("busy lock set") << int(FieldBusyLock) << true << 0xE7;
+    QTest::newRow("busy lock cleared") << int(FieldBusyLock) << false << 0xE3;
+    QTest::newRow("narrow set") << int(FieldNarrow) << true << 0xEF;
+    QTest::newRow("power cleared") << int(FieldPower) << false << 0xE6;
+    QTest::newRow("scan add off") << int(FieldScanAdd) << true << 0xF7;
+    QTest::newRow("compander on") << int(FieldCompander) << false << 0xC7;
+    QTest::newRow("scrambler on") << int(FieldScrambler) << false << 0xA7;
+    QTest::newRow("ptt id on") << int(FieldPttId) << false << 0x67;
+    QTest::newRow("epilogue off") << int(FieldEpilogue) << false << 0xE5;
+    QTest::newRow("a tone field is no flag") << int(FieldRxTone) << false << 0xE7;
+    QTest::newRow("code 5 does nothing") << int(FieldNone) << false << 0xE7;
 }
 
 void ChannelTest::encode_flagBits() {
     QFETCH(int, field);
-    QFETCH(QString, text);
+    QFETCH(bool, bit);
     QFETCH(int, flags);
     Image image = imageWithChannel1(kWorkedRecord);
-    EncodeChannelField(image, 1, field, text);
+    PutChannelFlag(image, 1, ChannelField(field), bit);
     const QByteArray record = channelBytes(image, 1);
     QCOMPARE(int(quint8(record[chrec::Flags])), flags);
     QCOMPARE(record.left(12), hexBytes(kWorkedRecord).left(12));
+    TChannel ch;
+    QVERIFY(DecodeChannel(asSpan(record), ch));
+    if (ChannelFlagOfField(ChannelField(field)))
+        QCOMPARE(ChannelFlagOf(ch, ChannelField(field)), bit);
 }
 
 void ChannelTest::encode_dcsAsStoredRoundTrips() {
@@ -218,7 +251,7 @@ void ChannelTest::encode_dcsAsStoredRoundTrips() {
     TChannel ch;
     QVERIFY(DecodeChannel(std::span(image).subspan(addr::channel(1), 16), ch));
     QCOMPARE(ch.RxTone, QStringLiteral("D72AN"));
-    QVERIFY(EncodeChannelField(image, 1, FieldRxTone, ch.RxTone));
+    PutChannelTone(image, 1, FieldRxTone, ch.RxTone);
     QCOMPARE(channelBytes(image, 1).mid(8, 2), hexBytes("2A 87"));
 }
 

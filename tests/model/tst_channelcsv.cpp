@@ -1,9 +1,11 @@
 #include "model/channelcsv.h"
+#include "model/channelflags.h"
 #include "model/channelops.h"
 #include "model/catalogue.h"
 #include "model/radiodata.h"
 #include "model/csvtext.h"
 #include "model/imagedefaults.h"
+#include "model/typedtext.h"
 
 #include <QtTest>
 
@@ -30,7 +32,7 @@ Image newImage() {
 }
 
 void store(Image& image, int n, const Ch& c) {
-    ApplyEdit(image, StartChannel(image, n, c.rx).edit());
+    ApplyEdit(image, StartChannel(image, n, ParseFrequencyText(c.rx).tenHz).edit());
     ApplyEdit(image, SetTxFrequency(image, n, c.tx, kUhf).edit());
     ApplyEdit(image, SetTone(image, n, FieldRxTone, c.rxTone).edit());
     if (!c.tx.isEmpty()) ApplyEdit(image, SetTone(image, n, FieldTxTone, c.txTone).edit());
@@ -46,13 +48,13 @@ TChannel decoded(const Image& image, int n) {
 }
 
 void compareChannel(const TChannel& got, const Ch& want) {
-    QCOMPARE(FormatFrequency(got.RxFreq), want.rx);
-    QCOMPARE(got.TxFreq < 0 ? QString() : FormatFrequency(got.TxFreq), want.tx);
+    QCOMPARE(FrequencyText(got.RxFreq), want.rx);
+    QCOMPARE(FrequencyText(got.TxFreq), want.tx);
     QCOMPARE(got.RxTone, want.rxTone);
     QCOMPARE(got.TxTone, want.txTone);
-    QCOMPARE(got.Narrow, want.narrow);
-    QCOMPARE(got.ScanAddOff, want.scanAddOff);
-    QCOMPARE(got.HighPower, want.high);
+    QCOMPARE(ChannelFlagOf(got, FieldNarrow), want.narrow);
+    QCOMPARE(ChannelFlagOf(got, FieldScanAdd), want.scanAddOff);
+    QCOMPARE(ChannelFlagOf(got, FieldPower), want.high);
 }
 
 // The columns from Duplex to Power, as the export writes them after the frequency (Name
@@ -351,7 +353,7 @@ void ChannelCsvTest::snapsWithANote() {
     QCOMPARE(import.rows[0].kind, TCsvRow::Imported);
     QCOMPARE(import.rows[0].notes,
              QStringList({"446.006200 -> 446.00500", "446.009200 -> 446.00625"}));
-    QCOMPARE(FormatFrequency(import.rows[0].channel.TxFreq), QStringLiteral("446.00625"));
+    QCOMPARE(FrequencyText(import.rows[0].channel.TxFreq), QStringLiteral("446.00625"));
 }
 
 void ChannelCsvTest::rowsChangeOnlyTheirChannels() {
@@ -366,11 +368,11 @@ void ChannelCsvTest::rowsChangeOnlyTheirChannels() {
     Image after = image;
     ApplyEdit(after, import.edit);
     const TChannel ch = decoded(after, 4);
-    QCOMPARE(FormatFrequency(ch.RxFreq), QStringLiteral("461.00000"));
-    QVERIFY(ch.Narrow);
+    QCOMPARE(FrequencyText(ch.RxFreq), QStringLiteral("461.00000"));
+    QVERIFY(ChannelFlagOf(ch, FieldNarrow));
     // columns the file does not have keep what the channel had
-    QVERIFY(!ch.CompanderOff);
-    QVERIFY(ch.HighPower);
+    QVERIFY(!ChannelFlagOf(ch, FieldCompander));
+    QVERIFY(ChannelFlagOf(ch, FieldPower));
 }
 
 void ChannelCsvTest::replaceEmptiesTheOthers() {
@@ -390,7 +392,7 @@ void ChannelCsvTest::replaceEmptiesTheOthers() {
     ApplyEdit(after, replaced.edit);
     QVERIFY(!ChannelInUse(after, 2));
     QVERIFY(ChannelInUse(after, 4));
-    QCOMPARE(FormatFrequency(decoded(after, 9).RxFreq), QStringLiteral("470.00000"));
+    QCOMPARE(FrequencyText(decoded(after, 9).RxFreq), QStringLiteral("470.00000"));
 }
 
 void ChannelCsvTest::notAChannelList_data() {

@@ -1,5 +1,6 @@
 #include "bytes.h"
 #include "model/channelops.h"
+#include "model/typedtext.h"
 
 #include <QtTest>
 
@@ -32,6 +33,10 @@ private Q_SLOTS:
     void textsThatMeanNothingStoreNothing_data();
     void textsThatMeanNothingStoreNothing();
     void aNewChannelForgetsWhatTheRecordHeld();
+    void typedRxInTheEditWindow_data();
+    void typedRxInTheEditWindow();
+    void frequenciesAreComparedWithTheBandInTenHzSteps_data();
+    void frequenciesAreComparedWithTheBandInTenHzSteps();
 };
 
 void ChannelOpsTest::typedRxFrequency_data() {
@@ -120,13 +125,15 @@ void ChannelOpsTest::txAndTones_data() {
     QTest::newRow("TX tone D023I") << "txTone"
                                    << "d023i"
                                    << "D023I" << hexBytes("25 06 60 44 25 06 60 44 70 06 23 C0");
-    QTest::newRow("Narrow sets bit 3") << "narrow"
-                                       << "1"
-                                       << "1" << hexBytes("25 06 60 44 25 06 60 44 70 06 23 80 EF");
+    // a flag change shows the flag's word for the bit stored
+    QTest::newRow("Narrow sets bit 3")
+        << "narrow"
+        << "1"
+        << "Narrow" << hexBytes("25 06 60 44 25 06 60 44 70 06 23 80 EF");
     QTest::newRow("scan add Yes clears bit 4")
         << "scanAddOff"
         << "0"
-        << "0" << hexBytes("25 06 60 44 25 06 60 44 70 06 23 80 E7");
+        << "Yes" << hexBytes("25 06 60 44 25 06 60 44 70 06 23 80 E7");
 }
 
 void ChannelOpsTest::txAndTones() {
@@ -233,8 +240,71 @@ void ChannelOpsTest::aNewChannelForgetsWhatTheRecordHeld() {
     const QByteArray fresh = hexBytes("00 00 60 44 00 00 60 44 FF FF FF FF F7 FF FF FF");
     QCOMPARE(SetRxFrequency(image, 5, QStringLiteral("446"), kUhf400).record.toHex(' '),
              fresh.toHex(' '));
-    QCOMPARE(StartChannel(image, 5, QStringLiteral("446.00000")).record.toHex(' '),
-             fresh.toHex(' '));
+    QCOMPARE(StartChannel(image, 5, 44600000).record.toHex(' '), fresh.toHex(' '));
+    // what the edit window shows for a channel not in use is what a start will store
+    const TChannel offered = NewChannel();
+    QVERIFY(!offered.RxFreq && !offered.TxFreq);
+    QVERIFY(offered.RxTone.isEmpty() && offered.TxTone.isEmpty());
+    QCOMPARE(offered.Flags, quint8(0xF7));
+}
+
+void ChannelOpsTest::typedRxInTheEditWindow_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("after");
+    // channel 2 of these images; an empty record is a channel not in use
+    QTest::newRow("no TX frequency: TX follows the new RX")
+        << hexBytes("25 06 60 44 FF FF FF FF 70 06 FF FF E7 FF FF FF") << "450.5"
+        << hexBytes("00 00 05 45 00 00 05 45 70 06 FF FF E7 FF FF FF");
+    QTest::newRow("TX follows the snapped and clamped RX")
+        << hexBytes("25 06 60 44 FF FF FF FF 70 06 FF FF E7 FF FF FF") << "600"
+        << hexBytes("00 00 00 52 00 00 00 52 70 06 FF FF E7 FF FF FF");
+    QTest::newRow("a TX frequency stays")
+        << hexBytes("25 06 60 44 00 00 05 45 70 06 23 80 E7 FF FF FF") << "446"
+        << hexBytes("00 00 60 44 00 00 05 45 70 06 23 80 E7 FF FF FF");
+    QTest::newRow("a new channel starts with both")
+        << QByteArray(16, '\xFF') << "446"
+        << hexBytes("00 00 60 44 00 00 60 44 FF FF FF FF F7 FF FF FF");
+    QTest::newRow("empty clears the channel")
+        << hexBytes("25 06 60 44 FF FF FF FF 70 06 FF FF E7 FF FF FF") << ""
+        << QByteArray(16, '\xFF');
+    QTest::newRow("no frequency stores nothing")
+        << hexBytes("25 06 60 44 FF FF FF FF 70 06 FF FF E7 FF FF FF") << "4x6" << QByteArray();
+}
+
+void ChannelOpsTest::typedRxInTheEditWindow() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, after);
+    Image image;
+    image.fill(0xFF);
+    std::copy(before.begin(), before.end(), image.begin() + addr::channel(2));
+    const TChannelChange change = TypeRxFrequency(image, 2, typed, kUhf400);
+    QCOMPARE(change.record.toHex(' '), after.toHex(' '));
+}
+
+void ChannelOpsTest::frequenciesAreComparedWithTheBandInTenHzSteps_data() {
+    QTest::addColumn<qint64>("tenHz");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("lower limit") << qint64(40000000) << int(TChannelChange::Stored) << "400.00000";
+    QTest::newRow("one step below")
+        << qint64(39999999) << int(TChannelChange::Clamped) << "400.00000";
+    QTest::newRow("upper limit") << qint64(52000000) << int(TChannelChange::Stored) << "520.00000";
+    QTest::newRow("one step above")
+        << qint64(52000001) << int(TChannelChange::Clamped) << "520.00000";
+    QTest::newRow("off the raster")
+        << qint64(44600700) << int(TChannelChange::Snapped) << "446.00625";
+}
+
+void ChannelOpsTest::frequenciesAreComparedWithTheBandInTenHzSteps() {
+    QFETCH(qint64, tenHz);
+    QFETCH(int, outcome);
+    QFETCH(QString, shown);
+    const TChannelChange checked = CheckFrequency(tenHz, kUhf400);
+    QCOMPARE(int(checked.outcome), outcome);
+    QCOMPARE(checked.text, shown);
+    QCOMPARE(FormatTenHz(*checked.frequency), shown);
 }
 
 QTEST_APPLESS_MAIN(ChannelOpsTest)

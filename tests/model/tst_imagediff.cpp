@@ -42,8 +42,8 @@ void ImageDiffTest::sameImagesDoNotDiffer() {
     TRadioData b;
     startCore(a);
     startCore(b);
-    put(a, StartChannel(a.image, 3, QStringLiteral("446.00000")).edit());
-    put(b, StartChannel(b.image, 3, QStringLiteral("446.00000")).edit());
+    put(a, StartChannel(a.image, 3, 44600000).edit());
+    put(b, StartChannel(b.image, 3, 44600000).edit());
     QVERIFY(DiffImages(a, b).empty());
 }
 
@@ -97,7 +97,7 @@ void ImageDiffTest::differences() {
     startCore(a);
     startCore(b);
     for (TRadioData* c : {&a, &b}) {
-        put(*c, StartChannel(c->image, 3, QStringLiteral("446.00000")).edit());
+        put(*c, StartChannel(c->image, 3, 44600000).edit());
         put(*c, SetTone(c->image, 3, FieldRxTone, QStringLiteral("67.0")).edit());
     }
     change(b);
