@@ -63,8 +63,8 @@ TChannelEditor::TChannelEditor(TEditorHost& host, QWidget* parent) : TEditorWind
     setWindowTitle(QStringLiteral("Channel Edit"));
     BuildComponents();
     loading_ = true;
-    if (host_.Core().All.LanguageIndex > 0) TranslateForm(this, host_.LanguageFile(), true);
-    channelSpin_->setRange(1, qBound(1, host_.Core().All.ChannelCount, addr::MaxChannels));
+    if (host_.Translating()) TranslateForm(this, host_.LanguageFile(), true);
+    channelSpin_->setRange(1, qBound(1, host_.Document().Model().channelCount, addr::MaxChannels));
     loading_ = false;
     connect(&host_.Document(), &TDocument::bytesChanged, this,
             &TChannelEditor::ReloadWhenOwnRecordChanged);
@@ -196,8 +196,7 @@ int TChannelEditor::Channel() const {
 }
 
 BandLimits TChannelEditor::Band() const {
-    const TALL& all = host_.Core().All;
-    return {all.BandLower, all.BandUpper};
+    return {host_.Document().Model().bandLower, host_.Document().Model().bandUpper};
 }
 
 void TChannelEditor::EnableChannelControls(bool on) {
@@ -305,7 +304,7 @@ void TChannelEditor::StoreFlag(ChannelField field, bool bit, const QString& capt
 
 void TChannelEditor::PickTone(TToneBox* box) {
     if (!box->isEnabled()) return;
-    TTonePicker picker(host_.LanguageFile(), host_.Core().All.LanguageIndex > 0, this);
+    TTonePicker picker(host_.LanguageFile(), host_.Translating(), this);
     picker.exec();
     if (picker.SelectedTone().isEmpty()) return;
     box->setCurrentText(picker.SelectedTone());

@@ -21,7 +21,7 @@ TChannelTableModel::TChannelTableModel(TDocument& document, const TLanguage& mes
 }
 
 int TChannelTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : qBound(0, document_.Core().All.ChannelCount, addr::MaxChannels);
+    return parent.isValid() ? 0 : qBound(0, document_.Model().channelCount, addr::MaxChannels);
 }
 
 int TChannelTableModel::columnCount(const QModelIndex& parent) const {
@@ -87,8 +87,7 @@ Qt::ItemFlags TChannelTableModel::flags(const QModelIndex& index) const {
 }
 
 BandLimits TChannelTableModel::Band() const {
-    const TALL& all = document_.Core().All;
-    return {all.BandLower, all.BandUpper};
+    return {document_.Model().bandLower, document_.Model().bandUpper};
 }
 
 bool TChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -119,12 +118,6 @@ bool TChannelTableModel::setData(const QModelIndex& index, const QVariant& value
     if (const QString snapped = SnapNote(messages_, change, value.toString()); !snapped.isEmpty())
         Q_EMIT note(snapped);
     return true;
-}
-
-void TChannelTableModel::ShowChannelRow(int channel) {
-    const int row = channel - 1;
-    if (row < 0 || row >= rowCount()) return;
-    Q_EMIT dataChanged(index(row, 0), index(row, chcol::Count - 1));
 }
 
 void TChannelTableModel::bytesChanged(int address, int size) {

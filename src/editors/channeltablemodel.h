@@ -46,8 +46,6 @@ public:
     BandLimits Band() const;
     // The channel (from 1) a row shows.
     static int ChannelOf(int row) { return row + 1; }
-    // Shows a channel's row again from the image.
-    void ShowChannelRow(int channel);
 
 Q_SIGNALS:
     // A committed text was refused or replaced: what the user is told, with what was typed.

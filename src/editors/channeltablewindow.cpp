@@ -71,7 +71,7 @@ TChannelTableWindow::TChannelTableWindow(TEditorHost& host, QWidget* parent)
     setObjectName(QStringLiteral("fChInfo"));
     setWindowTitle(QStringLiteral("Channel Information"));
     BuildComponents();
-    if (host_.Core().All.LanguageIndex > 0) TranslateForm(this, host_.LanguageFile(), true);
+    if (host_.Translating()) TranslateForm(this, host_.LanguageFile(), true);
     // the grid compares tone texts with the tone boxes' first entry, whatever the language
     noToneLabel_->setText(rxToneWords_->itemText(0));
     BuildColumns();
@@ -201,7 +201,7 @@ void TChannelTableWindow::EndInCellEditing() {
 
 void TfChInfo::PickTone(const QModelIndex& index) {
     if (!(model_->flags(index) & Qt::ItemIsEditable)) return;
-    TTonePicker picker(host_.LanguageFile(), host_.Core().All.LanguageIndex > 0, this);
+    TTonePicker picker(host_.LanguageFile(), host_.Translating(), this);
     picker.exec();
     if (!picker.SelectedTone().isEmpty()) model_->setData(index, picker.SelectedTone());
 }

@@ -3,7 +3,7 @@
 #include "i18nui/okcancel.h"
 #include "i18n/tag.h"
 #include "i18nui/translate.h"
-#include "model/core.h"
+#include "model/catalogue.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,9 +29,9 @@ void showItem(QComboBox* box, const QString& text) {
 
 } // namespace
 
-TModelChoiceDialog::TModelChoiceDialog(const TCore& core, const QString& languageFile,
+TModelChoiceDialog::TModelChoiceDialog(const TModelIdentity& current, const QString& languageFile,
                                        QWidget* parent)
-    : QDialog(parent), core_(core), languageFile_(languageFile) {
+    : QDialog(parent), current_(current), languageFile_(languageFile) {
     setObjectName(QStringLiteral("fModel"));
     setWindowTitle(QStringLiteral("Model Information"));
     auto* label1 = new QLabel(QStringLiteral("Model Type: "), this);
@@ -81,20 +81,20 @@ void TModelChoiceDialog::showEvent(QShowEvent* event) {
 void TModelChoiceDialog::FormShow() {
     if (!languageFile_.isEmpty()) TranslateForm(this, languageFile_, false);
     QStringList names;
-    core_.MacList.FillNames(names);
+    TCatalogue::BuiltIn().Models().FillNames(names);
     modelBox_->clear();
     modelBox_->addItems(names);
-    showItem(modelBox_, core_.All.ModelName);
+    showItem(modelBox_, current_.name);
     ListBandsOfChosenModel();
     // the current band, when the current model has it
-    showItem(bandBox_, core_.All.BandText);
+    showItem(bandBox_, current_.bandText);
     confirmed_ = false;
     setFixedSize(sizeHint());
 }
 
 void TModelChoiceDialog::ListBandsOfChosenModel() {
     bandBox_->clear();
-    const TMacType* entry = core_.MacList.FindByName(modelBox_->currentText());
+    const TMacType* entry = TCatalogue::BuiltIn().Models().FindByName(modelBox_->currentText());
     if (!entry) return;
     bandBox_->addItems(entry->Bands);
     showItem(bandBox_, entry->DefaultBand);

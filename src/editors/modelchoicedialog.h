@@ -4,7 +4,7 @@
 
 class QComboBox;
 class QLabel;
-struct TCore;
+struct TModelIdentity;
 
 // Model Information: the user picks a radio model and one of its bands. The dialog changes
 // nothing itself; the caller reads Confirmed(), ModelName() and BandText() afterwards and
@@ -13,7 +13,8 @@ class TModelChoiceDialog : public QDialog {
     Q_OBJECT
 public:
     // Translated from `languageFile` when it is not empty.
-    TModelChoiceDialog(const TCore& core, const QString& languageFile, QWidget* parent = nullptr);
+    TModelChoiceDialog(const TModelIdentity& current, const QString& languageFile,
+                       QWidget* parent = nullptr);
 
     bool Confirmed() const { return confirmed_; }
     QString ModelName() const;
@@ -27,7 +28,7 @@ private:
     // The band list follows the model, opening on the model's default band.
     void ListBandsOfChosenModel();
 
-    const TCore& core_;
+    const TModelIdentity& current_;
     QString languageFile_;
     bool confirmed_ = false;
     QComboBox* modelBox_;

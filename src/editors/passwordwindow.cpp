@@ -63,21 +63,24 @@ TPasswordWindow::TPasswordWindow(TEditorHost& host)
 }
 
 void TPasswordWindow::LoadFields() {
-    const TALL& all = host_.Core().All;
-    oldPasswordEdit_->setText(shown(all.Password));
-    noPasswordCheck_->setChecked(all.NewPasswordInUse);
-    UseNewPassword(all.NewPasswordInUse);
-    if (all.NewPasswordInUse) newPasswordEdit_->setText(shown(all.NewPassword));
+    const TPasswords& passwords = host_.Document().Passwords();
+    oldPasswordEdit_->setText(shown(passwords.password));
+    noPasswordCheck_->setChecked(passwords.newPasswordInUse);
+    UseNewPassword(passwords.newPasswordInUse);
+    if (passwords.newPasswordInUse) newPasswordEdit_->setText(shown(passwords.newPassword));
 }
 
 void TPasswordWindow::UseNewPassword(bool ticked) {
     newPasswordEdit_->setEnabled(ticked);
-    host_.Core().All.NewPasswordInUse = ticked;
+    TPasswords passwords = host_.Document().Passwords();
+    passwords.newPasswordInUse = ticked;
+    host_.Document().SetPasswords(passwords);
 }
 
 void TPasswordWindow::StorePasswords() {
     if (IsLoading()) return;
-    TALL& all = host_.Core().All;
-    keep(oldPasswordEdit_->text(), all.Password);
-    if (all.NewPasswordInUse) keep(newPasswordEdit_->text(), all.NewPassword);
+    TPasswords passwords = host_.Document().Passwords();
+    keep(oldPasswordEdit_->text(), passwords.password);
+    if (passwords.newPasswordInUse) keep(newPasswordEdit_->text(), passwords.newPassword);
+    host_.Document().SetPasswords(passwords);
 }

@@ -68,11 +68,10 @@ QLineEdit* TRadioInfoWindow::AddField(const char* name, QLabel* label, QGridLayo
 }
 
 void TRadioInfoWindow::LoadFields() {
-    const TALL& all = host_.Core().All;
     const Image& image = host_.Document().image();
-    modelEdit_->setText(all.ModelName);
-    bandEdit_->setText(all.BandText);
-    showReadOnly(serialEdit_, !all.FactoryMode);
+    modelEdit_->setText(host_.Document().Model().name);
+    bandEdit_->setText(host_.Document().Model().bandText);
+    showReadOnly(serialEdit_, !host_.Catalogue().FactoryMode());
     serialEdit_->setText(SettingText(image, *FindSetting(setting::Serial)));
     writeTimeEdit_->setText(dateTimeAt(image, addr::WriteTime));
     leaveFactoryTimeEdit_->setText(dateTimeAt(image, addr::LeaveFactoryTime));
@@ -80,6 +79,6 @@ void TRadioInfoWindow::LoadFields() {
 
 void TRadioInfoWindow::StoreSerial(const QString& text) {
     // only the factory gives radios their serial numbers
-    if (IsLoading() || !host_.Core().All.FactoryMode) return;
+    if (IsLoading() || !host_.Catalogue().FactoryMode()) return;
     Store(::StoreSerial(*FindSetting(setting::Serial), text), serialLabel_->text());
 }

@@ -146,7 +146,7 @@ void TSettingsWindow::BytesChanged(int address, int size) {
 void TSettingsWindow::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
-        if (host_.Core().All.LanguageIndex > 0) TranslateForm(this, host_.LanguageFile(), true);
+        if (host_.Translating()) TranslateForm(this, host_.LanguageFile(), true);
         if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->move(20, 20);
     }
     Load();

@@ -35,7 +35,7 @@ TVoxWindow::TVoxWindow(TEditorHost& host) : TSettingsWindow(host, "fVoxFun", "Vo
 }
 
 void TVoxWindow::LoadFields() {
-    const bool shown = host_.Core().All.ReceiveInhibit;
+    const bool shown = host_.Catalogue().ReceiveInhibitShown();
     rxInhibitLabel_->setVisible(shown);
     rxInhibitBox_->setVisible(shown);
 }

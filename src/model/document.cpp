@@ -124,6 +124,10 @@ DataFileResult TDocument::Save(const QString& path, const QDateTime& now) {
     return result;
 }
 
+void TDocument::TakeData(const TRadioData& data, const QString& fileName) {
+    replaceWith(data, true, fileName);
+}
+
 void TDocument::TakeRadioImage(const Image& received, const QString& modelCode) {
     TRadioData data = data_;
     data.image = received;

@@ -64,6 +64,9 @@ public:
     // Writes the data file; on success the file name becomes `path` and the document is
     // clean. On failure nothing changes.
     DataFileResult Save(const QString& path, const QDateTime& now);
+    // The whole document from data prepared elsewhere, taken as it is (not normalised):
+    // clean, with no history; the file name becomes `fileName`.
+    void TakeData(const TRadioData& data, const QString& fileName = {});
     // The 432 bytes a complete read brought, with the model code the radio reported: the
     // model and band follow the radio, the image is normalised, there is no file name and
     // the document is modified until saved.

@@ -8,7 +8,7 @@
 #include "i18n/language.h"
 #include "model/addresses.h"
 #include "model/channelselection.h"
-#include "model/core.h"
+#include "model/catalogue.h"
 #include "model/document.h"
 
 #include <QDateTime>
@@ -17,22 +17,19 @@
 
 class TestHost : public TEditorHost {
 public:
-    TestHost() {
-        core.StartUp(QStringLiteral("/nonexistent/"));
-        core.ApplyFirstModel();
-        document.NewImage(QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0)));
-    }
-    TCore& Core() override { return core; }
+    TestHost() { document.NewImage(QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0))); }
+    const TCatalogue& Catalogue() const override { return catalogue; }
     TDocument& Document() override { return document; }
     const TLanguage& Messages() const override { return messages; }
     QString LanguageFile() const override { return languageFile; }
+    bool Translating() const override { return translating; }
     TChannelSelection& Selection() override { return selection; }
     void ShowStatusNote(const QString& text) override { notes << text; }
 
     // A language used from now on: windows created afterwards translate themselves.
     void UseLanguage(const QString& file) {
         languageFile = file;
-        core.All.LanguageIndex = 1;
+        translating = true;
     }
 
     quint8 byte(int address) const { return document.image()[address]; }
@@ -42,15 +39,20 @@ public:
     QByteArray record(int channel) const {
         return bytes(addr::channel(channel), addr::ChannelRecordSize);
     }
-    // Puts bytes into the image as a file or a read would have brought them.
+    // Puts bytes into the image as a file would have brought them: no undo step, not
+    // modified.
     void poke(int address, const QByteArray& value) {
-        std::copy(value.begin(), value.end(), core.All.image.begin() + address);
+        TRadioData data = document.Data();
+        std::copy(value.begin(), value.end(), data.image.begin() + address);
+        document.TakeData(data, document.FileName());
     }
 
-    TCore core;
-    TDocument document{core};
+    // The start-up switches; a test may give the windows other ones.
+    TCatalogue catalogue;
+    TDocument document;
     TChannelSelection selection{document};
     TLanguage messages;
     QString languageFile;
+    bool translating = false;
     QStringList notes;
 };

@@ -328,7 +328,7 @@ private Q_SLOTS:
 
     void chineseTitlesFitTheirColumns() {
         host->languageFile = QStringLiteral(K904_RESOURCES "/Chinese.Ini");
-        host->core.All.LanguageIndex = 1;
+        host->translating = true;
         window = std::make_unique<TChannelTableWindow>(*host);
         window->show();
         QApplication::setActiveWindow(window.get());

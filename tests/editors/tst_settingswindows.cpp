@@ -278,7 +278,7 @@ void SettingsWindowsTest::undoAndRedoReloadTheWindow() {
 
 void SettingsWindowsTest::inhibitOnReceiveRowIsHiddenButStored() {
     TestHost host;
-    QVERIFY(!host.core.All.ReceiveInhibit); // as start-up leaves it
+    QVERIFY(!host.Catalogue().ReceiveInhibitShown()); // as the program ships
     auto w = openWindow(host, QStringLiteral("fVoxFun"));
     auto* box = part<QComboBox>(w.get(), "cxRxDis");
     QVERIFY(!box->isVisible());
@@ -288,7 +288,7 @@ void SettingsWindowsTest::inhibitOnReceiveRowIsHiddenButStored() {
     QVERIFY(!BitIsSet(host.byte(addr::VoxInhibitOnRx), 7));
     QCOMPARE(host.byte(addr::VoxInhibitOnRx) & 0x7F, 0x7F);
 
-    host.core.All.ReceiveInhibit = true;
+    host.catalogue = TCatalogue({.receiveInhibitShown = true});
     auto shownRow = openWindow(host, QStringLiteral("fVoxFun"));
     QVERIFY(part(shownRow.get(), "cxRxDis")->isVisible());
     QCOMPARE(shown(part(shownRow.get(), "cxRxDis")), QStringLiteral("No"));
@@ -516,7 +516,7 @@ void SettingsWindowsTest::serialNumber() {
     QFETCH(QByteArray, stored);
     QFETCH(QString, reloaded);
     TestHost host;
-    host.core.All.FactoryMode = factory;
+    host.catalogue = TCatalogue({.factoryMode = factory});
     auto w = openWindow(host, QStringLiteral("fInfoMsg"));
     auto* serial = part<QLineEdit>(w.get(), "cxSerial");
     QCOMPARE(serial->isReadOnly(), !factory);
@@ -534,7 +534,7 @@ void SettingsWindowsTest::passwordsStayOutsideTheImage() {
     auto* password = part<QLineEdit>(w.get(), "cxoPasd");
     retype(password, QStringLiteral(" ab1  "));
     const std::array<quint8, 8> expected{'a', 'b', '1', ' ', ' ', ' ', ' ', ' '};
-    QCOMPARE(host.core.All.Password, expected);
+    QCOMPARE(host.document.Passwords().password, expected);
     retype(password, QStringLiteral("123456789"));
     QCOMPARE(password->text(), QStringLiteral("12345678"));
     QCOMPARE(host.bytes(0, addr::ImageSize), image);
@@ -554,17 +554,17 @@ void SettingsWindowsTest::newPasswordFollowsItsBox() {
 
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
     QVERIFY(newPassword->isEnabled());
-    QVERIFY(host.core.All.NewPasswordInUse);
+    QVERIFY(host.document.Passwords().newPasswordInUse);
     retype(newPassword, QStringLiteral("xy"));
     const std::array<quint8, 8> xy{'x', 'y', ' ', ' ', ' ', ' ', ' ', ' '};
-    QCOMPARE(host.core.All.NewPassword, xy);
+    QCOMPARE(host.document.Passwords().newPassword, xy);
 
     box->click();
     QVERIFY(!newPassword->isEnabled());
-    QVERIFY(!host.core.All.NewPasswordInUse);
+    QVERIFY(!host.document.Passwords().newPasswordInUse);
     // with the box clear the field is neither shown nor written
     retype(part<QLineEdit>(w.get(), "cxoPasd"), QStringLiteral("abc"));
-    QCOMPARE(host.core.All.NewPassword, xy);
+    QCOMPARE(host.document.Passwords().newPassword, xy);
     auto again = openWindow(host, QStringLiteral("fPassWord"));
     QCOMPARE(part<QLineEdit>(again.get(), "cxnPasd")->text(), QString());
 }

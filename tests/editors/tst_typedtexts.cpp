@@ -133,7 +133,7 @@ private:
                                                       "1,446.000000,TSQL,\"%1\"\n");
         const TCsvImport import =
             ImportChannelCsv(host->document.image(), csv.arg(text).toUtf8(),
-                             {host->core.All.BandLower, host->core.All.BandUpper}, 16, false);
+                             {host->document.Model().bandLower, host->document.Model().bandUpper}, 16, false);
         if (!import.ok() || import.rows.size() != 1) return QStringLiteral("not read");
         if (import.rows[0].kind == TCsvRow::Skipped) return kRefused;
         Image image = host->document.image();

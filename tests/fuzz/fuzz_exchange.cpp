@@ -33,19 +33,18 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
     if (size == 0) return 0;
     Input input(data, size);
     const quint8 setup = input.next();
-    TCore core;
-    core.StartUp(QString());
-    core.ApplyFirstModel();
-    core.All.PortName = QStringLiteral("COM3");
-    BuildNewImage(core, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+    const TCatalogue& catalogue = TCatalogue::BuiltIn();
+    TRadioData data;
+    data.model = catalogue.FirstModel();
+    BuildNewImage(data, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
 
-    const TLinkSettings settings{core.All.PortName, core.All.BaudRate, {}};
+    const TLinkSettings settings{QStringLiteral("COM3"), catalogue.BaudRate(), {}};
     std::unique_ptr<TExchange> exchange;
     if (setup & 1)
-        exchange = std::make_unique<TWriteExchange>(core, settings);
+        exchange = std::make_unique<TWriteExchange>(data, settings);
     else
-        exchange = std::make_unique<TReadExchange>(core.MacList, settings);
-    TRadioResponder responder(core.All.image, {});
+        exchange = std::make_unique<TReadExchange>(catalogue.Models(), settings);
+    TRadioResponder responder(data.image, {});
     const TScriptedLink::Radio proper = RadioOf(responder);
 
     TScriptedLink link(*exchange);
