@@ -11,7 +11,7 @@
 #include "model/addresses.h"
 #include "model/channelselection.h"
 #include "model/channelflags.h"
-#include "model/core.h"
+#include "model/catalogue.h"
 #include "model/document.h"
 
 #include <QCheckBox>

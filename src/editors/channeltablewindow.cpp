@@ -12,7 +12,7 @@
 #include "model/channelflags.h"
 #include "model/channelops.h"
 #include "model/channelselection.h"
-#include "model/core.h"
+#include "model/catalogue.h"
 #include "model/document.h"
 
 #include <QHeaderView>
@@ -199,7 +199,7 @@ void TChannelTableWindow::EndInCellEditing() {
     grid_->EndEditing();
 }
 
-void TfChInfo::PickTone(const QModelIndex& index) {
+void TChannelTableWindow::PickTone(const QModelIndex& index) {
     if (!(model_->flags(index) & Qt::ItemIsEditable)) return;
     TTonePicker picker(host_.LanguageFile(), host_.Translating(), this);
     picker.exec();

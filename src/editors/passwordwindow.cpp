@@ -1,8 +1,10 @@
 #include "passwordwindow.h"
 
+#include "model/document.h"
+
 #include "editorhost.h"
 
-#include "model/core.h"
+#include "model/catalogue.h"
 #include "model/valuecodecs.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "editorhost.h"
 
 #include "model/addresses.h"
-#include "model/core.h"
+#include "model/catalogue.h"
 #include "model/document.h"
 #include "model/settings.h"
 #include "model/valuecodecs.h"

@@ -3,7 +3,7 @@
 #include "editorhost.h"
 
 #include "i18n/tag.h"
-#include "model/core.h"
+#include "model/catalogue.h"
 #include "model/settings.h"
 
 #include <QComboBox>

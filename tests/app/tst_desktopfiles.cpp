@@ -23,7 +23,7 @@ namespace {
 QString vhfFile(ShellFixture& f, const QString& name) {
     const QString path = f.dir.filePath(name);
     f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz"));
-    f.document().image()[addr::channel(1)] = 0x25;
+    f.document().Write(addr::channel(1), QByteArray(1, char(0x25)), QStringLiteral("RX"));
     f.desktop.saveNames = {path};
     f.frame->Files().SaveAs();
     return path;

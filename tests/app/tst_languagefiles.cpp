@@ -28,7 +28,7 @@ QMap<QString, QString> windowKeys() {
     ShellFixture f;
     KeyCollector collector;
     f.frame->Translate(collector);
-    TfSetLanguage language(f.all(), {}, {});
+    TLanguageDialog language({}, {}, {}, {});
     TranslateForm(&language, collector, true);
     TAboutBox about(TCatalogue::BuiltIn().AppTitle(), QString());
     TranslateForm(&about, collector, true);

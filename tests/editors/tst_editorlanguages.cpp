@@ -37,7 +37,7 @@ QMap<QString, QString> windowKeys() {
     TRadioInfoWindow info(host);
     TPasswordWindow password(host);
     TEmbeddedMessageDialog message({});
-    TModelChoiceDialog model(host.core, {});
+    TModelChoiceDialog model(host.document.Model(), {});
     TChannelTableWindow channels(host);
     TChannelEditor channel(host);
     for (QWidget* w :

@@ -8,6 +8,7 @@
 #include "link/writeexchange.h"
 #include "scriptedlink.h"
 
+#include "model/catalogue.h"
 #include "model/imagedefaults.h"
 
 #include <cstdlib>
