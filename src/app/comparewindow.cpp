@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TfCompare::TfCompare(const std::vector<TDifference>& differences, const QString& fileName,
+TCompareWindow::TCompareWindow(const std::vector<TDifference>& differences, const QString& fileName,
                      const QString& languageFile, bool translate, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("fCompare"));
@@ -19,23 +19,23 @@ TfCompare::TfCompare(const std::vector<TDifference>& differences, const QString&
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const TWindowTexts texts(translate ? languageFile : QString());
 
-    lFile_ = new QLabel(this);
-    lFile_->setObjectName(QStringLiteral("lFile"));
-    sgDiff_ = new QTableWidget(int(differences.size()), 3, this);
-    sgDiff_->setObjectName(QStringLiteral("sgDiff"));
-    sgDiff_->setHorizontalHeaderLabels(
+    fileLabel_ = new QLabel(this);
+    fileLabel_->setObjectName(QStringLiteral("lFile"));
+    differencesTable_ = new QTableWidget(int(differences.size()), 3, this);
+    differencesTable_->setObjectName(QStringLiteral("sgDiff"));
+    differencesTable_->setHorizontalHeaderLabels(
         {QStringLiteral("Field"), QStringLiteral("This data"), QStringLiteral("The file")});
-    sgDiff_->verticalHeader()->hide();
-    sgDiff_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sgDiff_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sgDiff_->horizontalHeader()->setStretchLastSection(true);
+    differencesTable_->verticalHeader()->hide();
+    differencesTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    differencesTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    differencesTable_->horizontalHeader()->setStretchLastSection(true);
     for (int r = 0; r < int(differences.size()); ++r) {
         const TDifference& d = differences[size_t(r)];
-        sgDiff_->setItem(r, 0, new QTableWidgetItem(d.field));
-        sgDiff_->setItem(r, 1, new QTableWidgetItem(d.before));
-        sgDiff_->setItem(r, 2, new QTableWidgetItem(d.after));
+        differencesTable_->setItem(r, 0, new QTableWidgetItem(d.field));
+        differencesTable_->setItem(r, 1, new QTableWidgetItem(d.before));
+        differencesTable_->setItem(r, 2, new QTableWidgetItem(d.after));
     }
-    sgDiff_->resizeColumnsToContents();
+    differencesTable_->resizeColumnsToContents();
 
     auto* btnClose = new QPushButton(QStringLiteral("&Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
@@ -44,8 +44,8 @@ TfCompare::TfCompare(const std::vector<TDifference>& differences, const QString&
     row->addStretch();
     row->addWidget(btnClose);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lFile_);
-    layout->addWidget(sgDiff_, 1);
+    layout->addWidget(fileLabel_);
+    layout->addWidget(differencesTable_, 1);
     layout->addLayout(row);
     resize(640, 480);
 
@@ -60,6 +60,6 @@ TfCompare::TfCompare(const std::vector<TDifference>& differences, const QString&
                   .Text(section, QStringLiteral("Differs"),
                         QStringLiteral("%1 differences from %2:"))
                   .arg(QString::number(differences.size()), name);
-    lFile_->setText(said);
+    fileLabel_->setText(said);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -65,7 +65,7 @@ void TFileTools::ImportChannels() {
         showFailure(TFileAction::Open, path, {DataFileResult::SystemError, probe.error});
         return;
     }
-    TfImportPreview preview(document.image(), band, model.channelCount, csv, host_.LanguageFile(),
+    TImportPreviewDialog preview(document.image(), band, model.channelCount, csv, host_.LanguageFile(),
                             translate(), dialogParent_);
     if (desktop_.RunDialog(preview) != QDialog::Accepted) return;
     document.Apply(preview.Import().edit, preview.windowTitle());
@@ -81,7 +81,7 @@ void TFileTools::CompareWith() {
         showFailure(TFileAction::Open, path, opened);
         return;
     }
-    TfCompare window(DiffImages(host_.Document().Data(), other), path, host_.LanguageFile(), translate(),
+    TCompareWindow window(DiffImages(host_.Document().Data(), other), path, host_.LanguageFile(), translate(),
                      dialogParent_);
     desktop_.RunDialog(window);
 }

@@ -20,7 +20,7 @@ enum Column { Line, Channel, Rx, Tx, RxTone, TxTone, Power, Width, Result, Colum
 
 } // namespace
 
-TfImportPreview::TfImportPreview(const Image& image, const BandLimits& band, int channelCount,
+TImportPreviewDialog::TImportPreviewDialog(const Image& image, const BandLimits& band, int channelCount,
                                  const QByteArray& csv, const QString& languageFile, bool translate,
                                  QWidget* parent)
     : QDialog(parent), image_(image), band_(band), channelCount_(channelCount), csv_(csv),
@@ -29,60 +29,60 @@ TfImportPreview::TfImportPreview(const Image& image, const BandLimits& band, int
     setWindowTitle(QStringLiteral("Import Channels"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    lSummary_ = new QLabel(this);
-    lSummary_->setObjectName(QStringLiteral("lSummary"));
-    cbReplace_ = new QCheckBox(QStringLiteral("&Remove the channels the list does not name"), this);
-    cbReplace_->setObjectName(QStringLiteral("cbReplace"));
-    sgPreview_ = new QTableWidget(0, ColumnCount, this);
-    sgPreview_->setObjectName(QStringLiteral("sgPreview"));
-    sgPreview_->setHorizontalHeaderLabels(
+    summaryLabel_ = new QLabel(this);
+    summaryLabel_->setObjectName(QStringLiteral("lSummary"));
+    replaceCheck_ = new QCheckBox(QStringLiteral("&Remove the channels the list does not name"), this);
+    replaceCheck_->setObjectName(QStringLiteral("cbReplace"));
+    previewTable_ = new QTableWidget(0, ColumnCount, this);
+    previewTable_->setObjectName(QStringLiteral("sgPreview"));
+    previewTable_->setHorizontalHeaderLabels(
         {QStringLiteral("Line"), QStringLiteral("Channel"), QStringLiteral("RX"),
          QStringLiteral("TX"), QStringLiteral("RX Tone"), QStringLiteral("TX Tone"),
          QStringLiteral("Power"), QStringLiteral("Width"), QStringLiteral("Result")});
-    sgPreview_->verticalHeader()->hide();
-    sgPreview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sgPreview_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sgPreview_->horizontalHeader()->setStretchLastSection(true);
+    previewTable_->verticalHeader()->hide();
+    previewTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    previewTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    previewTable_->horizontalHeader()->setStretchLastSection(true);
 
     const TOkCancelButtons buttons = MakeOkCancelButtons(this);
-    btnOk_ = buttons.ok;
-    btnOk_->setText(QStringLiteral("&Import"));
+    okButton_ = buttons.ok;
+    okButton_->setText(QStringLiteral("&Import"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lSummary_);
-    layout->addWidget(sgPreview_, 1);
-    layout->addWidget(cbReplace_);
+    layout->addWidget(summaryLabel_);
+    layout->addWidget(previewTable_, 1);
+    layout->addWidget(replaceCheck_);
     layout->addLayout(buttons.row);
     resize(900, 480);
 
     if (translate) TranslateForm(this, languageFile, false);
-    connect(btnOk_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cbReplace_, &QCheckBox::toggled, this, &TfImportPreview::Reload);
+    connect(replaceCheck_, &QCheckBox::toggled, this, &TImportPreviewDialog::Reload);
     Reload();
 }
 
-TfImportPreview::~TfImportPreview() = default;
+TImportPreviewDialog::~TImportPreviewDialog() = default;
 
-void TfImportPreview::Reload() {
-    import_ = ImportChannelCsv(image_, csv_, band_, channelCount_, cbReplace_->isChecked());
-    sgPreview_->setRowCount(int(import_.rows.size()));
+void TImportPreviewDialog::Reload() {
+    import_ = ImportChannelCsv(image_, csv_, band_, channelCount_, replaceCheck_->isChecked());
+    previewTable_->setRowCount(int(import_.rows.size()));
     for (int r = 0; r < import_.rows.size(); ++r)
         ShowRow(r, import_.rows[r]);
-    sgPreview_->resizeColumnsToContents();
-    lSummary_->setText(
+    previewTable_->resizeColumnsToContents();
+    summaryLabel_->setText(
         WindowText(QStringLiteral("Summary"), QStringLiteral("%1 imported, %2 skipped, %3 removed"))
             .arg(import_.Count(TCsvRow::Imported))
             .arg(import_.Count(TCsvRow::Skipped))
             .arg(import_.Count(TCsvRow::Removed)));
     // a list that changes nothing has nothing to import
-    btnOk_->setEnabled(!import_.edit.empty());
+    okButton_->setEnabled(!import_.edit.empty());
 }
 
-void TfImportPreview::ShowRow(int r, const TCsvRow& row) {
+void TImportPreviewDialog::ShowRow(int r, const TCsvRow& row) {
     const auto cell = [&](int column, const QString& text) {
         auto* item = new QTableWidgetItem(text);
         if (row.kind == TCsvRow::Skipped) item->setForeground(QColor(0xA0, 0x10, 0x10));
-        sgPreview_->setItem(r, column, item);
+        previewTable_->setItem(r, column, item);
     };
     for (int c = 0; c < ColumnCount; ++c)
         cell(c, {});
@@ -106,11 +106,11 @@ void TfImportPreview::ShowRow(int r, const TCsvRow& row) {
     cell(Result, ResultText(row));
 }
 
-QString TfImportPreview::WindowText(const QString& key, const QString& english) const {
+QString TImportPreviewDialog::WindowText(const QString& key, const QString& english) const {
     return texts_->Text(kSection, key, english);
 }
 
-QString TfImportPreview::ResultText(const TCsvRow& row) const {
+QString TImportPreviewDialog::ResultText(const TCsvRow& row) const {
     switch (row.kind) {
     case TCsvRow::Imported: {
         QString text = WindowText(QStringLiteral("Imported"), QStringLiteral("Imported"));

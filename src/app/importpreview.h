@@ -14,13 +14,13 @@ class TWindowTexts;
 // File > Import Channels: what a channel list would do to the image, before anything
 // changes. One row per row of the file, with what the channel becomes, or why the row is
 // skipped, and one per channel the list would empty; Import takes it all as one step.
-class TfImportPreview : public QDialog {
+class TImportPreviewDialog : public QDialog {
     Q_OBJECT
 public:
-    TfImportPreview(const Image& image, const BandLimits& band, int channelCount,
+    TImportPreviewDialog(const Image& image, const BandLimits& band, int channelCount,
                     const QByteArray& csv, const QString& languageFile, bool translate,
                     QWidget* parent = nullptr);
-    ~TfImportPreview() override;
+    ~TImportPreviewDialog() override;
 
     // The import as the window shows it, with or without emptying unnamed channels.
     const TCsvImport& Import() const { return import_; }
@@ -38,8 +38,8 @@ private:
     QByteArray csv_;
     std::unique_ptr<TWindowTexts> texts_;
     TCsvImport import_;
-    QLabel* lSummary_;
-    QCheckBox* cbReplace_;
-    QTableWidget* sgPreview_;
-    QPushButton* btnOk_;
+    QLabel* summaryLabel_;
+    QCheckBox* replaceCheck_;
+    QTableWidget* previewTable_;
+    QPushButton* okButton_;
 };

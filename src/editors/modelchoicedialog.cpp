@@ -74,11 +74,11 @@ QString TModelChoiceDialog::BandText() const {
 }
 
 void TModelChoiceDialog::showEvent(QShowEvent* event) {
-    FormShow();
+    ShowCurrentModel();
     QDialog::showEvent(event);
 }
 
-void TModelChoiceDialog::FormShow() {
+void TModelChoiceDialog::ShowCurrentModel() {
     if (!languageFile_.isEmpty()) TranslateForm(this, languageFile_, false);
     QStringList names;
     TCatalogue::BuiltIn().Models().FillNames(names);

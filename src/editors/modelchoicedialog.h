@@ -24,7 +24,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
+    void ShowCurrentModel();
     // The band list follows the model, opening on the model's default band.
     void ListBandsOfChosenModel();
 

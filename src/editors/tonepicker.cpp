@@ -211,24 +211,24 @@ TTonePicker::TTonePicker(const QString& languageFile, bool translate, QWidget* p
     FillToneGrids();
     if (translate) TranslateForm(this, languageFile, true);
     buttons_[0]->setChecked(true);
-    rCTCSSClick(0);
+    ShowToneList(0);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TTonePicker::BuildComponents() {
-    auto* groupBox1 = new QGroupBox(QStringLiteral("Channel Voice Selection"), this);
-    groupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* radios = new QHBoxLayout(groupBox1);
+    auto* listChoice = new QGroupBox(QStringLiteral("Channel Voice Selection"), this);
+    listChoice->setObjectName(QStringLiteral("GroupBox1"));
+    auto* radios = new QHBoxLayout(listChoice);
     auto* group = new QButtonGroup(this);
     const char* const names[] = {"rCTCSS", "rDCSN", "rDCSI"};
     const char* const captions[] = {"CTCSS", "DCS-N", "DCS-I"};
     for (int i = 0; i < 3; ++i) {
-        buttons_[i] = new QRadioButton(QLatin1String(captions[i]), groupBox1);
+        buttons_[i] = new QRadioButton(QLatin1String(captions[i]), listChoice);
         buttons_[i]->setObjectName(QLatin1String(names[i]));
         group->addButton(buttons_[i], i);
         radios->addWidget(buttons_[i]);
     }
-    connect(group, &QButtonGroup::idClicked, this, &TTonePicker::rCTCSSClick);
+    connect(group, &QButtonGroup::idClicked, this, &TTonePicker::ShowToneList);
 
     toneGroup_ = new QGroupBox(QStringLiteral(" Code List"), this);
     toneGroup_->setObjectName(QStringLiteral("gbList"));
@@ -254,7 +254,7 @@ void TTonePicker::BuildComponents() {
     toneValueList_->hide();
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(groupBox1);
+    layout->addWidget(listChoice);
     layout->addWidget(toneGroup_);
 }
 
@@ -307,7 +307,7 @@ void TTonePicker::FillToneGrids() {
         fitToColumns(table);
 }
 
-void TTonePicker::rCTCSSClick(int list) {
+void TTonePicker::ShowToneList(int list) {
     toneGroup_->setEnabled(false);
     static_cast<QStackedLayout*>(toneGroup_->layout())->setCurrentIndex(list);
     toneGroup_->setTitle(toneKindList_->item(list)->text());

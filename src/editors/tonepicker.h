@@ -35,7 +35,7 @@ protected:
 private:
     void BuildComponents();
     void FillToneGrids();
-    void rCTCSSClick(int list);
+    void ShowToneList(int list);
     void Pick(QTableWidget* table);
 
     QRadioButton* buttons_[3] = {};
