@@ -1,5 +1,6 @@
 #include "aboutbox.h"
 
+#include "i18n/languagekeys.h"
 #include "i18nui/translate.h"
 
 #include <QApplication>
@@ -12,6 +13,12 @@ namespace {
 constexpr int kTextLeft = 97;
 constexpr int kTextWidth = 408 - kTextLeft - 8;
 
+// The notes box's lines, under the keys of the labels that carried them in older versions
+// of the window: the language files keep these keys.
+constexpr char kNoteLine1[] = "Label5.Caption";
+constexpr char kNoteLine2[] = "Label6.Caption";
+constexpr char kNoteLine3[] = "Label7.Caption";
+
 QPixmap applicationIcon() {
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull()) icon = QIcon(QStringLiteral(":/icons/radio.svg"));
@@ -23,7 +30,7 @@ TAboutBox::TAboutBox(const QString& title, const QString& languageFile, QWidget*
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       title_(title), languageFile_(languageFile) {
-    setObjectName(QStringLiteral("fFrmAbout"));
+    setObjectName(QLatin1String(langkey::AboutBox));
     setFixedSize(408, 269);
     QFont small = font();
     small.setPixelSize(13);
@@ -36,19 +43,12 @@ TAboutBox::TAboutBox(const QString& title, const QString& languageFile, QWidget*
     // the icon keeps its clicks so that they do not reach the window and close it
     icon_->installEventFilter(this);
 
-    AddLabel(this, "Label1", "1", 10);
-    AddLabel(this, "Label2", "2", 32);
-    AddLabel(this, "Label3", "3", 54);
-    AddLabel(this, "Label8", "4", 76);
-    AddLabel(this, "Label4", "5", 99);
-    AddLabel(this, "Label9", "6", 120);
-
-    auto* hiddenLines = new QWidget(this);
-    hiddenLines->setObjectName(QStringLiteral("Panel1"));
-    hiddenLines->hide();
-    noteLines_[0] = AddLabel(hiddenLines, "Label5", "7", 0);
-    noteLines_[1] = AddLabel(hiddenLines, "Label6", "8", 0);
-    noteLines_[2] = AddLabel(hiddenLines, "Label7", "9", 0);
+    AddLabel("Label1", "1", 10);
+    AddLabel("Label2", "2", 32);
+    AddLabel("Label3", "3", 54);
+    AddLabel("Label8", "4", 76);
+    AddLabel("Label4", "5", 99);
+    AddLabel("Label9", "6", 120);
 
     notes_ = new QPlainTextEdit(this);
     notes_->setObjectName(QStringLiteral("Memo1"));
@@ -56,8 +56,8 @@ TAboutBox::TAboutBox(const QString& title, const QString& languageFile, QWidget*
     notes_->setGeometry(5, 140, 398, 125);
 }
 
-QLabel* TAboutBox::AddLabel(QWidget* parent, const char* name, const char* text, int top) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+QLabel* TAboutBox::AddLabel(const char* name, const char* text, int top) {
+    auto* label = new QLabel(QString::fromUtf8(text), this);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(kTextLeft, top, kTextWidth, 20);
     return label;
@@ -70,12 +70,21 @@ void TAboutBox::showEvent(QShowEvent* event) {
 
 void TAboutBox::ShowTexts() {
     icon_->setPixmap(applicationIcon());
-    TranslateForm(this, languageFile_, false);
+    TLanguageFileSource source(languageFile_);
+    Translate(source);
+}
+
+void TAboutBox::Translate(TTextSource& source) {
+    TranslateForm(this, source, false);
     setWindowTitle(title_);
+    const QString section = objectName();
+    const auto line = [&](const char* key, const char* placeholder) {
+        return source.Text(section, QLatin1String(key), QLatin1String(placeholder));
+    };
     notes_->clear();
-    for (const QString& line :
-         {noteLines_[0]->text(), noteLines_[1]->text(), QString(), noteLines_[2]->text()})
-        notes_->appendPlainText(line);
+    for (const QString& text :
+         {line(kNoteLine1, "7"), line(kNoteLine2, "8"), QString(), line(kNoteLine3, "9")})
+        notes_->appendPlainText(text);
 }
 
 void TAboutBox::mousePressEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class TTextSource;
 
 // The about box. It holds only placeholder digits: every line it shows comes from the
 // language file (section fFrmAbout), whatever the language index. A click on the window
@@ -13,6 +14,9 @@ class TAboutBox : public QDialog {
 public:
     // `title`: the program's name, which the window shows as its caption.
     TAboutBox(const QString& title, const QString& languageFile, QWidget* parent = nullptr);
+    // The window's texts from `source`: its lines by their names, and the notes box's
+    // lines, which no component carries.
+    void Translate(TTextSource& source);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -20,14 +24,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The texts of the language file, and the notes box filled from its three lines.
+    // The texts of the language file.
     void ShowTexts();
-    QLabel* AddLabel(QWidget* parent, const char* name, const char* text, int top);
+    QLabel* AddLabel(const char* name, const char* text, int top);
 
     QString title_;
     QString languageFile_;
     QLabel* icon_;
-    // Never shown: the notes box's three lines, under the keys the language files have.
-    QLabel* noteLines_[3];
     QPlainTextEdit* notes_;
 };

@@ -1,7 +1,8 @@
 #include "comparewindow.h"
 
-#include "i18nui/translate.h"
+#include "i18n/languagekeys.h"
 #include "i18n/windowtexts.h"
+#include "i18nui/translate.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -14,7 +15,7 @@
 TCompareWindow::TCompareWindow(const std::vector<TDifference>& differences, const QString& fileName,
                      const QString& languageFile, bool translate, QWidget* parent)
     : QDialog(parent) {
-    setObjectName(QStringLiteral("fCompare"));
+    setObjectName(QLatin1String(langkey::Compare));
     setWindowTitle(QStringLiteral("Compare With"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const TWindowTexts texts(translate ? languageFile : QString());

@@ -1,8 +1,9 @@
 #include "importpreview.h"
 
+#include "i18n/languagekeys.h"
+#include "i18n/windowtexts.h"
 #include "i18nui/okcancel.h"
 #include "i18nui/translate.h"
-#include "i18n/windowtexts.h"
 #include "model/channelflags.h"
 
 #include <QCheckBox>
@@ -14,7 +15,7 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("fImportPreview");
+const QString kSection = QLatin1String(langkey::ImportPreview);
 
 enum Column { Line, Channel, Rx, Tx, RxTone, TxTone, Power, Width, Result, ColumnCount };
 

@@ -18,6 +18,7 @@
 #include "editors/embeddedmessagedialog.h"
 #include "editors/modelchoicedialog.h"
 #include "i18n/inifile.h"
+#include "i18n/languagekeys.h"
 #include "i18n/tag.h"
 #include "i18nui/languagedialog.h"
 #include "i18nui/msgbox.h"
@@ -48,20 +49,9 @@ namespace {
 
 // The language file keys of the two texts the main window shows outside its components:
 // the port panel's prefix and the channel nodes' prefix.
-const QString kSection = QStringLiteral("fMainFrm");
+const QString kSection = QLatin1String(langkey::MainWindow);
 const QString kPortPrefixKey = QStringLiteral("lCom.Caption");
 const QString kChannelPrefixKey = QStringLiteral("Label5.Caption");
-
-class TLanguageFileTexts : public TTextSource {
-public:
-    explicit TLanguageFileTexts(const QString& path) : file_(path) {}
-    QString Text(const QString& section, const QString& key, const QString& current) override {
-        return file_.ReadString(section, key, current);
-    }
-
-private:
-    TIniFile file_;
-};
 
 } // namespace
 
@@ -69,7 +59,7 @@ TMainWindow::TMainWindow(TApplicationState& state, TDesktop& desktop, QWidget* p
     : QMainWindow(parent), state_(state), desktop_(desktop), files_(state, desktop, this),
       print_(state, desktop, this), portPrefix_(QStringLiteral("Port: ")),
       channelPrefix_(QStringLiteral("No. - ")) {
-    setObjectName(QStringLiteral("fMainFrm"));
+    setObjectName(QLatin1String(langkey::MainWindow));
     setWindowTitle(TCatalogue::BuiltIn().AppTitle());
     BuildComponents();
     ConnectViews();
@@ -170,7 +160,7 @@ void TMainWindow::TranslateMainForm() {
     // a file without these keys leaves the captions, not "Undo RX Frequency, channel 3"
     Action(command::Undo)->setText(undoCaption_);
     Action(command::Redo)->setText(redoCaption_);
-    TLanguageFileTexts texts(LanguageFile());
+    TLanguageFileSource texts(LanguageFile());
     Translate(texts);
     undoCaption_ = Action(command::Undo)->text();
     redoCaption_ = Action(command::Redo)->text();
@@ -243,8 +233,8 @@ void TMainWindow::StartUp() {
 
     const QStringList ports = desktop_.PresentPorts();
     settings.PortName = ChoosePort(settings.PortName, ports, [this](const QString& name) {
-                       return desktop_.PortExists(name);
-                   }).portName;
+                            return desktop_.PortExists(name);
+                        }).portName;
 
     if (Translating()) TranslateMainForm();
     RebuildTree();
@@ -288,8 +278,8 @@ void TMainWindow::ShowTime() {
 }
 
 void TMainWindow::RefreshCaption() {
-    setWindowTitle(
-        WindowCaption(TCatalogue::BuiltIn().AppTitle(), files_.FileName(), state_.Document.IsModified()));
+    setWindowTitle(WindowCaption(TCatalogue::BuiltIn().AppTitle(), files_.FileName(),
+                                 state_.Document.IsModified()));
 }
 
 void TMainWindow::StatusRefresh() {

@@ -3,13 +3,14 @@
 #include "applicationstate.h"
 #include "desktop.h"
 
+#include "i18n/languagekeys.h"
 #include "i18nui/msgbox.h"
 #include "i18nui/translate.h"
+#include "print/reportpreview.h"
+#include "print/reportprinter.h"
 #include "report/pdfexport.h"
 #include "report/printfill.h"
 #include "report/reportpainter.h"
-#include "print/reportpreview.h"
-#include "print/reportprinter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +19,7 @@
 
 namespace {
 // The section of the language file for the preview window and the print messages.
-const QString kSection = QStringLiteral("fReportPreview");
+const QString kSection = QLatin1String(langkey::ReportPreview);
 } // namespace
 
 TPrintCommands::TPrintCommands(TApplicationState& state, TDesktop& desktop, QWidget* dialogParent)

@@ -7,11 +7,12 @@
 #include "tonebox.h"
 #include "tonepicker.h"
 
+#include "i18n/languagekeys.h"
 #include "i18nui/translate.h"
 #include "model/addresses.h"
-#include "model/channelselection.h"
-#include "model/channelflags.h"
 #include "model/catalogue.h"
+#include "model/channelflags.h"
+#include "model/channelselection.h"
 #include "model/document.h"
 
 #include <QCheckBox>
@@ -59,7 +60,7 @@ constexpr auto kLoadedTone = "loadedTone";
 } // namespace
 
 TChannelEditor::TChannelEditor(TEditorHost& host, QWidget* parent) : TEditorWindow(host, parent) {
-    setObjectName(QStringLiteral("fBInfoEdit"));
+    setObjectName(QLatin1String(langkey::ChannelEditor));
     setWindowTitle(QStringLiteral("Channel Edit"));
     BuildComponents();
     loading_ = true;
@@ -71,7 +72,8 @@ TChannelEditor::TChannelEditor(TEditorHost& host, QWidget* parent) : TEditorWind
     connect(&host_.Document(), &TDocument::replaced, this, [this] {
         // another model may have another number of channels
         loading_ = true;
-        channelSpin_->setRange(1, qBound(1, host_.Document().Model().channelCount, addr::MaxChannels));
+        channelSpin_->setRange(1,
+                               qBound(1, host_.Document().Model().channelCount, addr::MaxChannels));
         loading_ = false;
         LoadChannel();
     });

@@ -8,11 +8,12 @@
 #include "tonebox.h"
 #include "tonepicker.h"
 
+#include "i18n/languagekeys.h"
 #include "i18nui/translate.h"
+#include "model/catalogue.h"
 #include "model/channelflags.h"
 #include "model/channelops.h"
 #include "model/channelselection.h"
-#include "model/catalogue.h"
 #include "model/document.h"
 
 #include <QHeaderView>
@@ -68,7 +69,7 @@ QStringList entriesOf(const QComboBox* box) {
 
 TChannelTableWindow::TChannelTableWindow(TEditorHost& host, QWidget* parent)
     : TEditorWindow(host, parent) {
-    setObjectName(QStringLiteral("fChInfo"));
+    setObjectName(QLatin1String(langkey::ChannelTable));
     setWindowTitle(QStringLiteral("Channel Information"));
     BuildComponents();
     if (host_.Translating()) TranslateForm(this, host_.LanguageFile(), true);
@@ -85,7 +86,7 @@ TChannelTableWindow::~TChannelTableWindow() {
 void TChannelTableWindow::BuildComponents() {
     // the hidden lists carry the texts the language file translates with the window
     columnLayoutList_ = new QListWidget(this);
-    columnLayoutList_->setObjectName(QStringLiteral("BColText"));
+    columnLayoutList_->setObjectName(QLatin1String(langkey::ColumnTitles));
     for (int c = 0; c < chcol::Count; ++c)
         columnLayoutList_->addItem(englishTitle(c));
     for (int width : kWidths)
@@ -97,10 +98,10 @@ void TChannelTableWindow::BuildComponents() {
     noToneLabel_->setObjectName(QStringLiteral("lNone"));
     noToneLabel_->hide();
     rxToneWords_ = new TToneBox(this);
-    rxToneWords_->setObjectName(QStringLiteral("cxRxDcts"));
+    rxToneWords_->setObjectName(QLatin1String(langkey::RxToneWords));
     rxToneWords_->hide();
     txToneWords_ = new TToneBox(this);
-    txToneWords_->setObjectName(QStringLiteral("cxTxDcts"));
+    txToneWords_->setObjectName(QLatin1String(langkey::TxToneWords));
     txToneWords_->hide();
     for (const TChannelFlag& flag : ChannelFlags()) {
         const QString list = QLatin1String(flag.wordList);

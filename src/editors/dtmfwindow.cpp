@@ -3,6 +3,7 @@
 #include "characterfilter.h"
 #include "editorhost.h"
 
+#include "i18n/languagekeys.h"
 #include "i18n/tag.h"
 #include "model/document.h"
 #include "model/settings.h"
@@ -15,7 +16,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-TDtmfWindow::TDtmfWindow(TEditorHost& host) : TSettingsWindow(host, "fDtmf", "DTMF") {
+TDtmfWindow::TDtmfWindow(TEditorHost& host) : TSettingsWindow(host, langkey::Dtmf, "DTMF") {
     auto* pttFrame = new QGroupBox(QStringLiteral("PTT ID"), this);
     pttFrame->setObjectName(QStringLiteral("GroupPttId"));
     QLabel* lPttID = AddLabel("LPttID", "PTT ID");

@@ -2,6 +2,7 @@
 
 #include "characterfilter.h"
 
+#include "i18n/languagekeys.h"
 #include "i18nui/okcancel.h"
 #include "i18nui/translate.h"
 
@@ -30,7 +31,7 @@ QLineEdit* line(QWidget* parent, const char* name) {
 
 TEmbeddedMessageDialog::TEmbeddedMessageDialog(const QString& languageFile, QWidget* parent)
     : QDialog(parent), languageFile_(languageFile) {
-    setObjectName(QStringLiteral("fEmbeddedMessage"));
+    setObjectName(QLatin1String(langkey::EmbeddedMessage));
     setWindowTitle(QStringLiteral("Embedded Message"));
     firstLineEdit_ = line(this, "edEMA");
     secondLineEdit_ = line(this, "edEMB");

@@ -1,36 +1,39 @@
 #include "keyfunctionwindow.h"
 
+#include "i18n/languagekeys.h"
 #include "i18n/tag.h"
+#include "i18nui/translate.h"
 #include "model/settings.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QListWidget>
 
 namespace {
 
-QListWidget* hiddenList(QWidget* parent, const char* name) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QLatin1String(name));
-    list->addItems(FindSetting(setting::Key1)->items);
-    list->hide();
-    return list;
+// The key lists' entries in the language file, under the names of the lists that once
+// carried them: the function names as the selectors offer them, for a short and for a
+// long press.
+constexpr char kLongPressList[] = "List_Long";
+
+void translateNames(QStringList& names, TTextSource& source, const QString& section,
+                    const char* list) {
+    for (int i = 0; i < names.size(); ++i)
+        names[i] = source.Text(section, QLatin1String(list) + u'.' + QString::number(i), names[i]);
 }
 
-void fillFrom(QComboBox* box, const QListWidget* list) {
+void fillFrom(QComboBox* box, const QStringList& names) {
     box->clear();
-    for (int i = 0; i < list->count(); ++i)
-        box->addItem(list->item(i)->text());
+    box->addItems(names);
 }
 
 } // namespace
 
 TKeyFunctionWindow::TKeyFunctionWindow(TEditorHost& host)
-    : TSettingsWindow(host, "fKeyFun", "Key Function") {
-    shortPressFunctions_ = hiddenList(this, "List_Short");
-    longPressFunctions_ = hiddenList(this, "List_Long");
-    QLabel* lKey1 = AddLabel("LKey1", "KEY-1");
+    : TSettingsWindow(host, langkey::KeyFunctions, "Key Function"),
+      shortPressFunctions_(FindSetting(setting::Key1)->items),
+      longPressFunctions_(FindSetting(setting::Key1)->items) {
+    QLabel* lKey1 = AddLabel(langkey::Key1Label, "KEY-1");
     key1Box_ = AddSelector("cxKey1_S", setting::Key1, lKey1, tag::NotTranslated);
     QLabel* lKey2 = AddLabel("LKey2", "KEY-2");
     key2Box_ = AddSelector("cxKey2_S", setting::Key2, lKey2, tag::NotTranslated);
@@ -38,8 +41,9 @@ TKeyFunctionWindow::TKeyFunctionWindow(TEditorHost& host)
     longPressTimeBox_ = new QComboBox(this);
     longPressTimeBox_->setObjectName(QStringLiteral("cxLongTime"));
     SetTag(longPressTimeBox_, tag::NotTranslated);
-    longPressTimeBox_->addItems({QStringLiteral("0.5"), QStringLiteral("1.0"), QStringLiteral("1.5"),
-                           QStringLiteral("2.0"), QStringLiteral("2.5")});
+    longPressTimeBox_->addItems({QStringLiteral("0.5"), QStringLiteral("1.0"),
+                                 QStringLiteral("1.5"), QStringLiteral("2.0"),
+                                 QStringLiteral("2.5")});
     longPressTimeBox_->setCurrentIndex(3);
     lLongTime->setBuddy(longPressTimeBox_);
 
@@ -51,7 +55,12 @@ TKeyFunctionWindow::TKeyFunctionWindow(TEditorHost& host)
 }
 
 void TKeyFunctionWindow::LoadFields() {
-    // the lists carry the translated function names; the selectors are refilled from them
+    // the selectors are refilled with the translated function names
     fillFrom(key1Box_, shortPressFunctions_);
     fillFrom(key2Box_, longPressFunctions_);
+}
+
+void TKeyFunctionWindow::TranslateTexts(TTextSource& source) {
+    translateNames(shortPressFunctions_, source, objectName(), langkey::ShortPressList);
+    translateNames(longPressFunctions_, source, objectName(), kLongPressList);
 }

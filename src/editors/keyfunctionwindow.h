@@ -2,11 +2,12 @@
 
 #include "settingswindow.h"
 
+#include <QStringList>
+
 class QComboBox;
-class QListWidget;
 
 // Key Function: what the radio's two programmable keys do. The functions each key offers
-// come from a hidden list of its own, so that a language file may word the two keys'
+// come from a list of its own in the language file, so that a language file may word the two keys'
 // entries differently while the stored indices stay the same. The long-press time has no
 // place in the radio's memory: it is offered, and forgotten when the window closes.
 class TKeyFunctionWindow : public TSettingsWindow {
@@ -16,10 +17,11 @@ public:
 
 protected:
     void LoadFields() override;
+    void TranslateTexts(TTextSource& source) override;
 
 private:
-    QListWidget* shortPressFunctions_;
-    QListWidget* longPressFunctions_;
+    QStringList shortPressFunctions_;
+    QStringList longPressFunctions_;
     QComboBox* key1Box_;
     QComboBox* key2Box_;
     QComboBox* longPressTimeBox_;

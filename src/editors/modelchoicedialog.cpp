@@ -1,7 +1,8 @@
 #include "modelchoicedialog.h"
 
-#include "i18nui/okcancel.h"
+#include "i18n/languagekeys.h"
 #include "i18n/tag.h"
+#include "i18nui/okcancel.h"
 #include "i18nui/translate.h"
 #include "model/catalogue.h"
 
@@ -32,7 +33,7 @@ void showItem(QComboBox* box, const QString& text) {
 TModelChoiceDialog::TModelChoiceDialog(const TModelIdentity& current, const QString& languageFile,
                                        QWidget* parent)
     : QDialog(parent), current_(current), languageFile_(languageFile) {
-    setObjectName(QStringLiteral("fModel"));
+    setObjectName(QLatin1String(langkey::ModelChoice));
     setWindowTitle(QStringLiteral("Model Information"));
     auto* label1 = new QLabel(QStringLiteral("Model Type: "), this);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -57,7 +58,8 @@ TModelChoiceDialog::TModelChoiceDialog(const TModelIdentity& current, const QStr
     layout->addLayout(grid);
     layout->addLayout(buttons.row);
 
-    connect(modelBox_, &QComboBox::currentIndexChanged, this, &TModelChoiceDialog::ListBandsOfChosenModel);
+    connect(modelBox_, &QComboBox::currentIndexChanged, this,
+            &TModelChoiceDialog::ListBandsOfChosenModel);
     connect(buttons.ok, &QPushButton::clicked, this, [this] {
         confirmed_ = true;
         accept();

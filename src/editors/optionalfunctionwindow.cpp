@@ -1,5 +1,6 @@
 #include "optionalfunctionwindow.h"
 
+#include "i18n/languagekeys.h"
 #include "i18n/tag.h"
 #include "model/settings.h"
 
@@ -8,7 +9,7 @@
 #include <QLabel>
 
 TOptionalFunctionWindow::TOptionalFunctionWindow(TEditorHost& host)
-    : TSettingsWindow(host, "fOptFun", "Optional Function") {
+    : TSettingsWindow(host, langkey::OptionalFunctions, "Optional Function") {
     struct Row {
         const char* label;
         const char* text;

@@ -4,6 +4,7 @@
 
 #include "editorhost.h"
 
+#include "i18n/languagekeys.h"
 #include "model/catalogue.h"
 #include "model/valuecodecs.h"
 
@@ -33,7 +34,7 @@ void keep(const QString& text, std::array<quint8, kPasswordLength>& field) {
 } // namespace
 
 TPasswordWindow::TPasswordWindow(TEditorHost& host)
-    : TSettingsWindow(host, "fPassWord", "PassWord") {
+    : TSettingsWindow(host, langkey::Password, "PassWord") {
     QLabel* loPasd = AddLabel("LoPasd", "PassWard");
     oldPasswordEdit_ = new QLineEdit(this);
     oldPasswordEdit_->setObjectName(QStringLiteral("cxoPasd"));

@@ -3,6 +3,7 @@
 #include "characterfilter.h"
 #include "editorhost.h"
 
+#include "i18n/languagekeys.h"
 #include "model/addresses.h"
 #include "model/catalogue.h"
 #include "model/document.h"
@@ -35,15 +36,16 @@ QString dateTimeAt(const Image& image, int address) {
 } // namespace
 
 TRadioInfoWindow::TRadioInfoWindow(TEditorHost& host)
-    : TSettingsWindow(host, "fInfoMsg", "Radio Information") {
+    : TSettingsWindow(host, langkey::RadioInformation, "Radio Information") {
     QGridLayout* grid = NewGrid();
     grid->setColumnMinimumWidth(1, 220);
-    modelEdit_ = AddField("cxModel", AddLabel("LModel", "Model Type"), grid);
-    bandEdit_ = AddField("cxFreq", AddLabel("LFreq", "Frequency[MHz]"), grid);
-    serialLabel_ = AddLabel("LSerial", "Serial Number");
+    modelEdit_ = AddField("cxModel", AddLabel(langkey::ModelLabel, "Model Type"), grid);
+    bandEdit_ = AddField("cxFreq", AddLabel(langkey::BandLabel, "Frequency[MHz]"), grid);
+    serialLabel_ = AddLabel(langkey::SerialLabel, "Serial Number");
     serialEdit_ = AddField("cxSerial", serialLabel_, grid);
     writeTimeEdit_ = AddField("cxRadioTime", AddLabel("LRadioTime", "Write Time"), grid);
-    leaveFactoryTimeEdit_ = AddField("cxLeaveTime", AddLabel("LLeaveTime", "Leave Factory Time"), grid);
+    leaveFactoryTimeEdit_ =
+        AddField("cxLeaveTime", AddLabel("LLeaveTime", "Leave Factory Time"), grid);
     // any characters, shown in upper case; punctuation is kept but reads back as a space
     serialEdit_->setValidator(
         new TCharacterFilter([](QChar) { return true; }, kSerialLength, true, serialEdit_));

@@ -3,6 +3,7 @@
 #include "editorhost.h"
 
 #include "i18n/language.h"
+#include "i18n/languagekeys.h"
 #include "i18nui/msgbox.h"
 #include "model/document.h"
 #include "model/settings.h"
@@ -36,7 +37,7 @@ std::optional<double> number(const QString& text) {
 } // namespace
 
 TScanWindow::TScanWindow(TEditorHost& host)
-    : TSettingsWindow(host, "fScanFun", "Scan Information") {
+    : TSettingsWindow(host, langkey::Scan, "Scan Information") {
     auto* scanFrame = new QGroupBox(QStringLiteral("Scan Information"), this);
     scanFrame->setObjectName(QStringLiteral("GroupScan"));
     QLabel* lSpeed = AddLabel("LScanSpeed", "Scan Speed[ms]");
@@ -123,7 +124,8 @@ void TScanWindow::Validate(bool lowerBound) {
         ShowMessage(messages.Caution, messages.FmBoundText.arg(typed, kept), msgbox::Information);
         return;
     }
-    const double other = lowerBound ? Shown(fmUpperEdit_, fmUpper()) : Shown(fmLowerEdit_, fmLower());
+    const double other =
+        lowerBound ? Shown(fmUpperEdit_, fmUpper()) : Shown(fmLowerEdit_, fmLower());
     const double corrected =
         lowerBound ? CorrectFmLower(*value, other) : CorrectFmUpper(*value, other);
     // equal bounds are no scan range: the radio's next read would reset both to 88-108

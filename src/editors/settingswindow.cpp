@@ -143,10 +143,18 @@ void TSettingsWindow::BytesChanged(int address, int size) {
     }
 }
 
+void TSettingsWindow::Translate(TTextSource& source) {
+    TranslateForm(this, source, true);
+    TranslateTexts(source);
+}
+
 void TSettingsWindow::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
-        if (host_.Translating()) TranslateForm(this, host_.LanguageFile(), true);
+        if (host_.Translating()) {
+            TLanguageFileSource source(host_.LanguageFile());
+            Translate(source);
+        }
         if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->move(20, 20);
     }
     Load();

@@ -13,6 +13,7 @@ class QGridLayout;
 class QLabel;
 class QLayout;
 class QPushButton;
+class TTextSource;
 struct TSetting;
 
 // The base of the general settings windows (keys, options, VOX, scan, DTMF, radio
@@ -26,6 +27,9 @@ class TSettingsWindow : public TEditorWindow {
 public:
     // Fills the controls from the image; changes made meanwhile store nothing.
     void Load();
+    // The window's texts from `source`: its components by their names, then the texts the
+    // window keeps without a component.
+    void Translate(TTextSource& source);
 
 protected:
     TSettingsWindow(TEditorHost& host, const char* objectName, const char* caption);
@@ -46,6 +50,8 @@ protected:
     virtual void LoadFields() {}
     // Runs after Load has filled every control, still under the loading guard.
     virtual void Loaded() {}
+    // Translates the texts the window shows without a component of their own.
+    virtual void TranslateTexts(TTextSource& source) { Q_UNUSED(source); }
     bool IsLoading() const { return loading_; }
     // One user change, undone as one step named `what` ("&" marks dropped).
     void Store(const TImageEdit& edit, const QString& what);

@@ -1,5 +1,6 @@
 #include "tonepicker.h"
 
+#include "i18n/languagekeys.h"
 #include "i18n/tag.h"
 #include "i18nui/translate.h"
 
@@ -203,7 +204,7 @@ void fitToColumns(QTableWidget* table) {
 
 TTonePicker::TTonePicker(const QString& languageFile, bool translate, QWidget* parent)
     : QDialog(parent) {
-    setObjectName(QStringLiteral("fToneOption"));
+    setObjectName(QLatin1String(langkey::TonePicker));
     setWindowTitle(QStringLiteral("Channel Tone Option"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
@@ -244,7 +245,8 @@ void TTonePicker::BuildComponents() {
 
     toneKindList_ = new QListWidget(this);
     toneKindList_->setObjectName(QStringLiteral("lbSel"));
-    toneKindList_->addItems({QStringLiteral("CTCSS"), QStringLiteral("DCS-N"), QStringLiteral("DCS-I")});
+    toneKindList_->addItems(
+        {QStringLiteral("CTCSS"), QStringLiteral("DCS-N"), QStringLiteral("DCS-I")});
     toneKindList_->hide();
     toneValueList_ = new QListWidget(this);
     toneValueList_->setObjectName(QStringLiteral("lbValue"));

@@ -2,6 +2,7 @@
 
 #include "editorhost.h"
 
+#include "i18n/languagekeys.h"
 #include "i18n/tag.h"
 #include "model/catalogue.h"
 #include "model/settings.h"
@@ -12,13 +13,14 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-TVoxWindow::TVoxWindow(TEditorHost& host) : TSettingsWindow(host, "fVoxFun", "Vox Function") {
+TVoxWindow::TVoxWindow(TEditorHost& host) : TSettingsWindow(host, langkey::Vox, "Vox Function") {
     auto* frame = new QGroupBox(QStringLiteral("Vox Function"), this);
     frame->setObjectName(QStringLiteral("GroupVox"));
-    QLabel* lVox = AddLabel("LVox", "VOX Gain Level");
-    QComboBox* cxVox = AddSelector("cxVox", setting::VoxGain, lVox, tag::FirstEntryOnly);
-    QLabel* lVoxDely = AddLabel("LVoxDely", "VOX Delay Time[s]");
-    QComboBox* cxVoxDely = AddSelector("cxVoxDely", setting::VoxDelay, lVoxDely);
+    QLabel* lVox = AddLabel(langkey::VoxLabel, "VOX Gain Level");
+    QComboBox* cxVox =
+        AddSelector(langkey::VoxSelector, setting::VoxGain, lVox, tag::FirstEntryOnly);
+    QLabel* lVoxDely = AddLabel(langkey::VoxDelayLabel, "VOX Delay Time[s]");
+    QComboBox* cxVoxDely = AddSelector(langkey::VoxDelaySelector, setting::VoxDelay, lVoxDely);
     rxInhibitLabel_ = AddLabel("LRxDis", "Vox Inhibit on Receive");
     rxInhibitBox_ = AddSelector("cxRxDis", setting::VoxInhibitOnReceive, rxInhibitLabel_);
 

@@ -30,15 +30,17 @@ inline constexpr char ImportPreview[] = "fImportPreview";
 inline constexpr char Compare[] = "fCompare";
 
 // Controls whose texts the printout shows too.
-inline constexpr char ModelLabel[] = "LModel";          // radio information
+inline constexpr char ModelLabel[] = "LModel"; // radio information
 inline constexpr char BandLabel[] = "LFreq";
 inline constexpr char SerialLabel[] = "LSerial";
-inline constexpr char Key1Label[] = "LKey1";            // key functions
+inline constexpr char Key1Label[] = "LKey1"; // key functions
 inline constexpr char ShortPressList[] = "List_Short";
-inline constexpr char VoxLabel[] = "LVox";              // VOX
+inline constexpr char VoxLabel[] = "LVox"; // VOX
 inline constexpr char VoxSelector[] = "cxVox";
 inline constexpr char VoxDelayLabel[] = "LVoxDely";
 inline constexpr char VoxDelaySelector[] = "cxVoxDely";
-inline constexpr char ColumnTitles[] = "BColText";      // channel table
+inline constexpr char ColumnTitles[] = "BColText"; // channel table
+inline constexpr char RxToneWords[] = "cxRxDcts";
+inline constexpr char TxToneWords[] = "cxTxDcts";
 
 } // namespace langkey

@@ -3,6 +3,7 @@
 #include "okcancel.h"
 #include "translate.h"
 
+#include "i18n/languagekeys.h"
 #include "i18n/tag.h"
 
 #include <QComboBox>
@@ -14,9 +15,9 @@
 TLanguageDialog::TLanguageDialog(const TLanguageChoice& current, const QString& languageFile,
                                  const QStringList& displayNames, const QStringList& languages,
                                  QWidget* parent)
-    : QDialog(parent), current_(current), languageFile_(languageFile),
-      displayNames_(displayNames), languages_(languages) {
-    setObjectName(QStringLiteral("fSetLanguage"));
+    : QDialog(parent), current_(current), languageFile_(languageFile), displayNames_(displayNames),
+      languages_(languages) {
+    setObjectName(QLatin1String(langkey::Language));
     setWindowTitle(QStringLiteral("Language File Setup"));
 
     languageLabel_ = new QLabel(QStringLiteral("Language Mode: "), this);
@@ -55,13 +56,14 @@ void TLanguageDialog::fillSelector() {
     }
     if (!languageFile_.isEmpty()) TranslateForm(this, languageFile_, false);
     // an index the list does not reach selects nothing, and Ok then changes nothing
-    languageSelector_->setCurrentIndex(
-        current_.index < languageSelector_->count() ? current_.index : -1);
+    languageSelector_->setCurrentIndex(current_.index < languageSelector_->count() ? current_.index
+                                                                                   : -1);
     chosen_.reset();
 }
 
 void TLanguageDialog::acceptChoice() {
     const int picked = languageSelector_->currentIndex();
-    if (picked >= 0 && picked != current_.index) chosen_ = TLanguageChoice{languages_[picked], picked};
+    if (picked >= 0 && picked != current_.index)
+        chosen_ = TLanguageChoice{languages_[picked], picked};
     accept();
 }

@@ -21,17 +21,6 @@
 
 namespace {
 
-class TIniTextSource : public TTextSource {
-public:
-    explicit TIniTextSource(const QString& path) : file_(path) {}
-    QString Text(const QString& section, const QString& key, const QString& current) override {
-        return file_.ReadString(section, key, current);
-    }
-
-private:
-    TIniFile file_;
-};
-
 class TWindowTranslator {
 public:
     TWindowTranslator(const QString& section, TTextSource& source, bool withItemLists)
@@ -145,7 +134,14 @@ void TranslateForm(QWidget* form, TTextSource& source, bool withItemLists) {
     walk(form, translator);
 }
 
+TLanguageFileSource::TLanguageFileSource(const QString& languageFile) : file_(languageFile) {}
+
+QString TLanguageFileSource::Text(const QString& section, const QString& key,
+                                  const QString& current) {
+    return file_.ReadString(section, key, current);
+}
+
 void TranslateForm(QWidget* form, const QString& languageFile, bool withItemLists) {
-    TIniTextSource source(languageFile);
+    TLanguageFileSource source(languageFile);
     TranslateForm(form, source, withItemLists);
 }

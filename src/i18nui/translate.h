@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/inifile.h"
+
 #include <QString>
 
 class QWidget;
@@ -12,6 +14,16 @@ class TTextSource {
 public:
     virtual ~TTextSource() = default;
     virtual QString Text(const QString& section, const QString& key, const QString& current) = 0;
+};
+
+// The texts of a language file; a missing file leaves every text as it is.
+class TLanguageFileSource : public TTextSource {
+public:
+    explicit TLanguageFileSource(const QString& languageFile);
+    QString Text(const QString& section, const QString& key, const QString& current) override;
+
+private:
+    TIniFile file_;
 };
 
 // The translation step every window runs on itself: the window's caption, then each of

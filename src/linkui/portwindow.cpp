@@ -3,9 +3,10 @@
 #include "link/portname.h"
 
 #include "i18n/languagefile.h"
+#include "i18n/languagekeys.h"
+#include "i18n/tag.h"
 #include "i18nui/msgbox.h"
 #include "i18nui/okcancel.h"
-#include "i18n/tag.h"
 #include "i18nui/translate.h"
 
 #include <QComboBox>
@@ -30,7 +31,7 @@ TPortWindow::TPortWindow(const QString& configuredPort, const QList<TPresentPort
                          Picker picker)
     : QDialog(parent), configuredPort_(configuredPort), chosenPort_(configuredPort),
       translated_(translated), present_(present), languageFile_(languageFile), picker_(picker) {
-    setObjectName(QStringLiteral("fSetPort"));
+    setObjectName(QLatin1String(langkey::Port));
     setWindowTitle(QStringLiteral("Communication Port"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 

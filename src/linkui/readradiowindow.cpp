@@ -5,6 +5,7 @@
 #include "link/readexchange.h"
 
 #include "i18n/language.h"
+#include "i18n/languagekeys.h"
 #include "i18nui/msgbox.h"
 #include "model/backup.h"
 #include "model/catalogue.h"
@@ -22,7 +23,7 @@ TReadRadioWindow::TReadRadioWindow(TDocument& document, const TLinkWindowLanguag
 TReadRadioWindow::TReadRadioWindow(TDocument& document, const TLinkWindowLanguage& language,
                                    const TLinkSettings& settings, TLinkDriver* driver,
                                    QWidget* parent)
-    : TLinkWindow(language, settings.timings, driver, QStringLiteral("fReadRadio"),
+    : TLinkWindow(language, settings.timings, driver, QLatin1String(langkey::ReadRadio),
                   QStringLiteral("Read data From radio"), parent),
       document_(document), exchange_(static_cast<const TReadExchange&>(driver->Exchange())) {
     receivedLog_ = new QPlainTextEdit(this);

@@ -1,6 +1,7 @@
 #include "writeradiowindow.h"
 
 #include "i18n/language.h"
+#include "i18n/languagekeys.h"
 #include "i18nui/msgbox.h"
 #include "model/document.h"
 
@@ -17,7 +18,7 @@ TWriteRadioWindow::TWriteRadioWindow(TDocument& document, const TLinkWindowLangu
 TWriteRadioWindow::TWriteRadioWindow(TDocument& document, const TLinkWindowLanguage& language,
                                      const TLinkSettings& settings, const TWriteOptions& options,
                                      TWritePipeline* pipeline, QWidget* parent)
-    : TLinkWindow(language, settings.timings, pipeline, QStringLiteral("fWriteRadio"),
+    : TLinkWindow(language, settings.timings, pipeline, QLatin1String(langkey::WriteRadio),
                   QStringLiteral("Write data to radio"), parent),
       document_(document), pipeline_(pipeline) {
     auto* optionsRow = new QWidget(this);

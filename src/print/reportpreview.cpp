@@ -1,5 +1,6 @@
 #include "reportpreview.h"
 
+#include "i18n/languagekeys.h"
 #include "reportprinter.h"
 
 #include <QAbstractScrollArea>
@@ -12,7 +13,7 @@
 TReportPreview::TReportPreview(QPrinter* printer, const TPrintTables& tables,
                                const QDateTime& printedAt, QWidget* parent)
     : QPrintPreviewDialog(printer, parent), tables_(tables), printedAt_(printedAt) {
-    setObjectName(QStringLiteral("fReportPreview"));
+    setObjectName(QLatin1String(langkey::ReportPreview));
     setWindowTitle(tables.headers.value(0).Title);
     pages_ = findChild<QPrintPreviewWidget*>();
     connect(this, &QPrintPreviewDialog::paintRequested, this, &TReportPreview::Paint);

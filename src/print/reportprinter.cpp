@@ -1,12 +1,13 @@
 #include "reportprinter.h"
 
+#include "i18n/languagekeys.h"
 #include "report/reportpainter.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
 
 void PrepareReportPrintDialog(QPrintDialog& dialog, QPrinter& printer, const TPrintTables& tables) {
-    dialog.setObjectName(QStringLiteral("fReportPrint"));
+    dialog.setObjectName(QLatin1String(langkey::ReportPrint));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintCollateCopies |
                       QAbstractPrintDialog::PrintShowPageSize);

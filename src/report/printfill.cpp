@@ -1,32 +1,33 @@
 #include "printfill.h"
 
 #include "i18n/language.h"
+#include "i18n/languagekeys.h"
 #include "model/addresses.h"
-#include "model/channelflags.h"
-#include "model/settings.h"
 #include "model/catalogue.h"
+#include "model/channelflags.h"
 #include "model/radiodata.h"
+#include "model/settings.h"
 
 #include <span>
 
 namespace {
 
-const QString kInfoMsg = QStringLiteral("fInfoMsg");
-const QString kKeyFun = QStringLiteral("fKeyFun");
-const QString kVoxFun = QStringLiteral("fVoxFun");
-const QString kChInfo = QStringLiteral("fChInfo");
+const QString kInfoMsg = QLatin1String(langkey::RadioInformation);
+const QString kKeyFun = QLatin1String(langkey::KeyFunctions);
+const QString kVoxFun = QLatin1String(langkey::Vox);
+const QString kChInfo = QLatin1String(langkey::ChannelTable);
 
-void fillRadioInformation(TPrintTables& tables, const TRadioData& data,
-                          const TWindowTexts& texts) {
+void fillRadioInformation(TPrintTables& tables, const TRadioData& data, const TWindowTexts& texts) {
     TPrintHeader header;
     header.Title = TCatalogue::BuiltIn().AppTitle();
-    header.AField = texts.Caption(kInfoMsg, QStringLiteral("LModel"), QStringLiteral("Model Type"));
+    header.AField =
+        texts.Caption(kInfoMsg, QLatin1String(langkey::ModelLabel), QStringLiteral("Model Type"));
     header.AValue = data.model.name;
-    header.BField =
-        texts.Caption(kInfoMsg, QStringLiteral("LFreq"), QStringLiteral("Frequency[MHz]"));
+    header.BField = texts.Caption(kInfoMsg, QLatin1String(langkey::BandLabel),
+                                  QStringLiteral("Frequency[MHz]"));
     header.BValue = data.model.bandText;
-    header.CField =
-        texts.Caption(kInfoMsg, QStringLiteral("LSerial"), QStringLiteral("Serial Number"));
+    header.CField = texts.Caption(kInfoMsg, QLatin1String(langkey::SerialLabel),
+                                  QStringLiteral("Serial Number"));
     // the window shows all sixteen characters, padding included
     header.CValue = SettingText(data.image, *FindSetting(setting::Serial));
     tables.headers.append(header);
@@ -60,20 +61,23 @@ void fillKeyFunctions(TPrintTables& tables, const Image& image, const TWindowTex
     // a key byte that names no function shows the first one; KEY-2 is not printed
     addSettingRow(
         tables, texts.WindowCaption(kKeyFun, QStringLiteral("Key Function")),
-        texts.Caption(kKeyFun, QStringLiteral("LKey1"), QStringLiteral("KEY-1")),
-        selectorText(image, setting::Key1, texts, kKeyFun, QStringLiteral("List_Short"), 0));
+        texts.Caption(kKeyFun, QLatin1String(langkey::Key1Label), QStringLiteral("KEY-1")),
+        selectorText(image, setting::Key1, texts, kKeyFun, QLatin1String(langkey::ShortPressList),
+                     0));
 }
 
 void fillVox(TPrintTables& tables, const Image& image, const TWindowTexts& texts) {
     const QString heading = texts.WindowCaption(kVoxFun, QStringLiteral("Vox Function"));
     addSettingRow(
         tables, heading,
-        texts.Caption(kVoxFun, QStringLiteral("LVox"), QStringLiteral("VOX Gain Level")),
-        selectorText(image, setting::VoxGain, texts, kVoxFun, QStringLiteral("cxVox"), -1, 1));
-    addSettingRow(
-        tables, heading,
-        texts.Caption(kVoxFun, QStringLiteral("LVoxDely"), QStringLiteral("VOX Delay Time[s]")),
-        selectorText(image, setting::VoxDelay, texts, kVoxFun, QStringLiteral("cxVoxDely"), -1));
+        texts.Caption(kVoxFun, QLatin1String(langkey::VoxLabel), QStringLiteral("VOX Gain Level")),
+        selectorText(image, setting::VoxGain, texts, kVoxFun, QLatin1String(langkey::VoxSelector),
+                     -1, 1));
+    addSettingRow(tables, heading,
+                  texts.Caption(kVoxFun, QLatin1String(langkey::VoxDelayLabel),
+                                QStringLiteral("VOX Delay Time[s]")),
+                  selectorText(image, setting::VoxDelay, texts, kVoxFun,
+                               QLatin1String(langkey::VoxDelaySelector), -1));
 }
 
 // The channel table's column titles before its flag columns; the flag columns are titled
@@ -96,7 +100,7 @@ QStringList channelCells(int number, const TChannel& c, const TWindowTexts& text
                            : t;
     };
     QStringList cells{QString::number(number), FrequencyText(c.RxFreq), FrequencyText(c.TxFreq),
-                      tone(c.RxTone, "cxRxDcts"), tone(c.TxTone, "cxTxDcts")};
+                      tone(c.RxTone, langkey::RxToneWords), tone(c.TxTone, langkey::TxToneWords)};
     for (int column = int(cells.size()); column < kPrintedColumns; ++column) {
         const TChannelFlag& flag = *ChannelFlagOfColumn(column);
         const bool bit = ChannelFlagOf(c, flag.field);
@@ -110,7 +114,7 @@ void fillChannels(TPrintTables& tables, const TRadioData& data, const TLanguage&
                   const TWindowTexts& texts) {
     QStringList titles;
     for (int i = 0; i < kPrintedColumns; ++i)
-        titles << texts.Entry(kChInfo, QStringLiteral("BColText"), i, englishTitle(i));
+        titles << texts.Entry(kChInfo, QLatin1String(langkey::ColumnTitles), i, englishTitle(i));
 
     TPrintRow row;
     row.TypeID = printgroup::Channels;
@@ -119,7 +123,8 @@ void fillChannels(TPrintTables& tables, const TRadioData& data, const TLanguage&
 
     for (int n = 1; n <= data.model.channelCount; ++n) {
         TChannel channel;
-        const auto record = std::span(data.image).subspan(addr::channel(n), addr::ChannelRecordSize);
+        const auto record =
+            std::span(data.image).subspan(addr::channel(n), addr::ChannelRecordSize);
         if (!DecodeChannel(record, channel)) continue;
         const QStringList cells = channelCells(n, channel, texts);
 

@@ -31,7 +31,7 @@ QMap<QString, QString> windowKeys() {
     TLanguageDialog language({}, {}, {}, {});
     TranslateForm(&language, collector, true);
     TAboutBox about(TCatalogue::BuiltIn().AppTitle(), QString());
-    TranslateForm(&about, collector, true);
+    about.Translate(collector);
     for (const auto picker : {TPortWindow::Picker::ComButtons, TPortWindow::Picker::DeviceList}) {
         TPortWindow port(f.settings().PortName, {}, QString(), false, nullptr, picker);
         TranslateForm(&port, collector, true);

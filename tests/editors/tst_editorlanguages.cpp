@@ -4,11 +4,11 @@
 #include "editors/channeltablewindow.h"
 #include "editors/dtmfwindow.h"
 #include "editors/embeddedmessagedialog.h"
-#include "editors/radioinfowindow.h"
 #include "editors/keyfunctionwindow.h"
 #include "editors/modelchoicedialog.h"
 #include "editors/optionalfunctionwindow.h"
 #include "editors/passwordwindow.h"
+#include "editors/radioinfowindow.h"
 #include "editors/scanwindow.h"
 #include "editors/voxwindow.h"
 #include "i18n/inifile.h"
@@ -40,9 +40,10 @@ QMap<QString, QString> windowKeys() {
     TModelChoiceDialog model(host.document.Model(), {});
     TChannelTableWindow channels(host);
     TChannelEditor channel(host);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{&keys, &options, &vox, &scan, &dtmf, &info, &password,
-                                         &message, &model, &channels, &channel})
+    for (TSettingsWindow* w : std::initializer_list<TSettingsWindow*>{&keys, &options, &vox, &scan,
+                                                                      &dtmf, &info, &password})
+        w->Translate(collector);
+    for (QWidget* w : std::initializer_list<QWidget*>{&message, &model, &channels, &channel})
         TranslateForm(w, collector, true);
     return collector.keys;
 }
