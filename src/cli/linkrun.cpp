@@ -49,6 +49,16 @@ void TLinkProgress::End() {
     shown_ = false;
 }
 
+TLinkTimings ToolLinkTimings() {
+    static const TLinkTimings timings = [] {
+        bool number = false;
+        const double scale =
+            qEnvironmentVariable("K904_LINK_TIMING_SCALE").trimmed().toDouble(&number);
+        return number && scale > 0 && scale < 1 ? TLinkTimings().Scaled(scale) : TLinkTimings();
+    }();
+    return timings;
+}
+
 std::optional<TLinkResult> RunOnEventLoop(TLinkRunner& runner, TLinkProgress& progress,
                                           QEventLoop& loop) {
     std::optional<TLinkResult> result;

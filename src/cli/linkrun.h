@@ -27,6 +27,12 @@ private:
     int lastQuarter_ = 0;
 };
 
+// The waits of the link for this run of the tool: the radio's own, unless
+// K904_LINK_TIMING_SCALE holds a number above 0 and below 1, by which the tool's own tests
+// shorten every wait against the virtual radio. Anything else there is ignored, so that a
+// stray value never gives a real radio less time than it needs.
+TLinkTimings ToolLinkTimings();
+
 // Opens `runner` and runs it once on `loop` until it gives its result, showing its
 // progress. Empty when the loop was ended otherwise (the caller quit it).
 std::optional<TLinkResult> RunOnEventLoop(TLinkRunner& runner, TLinkProgress& progress,

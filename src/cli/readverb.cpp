@@ -33,7 +33,7 @@ int RunRead(const QStringList& args) {
     const QDateTime now = QDateTime::currentDateTime();
     BuildNewImage(data, now);
 
-    const TLinkSettings settings{parser.value(portOption), catalogue.BaudRate(), {}};
+    const TLinkSettings settings{parser.value(portOption), catalogue.BaudRate(), ToolLinkTimings()};
     const TRadioRead read = ReadRadio(catalogue.Models(), settings, QStringLiteral("Reading"));
     if (!read.result.ok()) return ReportLinkResult(read.result);
     const int status = ReportLinkResult(read.result);

@@ -38,7 +38,8 @@ int RunWrite(const QStringList& args) {
     const TLanguage language;
     const bool force = parser.isSet(forceOption);
 
-    TWritePipeline pipeline(data, {parser.value(portOption), TCatalogue::BuiltIn().BaudRate(), {}});
+    TWritePipeline pipeline(
+        data, {parser.value(portOption), TCatalogue::BuiltIn().BaudRate(), ToolLinkTimings()});
     pipeline.SetOptions({parser.isSet(checkOption), parser.isSet(verifyOption)});
     TLinkProgress progress;
     QEventLoop loop;

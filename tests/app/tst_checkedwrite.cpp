@@ -4,6 +4,7 @@
 
 #include "shellfixture.h"
 
+#include "../link/eventwait.h"
 #include "../link/linkfixtures.h"
 #include "../link/simradio.h"
 
@@ -14,10 +15,10 @@
 #include "model/document.h"
 #include "model/imagedefaults.h"
 
+#include "model/catalogue.h"
 #include <QCheckBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include "model/catalogue.h"
 
 #include <QtTest>
 
@@ -50,7 +51,7 @@ QCheckBox* box(QDialog& d, const char* name) {
 
 bool pressOk(QDialog& d) {
     QPushButton* ok = button(d, "btnOk");
-    if (!QTest::qWaitFor([ok] { return ok->isEnabled(); }, 5000)) return false;
+    if (!WaitUntil([ok] { return ok->isEnabled(); }, 5000)) return false;
     QTest::mouseClick(ok, Qt::LeftButton);
     return true;
 }
@@ -66,7 +67,7 @@ void playUser(ShellFixture& f, std::function<void(QDialog&)> script) {
 }
 
 bool messagesShown(ShellFixture& f, int count) {
-    return QTest::qWaitFor([&f, count] { return f.messages.texts.size() >= count; }, 20000);
+    return WaitUntil([&f, count] { return f.messages.texts.size() >= count; }, 20000);
 }
 
 int backupCount() {
@@ -142,7 +143,7 @@ void CheckedWriteTest::checkAsksBeforeWritingAnotherBand() {
         if (!pressOk(d) || !messagesShown(f, 1)) return;
         if (answer == msgbox::Yes && !messagesShown(f, 2)) return;
         readyAgain =
-            QTest::qWaitFor([&] { return button(d, "btnOk")->isEnabled(); }, 5000) && d.isVisible();
+            WaitUntil([&] { return button(d, "btnOk")->isEnabled(); }, 5000) && d.isVisible();
     });
     f.frame->Action(command::WriteToRadio)->trigger();
 
@@ -208,7 +209,7 @@ void CheckedWriteTest::readKeepsABackup() {
     f.settings().PortName = sim.Path();
     const QStringList before = QDir(BackupFolder()).entryList(QDir::Files);
     playUser(f, [&](QDialog& d) {
-        if (pressOk(d)) QVERIFY(QTest::qWaitFor([&d] { return !d.isVisible(); }, 15000));
+        if (pressOk(d)) QVERIFY(WaitUntil([&d] { return !d.isVisible(); }, 15000));
     });
     f.frame->Action(command::ReadFromRadio)->trigger();
     QCOMPARE(f.messages.texts, QStringList{"Reading Completed."});

@@ -3,6 +3,7 @@
 
 #include "shellfixture.h"
 
+#include "../link/eventwait.h"
 #include "../link/linkfixtures.h"
 #include "../link/simradio.h"
 
@@ -68,17 +69,17 @@ void playUser(ShellFixture& f, Seen& seen, Script script) {
 // Ok can be pressed once the port is open.
 bool pressOk(QDialog& d) {
     QPushButton* ok = button(d, "btnOk");
-    if (!QTest::qWaitFor([ok] { return ok->isEnabled(); }, 5000)) return false;
+    if (!WaitUntil([ok] { return ok->isEnabled(); }, 5000)) return false;
     QTest::mouseClick(ok, Qt::LeftButton);
     return true;
 }
 
 bool closes(QDialog& d) {
-    return QTest::qWaitFor([&d] { return !d.isVisible(); }, 15000);
+    return WaitUntil([&d] { return !d.isVisible(); }, 15000);
 }
 
 bool messagesShown(ShellFixture& f, int count) {
-    return QTest::qWaitFor([&f, count] { return f.messages.texts.size() >= count; }, 15000);
+    return WaitUntil([&f, count] { return f.messages.texts.size() >= count; }, 15000);
 }
 
 // The window has had time to close itself, and has not.
@@ -291,8 +292,8 @@ void LinkDialogsTest::writesTwiceInOneWindow() {
                            bar(d)->value() == 0);
             // the document's bytes up to the write time just stamped in it
             const QByteArray sent = Bytes(f.document().image(), 0, addr::WriteSize);
-            radioHoldsIt << QTest::qWaitFor(
-                [&] { return sim.Dumped().left(addr::WriteSize) == sent; }, 5000);
+            radioHoldsIt << WaitUntil([&] { return sim.Dumped().left(addr::WriteSize) == sent; },
+                                      5000);
         }
     });
     QTest::keyClick(f.frame.get(), Qt::Key_W, Qt::ControlModifier);
@@ -305,11 +306,13 @@ void LinkDialogsTest::writesTwiceInOneWindow() {
     QVERIFY(!seen.closedItself);
     // the leave-factory time is never sent: the radio keeps its own
     QCOMPARE(sim.Dumped().mid(addr::WriteSize), Bytes(RadioImage(0xF3), addr::WriteSize, 16));
-    // the stamp each radio got is in the document too, a step for each that can be undone
+    // the stamp each radio got is in the document too, a step for each that can be undone;
+    // two writes within the same second stamp the same time, and the second adds no step
     QVERIFY(f.modified());
-    QCOMPARE(f.db->Document.UndoText(), QStringLiteral("Write data to radio"));
-    f.frame->Action(command::Undo)->trigger();
-    f.frame->Action(command::Undo)->trigger();
+    const QString writeStep = QStringLiteral("Write data to radio");
+    QCOMPARE(f.db->Document.UndoText(), writeStep);
+    for (int step = 0; step < 2 && f.db->Document.UndoText() == writeStep; ++step)
+        f.frame->Action(command::Undo)->trigger();
     QVERIFY(!f.modified());
     QCOMPARE(f.frame->Files().FileName(), file);
     QVERIFY(!f.log.contains(QStringLiteral("reload:10")));

@@ -22,11 +22,24 @@ inline QString CliBackupFolder() {
     return CliDataHome().filePath(QStringLiteral("K-904/backups"));
 }
 
-inline Run cli(const QStringList& args) {
-    QProcess p;
+// How long the tool waits on the radio. Most runs halve every wait, as the window tests do
+// (FastTimings), and talk to a virtual radio quiet after FastRadioQuietMs; one run keeps the
+// waits real radios need.
+enum class LinkWaits { Short, Real };
+
+inline QProcessEnvironment CliEnvironment(LinkWaits waits = LinkWaits::Short) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), CliDataHome().path());
-    p.setProcessEnvironment(env);
+    if (waits == LinkWaits::Short)
+        env.insert(QStringLiteral("K904_LINK_TIMING_SCALE"), QStringLiteral("0.5"));
+    else
+        env.remove(QStringLiteral("K904_LINK_TIMING_SCALE"));
+    return env;
+}
+
+inline Run cli(const QStringList& args, LinkWaits waits = LinkWaits::Short) {
+    QProcess p;
+    p.setProcessEnvironment(CliEnvironment(waits));
     p.start(QStringLiteral(K904_BIN_DIR "/k904-cli"), args);
     if (!p.waitForFinished(30000)) return {};
     return {p.exitCode(), p.readAllStandardOutput(),

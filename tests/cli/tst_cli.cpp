@@ -100,7 +100,8 @@ void CliTest::newMatchesDefaults() {
     QCOMPARE(file.size(), datafile::FileSize);
 
     TRadioData data;
-    data.model = TCatalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), quint8(bandCode));
+    data.model =
+        TCatalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), quint8(bandCode));
     const QDateTime now = QDateTime::currentDateTime();
     BuildNewImage(data, now);
     QByteArray expected =
@@ -429,10 +430,11 @@ void CliTest::setRefusalsLeaveTheFile() {
 #ifdef Q_OS_UNIX
 void CliTest::readThenWriteThroughVirtualRadio() {
     const Image radioImage = RadioImage(0xF1);
+    // the one run of the tool with the waits real radios need, end to end
     TSimRadio source(radioImage, {});
     QVERIFY(!source.Path().isEmpty());
     const QString path = dir.filePath(QStringLiteral("read.dat"));
-    const Run read = cli({"read", "--port", source.Path(), "-o", path});
+    const Run read = cli({"read", "--port", source.Path(), "-o", path}, LinkWaits::Real);
     QCOMPARE(read.exitCode, 0);
     // the result, then where the radio's own bytes were kept
     QVERIFY2(read.out.startsWith("Reading Completed.\nBackup: "), read.out.constData());
@@ -451,7 +453,7 @@ void CliTest::readThenWriteThroughVirtualRadio() {
              Bytes(expected.image).toHex(' '));
 
     TSimRadio target(RadioImage(0xF3), {});
-    const Run write = cli({"write", "--port", target.Path(), path});
+    const Run write = cli({"write", "--port", target.Path(), path}, LinkWaits::Real);
     QCOMPARE(write.exitCode, 0);
     QCOMPARE(write.out, QByteArray("Writing Completed.\n"));
     QTRY_VERIFY(!target.Dumped().isEmpty());
@@ -483,7 +485,7 @@ void CliTest::readFailures_data() {
 void CliTest::readFailures() {
     QFETCH(QStringList, faults);
     QFETCH(QString, message);
-    TSimRadio sim(RadioImage(0xF3), faults);
+    TSimRadio sim(RadioImage(0xF3), faults, FastRadioQuietMs);
     const QString port = faults.isEmpty() ? QStringLiteral("/dev/k904-no-such-port") : sim.Path();
     const QString path =
         dir.filePath(QStringLiteral("read-fail-%1.dat").arg(QTest::currentDataTag()));
@@ -514,7 +516,7 @@ void CliTest::writeFailures() {
     const QString path = dir.filePath(QStringLiteral("write-source.dat"));
     QVERIFY(cli({"new", "-o", path}).exitCode == 0);
     const QByteArray before = readAll(path);
-    TSimRadio sim(RadioImage(0xF3), faults);
+    TSimRadio sim(RadioImage(0xF3), faults, FastRadioQuietMs);
     const QString port = faults.isEmpty() ? QStringLiteral("/dev/k904-no-such-port") : sim.Path();
     const Run run = cli({"write", "--port", port, path});
     QCOMPARE(run.exitCode, 1);

@@ -39,9 +39,7 @@ struct Outcome {
 
 Outcome runTool(const QStringList& args, Room room) {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_DATA_HOME"), CliDataHome().path());
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(CliEnvironment());
     if (room == Room::FullOutput) p.setStandardOutputFile(QStringLiteral("/dev/full"));
     if (room == Room::NoFileRoom)
         p.setChildProcessModifier([] {
@@ -290,7 +288,7 @@ void CliFilesTest::badInputs() {
 
     std::unique_ptr<TSimRadio> radio;
     if (args.contains(QStringLiteral("{PORT}"))) {
-        radio = std::make_unique<TSimRadio>(RadioImage(0xF3), QStringList());
+        radio = std::make_unique<TSimRadio>(RadioImage(0xF3), QStringList(), FastRadioQuietMs);
         QVERIFY(!radio->Path().isEmpty());
         places.insert(QStringLiteral("{PORT}"), radio->Path());
     }
