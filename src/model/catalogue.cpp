@@ -48,15 +48,6 @@ TModelIdentity TCatalogue::WithModel(const TModelIdentity& current, const QStrin
 }
 
 TModelIdentity TCatalogue::FirstModel() const {
-    TModelIdentity identity;
     const TMacType* first = models_.Item(0);
-    identity.name = first->Name;
-    identity.code = first->Code;
-    identity.channelCount = first->ChannelCount;
-    identity.bandText = first->DefaultBand;
-    if (const auto limits = ParseBandText(identity.bandText)) {
-        identity.bandLower = limits->lower;
-        identity.bandUpper = limits->upper;
-    }
-    return identity;
+    return WithModel({}, first->Code, bands_.CodeOf(first->DefaultBand));
 }
