@@ -19,7 +19,7 @@
 
 namespace {
 
-const TLinkTimings kTimings;
+const LinkTimings kTimings;
 const double kPausesMs = kTimings.startPause + kTimings.flushPause + kTimings.identPause;
 
 double wireMs(int bytes) {
@@ -43,11 +43,11 @@ int writeBytes() {
 }
 
 // Milliseconds from the start (the Ok button) to the result; negative on failure.
-double timeOne(std::unique_ptr<TExchange> exchange) {
-    TLinkDriver driver(std::move(exchange));
+double timeOne(std::unique_ptr<Exchange> exchange) {
+    LinkDriver driver(std::move(exchange));
     QEventLoop loop;
-    TLinkResult result;
-    QObject::connect(&driver, &TLinkDriver::finished, &loop, [&](const TLinkResult& r) {
+    LinkResult result;
+    QObject::connect(&driver, &LinkDriver::finished, &loop, [&](const LinkResult& r) {
         result = r;
         loop.quit();
     });
@@ -78,8 +78,8 @@ int main(int argc, char* argv[]) {
     }
     const QString port = QString::fromLocal8Bit(sim.readLine()).trimmed();
 
-    const TCatalogue& catalogue = TCatalogue::BuiltIn();
-    TRadioData data;
+    const Catalogue& catalogue = Catalogue::BuiltIn();
+    RadioData data;
     data.model = catalogue.FirstModel();
     BuildNewImage(data, QDateTime::currentDateTime());
 
@@ -93,9 +93,9 @@ int main(int argc, char* argv[]) {
 
     QList<double> reads, writes;
     for (int i = 0; i < rounds; ++i) {
-        const TLinkSettings settings{port, catalogue.BaudRate(), kTimings};
-        const double r = timeOne(std::make_unique<TReadExchange>(catalogue.Models(), settings));
-        const double w = timeOne(std::make_unique<TWriteExchange>(data, settings));
+        const LinkSettings settings{port, catalogue.BaudRate(), kTimings};
+        const double r = timeOne(std::make_unique<ReadExchange>(catalogue.Models(), settings));
+        const double w = timeOne(std::make_unique<WriteExchange>(data, settings));
         if (r < 0 || w < 0) {
             std::fprintf(stderr, "round %d failed\n", i + 1);
             return 1;

@@ -26,7 +26,7 @@ QPixmap applicationIcon() {
 }
 } // namespace
 
-TAboutBox::TAboutBox(const QString& title, const QString& languageFile, QWidget* parent)
+AboutBox::AboutBox(const QString& title, const QString& languageFile, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       title_(title), languageFile_(languageFile) {
@@ -56,25 +56,25 @@ TAboutBox::TAboutBox(const QString& title, const QString& languageFile, QWidget*
     notes_->setGeometry(5, 140, 398, 125);
 }
 
-QLabel* TAboutBox::AddLabel(const char* name, const char* text, int top) {
+QLabel* AboutBox::AddLabel(const char* name, const char* text, int top) {
     auto* label = new QLabel(QString::fromUtf8(text), this);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(kTextLeft, top, kTextWidth, 20);
     return label;
 }
 
-void TAboutBox::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
     ShowTexts();
     QDialog::showEvent(event);
 }
 
-void TAboutBox::ShowTexts() {
+void AboutBox::ShowTexts() {
     icon_->setPixmap(applicationIcon());
-    TLanguageFileSource source(languageFile_);
+    LanguageFileSource source(languageFile_);
     Translate(source);
 }
 
-void TAboutBox::Translate(TTextSource& source) {
+void AboutBox::Translate(TextSource& source) {
     TranslateForm(this, source, false);
     setWindowTitle(title_);
     const QString section = objectName();
@@ -87,7 +87,7 @@ void TAboutBox::Translate(TTextSource& source) {
         notes_->appendPlainText(text);
 }
 
-void TAboutBox::mousePressEvent(QMouseEvent* event) {
+void AboutBox::mousePressEvent(QMouseEvent* event) {
     // The labels pass their clicks on to the window, and so does the notes box with any
     // click it has no use for (a middle or right button, a click on its frame): those
     // must not close the window, or the notes could never be copied.
@@ -98,7 +98,7 @@ void TAboutBox::mousePressEvent(QMouseEvent* event) {
     reject();
 }
 
-bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == icon_ && event->type() == QEvent::MouseButtonPress) return true;
     return QDialog::eventFilter(watched, event);
 }

@@ -4,19 +4,19 @@
 
 class QLabel;
 class QPlainTextEdit;
-class TTextSource;
+class TextSource;
 
 // The about box. It holds only placeholder digits: every line it shows comes from the
 // language file (section fFrmAbout), whatever the language index. A click on the window
 // or one of its lines closes it; a click on the icon or the notes does not.
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
     // `title`: the program's name, which the window shows as its caption.
-    TAboutBox(const QString& title, const QString& languageFile, QWidget* parent = nullptr);
+    AboutBox(const QString& title, const QString& languageFile, QWidget* parent = nullptr);
     // The window's texts from `source`: its lines by their names, and the notes box's
     // lines, which no component carries.
-    void Translate(TTextSource& source);
+    void Translate(TextSource& source);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -6,29 +6,29 @@
 #include <QDir>
 #include <QLocale>
 
-TApplicationState::TApplicationState(const QString& programDir, const QString& userConfigDir,
-                                     bool installed)
-    : SysInfo(programDir, userConfigDir, installed) {
+ApplicationState::ApplicationState(const QString& programDir, const QString& userConfigDir,
+                                   bool installed)
+    : sysInfo(programDir, userConfigDir, installed) {
     ForceDecimalPoint();
     Settings.ProgramDir = programDir;
-    SysInfo.Load(Settings);
+    sysInfo.Load(Settings);
     LoadMessages();
 }
 
-void TApplicationState::SaveConfiguration(const QStringList& recentFiles) {
-    Settings.RecentFiles = recentFiles;
-    SysInfo.Save(Settings);
-    SysInfo.SaveRecentFiles(recentFiles);
+void ApplicationState::SaveConfiguration(const QStringList& recentFiles) {
+    Settings.recentFiles = recentFiles;
+    sysInfo.Save(Settings);
+    sysInfo.SaveRecentFiles(recentFiles);
 }
 
-QString TApplicationState::LanguageFile() const {
+QString ApplicationState::LanguageFile() const {
     return LanguageFilePath(Settings.ProgramDir, Settings.LanguageName);
 }
 
-void TApplicationState::LoadMessages() {
+void ApplicationState::LoadMessages() {
     const QString file = LanguageFile();
     QString locale;
-    const TFileResult read = ::LoadMessages(Messages, file, &locale);
+    const FileResult read = ::LoadMessages(Messages, file, &locale);
     toolkit_.Apply(locale);
     languageProblem_.clear();
     if (!read.ok() && !Settings.LanguageName.isEmpty())
@@ -36,7 +36,7 @@ void TApplicationState::LoadMessages() {
                                                            DescribeFileResult(read, Messages));
 }
 
-void TApplicationState::ForceDecimalPoint() {
+void ApplicationState::ForceDecimalPoint() {
     QLocale numbers = QLocale::c();
     numbers.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     QLocale::setDefault(numbers);

@@ -11,25 +11,25 @@
 // The program's long-lived state and its start-up: the document, the current channel, the
 // configuration and its file, and the message texts. One instance lives from start to
 // exit; the shell owns it and hands each window what it needs.
-class TApplicationState {
+class ApplicationState {
 public:
     // Runs the start-up steps in order: "." as decimal separator whatever the regional
     // settings, the model-level start-up, the configuration, the message texts of the
     // configured language. Shows nothing, whatever is missing.
     // `programDir` ends with a separator. `installed`: the settings go to the user's
     // configuration folder, never into the program's.
-    TApplicationState(const QString& programDir, const QString& userConfigDir,
-                      bool installed = false);
+    ApplicationState(const QString& programDir, const QString& userConfigDir,
+                     bool installed = false);
 
     // The configuration: read at start, changed by the shell with what the port, language
     // and write windows return, written at exit.
-    TAppSettings Settings;
+    AppSettings Settings;
     // The image being edited; every change to it goes through here.
-    TDocument Document;
+    Document document;
     // The channel the channel windows and the navigation tree show.
-    TChannelSelection Selection{Document};
-    TLanguage Messages;
-    TSysInfo SysInfo;
+    ChannelSelection Selection{document};
+    Language Messages;
+    SysInfo sysInfo;
 
     // Program directory + language name + ".Ini".
     QString LanguageFile() const;
@@ -51,6 +51,6 @@ public:
     static void ForceDecimalPoint();
 
 private:
-    TToolkitTranslation toolkit_;
+    ToolkitTranslation toolkit_;
     QString languageProblem_;
 };

@@ -7,7 +7,7 @@
 // serial port, the language, the write window's two checks and the recent files. A value:
 // the shell reads it at start, hands copies to what needs them and writes it at exit
 // (sysinfo.h).
-struct TAppSettings {
+struct AppSettings {
     QString ProgramDir; // with trailing separator
     QString PortName;   // "COM1", or a device name on Linux and macOS
     quint32 BaudRate = 9600;
@@ -15,7 +15,7 @@ struct TAppSettings {
     qint32 LanguageIndex = 0;      // position in the configured language list; 0 = design texts
     bool CheckBeforeWrite = false; // the write window reads the radio first
     bool VerifyAfterWrite = false; // and reads it back afterwards
-    QStringList RecentFiles;       // newest first
+    QStringList recentFiles;       // newest first
     qint32 PictureNumber = 0;
     QString HelpPrefix;
 };

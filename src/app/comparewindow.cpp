@@ -12,13 +12,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TCompareWindow::TCompareWindow(const std::vector<TDifference>& differences, const QString& fileName,
-                     const QString& languageFile, bool translate, QWidget* parent)
+CompareWindow::CompareWindow(const std::vector<Difference>& differences, const QString& fileName,
+                             const QString& languageFile, bool translate, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QLatin1String(langkey::Compare));
     setWindowTitle(QStringLiteral("Compare With"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    const TWindowTexts texts(translate ? languageFile : QString());
+    const WindowTexts texts(translate ? languageFile : QString());
 
     fileLabel_ = new QLabel(this);
     fileLabel_->setObjectName(QStringLiteral("lFile"));
@@ -31,7 +31,7 @@ TCompareWindow::TCompareWindow(const std::vector<TDifference>& differences, cons
     differencesTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     differencesTable_->horizontalHeader()->setStretchLastSection(true);
     for (int r = 0; r < int(differences.size()); ++r) {
-        const TDifference& d = differences[size_t(r)];
+        const Difference& d = differences[size_t(r)];
         differencesTable_->setItem(r, 0, new QTableWidgetItem(d.field));
         differencesTable_->setItem(r, 1, new QTableWidgetItem(d.before));
         differencesTable_->setItem(r, 2, new QTableWidgetItem(d.after));

@@ -9,11 +9,11 @@ class QTableWidget;
 
 // File > Compare With: what differs between the document and a data file, one row per
 // field, in the words `k904-cli diff` uses.
-class TCompareWindow : public QDialog {
+class CompareWindow : public QDialog {
     Q_OBJECT
 public:
-    TCompareWindow(const std::vector<TDifference>& differences, const QString& fileName,
-              const QString& languageFile, bool translate, QWidget* parent = nullptr);
+    CompareWindow(const std::vector<Difference>& differences, const QString& fileName,
+                  const QString& languageFile, bool translate, QWidget* parent = nullptr);
 
 private:
     QLabel* fileLabel_;

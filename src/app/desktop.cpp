@@ -33,19 +33,19 @@ QString runFileDialog(QWidget* parent, const QString& filter, QFileDialog::Accep
 
 } // namespace
 
-QString TDesktop::OpenFileName(QWidget* parent, const QString& filter) {
+QString Desktop::OpenFileName(QWidget* parent, const QString& filter) {
     return runFileDialog(parent, filter, QFileDialog::AcceptOpen, lastDir_);
 }
 
-QString TDesktop::SaveFileName(QWidget* parent, const QString& filter) {
+QString Desktop::SaveFileName(QWidget* parent, const QString& filter) {
     return runFileDialog(parent, filter, QFileDialog::AcceptSave, lastDir_);
 }
 
-int TDesktop::RunDialog(QDialog& dialog) {
+int Desktop::RunDialog(QDialog& dialog) {
     return dialog.exec();
 }
 
-bool TDesktop::OpenUrl(const QUrl& url, const std::function<void()>& failedLater) {
+bool Desktop::OpenUrl(const QUrl& url, const std::function<void()>& failedLater) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // The toolkit hands the page to xdg-open and forgets it, so a desktop without a
     // browser would show nothing at all. Here xdg-open's exit code tells. It is not waited
@@ -73,18 +73,18 @@ bool TDesktop::OpenUrl(const QUrl& url, const std::function<void()>& failedLater
     return QDesktopServices::openUrl(url);
 }
 
-QStringList TDesktop::PresentPorts() {
+QStringList Desktop::PresentPorts() {
     return ListPresentPorts();
 }
 
-QList<TPresentPort> TDesktop::PresentPortDetails() {
+QList<PresentPort> Desktop::PresentPortDetails() {
     return ListPresentPortDetails();
 }
 
-bool TDesktop::PortExists(const QString& portName) {
+bool Desktop::PortExists(const QString& portName) {
     return PortDeviceExists(portName);
 }
 
-QDateTime TDesktop::Now() {
+QDateTime Desktop::Now() {
     return QDateTime::currentDateTime();
 }

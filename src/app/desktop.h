@@ -14,9 +14,9 @@ class QWidget;
 // The main window's way to the desktop: the file dialogs, modal dialogs, the browser,
 // the serial ports present and the clock. Tests replace it with one that answers at once
 // and never blocks.
-class TDesktop {
+class Desktop {
 public:
-    virtual ~TDesktop() = default;
+    virtual ~Desktop() = default;
 
     // The file to open or to save to; empty when the user cancels. A name typed without
     // extension comes back with the filter's (".dat", ".pdf").
@@ -30,7 +30,7 @@ public:
     virtual bool OpenUrl(const QUrl& url, const std::function<void()>& failedLater = {});
     virtual QStringList PresentPorts();
     // The same ports with what the system knows about them, for the port dialog.
-    virtual QList<TPresentPort> PresentPortDetails();
+    virtual QList<PresentPort> PresentPortDetails();
     // Whether a port that is not listed is there all the same (a pseudo-terminal).
     virtual bool PortExists(const QString& portName);
     virtual QDateTime Now();

@@ -1,6 +1,6 @@
 #pragma once
 
-class TEditorWindows;
+class EditorWindows;
 
 // Registers the program's editor windows, one for each kind.
-void RegisterEditorWindows(TEditorWindows& windows);
+void RegisterEditorWindows(EditorWindows& windows);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The kinds of editor window the document area shows, each at most once.
-enum class TEditorKind {
+enum class EditorKind {
     ChannelTable,
     ChannelEdit,
     KeyFunction,

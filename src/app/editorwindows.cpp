@@ -31,31 +31,31 @@ void keepMainShortcuts(QMdiSubWindow* frame) {
 
 } // namespace
 
-TEditorWindows::TEditorWindows(QMdiArea* area, TEditorHost& host, QObject* parent)
+EditorWindows::EditorWindows(QMdiArea* area, EditorHost& host, QObject* parent)
     : QObject(parent), area_(area), host_(host) {}
 
-void TEditorWindows::Register(TEditorKind kind, Factory factory) {
+void EditorWindows::Register(EditorKind kind, Factory factory) {
     factories_[kind] = std::move(factory);
 }
 
-QMdiSubWindow* TEditorWindows::Frame(TEditorKind kind) const {
+QMdiSubWindow* EditorWindows::Frame(EditorKind kind) const {
     const auto open = open_.find(kind);
     if (open == open_.end()) return nullptr;
     QMdiSubWindow* frame = open->second.data();
     return frame && !frame->isHidden() ? frame : nullptr;
 }
 
-TEditorWindow* TEditorWindows::Find(TEditorKind kind) const {
+EditorWindow* EditorWindows::Find(EditorKind kind) const {
     QMdiSubWindow* frame = Frame(kind);
-    return frame ? qobject_cast<TEditorWindow*>(frame->widget()) : nullptr;
+    return frame ? qobject_cast<EditorWindow*>(frame->widget()) : nullptr;
 }
 
-TEditorWindow* TEditorWindows::Open(TEditorKind kind) {
+EditorWindow* EditorWindows::Open(EditorKind kind) {
     QMdiSubWindow* frame = Frame(kind);
     if (!frame) {
         const auto factory = factories_.find(kind);
         if (factory == factories_.end()) return nullptr;
-        TEditorWindow* editor = factory->second(host_);
+        EditorWindow* editor = factory->second(host_);
         if (!editor) return nullptr;
         frame = area_->addSubWindow(editor);
         frame->setAttribute(Qt::WA_DeleteOnClose);
@@ -66,16 +66,16 @@ TEditorWindow* TEditorWindows::Open(TEditorKind kind) {
     if (frame->isMinimized()) frame->showNormal();
     area_->setActiveSubWindow(frame);
     frame->widget()->setFocus();
-    return qobject_cast<TEditorWindow*>(frame->widget());
+    return qobject_cast<EditorWindow*>(frame->widget());
 }
 
-void TEditorWindows::CloseAll() {
+void EditorWindows::CloseAll() {
     const QList<QMdiSubWindow*> windows = area_->subWindowList(QMdiArea::CreationOrder);
     for (auto it = windows.crbegin(); it != windows.crend(); ++it)
         (*it)->close();
 }
 
-void TEditorWindows::DestroyNow(TEditorKind kind) {
+void EditorWindows::DestroyNow(EditorKind kind) {
     const auto open = open_.find(kind);
     if (open == open_.end()) return;
     QMdiSubWindow* frame = open->second.data();
@@ -83,19 +83,19 @@ void TEditorWindows::DestroyNow(TEditorKind kind) {
     delete frame;
 }
 
-void TEditorWindows::DestroyAll() {
+void EditorWindows::DestroyAll() {
     open_.clear();
     const QList<QMdiSubWindow*> frames = area_->subWindowList();
     for (QMdiSubWindow* frame : frames)
-        if (auto* window = qobject_cast<TEditorWindow*>(frame->widget())) window->StopReacting();
+        if (auto* window = qobject_cast<EditorWindow*>(frame->widget())) window->StopReacting();
     qDeleteAll(frames);
 }
 
-void TEditorWindows::Cascade() {
+void EditorWindows::Cascade() {
     area_->cascadeSubWindows();
 }
 
-void TEditorWindows::TileHorizontally() {
+void EditorWindows::TileHorizontally() {
     const QList<QMdiSubWindow*> windows = arrangeable(area_);
     if (windows.isEmpty()) return;
     const QRect r = area_->viewport()->rect();
@@ -104,7 +104,7 @@ void TEditorWindows::TileHorizontally() {
         windows[i]->setGeometry(0, i * h, r.width(), h);
 }
 
-void TEditorWindows::TileVertically() {
+void EditorWindows::TileVertically() {
     const QList<QMdiSubWindow*> windows = arrangeable(area_);
     if (windows.isEmpty()) return;
     const QRect r = area_->viewport()->rect();
@@ -113,7 +113,7 @@ void TEditorWindows::TileVertically() {
         windows[i]->setGeometry(i * w, 0, w, r.height());
 }
 
-void TEditorWindows::ArrangeIcons() {
+void EditorWindows::ArrangeIcons() {
     const QRect r = area_->viewport()->rect();
     int x = 0;
     for (QMdiSubWindow* w : area_->subWindowList(QMdiArea::CreationOrder)) {

@@ -9,33 +9,33 @@
 
 class QMdiArea;
 class QMdiSubWindow;
-class TEditorHost;
-class TEditorWindow;
+class EditorHost;
+class EditorWindow;
 
 // The editor windows of the document area, opened by their kinds. Each kind has
 // at most one instance: opening it again brings the open one to the front and restores
 // it when minimised. Closing a window destroys it and forgets it.
-class TEditorWindows : public QObject {
+class EditorWindows : public QObject {
     Q_OBJECT
 public:
-    using Factory = std::function<TEditorWindow*(TEditorHost&)>;
+    using Factory = std::function<EditorWindow*(EditorHost&)>;
 
-    TEditorWindows(QMdiArea* area, TEditorHost& host, QObject* parent = nullptr);
+    EditorWindows(QMdiArea* area, EditorHost& host, QObject* parent = nullptr);
 
     // How a kind of window is made; until a kind is registered, opening it does nothing.
-    void Register(TEditorKind kind, Factory factory);
-    bool IsRegistered(TEditorKind kind) const { return factories_.contains(kind); }
+    void Register(EditorKind kind, Factory factory);
+    bool IsRegistered(EditorKind kind) const { return factories_.contains(kind); }
 
     // The open (or newly created) window; nullptr when the kind is not registered.
-    TEditorWindow* Open(TEditorKind kind);
+    EditorWindow* Open(EditorKind kind);
     // The open window of that kind, or nullptr. A window that is closing counts as gone.
-    TEditorWindow* Find(TEditorKind kind) const;
-    QMdiSubWindow* Frame(TEditorKind kind) const;
+    EditorWindow* Find(EditorKind kind) const;
+    QMdiSubWindow* Frame(EditorKind kind) const;
 
     // Closes every editor window, the last opened first.
     void CloseAll();
     // Destroys one window at once instead of when control returns to the event loop.
-    void DestroyNow(TEditorKind kind);
+    void DestroyNow(EditorKind kind);
     // Destroys every window at once, without asking them to close.
     void DestroyAll();
 
@@ -49,7 +49,7 @@ public:
 
 private:
     QMdiArea* area_;
-    TEditorHost& host_;
-    std::map<TEditorKind, Factory> factories_;
-    std::map<TEditorKind, QPointer<QMdiSubWindow>> open_;
+    EditorHost& host_;
+    std::map<EditorKind, Factory> factories_;
+    std::map<EditorKind, QPointer<QMdiSubWindow>> open_;
 };

@@ -10,24 +10,24 @@
 #include <QDir>
 #include <QFileInfo>
 
-TFileCommands::TFileCommands(TApplicationState& state, TDesktop& desktop, QWidget* dialogParent)
+FileCommands::FileCommands(ApplicationState& state, Desktop& desktop, QWidget* dialogParent)
     : state_(state), desktop_(desktop), dialogParent_(dialogParent) {}
 
-QString TFileCommands::Filter() {
+QString FileCommands::Filter() {
     return QStringLiteral("Data File(*.dat)");
 }
 
-QString TFileCommands::WithDataExtension(const QString& path) {
+QString FileCommands::WithDataExtension(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
     return path.endsWith(u'.') ? path + QStringLiteral("dat") : path + QStringLiteral(".dat");
 }
 
-const QString& TFileCommands::FileName() const {
-    return state_.Document.FileName();
+const QString& FileCommands::FileName() const {
+    return state_.document.FileName();
 }
 
-bool TFileCommands::OfferSave() {
-    if (!state_.Document.IsModified()) return true;
+bool FileCommands::OfferSave() {
+    if (!state_.document.IsModified()) return true;
     switch (ShowMessage(state_.Messages.Confirmation, state_.Messages.SaveProgram,
                         msgbox::QuestionCancel)) {
     case msgbox::Yes:
@@ -39,54 +39,54 @@ bool TFileCommands::OfferSave() {
     }
 }
 
-void TFileCommands::ShowFailure(const QString& path, const DataFileResult& result, bool saving) {
-    const TFileAction action = saving ? TFileAction::Save : TFileAction::Open;
+void FileCommands::ShowFailure(const QString& path, const DataFileResult& result, bool saving) {
+    const FileAction action = saving ? FileAction::Save : FileAction::Open;
     ShowMessage(state_.Messages.Confirmation,
                 DataFileMessage(state_.Messages, action, path, result), msgbox::Information);
 }
 
-bool TFileCommands::New() {
+bool FileCommands::New() {
     if (!OfferSave()) return false;
-    state_.Document.NewImage(desktop_.Now());
+    state_.document.NewImage(desktop_.Now());
     return true;
 }
 
-bool TFileCommands::New(const QString& modelCode, quint8 bandCode) {
+bool FileCommands::New(const QString& modelCode, quint8 bandCode) {
     if (!OfferSave()) return false;
-    state_.Document.NewImage(desktop_.Now(), modelCode, bandCode);
+    state_.document.NewImage(desktop_.Now(), modelCode, bandCode);
     return true;
 }
 
-void TFileCommands::Open() {
+void FileCommands::Open() {
     if (!OfferSave()) return;
     const QString path = desktop_.OpenFileName(dialogParent_, Filter());
     if (!path.isEmpty()) Load(path);
 }
 
-bool TFileCommands::OpenFile(const QString& path) {
+bool FileCommands::OpenFile(const QString& path) {
     return OfferSave() && Load(path);
 }
 
-bool TFileCommands::Load(const QString& path) {
-    const DataFileResult result = state_.Document.Open(path);
+bool FileCommands::Load(const QString& path) {
+    const DataFileResult result = state_.document.Open(path);
     if (!result.ok()) ShowFailure(path, result, false);
     return result.ok();
 }
 
-bool TFileCommands::SaveTo(const QString& target) {
+bool FileCommands::SaveTo(const QString& target) {
     if (target.isEmpty()) return false;
-    const DataFileResult result = state_.Document.Save(target, desktop_.Now());
+    const DataFileResult result = state_.document.Save(target, desktop_.Now());
     if (!result.ok()) ShowFailure(target, result, true);
     return result.ok();
 }
 
-bool TFileCommands::Save() {
+bool FileCommands::Save() {
     const QString& current = FileName();
     if (!current.isEmpty()) return SaveTo(current);
     return SaveAs();
 }
 
-bool TFileCommands::SaveAs() {
+bool FileCommands::SaveAs() {
     // the document keeps its file until the new one is written
     return SaveTo(WithDataExtension(desktop_.SaveFileName(dialogParent_, Filter())));
 }

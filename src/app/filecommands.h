@@ -4,14 +4,14 @@
 
 class QWidget;
 struct DataFileResult;
-class TDesktop;
-class TApplicationState;
+class Desktop;
+class ApplicationState;
 
 // New, Open, Save and Save As over the document. The views follow the document's own
 // signals; these commands only talk to the user and the file system.
-class TFileCommands {
+class FileCommands {
 public:
-    TFileCommands(TApplicationState& state, TDesktop& desktop, QWidget* dialogParent);
+    FileCommands(ApplicationState& state, Desktop& desktop, QWidget* dialogParent);
 
     // Offers to save unsaved edits, then starts a new image of the current model. False
     // when the user stopped it (Cancel, or chose to save and nothing was saved).
@@ -52,7 +52,7 @@ private:
     // The file's name and what went wrong: the system's own words for a file error.
     void ShowFailure(const QString& path, const DataFileResult& result, bool saving);
 
-    TApplicationState& state_;
-    TDesktop& desktop_;
+    ApplicationState& state_;
+    Desktop& desktop_;
     QWidget* dialogParent_;
 };

@@ -6,12 +6,12 @@
 #include <QUrl>
 #include <QWidget>
 
-TFileDrop::TFileDrop(QWidget* window) : QObject(window) {
+FileDrop::FileDrop(QWidget* window) : QObject(window) {
     window->setAcceptDrops(true);
     window->installEventFilter(this);
 }
 
-QString TFileDrop::DataFileOf(const QMimeData* data) {
+QString FileDrop::DataFileOf(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
     const QUrl url = data->urls().constFirst();
     if (!url.isLocalFile()) return {};
@@ -20,7 +20,7 @@ QString TFileDrop::DataFileOf(const QMimeData* data) {
     return path;
 }
 
-bool TFileDrop::eventFilter(QObject* watched, QEvent* event) {
+bool FileDrop::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {

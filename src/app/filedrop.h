@@ -9,10 +9,10 @@ class QWidget;
 // Lets the user drop a data file from the file manager onto a window. Only a single local
 // file ending in ".dat" is taken; anything else is refused while it is dragged, so the
 // pointer shows that it will not be taken.
-class TFileDrop : public QObject {
+class FileDrop : public QObject {
     Q_OBJECT
 public:
-    explicit TFileDrop(QWidget* window);
+    explicit FileDrop(QWidget* window);
 
     // The data file a drag carries; empty when it carries anything else.
     static QString DataFileOf(const QMimeData* data);

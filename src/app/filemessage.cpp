@@ -4,9 +4,9 @@
 
 #include <QDir>
 
-QString DataFileMessage(const TLanguage& texts, TFileAction action, const QString& path,
+QString DataFileMessage(const Language& texts, FileAction action, const QString& path,
                         const DataFileResult& result) {
-    const QString& first = action == TFileAction::Open ? texts.OpenFileError : texts.SaveFileError;
+    const QString& first = action == FileAction::Open ? texts.OpenFileError : texts.SaveFileError;
     return QString(first).arg(QDir::toNativeSeparators(path)) + u'\n' +
            DescribeDataFileResult(result, texts);
 }

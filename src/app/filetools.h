@@ -4,15 +4,15 @@
 
 class QWidget;
 struct DataFileResult;
-enum class TFileAction;
-class TDesktop;
-class TEditorHost;
+enum class FileAction;
+class Desktop;
+class EditorHost;
 
 // The File menu's commands around the document that neither replace nor save it: channel
 // lists in and out, comparing with a data file, and the folder of read backups.
-class TFileTools {
+class FileTools {
 public:
-    TFileTools(TEditorHost& host, TDesktop& desktop, QWidget* dialogParent);
+    FileTools(EditorHost& host, Desktop& desktop, QWidget* dialogParent);
 
     // Writes the channels in use to a CSV channel list the user names.
     void ExportChannels();
@@ -25,10 +25,10 @@ public:
     void OpenBackupFolder();
 
 private:
-    void showFailure(TFileAction action, const QString& path, const DataFileResult& result);
+    void showFailure(FileAction action, const QString& path, const DataFileResult& result);
     bool translate() const;
 
-    TEditorHost& host_;
-    TDesktop& desktop_;
+    EditorHost& host_;
+    Desktop& desktop_;
     QWidget* dialogParent_;
 };

@@ -2,11 +2,11 @@
 
 #include <QFileInfo>
 
-QString WantedHelpFile(const TAppSettings& all) {
+QString WantedHelpFile(const AppSettings& all) {
     return all.ProgramDir + all.HelpPrefix + u'_' + all.LanguageName + QStringLiteral(".html");
 }
 
-QString HelpFile(const TAppSettings& all) {
+QString HelpFile(const AppSettings& all) {
     const QString base = all.ProgramDir + all.HelpPrefix + u'_';
     const QString candidates[] = {
         base + all.LanguageName + QStringLiteral(".chm"),

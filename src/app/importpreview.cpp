@@ -17,22 +17,24 @@ namespace {
 
 const QString kSection = QLatin1String(langkey::ImportPreview);
 
-enum Column { Line, Channel, Rx, Tx, RxTone, TxTone, Power, Width, Result, ColumnCount };
+enum Column { Line, channel, Rx, Tx, RxTone, TxTone, Power, Width, Result, ColumnCount };
 
 } // namespace
 
-TImportPreviewDialog::TImportPreviewDialog(const Image& image, const BandLimits& band, int channelCount,
-                                 const QByteArray& csv, const QString& languageFile, bool translate,
-                                 QWidget* parent)
+ImportPreviewDialog::ImportPreviewDialog(const Image& image, const BandLimits& band,
+                                         int channelCount, const QByteArray& csv,
+                                         const QString& languageFile, bool translate,
+                                         QWidget* parent)
     : QDialog(parent), image_(image), band_(band), channelCount_(channelCount), csv_(csv),
-      texts_(std::make_unique<TWindowTexts>(translate ? languageFile : QString())) {
+      texts_(std::make_unique<WindowTexts>(translate ? languageFile : QString())) {
     setObjectName(kSection);
     setWindowTitle(QStringLiteral("Import Channels"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     summaryLabel_ = new QLabel(this);
     summaryLabel_->setObjectName(QStringLiteral("lSummary"));
-    replaceCheck_ = new QCheckBox(QStringLiteral("&Remove the channels the list does not name"), this);
+    replaceCheck_ =
+        new QCheckBox(QStringLiteral("&Remove the channels the list does not name"), this);
     replaceCheck_->setObjectName(QStringLiteral("cbReplace"));
     previewTable_ = new QTableWidget(0, ColumnCount, this);
     previewTable_->setObjectName(QStringLiteral("sgPreview"));
@@ -45,7 +47,7 @@ TImportPreviewDialog::TImportPreviewDialog(const Image& image, const BandLimits&
     previewTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     previewTable_->horizontalHeader()->setStretchLastSection(true);
 
-    const TOkCancelButtons buttons = MakeOkCancelButtons(this);
+    const OkCancelButtons buttons = MakeOkCancelButtons(this);
     okButton_ = buttons.ok;
     okButton_->setText(QStringLiteral("&Import"));
     auto* layout = new QVBoxLayout(this);
@@ -58,13 +60,13 @@ TImportPreviewDialog::TImportPreviewDialog(const Image& image, const BandLimits&
     if (translate) TranslateForm(this, languageFile, false);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(replaceCheck_, &QCheckBox::toggled, this, &TImportPreviewDialog::Reload);
+    connect(replaceCheck_, &QCheckBox::toggled, this, &ImportPreviewDialog::Reload);
     Reload();
 }
 
-TImportPreviewDialog::~TImportPreviewDialog() = default;
+ImportPreviewDialog::~ImportPreviewDialog() = default;
 
-void TImportPreviewDialog::Reload() {
+void ImportPreviewDialog::Reload() {
     import_ = ImportChannelCsv(image_, csv_, band_, channelCount_, replaceCheck_->isChecked());
     previewTable_->setRowCount(int(import_.rows.size()));
     for (int r = 0; r < import_.rows.size(); ++r)
@@ -72,25 +74,25 @@ void TImportPreviewDialog::Reload() {
     previewTable_->resizeColumnsToContents();
     summaryLabel_->setText(
         WindowText(QStringLiteral("Summary"), QStringLiteral("%1 imported, %2 skipped, %3 removed"))
-            .arg(import_.Count(TCsvRow::Imported))
-            .arg(import_.Count(TCsvRow::Skipped))
-            .arg(import_.Count(TCsvRow::Removed)));
+            .arg(import_.Count(CsvRow::Imported))
+            .arg(import_.Count(CsvRow::Skipped))
+            .arg(import_.Count(CsvRow::Removed)));
     // a list that changes nothing has nothing to import
     okButton_->setEnabled(!import_.edit.empty());
 }
 
-void TImportPreviewDialog::ShowRow(int r, const TCsvRow& row) {
+void ImportPreviewDialog::ShowRow(int r, const CsvRow& row) {
     const auto cell = [&](int column, const QString& text) {
         auto* item = new QTableWidgetItem(text);
-        if (row.kind == TCsvRow::Skipped) item->setForeground(QColor(0xA0, 0x10, 0x10));
+        if (row.kind == CsvRow::Skipped) item->setForeground(QColor(0xA0, 0x10, 0x10));
         previewTable_->setItem(r, column, item);
     };
     for (int c = 0; c < ColumnCount; ++c)
         cell(c, {});
     if (row.line > 0) cell(Line, QString::number(row.line));
-    if (row.location > 0) cell(Channel, QString::number(row.location));
-    if (row.kind == TCsvRow::Imported) {
-        const TChannel& ch = row.channel;
+    if (row.location > 0) cell(channel, QString::number(row.location));
+    if (row.kind == CsvRow::Imported) {
+        const Channel& ch = row.channel;
         const QString none = WindowText(QStringLiteral("None"), QStringLiteral("None"));
         cell(Rx, FrequencyText(ch.RxFreq));
         cell(Tx, ch.TxFreq ? FrequencyText(ch.TxFreq) : QStringLiteral("-"));
@@ -107,23 +109,23 @@ void TImportPreviewDialog::ShowRow(int r, const TCsvRow& row) {
     cell(Result, ResultText(row));
 }
 
-QString TImportPreviewDialog::WindowText(const QString& key, const QString& english) const {
+QString ImportPreviewDialog::WindowText(const QString& key, const QString& english) const {
     return texts_->Text(kSection, key, english);
 }
 
-QString TImportPreviewDialog::ResultText(const TCsvRow& row) const {
+QString ImportPreviewDialog::ResultText(const CsvRow& row) const {
     switch (row.kind) {
-    case TCsvRow::Imported: {
+    case CsvRow::Imported: {
         QString text = WindowText(QStringLiteral("Imported"), QStringLiteral("Imported"));
         if (!row.notes.isEmpty())
             text += u' ' + WindowText(QStringLiteral("Snapped"), QStringLiteral("(snapped %1)"))
                                .arg(row.notes.join(QStringLiteral(", ")));
         return text;
     }
-    case TCsvRow::Skipped:
+    case CsvRow::Skipped:
         return WindowText(QStringLiteral("Skipped"), QStringLiteral("Skipped: %1"))
             .arg(row.SkipText(WindowText(CsvSkipKey(row.skip), CsvSkipTemplate(row.skip))));
-    case TCsvRow::Removed:
+    case CsvRow::Removed:
         return WindowText(QStringLiteral("Removed"), QStringLiteral("Removed"));
     }
     return {};

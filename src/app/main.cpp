@@ -18,12 +18,12 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/radio.svg")));
 
-    const TProgramFiles files = LocateProgramFiles(QCoreApplication::applicationDirPath());
-    TApplicationState state(files.dir,
-                            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-                            files.installed);
-    TDesktop desktop;
-    TMainWindow mainWindow(state, desktop);
+    const ProgramFiles files = LocateProgramFiles(QCoreApplication::applicationDirPath());
+    ApplicationState state(files.dir,
+                           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                           files.installed);
+    Desktop desktop;
+    MainWindow mainWindow(state, desktop);
     RegisterEditorWindows(mainWindow.Editors());
     // a desktop without a window manager ignores "maximised"; start with the whole screen
     if (const QScreen* screen = QGuiApplication::primaryScreen())

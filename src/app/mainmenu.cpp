@@ -1,6 +1,6 @@
 #include "mainmenu.h"
 
-#include "commandnames.h"
+#include "i18n/languagekeys.h"
 #include "mainwindow.h"
 
 #include <QAction>
@@ -12,7 +12,7 @@
 
 namespace {
 
-using Handler = void (TMainWindow::*)();
+using Handler = void (MainWindow::*)();
 
 // What a command is: its texts in the design language, its keys, its picture and what
 // it does. `hint` is what the navigation tree shows for the editor commands.
@@ -38,8 +38,8 @@ struct Menu {
 constexpr Command separator{"", "", "", "", "", nullptr};
 constexpr Command hiddenSeparator{"", "", "", "", "", nullptr, false};
 
-using W = TMainWindow;
-using K = TEditorKind;
+using W = MainWindow;
+using K = EditorKind;
 
 const Menu kMenus[] = {
     {"nFile",
@@ -149,7 +149,7 @@ QIcon icon(const char* name) {
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
 }
 
-QAction* makeAction(TMainWindow& window, const Command& c) {
+QAction* makeAction(MainWindow& window, const Command& c) {
     auto* action = new QAction(icon(c.icon), QString::fromUtf8(c.text), &window);
     action->setObjectName(QLatin1String(c.name));
     action->setShortcuts(QKeySequence::listFromString(QLatin1String(c.shortcuts)));
@@ -170,8 +170,8 @@ QAction* makeAction(TMainWindow& window, const Command& c) {
 
 } // namespace
 
-TMainMenu BuildMainMenu(TMainWindow& window, QToolBar* toolbar) {
-    TMainMenu result;
+MainMenu BuildMainMenu(MainWindow& window, QToolBar* toolbar) {
+    MainMenu result;
     for (const Menu& m : kMenus) {
         auto* menu = new QMenu(QString::fromUtf8(m.text), &window);
         menu->setObjectName(QLatin1String(m.name));

@@ -3,7 +3,6 @@
 #include "aboutbox.h"
 #include "applicationstate.h"
 #include "caption.h"
-#include "commandnames.h"
 #include "desktop.h"
 #include "editorwindows.h"
 #include "filedrop.h"
@@ -55,27 +54,27 @@ const QString kChannelPrefixKey = QStringLiteral("Label5.Caption");
 
 } // namespace
 
-TMainWindow::TMainWindow(TApplicationState& state, TDesktop& desktop, QWidget* parent)
+MainWindow::MainWindow(ApplicationState& state, Desktop& desktop, QWidget* parent)
     : QMainWindow(parent), state_(state), desktop_(desktop), files_(state, desktop, this),
       print_(state, desktop, this), portPrefix_(QStringLiteral("Port: ")),
       channelPrefix_(QStringLiteral("No. - ")) {
     setObjectName(QLatin1String(langkey::MainWindow));
-    setWindowTitle(TCatalogue::BuiltIn().AppTitle());
+    setWindowTitle(Catalogue::BuiltIn().AppTitle());
     BuildComponents();
     ConnectViews();
     ConnectDesktopFiles();
 }
 
-TMainWindow::~TMainWindow() {
+MainWindow::~MainWindow() {
     // The editor windows go while this window is still whole (a field losing the focus
     // as they go must find what it talks to); then the document and the selection, which
     // outlive this window, no longer reach what is left of it.
     editors_->DestroyAll();
-    disconnect(&state_.Document, nullptr, this, nullptr);
+    disconnect(&state_.document, nullptr, this, nullptr);
     disconnect(&state_.Selection, nullptr, this, nullptr);
 }
 
-void TMainWindow::BuildComponents() {
+void MainWindow::BuildComponents() {
     toolbar_ = new QToolBar(this);
     toolbar_->setObjectName(QStringLiteral("pBar"));
     toolbar_->setMovable(false);
@@ -94,7 +93,7 @@ void TMainWindow::BuildComponents() {
     treeHide_->setObjectName(QStringLiteral("TreeHide"));
     treeHide_->setText(QStringLiteral("X"));
     treeHide_->setAutoRaise(true);
-    tree_ = new TNavTree(treePanel_);
+    tree_ = new NavTree(treePanel_);
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
     header->addStretch(1);
@@ -107,7 +106,7 @@ void TMainWindow::BuildComponents() {
 
     documentArea_ = new QMdiArea(this);
     documentArea_->setObjectName(QStringLiteral("ClientArea"));
-    editors_ = new TEditorWindows(documentArea_, *this, this);
+    editors_ = new EditorWindows(documentArea_, *this, this);
 
     treeAndDocuments_ = new QSplitter(Qt::Horizontal, this);
     treeAndDocuments_->setObjectName(QStringLiteral("Splitter1"));
@@ -119,7 +118,7 @@ void TMainWindow::BuildComponents() {
     treeAndDocuments_->setSizes({210, 1000});
     setCentralWidget(treeAndDocuments_);
 
-    statusPanels_ = new TStatusPanels(this);
+    statusPanels_ = new StatusPanels(this);
     setStatusBar(statusPanels_);
 
     clock_ = new QTimer(this);
@@ -127,48 +126,48 @@ void TMainWindow::BuildComponents() {
     clock_->setInterval(1000);
 }
 
-void TMainWindow::ConnectViews() {
-    connect(treeHide_, &QToolButton::clicked, this, &TMainWindow::HideTree);
-    TChannelSelection& selection = state_.Selection;
-    connect(tree_, &TNavTree::channelClicked, &selection, &TChannelSelection::Select);
-    connect(&selection, &TChannelSelection::currentChanged, tree_, &TNavTree::SelectChannelNode);
-    connect(clock_, &QTimer::timeout, this, &TMainWindow::ShowTime);
+void MainWindow::ConnectViews() {
+    connect(treeHide_, &QToolButton::clicked, this, &MainWindow::HideTree);
+    ChannelSelection& selection = state_.Selection;
+    connect(tree_, &NavTree::channelClicked, &selection, &ChannelSelection::Select);
+    connect(&selection, &ChannelSelection::currentChanged, tree_, &NavTree::SelectChannelNode);
+    connect(clock_, &QTimer::timeout, this, &MainWindow::ShowTime);
 
-    TDocument& document = state_.Document;
-    connect(&document, &TDocument::replaced, this, &TMainWindow::DocumentReplaced);
-    connect(&document, &TDocument::fileNameChanged, this, &TMainWindow::StatusRefresh);
-    connect(&document, &TDocument::modifiedChanged, this, &TMainWindow::StatusRefresh);
-    connect(&document, &TDocument::historyChanged, this, &TMainWindow::UpdateUndoItems);
+    Document& document = state_.document;
+    connect(&document, &Document::replaced, this, &MainWindow::DocumentReplaced);
+    connect(&document, &Document::fileNameChanged, this, &MainWindow::StatusRefresh);
+    connect(&document, &Document::modifiedChanged, this, &MainWindow::StatusRefresh);
+    connect(&document, &Document::historyChanged, this, &MainWindow::UpdateUndoItems);
 }
 
-TDocument& TMainWindow::Document() {
-    return state_.Document;
+Document& MainWindow::document() {
+    return state_.document;
 }
 
-TChannelSelection& TMainWindow::Selection() {
+ChannelSelection& MainWindow::Selection() {
     return state_.Selection;
 }
 
-void TMainWindow::Translate(TTextSource& source) {
+void MainWindow::Translate(TextSource& source) {
     TranslateForm(this, source, true);
     portPrefix_ = source.Text(kSection, kPortPrefixKey, portPrefix_);
     channelPrefix_ = source.Text(kSection, kChannelPrefixKey, channelPrefix_);
 }
 
-void TMainWindow::TranslateMainForm() {
+void MainWindow::TranslateMainForm() {
     // the items show their plain captions while the language file replaces them, so that
     // a file without these keys leaves the captions, not "Undo RX Frequency, channel 3"
     Action(command::Undo)->setText(undoCaption_);
     Action(command::Redo)->setText(redoCaption_);
-    TLanguageFileSource texts(LanguageFile());
+    LanguageFileSource texts(LanguageFile());
     Translate(texts);
     undoCaption_ = Action(command::Undo)->text();
     redoCaption_ = Action(command::Redo)->text();
     UpdateUndoItems();
 }
 
-void TMainWindow::UpdateUndoItems() {
-    const TDocument& document = state_.Document;
+void MainWindow::UpdateUndoItems() {
+    const Document& document = state_.document;
     const auto show = [](QAction* item, const QString& caption, bool can, const QString& what) {
         item->setEnabled(can);
         item->setText(can && !what.isEmpty() ? caption + u' ' + what : caption);
@@ -177,46 +176,46 @@ void TMainWindow::UpdateUndoItems() {
     show(Action(command::Redo), redoCaption_, document.CanRedo(), document.RedoText());
 }
 
-void TMainWindow::ConnectDesktopFiles() {
+void MainWindow::ConnectDesktopFiles() {
     QAction* saveAs = Action(command::SaveAs);
     auto* fileMenu = findChild<QMenu*>(QStringLiteral("nFile"));
     const QList<QAction*> fileItems = fileMenu->actions();
-    recent_ = new TRecentFiles(fileMenu, fileItems.value(fileItems.indexOf(saveAs) + 1),
-                               state_.Settings.RecentFiles, TSysInfo::MaxRecentFiles,
-                               state_.Messages, this);
+    recent_ = new RecentFiles(fileMenu, fileItems.value(fileItems.indexOf(saveAs) + 1),
+                              state_.Settings.recentFiles, SysInfo::MaxRecentFiles, state_.Messages,
+                              this);
     if (!recent_->Files().isEmpty())
         desktop_.SetLastFolder(QFileInfo(recent_->Files().constFirst()).absolutePath());
-    connect(recent_, &TRecentFiles::openRequested, this, &TMainWindow::OpenFileNamed);
-    connect(new TFileDrop(this), &TFileDrop::dropped, this, &TMainWindow::OpenFileNamed);
+    connect(recent_, &RecentFiles::openRequested, this, &MainWindow::OpenFileNamed);
+    connect(new FileDrop(this), &FileDrop::dropped, this, &MainWindow::OpenFileNamed);
 }
 
-void TMainWindow::OpenFileNamed(const QString& path) {
+void MainWindow::OpenFileNamed(const QString& path) {
     // as before any command: a cell still being edited belongs to the image it was typed
     // into, and is offered for saving with it, not stored into the file opened next
     EndInCellEditing();
     files_.OpenFile(path);
 }
 
-const TCatalogue& TMainWindow::Catalogue() const {
-    return TCatalogue::BuiltIn();
+const Catalogue& MainWindow::catalogue() const {
+    return Catalogue::BuiltIn();
 }
 
-const TLanguage& TMainWindow::Messages() const {
+const Language& MainWindow::Messages() const {
     return state_.Messages;
 }
 
-QString TMainWindow::LanguageFile() const {
+QString MainWindow::LanguageFile() const {
     return state_.LanguageFile();
 }
 
-bool TMainWindow::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
     // menu hints feed the navigation tree; shown in the status bar they would cover the
     // clock and the port panels
     if (event->type() == QEvent::StatusTip) return true;
     return QMainWindow::event(event);
 }
 
-void TMainWindow::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
         StartUp();
@@ -224,12 +223,12 @@ void TMainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
 }
 
-void TMainWindow::StartUp() {
-    TAppSettings& settings = state_.Settings;
+void MainWindow::StartUp() {
+    AppSettings& settings = state_.Settings;
     background_ = QPixmap(QStringLiteral(":/pictures/pic.svg"));
     documentArea_->setBackground(QBrush(background_));
-    Action(command::TestOnline)->setVisible(TCatalogue::BuiltIn().OnlineTest());
-    state_.Document.NewImage(desktop_.Now());
+    Action(command::TestOnline)->setVisible(Catalogue::BuiltIn().OnlineTest());
+    state_.document.NewImage(desktop_.Now());
 
     const QStringList ports = desktop_.PresentPorts();
     settings.PortName = ChoosePort(settings.PortName, ports, [this](const QString& name) {
@@ -239,16 +238,16 @@ void TMainWindow::StartUp() {
     if (Translating()) TranslateMainForm();
     RebuildTree();
     FitTreePanel();
-    setWindowTitle(TCatalogue::BuiltIn().AppTitle());
+    setWindowTitle(Catalogue::BuiltIn().AppTitle());
     StatusRefresh();
-    editors_->Open(TEditorKind::ChannelTable);
+    editors_->Open(EditorKind::ChannelTable);
     started_ = true;
     tree_->expandAll();
     tree_->setCurrentItem(tree_->topLevelItem(0));
     clock_->start();
 }
 
-void TMainWindow::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // a value typed but not yet committed belongs to the document the exit asks about
     EndInCellEditing();
     if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
@@ -261,29 +260,29 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-bool TMainWindow::MayClose() {
-    const TLanguage& m = state_.Messages;
+bool MainWindow::MayClose() {
+    const Language& m = state_.Messages;
     if (ShowMessage(m.Confirmation, m.ExitProgram, msgbox::Question) != msgbox::Yes) return false;
     // unsaved edits stop the exit unless they were saved or the user gave them up
     return files_.OfferSave();
 }
 
-void TMainWindow::SaveSettings() {
+void MainWindow::SaveSettings() {
     clock_->stop();
     state_.SaveConfiguration(recent_->Files());
 }
 
-void TMainWindow::ShowTime() {
+void MainWindow::ShowTime() {
     statusPanels_->Tick(desktop_.Now());
 }
 
-void TMainWindow::RefreshCaption() {
-    setWindowTitle(WindowCaption(TCatalogue::BuiltIn().AppTitle(), files_.FileName(),
-                                 state_.Document.IsModified()));
+void MainWindow::RefreshCaption() {
+    setWindowTitle(WindowCaption(Catalogue::BuiltIn().AppTitle(), files_.FileName(),
+                                 state_.document.IsModified()));
 }
 
-void TMainWindow::StatusRefresh() {
-    const TModelIdentity& model = state_.Document.Model();
+void MainWindow::StatusRefresh() {
+    const ModelIdentity& model = state_.document.Model();
     statusPanels_->Refresh(desktop_.Now(), portPrefix_ + state_.Settings.PortName, model.name,
                            model.bandText);
     RefreshCaption();
@@ -295,17 +294,17 @@ void TMainWindow::StatusRefresh() {
     }
 }
 
-void TMainWindow::RebuildTree() {
+void MainWindow::RebuildTree() {
     QList<QAction*> nodes;
     for (const char* name :
          {command::RadioInformation, command::ChannelInformation, command::KeyFunction,
           command::VoxFunction, command::OptionalFunction, command::ScanInformation, command::Dtmf})
         nodes << Action(name);
-    tree_->Build(TCatalogue::BuiltIn().AppTitle(), nodes, Action(command::ChannelEdit),
-                 channelPrefix_, state_.Document.Model().channelCount);
+    tree_->Build(Catalogue::BuiltIn().AppTitle(), nodes, Action(command::ChannelEdit),
+                 channelPrefix_, state_.document.Model().channelCount);
 }
 
-void TMainWindow::FitTreePanel() {
+void MainWindow::FitTreePanel() {
     tree_->expandAll();
     const int wanted = tree_->ContentWidth() + 2 * tree_->frameWidth() +
                        tree_->verticalScrollBar()->sizeHint().width() + 8;
@@ -313,149 +312,149 @@ void TMainWindow::FitTreePanel() {
     treeAndDocuments_->setSizes({width, qMax(treeAndDocuments_->width() - width, 100)});
 }
 
-void TMainWindow::EndInCellEditing() {
-    if (TEditorWindow* table = editors_->Find(TEditorKind::ChannelTable)) table->EndInCellEditing();
+void MainWindow::EndInCellEditing() {
+    if (EditorWindow* table = editors_->Find(EditorKind::ChannelTable)) table->EndInCellEditing();
 }
 
-void TMainWindow::ShowStatusNote(const QString& text) {
+void MainWindow::ShowStatusNote(const QString& text) {
     statusPanels_->ShowNote(text);
 }
 
-void TMainWindow::DocumentReplaced() {
+void MainWindow::DocumentReplaced() {
     // the start builds its views itself, in its own order
     if (!started_) return;
     RebuildTree();
     tree_->SelectChannelNode(state_.Selection.Current());
     StatusRefresh();
-    if (!editors_->Find(TEditorKind::ChannelTable)) editors_->Open(TEditorKind::ChannelTable);
+    if (!editors_->Find(EditorKind::ChannelTable)) editors_->Open(EditorKind::ChannelTable);
 }
 
-void TMainWindow::NewDocument() {
+void MainWindow::NewDocument() {
     files_.New();
 }
 
-void TMainWindow::OpenDocument() {
+void MainWindow::OpenDocument() {
     files_.Open();
 }
 
-void TMainWindow::SaveDocument() {
+void MainWindow::SaveDocument() {
     files_.Save();
 }
 
-void TMainWindow::SaveDocumentAs() {
+void MainWindow::SaveDocumentAs() {
     files_.SaveAs();
 }
 
-void TMainWindow::ImportChannels() {
-    TFileTools(*this, desktop_, this).ImportChannels();
+void MainWindow::ImportChannels() {
+    FileTools(*this, desktop_, this).ImportChannels();
 }
 
-void TMainWindow::ExportChannels() {
-    TFileTools(*this, desktop_, this).ExportChannels();
+void MainWindow::ExportChannels() {
+    FileTools(*this, desktop_, this).ExportChannels();
 }
 
-void TMainWindow::CompareWith() {
-    TFileTools(*this, desktop_, this).CompareWith();
+void MainWindow::CompareWith() {
+    FileTools(*this, desktop_, this).CompareWith();
 }
 
-void TMainWindow::OpenBackupFolder() {
-    TFileTools(*this, desktop_, this).OpenBackupFolder();
+void MainWindow::OpenBackupFolder() {
+    FileTools(*this, desktop_, this).OpenBackupFolder();
 }
 
-void TMainWindow::Exit() {
+void MainWindow::Exit() {
     close();
 }
 
-void TMainWindow::Undo() {
-    state_.Document.Undo();
+void MainWindow::Undo() {
+    state_.document.Undo();
 }
 
-void TMainWindow::Redo() {
-    state_.Document.Redo();
+void MainWindow::Redo() {
+    state_.document.Redo();
 }
 
-void TMainWindow::OpenEditorWindow(TEditorKind kind) {
+void MainWindow::OpenEditorWindow(EditorKind kind) {
     editors_->Open(kind);
 }
 
-void TMainWindow::ReadFromRadio() {
+void MainWindow::ReadFromRadio() {
     // a completed read replaces the document and starts a fresh history, as Open does
     if (!files_.OfferSave()) return;
-    TReadRadioWindow dialog(state_.Document, {state_.Messages, LanguageFile(), Translating()},
-                            LinkSettings(), this);
+    ReadRadioWindow dialog(state_.document, {state_.Messages, LanguageFile(), Translating()},
+                           linkSettings(), this);
     desktop_.RunDialog(dialog);
 }
 
-void TMainWindow::WriteToRadio() {
-    TAppSettings& settings = state_.Settings;
-    TWriteRadioWindow dialog(state_.Document, {state_.Messages, LanguageFile(), Translating()},
-                             LinkSettings(), {settings.CheckBeforeWrite, settings.VerifyAfterWrite},
-                             this);
+void MainWindow::WriteToRadio() {
+    AppSettings& settings = state_.Settings;
+    WriteRadioWindow dialog(state_.document, {state_.Messages, LanguageFile(), Translating()},
+                            linkSettings(), {settings.CheckBeforeWrite, settings.VerifyAfterWrite},
+                            this);
     desktop_.RunDialog(dialog);
     settings.CheckBeforeWrite = dialog.ChosenOptions().checkBefore;
     settings.VerifyAfterWrite = dialog.ChosenOptions().verifyAfter;
 }
 
-TLinkSettings TMainWindow::LinkSettings() const {
+LinkSettings MainWindow::linkSettings() const {
     return {state_.Settings.PortName, state_.Settings.BaudRate, linkTimings_};
 }
 
-void TMainWindow::ChooseCommunicationPort() {
-    TPortWindow dialog(state_.Settings.PortName, desktop_.PresentPortDetails(), LanguageFile(),
-                       Translating(), this);
+void MainWindow::ChooseCommunicationPort() {
+    PortWindow dialog(state_.Settings.PortName, desktop_.PresentPortDetails(), LanguageFile(),
+                      Translating(), this);
     desktop_.RunDialog(dialog);
     if (dialog.result() == QDialog::Accepted) state_.Settings.PortName = dialog.ChosenPort();
     StatusRefresh();
 }
 
-void TMainWindow::ChooseModel() {
-    TModelChoiceDialog dialog(state_.Document.Model(), DialogLanguageFile(), this);
+void MainWindow::ChooseModel() {
+    ModelChoiceDialog dialog(state_.document.Model(), DialogLanguageFile(), this);
     desktop_.RunDialog(dialog);
     if (dialog.Confirmed()) ChangeModel(dialog.ModelName(), dialog.BandText());
 }
 
-void TMainWindow::EmbeddedMessage() {
-    TEmbeddedMessageDialog dialog(DialogLanguageFile(), this);
+void MainWindow::EmbeddedMessage() {
+    EmbeddedMessageDialog dialog(DialogLanguageFile(), this);
     desktop_.RunDialog(dialog);
 }
 
-bool TMainWindow::Translating() const {
+bool MainWindow::Translating() const {
     return state_.Translating();
 }
 
-QString TMainWindow::DialogLanguageFile() const {
+QString MainWindow::DialogLanguageFile() const {
     return Translating() ? LanguageFile() : QString();
 }
 
-void TMainWindow::Print() {
+void MainWindow::Print() {
     print_.Print();
 }
 
-void TMainWindow::PrintPreview() {
+void MainWindow::PrintPreview() {
     print_.Preview();
 }
 
-void TMainWindow::ExportPdf() {
+void MainWindow::ExportPdf() {
     print_.ExportPdf();
 }
 
-bool TMainWindow::ChangeModel(const QString& modelName, const QString& bandText) {
-    const TCatalogue& catalogue = TCatalogue::BuiltIn();
-    if (state_.Document.IsModified() &&
+bool MainWindow::ChangeModel(const QString& modelName, const QString& bandText) {
+    const Catalogue& catalogue = Catalogue::BuiltIn();
+    if (state_.document.IsModified() &&
         ShowMessage(state_.Messages.Confirmation, state_.Messages.ClearData, msgbox::Question) !=
             msgbox::Yes)
         return false;
-    const TMacType* entry = catalogue.Models().FindByName(modelName);
+    const MacType* entry = catalogue.Models().FindByName(modelName);
     if (!entry) return false;
     return files_.New(entry->Code, catalogue.Bands().CodeOf(bandText));
 }
 
-void TMainWindow::ChooseLanguage() {
-    TAppSettings& settings = state_.Settings;
+void MainWindow::ChooseLanguage() {
+    AppSettings& settings = state_.Settings;
     QStringList displayNames, languages;
-    state_.SysInfo.LanguageLists(settings.LanguageName, displayNames, languages);
-    TLanguageDialog dialog({settings.LanguageName, settings.LanguageIndex}, DialogLanguageFile(),
-                           displayNames, languages, this);
+    state_.sysInfo.LanguageLists(settings.LanguageName, displayNames, languages);
+    LanguageDialog dialog({settings.LanguageName, settings.LanguageIndex}, DialogLanguageFile(),
+                          displayNames, languages, this);
     desktop_.RunDialog(dialog);
     if (!dialog.Chosen()) return;
     settings.LanguageName = dialog.Chosen()->name;
@@ -468,26 +467,26 @@ void TMainWindow::ChooseLanguage() {
     RebuildTree();
     FitTreePanel();
     // the edits stay, and are still offered for saving
-    editors_->Open(TEditorKind::ChannelTable);
+    editors_->Open(EditorKind::ChannelTable);
     ReportLanguageFile();
 }
 
-void TMainWindow::ReportLanguageFile() {
+void MainWindow::ReportLanguageFile() {
     if (const QString& problem = state_.LanguageFileProblem(); !problem.isEmpty())
         ShowMessage(state_.Messages.Confirmation, problem, msgbox::Information);
 }
 
-void TMainWindow::ShowHelp() {
-    const TLanguage& m = state_.Messages;
+void MainWindow::ShowHelp() {
+    const Language& m = state_.Messages;
     const QString file = HelpFile(state_.Settings);
     if (file.isEmpty()) {
         const QString wanted = QDir::toNativeSeparators(WantedHelpFile(state_.Settings));
         ShowMessage(m.Confirmation, QString(m.HelpMissing).arg(wanted), msgbox::Information);
     } else {
         // the answer may come after this window has gone
-        const auto noBrowser = [self = QPointer<TMainWindow>(this), file] {
+        const auto noBrowser = [self = QPointer<MainWindow>(this), file] {
             if (!self) return;
-            const TLanguage& m = self->state_.Messages;
+            const Language& m = self->state_.Messages;
             ShowMessage(m.Confirmation, QString(m.NoBrowser).arg(QDir::toNativeSeparators(file)),
                         msgbox::Information);
         };
@@ -495,43 +494,43 @@ void TMainWindow::ShowHelp() {
     }
 }
 
-void TMainWindow::ShowAbout() {
-    TAboutBox about(TCatalogue::BuiltIn().AppTitle(), LanguageFile(), this);
+void MainWindow::ShowAbout() {
+    AboutBox about(Catalogue::BuiltIn().AppTitle(), LanguageFile(), this);
     desktop_.RunDialog(about);
 }
 
-void TMainWindow::ToggleTree() {
+void MainWindow::ToggleTree() {
     treePanel_->setVisible(treePanel_->isHidden());
 }
 
-void TMainWindow::HideTree() {
+void MainWindow::HideTree() {
     treePanel_->hide();
 }
 
-void TMainWindow::ToggleToolbar() {
+void MainWindow::ToggleToolbar() {
     toolbar_->setVisible(Action(command::Toolbar)->isChecked());
 }
 
-void TMainWindow::ToggleStatusBar() {
+void MainWindow::ToggleStatusBar() {
     statusPanels_->setVisible(Action(command::StatusBar)->isChecked());
 }
 
-void TMainWindow::CascadeWindows() {
+void MainWindow::CascadeWindows() {
     editors_->Cascade();
 }
 
-void TMainWindow::TileWindowsHorizontally() {
+void MainWindow::TileWindowsHorizontally() {
     editors_->TileHorizontally();
 }
 
-void TMainWindow::TileWindowsVertically() {
+void MainWindow::TileWindowsVertically() {
     editors_->TileVertically();
 }
 
-void TMainWindow::ArrangeIcons() {
+void MainWindow::ArrangeIcons() {
     editors_->ArrangeIcons();
 }
 
-void TMainWindow::CloseAllWindows() {
+void MainWindow::CloseAllWindows() {
     editors_->CloseAll();
 }

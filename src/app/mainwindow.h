@@ -17,28 +17,28 @@ class QSplitter;
 class QTimer;
 class QToolBar;
 class QToolButton;
-class TApplicationState;
-class TDesktop;
-class TEditorWindows;
-class TNavTree;
-class TRecentFiles;
-class TStatusPanels;
-class TTextSource;
+class ApplicationState;
+class Desktop;
+class EditorWindows;
+class NavTree;
+class RecentFiles;
+class StatusPanels;
+class TextSource;
 
 // The main window: menus, toolbar, navigation tree, status bar and the document area in
 // which the editor windows open. Its commands are actions (mainmenu.h); the views follow
 // the document and the channel selection by themselves.
-class TMainWindow : public QMainWindow, public TEditorHost {
+class MainWindow : public QMainWindow, public EditorHost {
     Q_OBJECT
 public:
-    TMainWindow(TApplicationState& state, TDesktop& desktop, QWidget* parent = nullptr);
-    ~TMainWindow() override;
+    MainWindow(ApplicationState& state, Desktop& desktop, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    // TEditorHost
-    const TCatalogue& Catalogue() const override;
-    TDocument& Document() override;
-    TChannelSelection& Selection() override;
-    const TLanguage& Messages() const override;
+    // EditorHost
+    const Catalogue& catalogue() const override;
+    Document& document() override;
+    ChannelSelection& Selection() override;
+    const Language& Messages() const override;
     QString LanguageFile() const override;
     bool Translating() const override;
     void ShowStatusNote(const QString& text) override;
@@ -50,20 +50,20 @@ public:
     void RebuildTree();
     // The main window's texts from `source`: its components by their names, and the
     // prefixes of the port panel and the channel nodes.
-    void Translate(TTextSource& source);
+    void Translate(TextSource& source);
 
-    // The command of that object name (commandnames.h); nullptr for an unknown name.
+    // The command of that object name (i18n/languagekeys.h); nullptr for an unknown name.
     QAction* Action(const QString& name) const { return menu_.actions.value(name); }
     // The toolbar button that triggers the command of that name.
     QToolButton* ToolbarButton(const QString& name) const { return menu_.buttons.value(name); }
 
-    TFileCommands& Files() { return files_; }
-    TEditorWindows& Editors() { return *editors_; }
-    TDesktop& Desktop() { return desktop_; }
-    TNavTree* Tree() const { return tree_; }
-    TStatusPanels* StatusPanels() const { return statusPanels_; }
-    TRecentFiles* RecentFiles() const { return recent_; }
-    TPrintCommands& Printing() { return print_; }
+    FileCommands& Files() { return files_; }
+    EditorWindows& Editors() { return *editors_; }
+    Desktop& desktop() { return desktop_; }
+    NavTree* Tree() const { return tree_; }
+    StatusPanels* statusPanels() const { return statusPanels_; }
+    RecentFiles* recentFiles() const { return recent_; }
+    PrintCommands& Printing() { return print_; }
 
     // The commands' handlers (the action table in mainmenu.cpp names them).
     void NewDocument();
@@ -82,8 +82,8 @@ public:
     void Undo();
     void Redo();
     // Opens the editor window of that kind, or brings the open one to the front.
-    template <TEditorKind kind> void OpenEditor() { OpenEditorWindow(kind); }
-    void OpenEditorWindow(TEditorKind kind);
+    template <EditorKind kind> void OpenEditor() { OpenEditorWindow(kind); }
+    void OpenEditorWindow(EditorKind kind);
     void EmbeddedMessage();
     // Program > Read From Radio. Unsaved edits are first offered for saving, as for New
     // and Open; Cancel, or a save that did not happen, reads nothing. A completed read
@@ -93,7 +93,7 @@ public:
     // Setup > Communication Port; the status bar is refreshed afterwards.
     void ChooseCommunicationPort();
     // How long reads and writes wait; tests against a virtual radio shorten them.
-    void SetLinkTimings(const TLinkTimings& timings) { linkTimings_ = timings; }
+    void SetLinkTimings(const LinkTimings& timings) { linkTimings_ = timings; }
     // Setup > Model Information: the model dialog runs here and hands the chosen model
     // and band to ChangeModel().
     void ChooseModel();
@@ -124,7 +124,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TLinkSettings LinkSettings() const;
+    LinkSettings linkSettings() const;
     void BuildComponents();
     void ConnectViews();
     // F1, the recent files and files dropped on the window.
@@ -152,20 +152,20 @@ private:
     // Translates the main window; keeps the "&Undo" / "&Redo" that the step names follow.
     void TranslateMainForm();
 
-    TApplicationState& state_;
-    TDesktop& desktop_;
-    TFileCommands files_;
-    TPrintCommands print_;
-    TMainMenu menu_;
-    TEditorWindows* editors_ = nullptr;
+    ApplicationState& state_;
+    Desktop& desktop_;
+    FileCommands files_;
+    PrintCommands print_;
+    MainMenu menu_;
+    EditorWindows* editors_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QWidget* treePanel_ = nullptr;
     QToolButton* treeHide_ = nullptr;
-    TNavTree* tree_ = nullptr;
+    NavTree* tree_ = nullptr;
     QSplitter* treeAndDocuments_ = nullptr;
     QMdiArea* documentArea_ = nullptr;
-    TStatusPanels* statusPanels_ = nullptr;
-    TRecentFiles* recent_ = nullptr;
+    StatusPanels* statusPanels_ = nullptr;
+    RecentFiles* recent_ = nullptr;
     QTimer* clock_ = nullptr;
     QPixmap background_;
     // The prefixes of the port panel and the channel nodes, in the current language.
@@ -175,5 +175,5 @@ private:
     bool started_ = false;
     QString undoCaption_; // in the current language
     QString redoCaption_;
-    TLinkTimings linkTimings_;
+    LinkTimings linkTimings_;
 };

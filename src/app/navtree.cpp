@@ -18,7 +18,7 @@ QIcon nodeIcon() {
 
 } // namespace
 
-TNavTree::TNavTree(QWidget* parent) : QTreeWidget(parent) {
+NavTree::NavTree(QWidget* parent) : QTreeWidget(parent) {
     setObjectName(QStringLiteral("cxTree"));
     setHeaderHidden(true);
     setColumnCount(1);
@@ -26,12 +26,12 @@ TNavTree::TNavTree(QWidget* parent) : QTreeWidget(parent) {
     setIconSize(QSize(18, 18));
     // a double-click opens the node's window; folding the channel list as well is a nuisance
     setExpandsOnDoubleClick(false);
-    connect(this, &QTreeWidget::itemClicked, this, &TNavTree::SelectedNodeClicked);
-    connect(this, &QTreeWidget::itemDoubleClicked, this, &TNavTree::SelectedNodeDoubleClicked);
+    connect(this, &QTreeWidget::itemClicked, this, &NavTree::SelectedNodeClicked);
+    connect(this, &QTreeWidget::itemDoubleClicked, this, &NavTree::SelectedNodeDoubleClicked);
 }
 
-void TNavTree::Build(const QString& title, const QList<QAction*>& commands, QAction* channelCommand,
-                     const QString& channelPrefix, int channelCount) {
+void NavTree::Build(const QString& title, const QList<QAction*>& commands, QAction* channelCommand,
+                    const QString& channelPrefix, int channelCount) {
     commands_.clear();
     for (QAction* command : commands)
         commands_ << command;
@@ -61,37 +61,37 @@ void TNavTree::Build(const QString& title, const QList<QAction*>& commands, QAct
     expandAll();
 }
 
-QAction* TNavTree::CommandOf(const QTreeWidgetItem* item) const {
+QAction* NavTree::CommandOf(const QTreeWidgetItem* item) const {
     if (!item || !item->parent()) return nullptr;
     const int index = item->data(0, kCommandRole).toInt();
     return index == kChannelNode ? channelCommand_.data() : commands_.value(index).data();
 }
 
-QTreeWidgetItem* TNavTree::ChannelsNode() const {
+QTreeWidgetItem* NavTree::ChannelsNode() const {
     QTreeWidgetItem* root = topLevelItem(0);
     return root ? root->child(kChannelsChild) : nullptr;
 }
 
-QTreeWidgetItem* TNavTree::ChannelNode(int channel) const {
+QTreeWidgetItem* NavTree::ChannelNode(int channel) const {
     QTreeWidgetItem* channels = ChannelsNode();
     return channels ? channels->child(channel - 1) : nullptr;
 }
 
-int TNavTree::ChannelOf(const QTreeWidgetItem* item) const {
+int NavTree::ChannelOf(const QTreeWidgetItem* item) const {
     if (!item || item->data(0, kCommandRole).toInt() != kChannelNode || !item->parent()) return 0;
     return item->parent()->indexOfChild(const_cast<QTreeWidgetItem*>(item)) + 1;
 }
 
-void TNavTree::SelectChannelNode(int channel) {
+void NavTree::SelectChannelNode(int channel) {
     if (QTreeWidgetItem* node = ChannelNode(channel)) setCurrentItem(node);
 }
 
-void TNavTree::SelectedNodeClicked(QTreeWidgetItem* item) {
+void NavTree::SelectedNodeClicked(QTreeWidgetItem* item) {
     if (item != currentItem()) return;
     if (const int channel = ChannelOf(item)) Q_EMIT channelClicked(channel);
 }
 
-void TNavTree::SelectedNodeDoubleClicked(QTreeWidgetItem* item) {
+void NavTree::SelectedNodeDoubleClicked(QTreeWidgetItem* item) {
     if (item != currentItem()) return;
     if (const int channel = ChannelOf(item)) Q_EMIT channelClicked(channel);
     if (QAction* command = CommandOf(item)) command->trigger();

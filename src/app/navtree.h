@@ -10,10 +10,10 @@ class QAction;
 // the channel table's node, one node per channel. It is a view of the main window's
 // commands: a node reads its command's hint (so a language file that translates the
 // hints translates the tree) and a double-click triggers the command.
-class TNavTree : public QTreeWidget {
+class NavTree : public QTreeWidget {
     Q_OBJECT
 public:
-    explicit TNavTree(QWidget* parent = nullptr);
+    explicit NavTree(QWidget* parent = nullptr);
 
     // `commands`: the nodes under the root, in order; the second is the channel table's.
     // Channel nodes read `channelPrefix` + " " + number and trigger `channelCommand`.

@@ -2,11 +2,11 @@
 
 #include <QRegularExpression>
 
-TPortChoice ChoosePort(const QString& configured, const QStringList& present,
-                       const std::function<bool(const QString&)>& exists) {
+PortChoice ChoosePort(const QString& configured, const QStringList& present,
+                      const std::function<bool(const QString&)>& exists) {
     static const QRegularExpression windowsName(QStringLiteral("^com\\d+$"),
                                                 QRegularExpression::CaseInsensitiveOption);
-    TPortChoice choice;
+    PortChoice choice;
     choice.portName = windowsName.match(configured).hasMatch() ? configured.toUpper() : configured;
     choice.selected = int(present.indexOf(choice.portName));
     // Only a path the user typed stands for a device no list shows (a pseudo-terminal).

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <functional>
 
-struct TPortChoice {
+struct PortChoice {
     QString portName;
     int selected = -1; // position in the list of present ports, -1 for none
 };
@@ -14,5 +14,5 @@ struct TPortChoice {
 // pseudo-terminal, say); else the first port present; with no port present the configured name
 // stays. Windows names ("com3") are written in capitals; device names of other systems ("ttyUSB0")
 // keep their case, since they would name no device otherwise.
-TPortChoice ChoosePort(const QString& configured, const QStringList& present,
-                       const std::function<bool(const QString&)>& exists = {});
+PortChoice ChoosePort(const QString& configured, const QStringList& present,
+                      const std::function<bool(const QString&)>& exists = {});

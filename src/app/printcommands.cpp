@@ -22,25 +22,25 @@ namespace {
 const QString kSection = QLatin1String(langkey::ReportPreview);
 } // namespace
 
-TPrintCommands::TPrintCommands(TApplicationState& state, TDesktop& desktop, QWidget* dialogParent)
+PrintCommands::PrintCommands(ApplicationState& state, Desktop& desktop, QWidget* dialogParent)
     : state_(state), desktop_(desktop), dialogParent_(dialogParent) {}
 
-QString TPrintCommands::Filter() {
+QString PrintCommands::Filter() {
     return QStringLiteral("PDF File(*.pdf)");
 }
 
-QString TPrintCommands::Text(const char* control, const char* english) const {
+QString PrintCommands::Text(const char* control, const char* english) const {
     const QString file = state_.Translating() ? state_.LanguageFile() : QString();
-    return TWindowTexts(file).Caption(kSection, QLatin1String(control), QLatin1String(english));
+    return WindowTexts(file).Caption(kSection, QLatin1String(control), QLatin1String(english));
 }
 
-void TPrintCommands::Fill() {
+void PrintCommands::Fill() {
     // the windows show their design texts until a language is chosen
-    const TWindowTexts texts(state_.Translating() ? state_.LanguageFile() : QString());
-    FillPrintTables(tables_, state_.Document.Data(), state_.Messages, texts);
+    const WindowTexts texts(state_.Translating() ? state_.LanguageFile() : QString());
+    FillPrintTables(tables_, state_.document.Data(), state_.Messages, texts);
 }
 
-void TPrintCommands::Print() {
+void PrintCommands::Print() {
     Fill();
     QPrinter printer(QPrinter::HighResolution);
     UseReportPage(printer);
@@ -56,23 +56,23 @@ void TPrintCommands::Print() {
     }
 }
 
-void TPrintCommands::Preview() {
+void PrintCommands::Preview() {
     Fill();
     QPrinter printer(QPrinter::HighResolution);
     UseReportPage(printer);
-    TReportPreview preview(&printer, tables_, desktop_.Now(), dialogParent_);
+    ReportPreview preview(&printer, tables_, desktop_.Now(), dialogParent_);
     if (state_.Translating()) TranslateForm(&preview, state_.LanguageFile(), false);
-    QObject::connect(&preview, &TReportPreview::exportRequested, &preview,
+    QObject::connect(&preview, &ReportPreview::exportRequested, &preview,
                      [this, &preview] { ExportPdf(&preview); });
     desktop_.RunDialog(preview);
 }
 
-void TPrintCommands::ExportPdf() {
+void PrintCommands::ExportPdf() {
     Fill();
     ExportPdf(dialogParent_);
 }
 
-void TPrintCommands::ExportPdf(QWidget* parent) {
+void PrintCommands::ExportPdf(QWidget* parent) {
     QString path = desktop_.SaveFileName(parent, Filter());
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -3,15 +3,15 @@
 #include "report/printtables.h"
 
 class QWidget;
-class TDesktop;
-class TApplicationState;
+class Desktop;
+class ApplicationState;
 
 // Print, Print Preview and Export PDF of the main window. Each run refills the print
 // tables from the image as the windows show it, in the current language; the editor
 // windows stay as they are, open or not.
-class TPrintCommands {
+class PrintCommands {
 public:
-    TPrintCommands(TApplicationState& state, TDesktop& desktop, QWidget* dialogParent);
+    PrintCommands(ApplicationState& state, Desktop& desktop, QWidget* dialogParent);
 
     // The system print dialog (printer, copies, page range), then the pages.
     void Print();
@@ -21,7 +21,7 @@ public:
     void ExportPdf();
 
     // What the last run printed.
-    const TPrintTables& Tables() const { return tables_; }
+    const PrintTables& Tables() const { return tables_; }
 
     // The file dialog's filter.
     static QString Filter();
@@ -31,8 +31,8 @@ private:
     void ExportPdf(QWidget* parent);
     QString Text(const char* control, const char* english) const;
 
-    TApplicationState& state_;
-    TDesktop& desktop_;
+    ApplicationState& state_;
+    Desktop& desktop_;
     QWidget* dialogParent_;
-    TPrintTables tables_;
+    PrintTables tables_;
 };

@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QMenu>
 
-TRecentFiles::TRecentFiles(QMenu* fileMenu, QAction* before, const QStringList& files, int limit,
-                           const TLanguage& messages, QObject* parent)
+RecentFiles::RecentFiles(QMenu* fileMenu, QAction* before, const QStringList& files, int limit,
+                         const Language& messages, QObject* parent)
     : QObject(parent), files_(files.mid(0, limit)), limit_(limit), messages_(messages) {
     // owned by the window, so that the language files translate it as "nRecent"
     menu_ = new QMenu(QStringLiteral("Recent &Files"), fileMenu->parentWidget());
@@ -17,7 +17,7 @@ TRecentFiles::TRecentFiles(QMenu* fileMenu, QAction* before, const QStringList& 
     Rebuild();
 }
 
-void TRecentFiles::Add(const QString& path) {
+void RecentFiles::Add(const QString& path) {
     if (path.isEmpty() || (!files_.isEmpty() && files_.first() == path)) return;
     files_.removeAll(path);
     files_.prepend(path);
@@ -26,7 +26,7 @@ void TRecentFiles::Add(const QString& path) {
     Rebuild();
 }
 
-void TRecentFiles::Choose(const QString& path) {
+void RecentFiles::Choose(const QString& path) {
     if (QFileInfo(path).isFile()) {
         Q_EMIT openRequested(path);
         return;
@@ -38,7 +38,7 @@ void TRecentFiles::Choose(const QString& path) {
                 msgbox::Information);
 }
 
-void TRecentFiles::Rebuild() {
+void RecentFiles::Rebuild() {
     menu_->clear();
     for (int i = 0; i < files_.size(); ++i) {
         const QString path = files_[i];

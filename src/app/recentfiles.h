@@ -5,17 +5,17 @@
 
 class QAction;
 class QMenu;
-class TLanguage;
+class Language;
 
 // File > Recent Files: the data files last opened or saved, newest first, at most
 // `limit`. Choosing one that has gone since (moved, deleted, on a drive no longer there)
 // says so and takes it off the list instead of failing in the Open command.
-class TRecentFiles : public QObject {
+class RecentFiles : public QObject {
     Q_OBJECT
 public:
     // Puts the submenu "nRecent" into `fileMenu` before `before`.
-    TRecentFiles(QMenu* fileMenu, QAction* before, const QStringList& files, int limit,
-                 const TLanguage& messages, QObject* parent = nullptr);
+    RecentFiles(QMenu* fileMenu, QAction* before, const QStringList& files, int limit,
+                const Language& messages, QObject* parent = nullptr);
 
     // Moves `path` to the top, adding it when new.
     void Add(const QString& path);
@@ -33,5 +33,5 @@ private:
     QMenu* menu_;
     QStringList files_;
     int limit_;
-    const TLanguage& messages_;
+    const Language& messages_;
 };

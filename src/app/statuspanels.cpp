@@ -7,7 +7,7 @@
 namespace {
 
 // Design widths at 96 dots per inch; a panel grows when a translation needs more room.
-constexpr int kWidths[TStatusPanels::PanelCount] = {50, 80, 120, 120, 120, 120, 100};
+constexpr int kWidths[StatusPanels::PanelCount] = {50, 80, 120, 120, 120, 120, 100};
 
 QChar regionalDateSeparator() {
     const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
@@ -18,7 +18,7 @@ QChar regionalDateSeparator() {
 
 } // namespace
 
-TStatusPanels::TStatusPanels(QWidget* parent) : QStatusBar(parent) {
+StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     setObjectName(QStringLiteral("MainBar"));
     setSizeGripEnabled(false);
     // the panels have no component names: the translation step leaves the status bar alone
@@ -36,18 +36,18 @@ TStatusPanels::TStatusPanels(QWidget* parent) : QStatusBar(parent) {
     connect(noteTimer_, &QTimer::timeout, panels_[PanelCount - 1], &QLabel::clear);
 }
 
-void TStatusPanels::ShowNote(const QString& text) {
+void StatusPanels::ShowNote(const QString& text) {
     panels_[PanelCount - 1]->setText(text);
     noteTimer_->start();
 }
 
-QString TStatusPanels::DateText(const QDate& date) {
+QString StatusPanels::DateText(const QDate& date) {
     static const QChar separator = regionalDateSeparator();
     return date.toString(QStringLiteral("yyyy%1MM%1dd").arg(separator));
 }
 
-void TStatusPanels::Refresh(const QDateTime& now, const QString& port, const QString& model,
-                            const QString& band) {
+void StatusPanels::Refresh(const QDateTime& now, const QString& port, const QString& model,
+                           const QString& band) {
     panels_[0]->clear();
     panels_[1]->setText(DateText(now.date()));
     Tick(now);
@@ -56,10 +56,10 @@ void TStatusPanels::Refresh(const QDateTime& now, const QString& port, const QSt
     panels_[5]->setText(band);
 }
 
-void TStatusPanels::Tick(const QDateTime& now) {
+void StatusPanels::Tick(const QDateTime& now) {
     panels_[2]->setText(now.time().toString(QStringLiteral("HH:mm:ss")));
 }
 
-QString TStatusPanels::PanelText(int panel) const {
+QString StatusPanels::PanelText(int panel) const {
     return panels_[panel]->text();
 }

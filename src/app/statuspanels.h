@@ -8,12 +8,12 @@ class QTimer;
 
 // The main window's status bar: seven panels, of which 1 to 5 show the date, the clock,
 // the serial port, the model and the band.
-class TStatusPanels : public QStatusBar {
+class StatusPanels : public QStatusBar {
     Q_OBJECT
 public:
     static constexpr int PanelCount = 7;
 
-    explicit TStatusPanels(QWidget* parent = nullptr);
+    explicit StatusPanels(QWidget* parent = nullptr);
 
     // Panels 0 to 5: 0 stays empty, then the date, the time, `port` (already prefixed),
     // the model and the band.

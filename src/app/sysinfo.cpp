@@ -20,7 +20,7 @@ const QString kCheckBeforeWrite = QStringLiteral("CheckBeforeWrite");
 const QString kVerifyAfterWrite = QStringLiteral("VerifyAfterWrite");
 const QString kRecentSection = QStringLiteral("RecentFiles");
 const QString kRecentKey = QStringLiteral("File%1");
-constexpr int kMaxRecentFiles = TSysInfo::MaxRecentFiles;
+constexpr int kMaxRecentFiles = SysInfo::MaxRecentFiles;
 
 // The program starts in English when nothing is configured; each display name is
 // written in its own language so that the list reads right before any choice is made.
@@ -37,18 +37,18 @@ int numberIn(const QString& text, int lowest, int highest, int fallback) {
 
 } // namespace
 
-TSysInfo::TSysInfo(const QString& programDir, const QString& userDir, bool userFirst)
+SysInfo::SysInfo(const QString& programDir, const QString& userDir, bool userFirst)
     : programFile_(programDir + kFileName), userDir_(userDir),
       userFile_(userDir.isEmpty() ? QString() : QDir(userDir).filePath(kFileName)),
       userFirst_(userFirst && !userFile_.isEmpty()) {}
 
 // Both copies, each read once.
-struct TSysInfo::Sources {
-    explicit Sources(const TSysInfo& info)
-        : user(info.userFile_.isEmpty() ? TIniFile() : TIniFile(info.userFile_)),
+struct SysInfo::Sources {
+    explicit Sources(const SysInfo& info)
+        : user(info.userFile_.isEmpty() ? IniFile() : IniFile(info.userFile_)),
           program(info.programFile_) {}
-    TIniFile user;
-    TIniFile program;
+    IniFile user;
+    IniFile program;
 
     QString Read(const QString& key, const QString& def) const {
         if (user.HasKey(kSection, key)) return user.ReadString(kSection, key, def);
@@ -56,20 +56,20 @@ struct TSysInfo::Sources {
     }
 };
 
-QStringList TSysInfo::SplitList(const QString& text) {
+QStringList SysInfo::SplitList(const QString& text) {
     // in one pass: a long list must not cost the square of its length
     QStringList items = text.split(u'|');
     if (items.last().isEmpty()) items.removeLast();
     return items;
 }
 
-QString TSysInfo::ListElement(const QString& text, int index) {
+QString SysInfo::ListElement(const QString& text, int index) {
     // an index past the last element, however large, reaches none
     const QStringList items = SplitList(text);
     return index >= 0 && index < items.size() ? items[index] : QString();
 }
 
-void TSysInfo::Load(TAppSettings& settings) const {
+void SysInfo::Load(AppSettings& settings) const {
     const Sources files(*this);
     settings.PortName = files.Read(kCom, QStringLiteral("Com1"));
     const QString defaultLanguage = files.Read(kDefaultLanguage, QStringLiteral("0"));
@@ -79,7 +79,8 @@ void TSysInfo::Load(TAppSettings& settings) const {
     const qsizetype languageCount = SplitList(languages).size();
     settings.LanguageIndex = numberIn(defaultLanguage, 0, int(languageCount) - 1, 0);
     // picture number = PicID + 1, kept within an int
-    settings.PictureNumber = numberIn(files.Read(kPicId, QStringLiteral("0")), 0, INT_MAX - 1, 0) + 1;
+    settings.PictureNumber =
+        numberIn(files.Read(kPicId, QStringLiteral("0")), 0, INT_MAX - 1, 0) + 1;
     settings.LanguageName = ListElement(languages, settings.LanguageIndex);
     // any number but 0 ticks a box, as it always has
     const auto box = [&files](const QString& key) {
@@ -87,11 +88,11 @@ void TSysInfo::Load(TAppSettings& settings) const {
     };
     settings.CheckBeforeWrite = box(kCheckBeforeWrite);
     settings.VerifyAfterWrite = box(kVerifyAfterWrite);
-    settings.RecentFiles = RecentFiles();
+    settings.recentFiles = recentFiles();
 }
 
-bool TSysInfo::Save(const TAppSettings& settings) const {
-    return Write([&](TIniFile& file) {
+bool SysInfo::Save(const AppSettings& settings) const {
+    return Write([&](IniFile& file) {
         file.WriteString(kSection, kCom, settings.PortName);
         file.WriteString(kSection, kDefaultLanguage, QString::number(settings.LanguageIndex));
         file.WriteString(kSection, kPicId, QString::number(settings.PictureNumber - 1));
@@ -105,10 +106,10 @@ bool TSysInfo::Save(const TAppSettings& settings) const {
     });
 }
 
-QStringList TSysInfo::RecentFiles() const {
+QStringList SysInfo::recentFiles() const {
     // the list is the user's own: it comes from the copy that Save() writes to
     const bool userCopy = userFirst_ || (!userFile_.isEmpty() && QFileInfo::exists(userFile_));
-    const TIniFile file(userCopy ? userFile_ : programFile_);
+    const IniFile file(userCopy ? userFile_ : programFile_);
     QStringList files;
     for (int n = 1; n <= kMaxRecentFiles; ++n) {
         const QString path = file.ReadString(kRecentSection, kRecentKey.arg(n), {});
@@ -117,8 +118,8 @@ QStringList TSysInfo::RecentFiles() const {
     return files;
 }
 
-bool TSysInfo::SaveRecentFiles(const QStringList& files) const {
-    return Write([&](TIniFile& file) {
+bool SysInfo::SaveRecentFiles(const QStringList& files) const {
+    return Write([&](IniFile& file) {
         // a slot the list no longer fills is emptied, not left holding an old name
         for (int n = 1; n <= kMaxRecentFiles; ++n)
             if (n <= files.size() || file.HasKey(kRecentSection, kRecentKey.arg(n)))
@@ -126,9 +127,9 @@ bool TSysInfo::SaveRecentFiles(const QStringList& files) const {
     });
 }
 
-bool TSysInfo::Write(const std::function<void(TIniFile&)>& change) const {
+bool SysInfo::Write(const std::function<void(IniFile&)>& change) const {
     const auto writeTo = [&](const QString& path) {
-        TIniFile file(path);
+        IniFile file(path);
         change(file);
         return file.Save(path);
     };
@@ -138,8 +139,8 @@ bool TSysInfo::Write(const std::function<void(TIniFile&)>& change) const {
     return writeTo(userFile_);
 }
 
-void TSysInfo::LanguageLists(const QString& languageName, QStringList& displayNames,
-                             QStringList& languages) const {
+void SysInfo::LanguageLists(const QString& languageName, QStringList& displayNames,
+                            QStringList& languages) const {
     const Sources files(*this);
     languages << SplitList(files.Read(kLanguage, kDefaultLanguages));
     displayNames << SplitList(files.Read(languageName, kDefaultDisplayNames));

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-class TIniFile;
+class IniFile;
 
 // The program's settings between runs: SysInfo.Ini, section "SysInfo", with the serial
 // port, the language and the language lists, the help prefix, the picture number and the
@@ -17,23 +17,23 @@ class TIniFile;
 // Once that copy exists it is the one written, and each key is read from it first and
 // from the program directory's file when the copy lacks it, so the language lists that
 // ship beside the program still reach the user.
-class TSysInfo {
+class SysInfo {
 public:
     // `userFirst`: an installed program, whose settings always go to the user's copy.
-    TSysInfo(const QString& programDir, const QString& userDir, bool userFirst = false);
+    SysInfo(const QString& programDir, const QString& userDir, bool userFirst = false);
 
     static constexpr int MaxRecentFiles = 6;
 
     // Port name, language index, help prefix, picture number, language name, the write
     // window's two checks and the recent files; the other settings stay as they are.
-    void Load(TAppSettings& settings) const;
+    void Load(AppSettings& settings) const;
     // Writes Com, DefaultLanguage and PicID, and CheckBeforeWrite and VerifyAfterWrite
     // once either is on or in the file; every other key stays. The recent files are
     // written apart (SaveRecentFiles). False when no copy could be written.
-    bool Save(const TAppSettings& settings) const;
+    bool Save(const AppSettings& settings) const;
     // The data files last opened or saved, newest first: section "RecentFiles", keys File1
     // to FileN. Written beside the other settings, at exit.
-    QStringList RecentFiles() const;
+    QStringList recentFiles() const;
     bool SaveRecentFiles(const QStringList& files) const;
     // The display names (the key named after the current language) and the language file
     // names, in the same order.
@@ -52,7 +52,7 @@ public:
 private:
     struct Sources;
     // Writes into the copy that Save() writes to; every other line stays as it was.
-    bool Write(const std::function<void(TIniFile&)>& change) const;
+    bool Write(const std::function<void(IniFile&)>& change) const;
 
     QString programFile_;
     QString userDir_;

@@ -4,12 +4,12 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-TToolkitTranslation::~TToolkitTranslation() {
+ToolkitTranslation::~ToolkitTranslation() {
     if (translator_) QCoreApplication::removeTranslator(translator_);
     delete translator_;
 }
 
-void TToolkitTranslation::Apply(const QString& locale) {
+void ToolkitTranslation::Apply(const QString& locale) {
     if (translator_) {
         QCoreApplication::removeTranslator(translator_);
         delete translator_;

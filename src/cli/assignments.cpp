@@ -22,13 +22,13 @@ QString quoted(const QStringList& items) {
 
 class Applier {
 public:
-    Applier(TRadioData& data) : data_(data) {}
+    Applier(RadioData& data) : data_(data) {}
 
     QString apply(const QString& name, const QString& value) {
         static const QRegularExpression channelName(QStringLiteral("^ch(\\d+)\\.(\\w+)$"));
         const auto m = channelName.match(name);
         if (m.hasMatch()) return channel(m.captured(1).toInt(), m.captured(2), value);
-        const TSetting* s = FindSetting(name);
+        const Setting* s = FindSetting(name);
         if (!s)
             return QStringLiteral("unknown name; channels are ch1.rx ... ch%1.epilogue, "
                                   "settings are listed by `k904-cli info`")
@@ -48,18 +48,19 @@ public:
     QStringList notes;
 
 private:
-    void write(const TImageEdit& edit) { ApplyEdit(data_.image, edit); }
+    void write(const ImageEdit& edit) { ApplyEdit(data_.image, edit); }
 
     BandLimits band() const { return {data_.model.bandLower, data_.model.bandUpper}; }
 
     QString frequencyRefusal() const {
         return QStringLiteral("not a frequency in the band %1 (%2 to %3 MHz), or empty")
-            .arg(data_.model.bandText, FormatFrequency(band().lower), FormatFrequency(band().upper));
+            .arg(data_.model.bandText, FormatFrequency(band().lower),
+                 FormatFrequency(band().upper));
     }
 
     static QString flagNames() {
         QStringList names;
-        for (const TChannelFlag& flag : ChannelFlags())
+        for (const ChannelFlag& flag : ChannelFlags())
             names << QLatin1String(flag.name);
         return names.join(QStringLiteral(", "));
     }
@@ -70,17 +71,17 @@ private:
                 .arg(n)
                 .arg(data_.model.channelCount);
         const Image& image = data_.image;
-        TChannelChange change;
+        ChannelChange change;
         if (field == u"rx" || field == u"tx") {
-            const TChannelChange checked = CheckFrequency(value, band());
-            if (checked.outcome == TChannelChange::Clamped || checked.invalid())
+            const ChannelChange checked = CheckFrequency(value, band());
+            if (checked.outcome == ChannelChange::Clamped || checked.invalid())
                 return frequencyRefusal();
             if (field == u"tx" && !ChannelInUse(image, n))
                 return QStringLiteral("channel %1 is not in use; give it an RX frequency first")
                     .arg(n);
             change = field == u"rx" ? SetRxFrequency(image, n, checked.frequency, band())
                                     : SetTxFrequency(image, n, checked.frequency, band());
-            if (checked.outcome == TChannelChange::Snapped)
+            if (checked.outcome == ChannelChange::Snapped)
                 notes << QStringLiteral("%1 snapped to %2 MHz").arg(value.trimmed(), checked.text);
         } else if (field == u"rxTone" || field == u"txTone") {
             if (!ToneTextIsStorable(value))
@@ -92,7 +93,7 @@ private:
                            ? QStringLiteral("channel %1 has no TX frequency").arg(n)
                            : QStringLiteral("channel %1 is not in use").arg(n);
         } else {
-            const TChannelFlag* flag = FindChannelFlag(field);
+            const ChannelFlag* flag = FindChannelFlag(field);
             if (!flag)
                 return QStringLiteral("unknown channel field; the fields are rx, tx, "
                                       "rxTone, txTone, %1")
@@ -101,8 +102,7 @@ private:
             if (!bit) {
                 QString valid = QStringLiteral("\"%1\" or \"%2\"")
                                     .arg(QLatin1String(flag->on), QLatin1String(flag->off));
-                if (TakesTrueFalse(*flag))
-                    valid += QStringLiteral(" (also true or false)");
+                if (TakesTrueFalse(*flag)) valid += QStringLiteral(" (also true or false)");
                 return QStringLiteral("give %1").arg(valid);
             }
             change = SetFlag(image, n, flag->field, *bit);
@@ -112,7 +112,7 @@ private:
         return {};
     }
 
-    QString setting(const TSetting& s, const QString& value) {
+    QString setting(const Setting& s, const QString& value) {
         const Image& image = data_.image;
         // a setting given the value it has changes nothing, not even the bits a store of
         // its window would clear
@@ -121,9 +121,9 @@ private:
         case StoreRule::Serial:
             return QStringLiteral("the serial number is set at the factory");
         case StoreRule::FmBound: {
-            const TTypedFrequency typed = ParseFrequencyText(value);
+            const TypedFrequency typed = ParseFrequencyText(value);
             const qint64 tenHz = typed.tenHz;
-            if (typed.kind != TTypedFrequency::Number || tenHz < 70 * kTenHzPerMHz ||
+            if (typed.kind != TypedFrequency::Number || tenHz < 70 * kTenHzPerMHz ||
                 tenHz > 114 * kTenHzPerMHz)
                 return QStringLiteral("give a frequency from 70.000 to 114.000 MHz");
             write(StoreFmBound(s, double(tenHz) / kTenHzPerMHz));
@@ -150,15 +150,15 @@ private:
         }
     }
 
-    TRadioData& data_;
+    RadioData& data_;
     QString fmAssignment_;
 };
 
 } // namespace
 
-TAssignmentOutcome ApplyAssignments(TRadioData& data, const QStringList& assignments) {
+AssignmentOutcome ApplyAssignments(RadioData& data, const QStringList& assignments) {
     Applier applier(data);
-    TAssignmentOutcome outcome;
+    AssignmentOutcome outcome;
     for (const QString& assignment : assignments) {
         const qsizetype eq = assignment.indexOf(u'=');
         if (eq <= 0) {

@@ -20,14 +20,14 @@ void reportFile(const QString& path, const QString& why) {
 
 } // namespace
 
-bool OpenVerbDataFile(TRadioData& data, const QString& path) {
+bool OpenVerbDataFile(RadioData& data, const QString& path) {
     const DataFileResult opened = OpenDataFile(data, path);
     if (opened.ok()) return true;
-    reportFile(path, DescribeDataFileResult(opened, TLanguage()));
+    reportFile(path, DescribeDataFileResult(opened, Language()));
     return false;
 }
 
-bool SaveVerbDataFile(const TRadioData& data, const QString& path) {
+bool SaveVerbDataFile(const RadioData& data, const QString& path) {
     QByteArray bytes = DataFileBytes(data, QDateTime::currentDateTime());
     // the header's first eight bytes stay as the file had them
     std::copy(data.passwords.password.begin(), data.passwords.password.end(), bytes.begin());
@@ -43,9 +43,9 @@ bool WriteVerbOutput(const QString& path, const QByteArray& bytes) {
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
         return FlushStandardOutput();
     }
-    const TFileResult written = WriteWholeFile(path, bytes);
+    const FileResult written = WriteWholeFile(path, bytes);
     if (written.ok()) return true;
-    reportFile(path, DescribeFileResult(written, TLanguage()));
+    reportFile(path, DescribeFileResult(written, Language()));
     return false;
 }
 

@@ -3,16 +3,16 @@
 #include <QByteArray>
 #include <QString>
 
-struct TRadioData;
+struct RadioData;
 
 // Opening and saving the files a verb works on, with the failure reported on standard
 // error, naming the file.
 
 // Starts the data up and reads the file into it; false (reported) when it cannot be read.
-bool OpenVerbDataFile(TRadioData& data, const QString& path);
+bool OpenVerbDataFile(RadioData& data, const QString& path);
 // Saves the data's image to `path`, keeping the first eight header bytes as the file had
 // them. False (reported) when it cannot be written.
-bool SaveVerbDataFile(const TRadioData& data, const QString& path);
+bool SaveVerbDataFile(const RadioData& data, const QString& path);
 
 // What -o takes for standard output.
 bool IsStandardOutput(const QString& path);

@@ -26,14 +26,14 @@ int RunDiff(const QStringList& args) {
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2) return UsageError(QStringLiteral("Give two data files."), syntax);
 
-    TRadioData a;
-    TRadioData b;
+    RadioData a;
+    RadioData b;
     // a file that cannot be read is trouble, not a difference
     if (!OpenVerbDataFile(a, files[0]) || !OpenVerbDataFile(b, files[1])) return exitcode::Usage;
-    const std::vector<TDifference> differences = DiffImages(a, b);
+    const std::vector<Difference> differences = DiffImages(a, b);
     if (parser.isSet(jsonOption)) {
         QJsonArray list;
-        for (const TDifference& d : differences)
+        for (const Difference& d : differences)
             list.append(QJsonObject{{QStringLiteral("field"), d.field},
                                     {QStringLiteral("before"), d.before},
                                     {QStringLiteral("after"), d.after}});
@@ -41,7 +41,7 @@ int RunDiff(const QStringList& args) {
                                  {QStringLiteral("differences"), list}};
         std::fputs(QJsonDocument(result).toJson(QJsonDocument::Indented).constData(), stdout);
     } else {
-        for (const TDifference& d : differences)
+        for (const Difference& d : differences)
             std::printf("%s\n", qPrintable(d.Text()));
     }
     return differences.empty() ? exitcode::Ok : exitcode::Failure;

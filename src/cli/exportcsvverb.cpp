@@ -21,7 +21,7 @@ int RunExportCsv(const QStringList& args) {
     if (parser.positionalArguments().size() != 1)
         return UsageError(QStringLiteral("Give exactly one data file."), syntax);
 
-    TRadioData data;
+    RadioData data;
     if (!OpenVerbDataFile(data, parser.positionalArguments().first())) return exitcode::Failure;
     const QByteArray text = ExportChannelCsv(data.image, data.model.channelCount).toUtf8();
     const QString output =

@@ -9,7 +9,7 @@
 
 namespace {
 
-QJsonObject channelToJson(int number, const TChannel& ch) {
+QJsonObject channelToJson(int number, const Channel& ch) {
     QJsonObject json{
         {QStringLiteral("number"), number},
         {QStringLiteral("rx"), FrequencyText(ch.RxFreq)},
@@ -19,9 +19,9 @@ QJsonObject channelToJson(int number, const TChannel& ch) {
     };
     // a feature shows whether it is on, whichever way the radio stores its bit; power and
     // bandwidth show their word
-    for (const TChannelFlag& flag : ChannelFlags())
+    for (const ChannelFlag& flag : ChannelFlags())
         json.insert(QLatin1String(flag.name),
-                    flag.kind == TChannelFlag::Feature
+                    flag.kind == ChannelFlag::Feature
                         ? QJsonValue(ChannelFeatureOn(ch, flag))
                         : QJsonValue(ChannelFlagWord(flag, ChannelFlagOf(ch, flag.field))));
     return json;
@@ -30,7 +30,7 @@ QJsonObject channelToJson(int number, const TChannel& ch) {
 // Every setting under its command-line name, as the text its window shows.
 QJsonObject settingsToJson(const Image& image) {
     QJsonObject settings;
-    for (const TSetting& s : Settings())
+    for (const Setting& s : Settings())
         if (s.rule != StoreRule::Serial) settings.insert(s.name, SettingText(image, s));
     return settings;
 }
@@ -45,12 +45,13 @@ QString timeField(const Image& image, int address) {
 
 } // namespace
 
-QJsonObject ImageToJson(TRadioData& data) {
+QJsonObject ImageToJson(RadioData& data) {
     const Image& image = data.image;
     QJsonArray channels;
     for (int n = 1; n <= data.model.channelCount; ++n) {
-        const auto record = std::span(image).subspan(addr::channel(n), addr::ChannelRecordSize);
-        if (TChannel channel; DecodeChannel(record, channel))
+        const auto record =
+            std::span(image).subspan(addr::ChannelRecord(n), addr::ChannelRecordSize);
+        if (Channel channel; DecodeChannel(record, channel))
             channels.append(channelToJson(n, channel));
     }
     return QJsonObject{

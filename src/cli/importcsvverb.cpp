@@ -14,21 +14,21 @@
 
 namespace {
 
-QString rowText(const TCsvRow& row) {
+QString rowText(const CsvRow& row) {
     QStringList where;
     if (row.line > 0) where << QStringLiteral("line %1").arg(row.line);
     if (row.location > 0) where << QStringLiteral("ch%1").arg(row.location);
     const QString place = where.join(u' ');
     switch (row.kind) {
-    case TCsvRow::Imported: {
+    case CsvRow::Imported: {
         QString text = place + QStringLiteral(": imported");
         if (!row.notes.isEmpty())
             text += QStringLiteral(" (snapped %1)").arg(row.notes.join(QStringLiteral(", ")));
         return text;
     }
-    case TCsvRow::Skipped:
+    case CsvRow::Skipped:
         return place + QStringLiteral(": skipped, ") + row.SkipText();
-    case TCsvRow::Removed:
+    case CsvRow::Removed:
         return place + QStringLiteral(": removed");
     }
     return {};
@@ -64,16 +64,16 @@ int RunImportCsv(const QStringList& args) {
             return *stop;
     const QString output = parser.isSet(outputOption) ? parser.value(outputOption) : positional[0];
 
-    TRadioData data;
+    RadioData data;
     if (!OpenVerbDataFile(data, positional[0])) return exitcode::Failure;
     const QString csvName = QDir::toNativeSeparators(positional[1]);
     QByteArray csv;
-    const TFileResult read = ReadChannelCsvFile(positional[1], csv);
+    const FileResult read = ReadChannelCsvFile(positional[1], csv);
     if (!read.ok()) {
-        PrintError(QStringLiteral("%1: %2").arg(csvName, DescribeFileResult(read, TLanguage())));
+        PrintError(QStringLiteral("%1: %2").arg(csvName, DescribeFileResult(read, Language())));
         return exitcode::Failure;
     }
-    const TCsvImport import =
+    const CsvImport import =
         ImportChannelCsv(data.image, csv, {data.model.bandLower, data.model.bandUpper},
                          data.model.channelCount, parser.isSet(replaceOption));
     if (!import.ok()) {
@@ -82,13 +82,13 @@ int RunImportCsv(const QStringList& args) {
     }
     QString report;
     QTextStream out(&report);
-    for (const TCsvRow& row : import.rows)
+    for (const CsvRow& row : import.rows)
         out << rowText(row) << '\n';
-    const int skipped = import.Count(TCsvRow::Skipped);
+    const int skipped = import.Count(CsvRow::Skipped);
     out << QStringLiteral("%1 imported, %2 skipped, %3 removed\n")
-               .arg(import.Count(TCsvRow::Imported))
+               .arg(import.Count(CsvRow::Imported))
                .arg(skipped)
-               .arg(import.Count(TCsvRow::Removed));
+               .arg(import.Count(CsvRow::Removed));
     out.flush();
     // the report makes way for the data file when that goes to standard output
     std::fputs(report.toUtf8().constData(), IsStandardOutput(output) ? stderr : stdout);

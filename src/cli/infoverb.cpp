@@ -18,9 +18,9 @@ namespace {
 // A flag of a channel's JSON in the channel flag table's words: a feature is true when on,
 // whichever way the radio stores its bit; a choice is its word already.
 QString flagWord(const QJsonObject& channel, const char* name) {
-    const TChannelFlag& flag = *FindChannelFlag(QLatin1String(name));
+    const ChannelFlag& flag = *FindChannelFlag(QLatin1String(name));
     const QJsonValue value = channel[QLatin1String(name)];
-    if (flag.kind == TChannelFlag::Choice) return value.toString();
+    if (flag.kind == ChannelFlag::Choice) return value.toString();
     return ChannelFlagWord(flag, value.toBool() != flag.inverted);
 }
 
@@ -65,7 +65,7 @@ QString infoText(const QJsonObject& info) {
     }
     out << "\nSettings:\n";
     const QJsonObject settings = info[u"settings"].toObject();
-    for (const TSetting& s : Settings())
+    for (const Setting& s : Settings())
         if (settings.contains(s.name))
             out << QStringLiteral("  %1 %2\n")
                        .arg(s.name + u':', -22)
@@ -89,7 +89,7 @@ int RunInfo(const QStringList& args) {
     if (parser.positionalArguments().size() != 1)
         return UsageError(QStringLiteral("Give exactly one data file."), syntax);
 
-    TRadioData data;
+    RadioData data;
     if (!OpenVerbDataFile(data, parser.positionalArguments().first())) return exitcode::Failure;
     const QJsonObject info = ImageToJson(data);
     if (parser.isSet(jsonOption))

@@ -16,16 +16,16 @@
 #include <unistd.h>
 #endif
 
-TLinkProgress::TLinkProgress() : terminal_(isatty(2)) {}
+LinkProgress::LinkProgress() : terminal_(isatty(2)) {}
 
-void TLinkProgress::Begin(const QString& what) {
+void LinkProgress::Begin(const QString& what) {
     End();
     what_ = what;
     shown_ = false;
     lastQuarter_ = 0;
 }
 
-void TLinkProgress::Show(int done, int total) {
+void LinkProgress::Show(int done, int total) {
     if (total <= 0) return;
     if (terminal_) {
         constexpr int width = 40;
@@ -44,29 +44,29 @@ void TLinkProgress::Show(int done, int total) {
     std::fflush(stderr);
 }
 
-void TLinkProgress::End() {
+void LinkProgress::End() {
     if (terminal_ && shown_) std::fputc('\n', stderr);
     shown_ = false;
 }
 
-TLinkTimings ToolLinkTimings() {
-    static const TLinkTimings timings = [] {
+LinkTimings ToolLinkTimings() {
+    static const LinkTimings timings = [] {
         bool number = false;
         const double scale =
             qEnvironmentVariable("K904_LINK_TIMING_SCALE").trimmed().toDouble(&number);
-        return number && scale > 0 && scale < 1 ? TLinkTimings().Scaled(scale) : TLinkTimings();
+        return number && scale > 0 && scale < 1 ? LinkTimings().Scaled(scale) : LinkTimings();
     }();
     return timings;
 }
 
-std::optional<TLinkResult> RunOnEventLoop(TLinkRunner& runner, TLinkProgress& progress,
-                                          QEventLoop& loop) {
-    std::optional<TLinkResult> result;
+std::optional<LinkResult> RunOnEventLoop(LinkRunner& runner, LinkProgress& progress,
+                                         QEventLoop& loop) {
+    std::optional<LinkResult> result;
     const QMetaObject::Connection shown =
-        QObject::connect(&runner, &TLinkRunner::progress, &loop,
+        QObject::connect(&runner, &LinkRunner::progress, &loop,
                          [&](int done, int total) { progress.Show(done, total); });
     const QMetaObject::Connection ended =
-        QObject::connect(&runner, &TLinkRunner::finished, &loop, [&](const TLinkResult& r) {
+        QObject::connect(&runner, &LinkRunner::finished, &loop, [&](const LinkResult& r) {
             result = r;
             loop.quit();
         });
@@ -81,30 +81,30 @@ std::optional<TLinkResult> RunOnEventLoop(TLinkRunner& runner, TLinkProgress& pr
     return result;
 }
 
-TRadioRead ReadRadio(const TMacList& models, const TLinkSettings& settings, const QString& what) {
-    TRadioRead read;
-    TLinkDriver driver(std::make_unique<TReadExchange>(models, settings));
-    TLinkProgress progress;
+RadioRead ReadRadio(const MacList& models, const LinkSettings& settings, const QString& what) {
+    RadioRead read;
+    LinkDriver driver(std::make_unique<ReadExchange>(models, settings));
+    LinkProgress progress;
     progress.Begin(what);
     QEventLoop loop;
-    read.result = RunOnEventLoop(driver, progress, loop).value_or(TLinkResult{});
-    const auto& exchange = static_cast<const TReadExchange&>(driver.Exchange());
+    read.result = RunOnEventLoop(driver, progress, loop).value_or(LinkResult{});
+    const auto& exchange = static_cast<const ReadExchange&>(driver.exchange());
     read.image = exchange.ReceivedImage();
     read.modelCode = exchange.ReportedModelCode();
     return read;
 }
 
-bool ReportBackup(const TBackupResult& backup) {
+bool ReportBackup(const BackupResult& backup) {
     if (!backup.ok()) {
-        PrintError(TLanguage().BackupError.arg(backup.error));
+        PrintError(Language().BackupError.arg(backup.error));
         return false;
     }
     std::printf("Backup: %s\n", qPrintable(QDir::toNativeSeparators(backup.path)));
     return true;
 }
 
-int ReportLinkResult(const TLinkResult& result) {
-    const QString text = LinkResultText(TLanguage(), result);
+int ReportLinkResult(const LinkResult& result) {
+    const QString text = LinkResultText(Language(), result);
     if (result.ok()) {
         std::printf("%s\n", qPrintable(text));
         return exitcode::Ok;

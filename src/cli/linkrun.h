@@ -13,9 +13,9 @@
 
 // Progress of a transfer on standard error: a bar on a terminal, a line per quarter
 // otherwise. Begin() names the transfer ("Reading", "Writing"); End() closes its line.
-class TLinkProgress {
+class LinkProgress {
 public:
-    TLinkProgress();
+    LinkProgress();
     void Begin(const QString& what);
     void Show(int done, int total);
     void End();
@@ -31,26 +31,26 @@ private:
 // K904_LINK_TIMING_SCALE holds a number above 0 and below 1, by which the tool's own tests
 // shorten every wait against the virtual radio. Anything else there is ignored, so that a
 // stray value never gives a real radio less time than it needs.
-TLinkTimings ToolLinkTimings();
+LinkTimings ToolLinkTimings();
 
 // Opens `runner` and runs it once on `loop` until it gives its result, showing its
 // progress. Empty when the loop was ended otherwise (the caller quit it).
-std::optional<TLinkResult> RunOnEventLoop(TLinkRunner& runner, TLinkProgress& progress,
-                                          QEventLoop& loop);
+std::optional<LinkResult> RunOnEventLoop(LinkRunner& runner, LinkProgress& progress,
+                                         QEventLoop& loop);
 
 // A whole read of the radio: how it ended and, when it completed, the bytes as the radio
 // sent them and the model code it reported. `what` names the transfer for the progress.
-struct TRadioRead {
-    TLinkResult result;
+struct RadioRead {
+    LinkResult result;
     Image image{};
     QString modelCode;
 };
-TRadioRead ReadRadio(const TMacList& models, const TLinkSettings& settings, const QString& what);
+RadioRead ReadRadio(const MacList& models, const LinkSettings& settings, const QString& what);
 
 // Says where a read was kept as a backup on standard output, or why not on standard
 // error. False when no backup could be written.
-bool ReportBackup(const TBackupResult& backup);
+bool ReportBackup(const BackupResult& backup);
 
 // Prints the result's message: on standard output when it succeeded, on standard error
 // otherwise. Returns the exit code.
-int ReportLinkResult(const TLinkResult& result);
+int ReportLinkResult(const LinkResult& result);

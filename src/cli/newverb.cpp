@@ -26,10 +26,10 @@ int RunNew(const QStringList& args) {
         return *stop;
     if (auto stop = RejectPositionalArguments(parser, syntax)) return *stop;
 
-    const TCatalogue& catalogue = TCatalogue::BuiltIn();
-    const TMacType* model = parser.isSet(modelOption)
-                                ? catalogue.Models().FindByName(parser.value(modelOption))
-                                : catalogue.Models().Item(0);
+    const Catalogue& catalogue = Catalogue::BuiltIn();
+    const MacType* model = parser.isSet(modelOption)
+                               ? catalogue.Models().FindByName(parser.value(modelOption))
+                               : catalogue.Models().Item(0);
     if (!model)
         return UsageError(QStringLiteral("Unknown model: %1").arg(parser.value(modelOption)),
                           syntax);
@@ -39,9 +39,9 @@ int RunNew(const QStringList& args) {
                               .arg(model->Name, band, model->Bands.join(QStringLiteral(", "))),
                           syntax);
 
-    TRadioData data;
-    data.model = catalogue.WithModel(catalogue.FirstModel(), model->Code,
-                                     catalogue.Bands().CodeOf(band));
+    RadioData data;
+    data.model =
+        catalogue.WithModel(catalogue.FirstModel(), model->Code, catalogue.Bands().CodeOf(band));
     const QDateTime now = QDateTime::currentDateTime();
     BuildNewImage(data, now);
     return WriteVerbOutput(parser.value(outputOption), DataFileBytes(data, now))

@@ -31,16 +31,16 @@ int RunPrint(const QStringList& args) {
             RequireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
         return *stop;
 
-    TRadioData data;
+    RadioData data;
     QString languageFile;
-    TLanguage messages;
+    Language messages;
     if (parser.isSet(languageOption)) {
         languageFile = LanguageFilePath(ProgramDir(), parser.value(languageOption));
-        const TFileResult read = LoadMessages(messages, languageFile);
+        const FileResult read = LoadMessages(messages, languageFile);
         if (!read.ok()) {
             PrintError(QStringLiteral("Language file %1: %2")
                            .arg(QDir::toNativeSeparators(languageFile),
-                                DescribeFileResult(read, TLanguage())));
+                                DescribeFileResult(read, Language())));
             return exitcode::Failure;
         }
     }
@@ -52,8 +52,8 @@ int RunPrint(const QStringList& args) {
                    DescribeDataFileResult(opened, messages));
         return exitcode::Failure;
     }
-    TPrintTables tables;
-    FillPrintTables(tables, data, messages, TWindowTexts(languageFile));
+    PrintTables tables;
+    FillPrintTables(tables, data, messages, WindowTexts(languageFile));
     const QByteArray pdf = ReportPdfBytes(tables, QDateTime::currentDateTime());
     if (pdf.isEmpty()) {
         PrintError(QStringLiteral("The pages could not be drawn."));

@@ -27,18 +27,18 @@ int RunRead(const QStringList& args) {
         return *stop;
     if (auto stop = RejectPositionalArguments(parser, syntax)) return *stop;
 
-    const TCatalogue& catalogue = TCatalogue::BuiltIn();
-    TRadioData data;
+    const Catalogue& catalogue = Catalogue::BuiltIn();
+    RadioData data;
     data.model = catalogue.FirstModel();
     const QDateTime now = QDateTime::currentDateTime();
     BuildNewImage(data, now);
 
-    const TLinkSettings settings{parser.value(portOption), catalogue.BaudRate(), ToolLinkTimings()};
-    const TRadioRead read = ReadRadio(catalogue.Models(), settings, QStringLiteral("Reading"));
+    const LinkSettings settings{parser.value(portOption), catalogue.BaudRate(), ToolLinkTimings()};
+    const RadioRead read = ReadRadio(catalogue.Models(), settings, QStringLiteral("Reading"));
     if (!read.result.ok()) return ReportLinkResult(read.result);
     const int status = ReportLinkResult(read.result);
     ReportBackup(KeepBackup(catalogue.Bands(), read.image, read.modelCode, now));
-    TDocument document(data);
+    Document document(data);
     document.TakeRadioImage(read.image, read.modelCode);
     if (!WriteVerbOutput(parser.value(outputOption), DataFileBytes(document.Data(), now)))
         return exitcode::Failure;

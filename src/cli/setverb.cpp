@@ -30,9 +30,9 @@ int RunSet(const QStringList& args) {
                 RequireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
             return *stop;
     const QString input = positional.first();
-    TRadioData data;
+    RadioData data;
     if (!OpenVerbDataFile(data, input)) return exitcode::Failure;
-    const TAssignmentOutcome outcome = ApplyAssignments(data, positional.mid(1));
+    const AssignmentOutcome outcome = ApplyAssignments(data, positional.mid(1));
     if (!outcome.ok()) {
         PrintError(outcome.error);
         return exitcode::Failure;

@@ -33,27 +33,25 @@ int RunWrite(const QStringList& args) {
     if (parser.positionalArguments().size() != 1)
         return UsageError(QStringLiteral("Give exactly one data file."), syntax);
 
-    TRadioData data;
+    RadioData data;
     if (!OpenVerbDataFile(data, parser.positionalArguments().first())) return exitcode::Failure;
-    const TLanguage language;
+    const Language language;
     const bool force = parser.isSet(forceOption);
 
-    TWritePipeline pipeline(
-        data, {parser.value(portOption), TCatalogue::BuiltIn().BaudRate(), ToolLinkTimings()});
+    WritePipeline pipeline(
+        data, {parser.value(portOption), Catalogue::BuiltIn().BaudRate(), ToolLinkTimings()});
     pipeline.SetOptions({parser.isSet(checkOption), parser.isSet(verifyOption)});
-    TLinkProgress progress;
+    LinkProgress progress;
     QEventLoop loop;
-    QObject::connect(
-        &pipeline, &TWritePipeline::stepStarted, &loop, [&](TWritePipeline::Step step) {
-            static const QString names[] = {QStringLiteral("Checking"), QStringLiteral("Writing"),
-                                            QStringLiteral("Verifying")};
-            progress.Begin(names[int(step)]);
-        });
-    QObject::connect(&pipeline, &TWritePipeline::backupKept, &loop,
-                     [&](const TBackupResult& backup) {
-                         progress.End();
-                         ReportBackup(backup);
-                     });
+    QObject::connect(&pipeline, &WritePipeline::stepStarted, &loop, [&](WritePipeline::Step step) {
+        static const QString names[] = {QStringLiteral("Checking"), QStringLiteral("Writing"),
+                                        QStringLiteral("Verifying")};
+        progress.Begin(names[int(step)]);
+    });
+    QObject::connect(&pipeline, &WritePipeline::backupKept, &loop, [&](const BackupResult& backup) {
+        progress.End();
+        ReportBackup(backup);
+    });
     pipeline.confirmOtherRadio = [&](const QString& radioKind, const QString& documentKind) {
         const QString text = language.CheckRadio.arg(radioKind, documentKind);
         if (!force) {
@@ -63,9 +61,9 @@ int RunWrite(const QStringList& args) {
         PrintError(text + QStringLiteral(" Writing it all the same (--force)."));
         return true;
     };
-    QObject::connect(&pipeline, &TWritePipeline::declined, &loop, &QEventLoop::quit);
+    QObject::connect(&pipeline, &WritePipeline::declined, &loop, &QEventLoop::quit);
 
-    const std::optional<TLinkResult> result = RunOnEventLoop(pipeline, progress, loop);
+    const std::optional<LinkResult> result = RunOnEventLoop(pipeline, progress, loop);
     // declined: nothing was written
     if (!result) return exitcode::Failure;
     return ReportLinkResult(*result);

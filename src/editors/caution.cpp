@@ -7,9 +7,9 @@
 
 #include <QRegularExpression>
 
-void ShowCaution(const TLanguage& messages, const QString& key, const QString& detail) {
+void ShowCaution(const Language& messages, const QString& key, const QString& detail) {
     if (key.isEmpty()) return;
-    for (const TLanguage::Entry& entry : TLanguage::Entries)
+    for (const Language::Entry& entry : Language::Entries)
         if (key == QLatin1String(entry.key)) {
             QString text = messages.*entry.field;
             if (!detail.isEmpty()) text += u'\n' + detail;
@@ -18,8 +18,8 @@ void ShowCaution(const TLanguage& messages, const QString& key, const QString& d
         }
 }
 
-void ShowChangeCaution(const TLanguage& messages, const TChannelChange& change,
-                       const QString& typed, const BandLimits& band, const QString& invalidKey) {
+void ShowChangeCaution(const Language& messages, const ChannelChange& change, const QString& typed,
+                       const BandLimits& band, const QString& invalidKey) {
     if (change.message == u"ErrRange") {
         ShowCaution(messages, change.message,
                     messages.RangeStored.arg(FormatFrequency(band.lower),
@@ -31,12 +31,12 @@ void ShowChangeCaution(const TLanguage& messages, const TChannelChange& change,
     }
 }
 
-QString SnapNote(const TLanguage& messages, const TChannelChange& change, const QString& typed) {
-    if (change.outcome != TChannelChange::Snapped) return {};
+QString SnapNote(const Language& messages, const ChannelChange& change, const QString& typed) {
+    if (change.outcome != ChannelChange::Snapped) return {};
     return messages.Snapped.arg(typed.trimmed(), change.text);
 }
 
-QString ChannelStepName(const QString& caption, const TLanguage& messages, int channel) {
+QString ChannelStepName(const QString& caption, const Language& messages, int channel) {
     // the unit in brackets and the accelerator mark belong to the label, not to the name
     static const QRegularExpression unit(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$"));
     QString name = caption;

@@ -13,18 +13,18 @@ ChannelField FieldOf(int column) {
     case TxTone:
         return FieldTxTone;
     default: {
-        const TChannelFlag* flag = ChannelFlagOfColumn(column);
+        const ChannelFlag* flag = ChannelFlagOfColumn(column);
         return flag ? flag->field : FieldNone;
     }
     }
 }
 
-bool FlagBit(const TChannel& channel, int column) {
+bool FlagBit(const Channel& channel, int column) {
     return ChannelFlagOf(channel, FieldOf(column));
 }
 
 QString WordList(int column) {
-    const TChannelFlag* flag = ChannelFlagOfColumn(column);
+    const ChannelFlag* flag = ChannelFlagOfColumn(column);
     return flag ? QLatin1String(flag->wordList) : QString();
 }
 

@@ -50,7 +50,7 @@ static_assert(ChannelFlagOfColumn(Power)->field == FieldPower &&
 
 ChannelField FieldOf(int column);
 // The stored bit of a flag column.
-bool FlagBit(const TChannel& channel, int column);
+bool FlagBit(const Channel& channel, int column);
 // The language-file list of a flag column's words; empty for other columns.
 QString WordList(int column);
 } // namespace chcol

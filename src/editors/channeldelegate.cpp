@@ -7,24 +7,23 @@
 #include <QLineEdit>
 #include <QPointer>
 
-QWidget* TChannelDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                        const QModelIndex& index) const {
+QWidget* ChannelDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const {
     Q_UNUSED(option);
     const int column = index.column();
     if (chcol::IsFrequency(column)) {
         auto* edit = new QLineEdit(parent);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setFrame(false);
-        TKeyFilter::Frequency(edit);
+        KeyFilter::Frequency(edit);
         return edit;
     }
-    const auto* model = qobject_cast<const TChannelTableModel*>(index.model());
+    const auto* model = qobject_cast<const ChannelTableModel*>(index.model());
     if (!model) return nullptr;
     if (chcol::IsTone(column)) {
-        auto* box = new TToneBox(parent);
+        auto* box = new ToneBox(parent);
         box->setItemText(0, model->Texts().noTone);
-        connect(box, &TToneBox::pickRequested, this,
-                [this, box] { Q_EMIT pickToneRequested(box); });
+        connect(box, &ToneBox::pickRequested, this, [this, box] { Q_EMIT pickToneRequested(box); });
         return box;
     }
     auto* box = new QComboBox(parent);
@@ -34,8 +33,8 @@ QWidget* TChannelDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         box, &QComboBox::activated, this,
         [this, editor = QPointer<QComboBox>(box)] {
             if (!editor) return;
-            Q_EMIT const_cast<TChannelDelegate*>(this)->commitData(editor);
-            Q_EMIT const_cast<TChannelDelegate*>(this)->closeEditor(editor);
+            Q_EMIT const_cast<ChannelDelegate*>(this)->commitData(editor);
+            Q_EMIT const_cast<ChannelDelegate*>(this)->closeEditor(editor);
         },
         Qt::QueuedConnection);
     return box;
@@ -46,10 +45,10 @@ namespace {
 constexpr auto kShownValue = "shownValue";
 } // namespace
 
-void TChannelDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+void ChannelDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     const QVariant value = index.data(Qt::EditRole);
     editor->setProperty(kShownValue, value);
-    if (auto* tone = qobject_cast<TToneBox*>(editor)) {
+    if (auto* tone = qobject_cast<ToneBox*>(editor)) {
         tone->setCurrentText(value.toString());
         tone->lineEdit()->setModified(false);
         // what the user types replaces the tone shown
@@ -62,10 +61,10 @@ void TChannelDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     }
 }
 
-void TChannelDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                    const QModelIndex& index) const {
+void ChannelDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                   const QModelIndex& index) const {
     const QVariant shown = editor->property(kShownValue);
-    if (auto* tone = qobject_cast<TToneBox*>(editor)) {
+    if (auto* tone = qobject_cast<ToneBox*>(editor)) {
         if (tone->currentText() != shown.toString()) model->setData(index, tone->currentText());
     } else if (auto* box = qobject_cast<QComboBox*>(editor)) {
         if (box->currentIndex() != shown.toInt()) model->setData(index, box->currentIndex());

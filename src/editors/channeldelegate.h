@@ -5,7 +5,7 @@
 // The in-cell editors of the channel table: a text field for the frequencies, a tone box
 // for the tones and a fixed list for each flag. A fixed list commits as soon as the user
 // picks an entry (from the list, with a first letter or an arrow key).
-class TChannelDelegate : public QStyledItemDelegate {
+class ChannelDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;

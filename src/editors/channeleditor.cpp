@@ -33,14 +33,14 @@ enum LabelIndex { LChannel, LRx, LTx, LRxTone, LTxTone, LFirstList };
 const ChannelField kListFlags[] = {FieldNarrow, FieldPower, FieldPttId, FieldEpilogue};
 const ChannelField kCheckFlags[] = {FieldScanAdd, FieldBusyLock, FieldCompander, FieldScrambler};
 
-QComboBox* flagList(QWidget* parent, const TChannelFlag& flag) {
+QComboBox* flagList(QWidget* parent, const ChannelFlag& flag) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QLatin1String(flag.editorKey));
     box->addItems({QLatin1String(flag.off), QLatin1String(flag.on)});
     return box;
 }
 
-QCheckBox* flagCheck(QWidget* parent, const TChannelFlag& flag) {
+QCheckBox* flagCheck(QWidget* parent, const ChannelFlag& flag) {
     auto* box = new QCheckBox(QLatin1String(flag.title), parent);
     box->setObjectName(QLatin1String(flag.editorKey));
     return box;
@@ -50,7 +50,7 @@ QLineEdit* frequencyEdit(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TKeyFilter::Frequency(edit);
+    KeyFilter::Frequency(edit);
     return edit;
 }
 
@@ -59,39 +59,39 @@ constexpr auto kLoadedTone = "loadedTone";
 
 } // namespace
 
-TChannelEditor::TChannelEditor(TEditorHost& host, QWidget* parent) : TEditorWindow(host, parent) {
+ChannelEditor::ChannelEditor(EditorHost& host, QWidget* parent) : EditorWindow(host, parent) {
     setObjectName(QLatin1String(langkey::ChannelEditor));
     setWindowTitle(QStringLiteral("Channel Edit"));
     BuildComponents();
     loading_ = true;
     if (host_.Translating()) TranslateForm(this, host_.LanguageFile(), true);
-    channelSpin_->setRange(1, qBound(1, host_.Document().Model().channelCount, addr::MaxChannels));
+    channelSpin_->setRange(1, qBound(1, host_.document().Model().channelCount, addr::MaxChannels));
     loading_ = false;
-    connect(&host_.Document(), &TDocument::bytesChanged, this,
-            &TChannelEditor::ReloadWhenOwnRecordChanged);
-    connect(&host_.Document(), &TDocument::replaced, this, [this] {
+    connect(&host_.document(), &Document::bytesChanged, this,
+            &ChannelEditor::ReloadWhenOwnRecordChanged);
+    connect(&host_.document(), &Document::replaced, this, [this] {
         // another model may have another number of channels
         loading_ = true;
         channelSpin_->setRange(1,
-                               qBound(1, host_.Document().Model().channelCount, addr::MaxChannels));
+                               qBound(1, host_.document().Model().channelCount, addr::MaxChannels));
         loading_ = false;
         LoadChannel();
     });
-    connect(&host_.Selection(), &TChannelSelection::currentChanged, this,
-            &TChannelEditor::LoadChannel);
+    connect(&host_.Selection(), &ChannelSelection::currentChanged, this,
+            &ChannelEditor::LoadChannel);
     LoadChannel();
 }
 
-TChannelEditor::~TChannelEditor() = default;
+ChannelEditor::~ChannelEditor() = default;
 
-QLabel* TChannelEditor::AddLabel(const char* name, const QString& text) {
+QLabel* ChannelEditor::AddLabel(const char* name, const QString& text) {
     auto* label = new QLabel(text, channelPage_);
     label->setObjectName(QLatin1String(name));
     labels_ << label;
     return label;
 }
 
-void TChannelEditor::BuildComponents() {
+void ChannelEditor::BuildComponents() {
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("cxChInfo"));
     channelPage_ = new QWidget(tabs_);
@@ -99,13 +99,13 @@ void TChannelEditor::BuildComponents() {
     tabs_->addTab(channelPage_, QStringLiteral("Information"));
     QWidget* page = channelPage_;
 
-    channelSpin_ = new TChannelSpin(page);
+    channelSpin_ = new ChannelSpin(page);
     channelSpin_->setObjectName(QStringLiteral("sexd"));
     rxFrequencyEdit_ = frequencyEdit(page, "eRx");
     txFrequencyEdit_ = frequencyEdit(page, "eTX");
-    rxToneBox_ = new TToneBox(page);
+    rxToneBox_ = new ToneBox(page);
     rxToneBox_->setObjectName(QStringLiteral("cxRxDcts"));
-    txToneBox_ = new TToneBox(page);
+    txToneBox_ = new ToneBox(page);
     txToneBox_->setObjectName(QStringLiteral("cxTxDcts"));
     for (ChannelField field : kListFlags)
         flagLists_.insert(field, flagList(page, *ChannelFlagOfField(field)));
@@ -160,14 +160,14 @@ void TChannelEditor::BuildComponents() {
         else
             close();
     });
-    connect(channelSpin_, &QSpinBox::valueChanged, this, &TChannelEditor::ShowChosenChannel);
-    connect(rxFrequencyEdit_, &QLineEdit::editingFinished, this, &TChannelEditor::StoreRxFrequency);
-    connect(txFrequencyEdit_, &QLineEdit::editingFinished, this, &TChannelEditor::StoreTxFrequency);
-    for (TToneBox* box : {rxToneBox_, txToneBox_}) {
+    connect(channelSpin_, &QSpinBox::valueChanged, this, &ChannelEditor::ShowChosenChannel);
+    connect(rxFrequencyEdit_, &QLineEdit::editingFinished, this, &ChannelEditor::StoreRxFrequency);
+    connect(txFrequencyEdit_, &QLineEdit::editingFinished, this, &ChannelEditor::StoreTxFrequency);
+    for (ToneBox* box : {rxToneBox_, txToneBox_}) {
         connect(box->lineEdit(), &QLineEdit::editingFinished, this,
                 [this, box] { StoreTone(box); });
         connect(box, &QComboBox::activated, this, [this, box] { StoreTone(box); });
-        connect(box, &TToneBox::pickRequested, this, [this, box] { PickTone(box); });
+        connect(box, &ToneBox::pickRequested, this, [this, box] { PickTone(box); });
     }
     // the entry index of the lists is the bit as the radio stores it
     int label = LFirstList;
@@ -186,22 +186,22 @@ void TChannelEditor::BuildComponents() {
     }
 }
 
-void TChannelEditor::showEvent(QShowEvent* event) {
-    TEditorWindow::showEvent(event);
+void ChannelEditor::showEvent(QShowEvent* event) {
+    EditorWindow::showEvent(event);
     if (placed_) return;
     placed_ = true;
     if (QWidget* frame = parentWidget()) frame->move(20, 20);
 }
 
-int TChannelEditor::Channel() const {
+int ChannelEditor::currentChannel() const {
     return host_.Selection().Current();
 }
 
-BandLimits TChannelEditor::Band() const {
-    return {host_.Document().Model().bandLower, host_.Document().Model().bandUpper};
+BandLimits ChannelEditor::Band() const {
+    return {host_.document().Model().bandLower, host_.document().Model().bandUpper};
 }
 
-void TChannelEditor::EnableChannelControls(bool on) {
+void ChannelEditor::EnableChannelControls(bool on) {
     for (QWidget* control :
          std::initializer_list<QWidget*>{txFrequencyEdit_, rxToneBox_, txToneBox_})
         control->setEnabled(on);
@@ -211,12 +211,12 @@ void TChannelEditor::EnableChannelControls(bool on) {
         check->setEnabled(on);
 }
 
-void TChannelEditor::ShowChannel(const TChannel& channel) {
+void ChannelEditor::ShowChannel(const Channel& channel) {
     rxFrequencyEdit_->setText(FrequencyText(channel.RxFreq));
     txFrequencyEdit_->setText(FrequencyText(channel.TxFreq));
     rxToneBox_->SetToneText(channel.RxTone);
     txToneBox_->SetToneText(channel.TxFreq ? channel.TxTone : QString());
-    for (TToneBox* box : {rxToneBox_, txToneBox_})
+    for (ToneBox* box : {rxToneBox_, txToneBox_})
         box->setProperty(kLoadedTone, box->currentText());
     for (auto it = flagLists_.cbegin(); it != flagLists_.cend(); ++it)
         it.value()->setCurrentIndex(ChannelFlagOf(channel, it.key()) ? 1 : 0);
@@ -224,14 +224,15 @@ void TChannelEditor::ShowChannel(const TChannel& channel) {
         it.value()->setChecked(ChannelFeatureOn(channel, *ChannelFlagOfField(it.key())));
 }
 
-void TChannelEditor::LoadChannel() {
+void ChannelEditor::LoadChannel() {
     loading_ = true;
-    const int channel = qBound(channelSpin_->minimum(), Channel(), channelSpin_->maximum());
+    const int channel = qBound(channelSpin_->minimum(), currentChannel(), channelSpin_->maximum());
     channelSpin_->setValue(channel);
-    TChannel decoded;
-    const bool inUse = DecodeChannel(std::span(host_.Document().image())
-                                         .subspan(addr::channel(channel), addr::ChannelRecordSize),
-                                     decoded);
+    Channel decoded;
+    const bool inUse =
+        DecodeChannel(std::span(host_.document().image())
+                          .subspan(addr::ChannelRecord(channel), addr::ChannelRecordSize),
+                      decoded);
     EnableChannelControls(inUse);
     if (inUse) {
         ShowChannel(decoded);
@@ -244,51 +245,52 @@ void TChannelEditor::LoadChannel() {
     loading_ = false;
 }
 
-void TChannelEditor::ReloadWhenOwnRecordChanged(int address, int size) {
-    const int record = addr::channel(Channel());
+void ChannelEditor::ReloadWhenOwnRecordChanged(int address, int size) {
+    const int record = addr::ChannelRecord(currentChannel());
     if (address < record + addr::ChannelRecordSize && address + size > record) LoadChannel();
 }
 
-void TChannelEditor::ShowChosenChannel(int value) {
+void ChannelEditor::ShowChosenChannel(int value) {
     if (loading_) return;
     // the other views and this window follow the selection
     host_.Selection().Select(value);
 }
 
-void TChannelEditor::Store(const TChannelChange& change, const QString& caption) {
-    host_.Document().Apply(change.edit(),
+void ChannelEditor::Store(const ChannelChange& change, const QString& caption) {
+    host_.document().Apply(change.edit(),
                            ChannelStepName(caption, host_.Messages(), change.channel));
 }
 
-void TChannelEditor::StoreRxFrequency() {
+void ChannelEditor::StoreRxFrequency() {
     if (loading_ || !rxFrequencyEdit_->isModified()) return;
     rxFrequencyEdit_->setModified(false);
     const QString text = rxFrequencyEdit_->text();
-    Finish(TypeRxFrequency(host_.Document().image(), Channel(), text, Band()), text,
+    Finish(TypeRxFrequency(host_.document().image(), currentChannel(), text, Band()), text,
            labels_[LRx]->text());
 }
 
-void TChannelEditor::StoreTxFrequency() {
+void ChannelEditor::StoreTxFrequency() {
     if (loading_ || !txFrequencyEdit_->isModified()) return;
     txFrequencyEdit_->setModified(false);
     const QString text = txFrequencyEdit_->text();
-    const TChannelChange change = SetTxFrequency(host_.Document().image(), Channel(), text, Band());
+    const ChannelChange change =
+        SetTxFrequency(host_.document().image(), currentChannel(), text, Band());
     Finish(change, text, labels_[LTx]->text());
     // the next thing a dealer sets for a channel with both frequencies is its tone
     if (!change.refused() && change.frequency) rxToneBox_->setFocus();
 }
 
-void TChannelEditor::StoreTone(TToneBox* box) {
+void ChannelEditor::StoreTone(ToneBox* box) {
     if (loading_ || box->currentText() == box->property(kLoadedTone).toString()) return;
     const ChannelField field = box == rxToneBox_ ? FieldRxTone : FieldTxTone;
     const QString typed = box->currentText();
-    const TChannelChange change =
-        SetTone(host_.Document().image(), Channel(), field, box->ToneText());
+    const ChannelChange change =
+        SetTone(host_.document().image(), currentChannel(), field, box->ToneText());
     Finish(change, typed, labels_[field == FieldRxTone ? LRxTone : LTxTone]->text());
 }
 
-void TChannelEditor::Finish(const TChannelChange& change, const QString& typed,
-                            const QString& caption) {
+void ChannelEditor::Finish(const ChannelChange& change, const QString& typed,
+                           const QString& caption) {
     if (!change.refused()) Store(change, caption);
     // the controls show the channel as stored ("25" became "30.0") or as it was (a text
     // that means nothing is refused)
@@ -298,15 +300,15 @@ void TChannelEditor::Finish(const TChannelChange& change, const QString& typed,
         host_.ShowStatusNote(note);
 }
 
-void TChannelEditor::StoreFlag(ChannelField field, bool bit, const QString& caption) {
+void ChannelEditor::StoreFlag(ChannelField field, bool bit, const QString& caption) {
     if (loading_) return;
-    const TChannelChange change = SetFlag(host_.Document().image(), Channel(), field, bit);
+    const ChannelChange change = SetFlag(host_.document().image(), currentChannel(), field, bit);
     if (!change.refused()) Store(change, caption);
 }
 
-void TChannelEditor::PickTone(TToneBox* box) {
+void ChannelEditor::PickTone(ToneBox* box) {
     if (!box->isEnabled()) return;
-    TTonePicker picker(host_.LanguageFile(), host_.Translating(), this);
+    TonePicker picker(host_.LanguageFile(), host_.Translating(), this);
     picker.exec();
     if (picker.SelectedTone().isEmpty()) return;
     box->setCurrentText(picker.SelectedTone());

@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-TChannelGrid::TChannelGrid(QWidget* parent) : QTableView(parent) {
+ChannelGrid::ChannelGrid(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
@@ -27,14 +27,14 @@ TChannelGrid::TChannelGrid(QWidget* parent) : QTableView(parent) {
     });
 }
 
-void TChannelGrid::OpenEditor(const QModelIndex& index, bool dropDown) {
+void ChannelGrid::OpenEditor(const QModelIndex& index, bool dropDown) {
     setCurrentIndex(index);
     if (!edit(index, EditKeyPressed, nullptr)) return;
     auto* box = qobject_cast<QComboBox*>(indexWidget(index));
     if (box && dropDown) box->showPopup();
 }
 
-void TChannelGrid::EndEditing() {
+void ChannelGrid::EndEditing() {
     if (state() != EditingState) return;
     if (QWidget* editor = indexWidget(currentIndex())) {
         commitData(editor);
@@ -42,13 +42,13 @@ void TChannelGrid::EndEditing() {
     }
 }
 
-void TChannelGrid::CancelEditing() {
+void ChannelGrid::CancelEditing() {
     if (state() != EditingState) return;
     if (QWidget* editor = indexWidget(currentIndex()))
         closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
-void TChannelGrid::keyPressEvent(QKeyEvent* event) {
+void ChannelGrid::keyPressEvent(QKeyEvent* event) {
     const QModelIndex current = currentIndex();
     if (state() != EditingState && current.isValid()) {
         const int key = event->key();
@@ -68,7 +68,7 @@ void TChannelGrid::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
-void TChannelGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+void ChannelGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (!chcol::IsTone(index.column())) {
         QTableView::mouseDoubleClickEvent(event);
@@ -79,7 +79,7 @@ void TChannelGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     Q_EMIT toneDoubleClicked(index);
 }
 
-void TChannelGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+void ChannelGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     // a fixed list may commit twice (picked, then Enter): the second close finds nothing
     if (state() != EditingState) return;
     // Enter in a cell: the next row, as a dealer fills in one column after the other
@@ -88,7 +88,7 @@ void TChannelGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
     if (down) moveDown();
 }
 
-void TChannelGrid::moveDown() {
+void ChannelGrid::moveDown() {
     const QModelIndex current = currentIndex();
     const QModelIndex below = current.sibling(current.row() + 1, current.column());
     if (below.isValid()) setCurrentIndex(below);

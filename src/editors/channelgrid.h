@@ -6,10 +6,10 @@
 // keys and Tab move, a digit starts typing a frequency, Enter commits and goes down a
 // row, and on a selector cell Enter, F2 or Alt+Down opens its list. A click opens the
 // cell's editor at once.
-class TChannelGrid : public QTableView {
+class ChannelGrid : public QTableView {
     Q_OBJECT
 public:
-    explicit TChannelGrid(QWidget* parent = nullptr);
+    explicit ChannelGrid(QWidget* parent = nullptr);
 
     // Commits what is being typed in a cell and closes the cell's editor.
     void EndEditing();

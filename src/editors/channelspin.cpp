@@ -1,11 +1,11 @@
 #include "channelspin.h"
 
-TChannelSpin::TChannelSpin(QWidget* parent) : QSpinBox(parent) {
+ChannelSpin::ChannelSpin(QWidget* parent) : QSpinBox(parent) {
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     setKeyboardTracking(false);
 }
 
-QValidator::State TChannelSpin::validate(QString& input, int& pos) const {
+QValidator::State ChannelSpin::validate(QString& input, int& pos) const {
     Q_UNUSED(pos);
     if (input.isEmpty()) return QValidator::Intermediate;
     bool ok = false;
@@ -16,7 +16,7 @@ QValidator::State TChannelSpin::validate(QString& input, int& pos) const {
                                                     : QValidator::Intermediate;
 }
 
-void TChannelSpin::fixup(QString& input) const {
+void ChannelSpin::fixup(QString& input) const {
     bool ok = false;
     const int value = input.toInt(&ok);
     input = QString::number(ok ? qBound(minimum(), value, maximum()) : this->value());

@@ -9,32 +9,32 @@
 #include <QApplication>
 #include <QPalette>
 
-TChannelTableModel::TChannelTableModel(TDocument& document, const TLanguage& messages,
-                                       TChannelTexts texts, QObject* parent)
+ChannelTableModel::ChannelTableModel(Document& document, const Language& messages,
+                                     ChannelTexts texts, QObject* parent)
     : QAbstractTableModel(parent), document_(document), messages_(messages),
       texts_(std::move(texts)) {
-    connect(&document_, &TDocument::bytesChanged, this, &TChannelTableModel::bytesChanged);
-    connect(&document_, &TDocument::replaced, this, [this] {
+    connect(&document_, &Document::bytesChanged, this, &ChannelTableModel::bytesChanged);
+    connect(&document_, &Document::replaced, this, [this] {
         beginResetModel();
         endResetModel();
     });
 }
 
-int TChannelTableModel::rowCount(const QModelIndex& parent) const {
+int ChannelTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : qBound(0, document_.Model().channelCount, addr::MaxChannels);
 }
 
-int TChannelTableModel::columnCount(const QModelIndex& parent) const {
+int ChannelTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : chcol::Count;
 }
 
-bool TChannelTableModel::decode(int row, TChannel& channel) const {
+bool ChannelTableModel::decode(int row, Channel& channel) const {
     const auto record = std::span(document_.image())
-                            .subspan(addr::channel(ChannelOf(row)), addr::ChannelRecordSize);
+                            .subspan(addr::ChannelRecord(ChannelOf(row)), addr::ChannelRecordSize);
     return DecodeChannel(record, channel);
 }
 
-QVariant TChannelTableModel::data(const QModelIndex& index, int role) const {
+QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const int column = index.column();
     if (role == Qt::TextAlignmentRole)
@@ -44,7 +44,7 @@ QVariant TChannelTableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     if (column == chcol::Number) return QString::number(ChannelOf(index.row()));
 
-    TChannel channel;
+    Channel channel;
     if (!decode(index.row(), channel))
         return role == Qt::EditRole ? QVariant(QString()) : QVariant();
     const QString& none = texts_.noTone;
@@ -65,7 +65,7 @@ QVariant TChannelTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant TChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return texts_.titles.value(section);
     if (orientation == Qt::Vertical && role == Qt::DisplayRole)
@@ -73,12 +73,12 @@ QVariant TChannelTableModel::headerData(int section, Qt::Orientation orientation
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-Qt::ItemFlags TChannelTableModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     const Qt::ItemFlags base = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const int column = index.column();
     if (column == chcol::RxFreq) return base | Qt::ItemIsEditable;
-    TChannel channel;
+    Channel channel;
     // a row without a channel takes nothing but its RX frequency, and the TX tone needs
     // a TX frequency
     if (column == chcol::Number || !decode(index.row(), channel)) return base;
@@ -86,18 +86,18 @@ Qt::ItemFlags TChannelTableModel::flags(const QModelIndex& index) const {
     return base | Qt::ItemIsEditable;
 }
 
-BandLimits TChannelTableModel::Band() const {
+BandLimits ChannelTableModel::Band() const {
     return {document_.Model().bandLower, document_.Model().bandUpper};
 }
 
-bool TChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     const Image& image = document_.image();
     const int channel = ChannelOf(index.row());
     const int column = index.column();
     const BandLimits band = Band();
-    TChannelChange change;
+    ChannelChange change;
     if (column == chcol::RxFreq) {
         change = SetRxFrequency(image, channel, value.toString(), band);
     } else if (column == chcol::TxFreq) {
@@ -120,7 +120,7 @@ bool TChannelTableModel::setData(const QModelIndex& index, const QVariant& value
     return true;
 }
 
-void TChannelTableModel::bytesChanged(int address, int size) {
+void ChannelTableModel::bytesChanged(int address, int size) {
     const int first = qMax(1, address / addr::ChannelRecordSize);
     const int last = qMin(rowCount(), (address + size - 1) / addr::ChannelRecordSize);
     if (first > last) return;

@@ -8,12 +8,12 @@
 #include <QHash>
 #include <QStringList>
 
-class TDocument;
-struct TChannelChange;
-class TLanguage;
+class Document;
+struct ChannelChange;
+class Language;
 
 // The texts the channel table shows, in the current language.
-struct TChannelTexts {
+struct ChannelTexts {
     QStringList titles;                        // one per column
     QString noTone;                            // the tone cells' word for no tone
     QHash<QString, QStringList> flagWordLists; // a flag column's words, by chcol::WordList
@@ -29,11 +29,11 @@ struct TChannelTexts {
 //
 // The edit role of a frequency or tone cell is its text; of a flag cell the entry index
 // of its selector (the stored bit).
-class TChannelTableModel : public QAbstractTableModel {
+class ChannelTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    TChannelTableModel(TDocument& document, const TLanguage& messages, TChannelTexts texts,
-                       QObject* parent = nullptr);
+    ChannelTableModel(Document& document, const Language& messages, ChannelTexts texts,
+                      QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -42,22 +42,22 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    const TChannelTexts& Texts() const { return texts_; }
+    const ChannelTexts& Texts() const { return texts_; }
     BandLimits Band() const;
     // The channel (from 1) a row shows.
     static int ChannelOf(int row) { return row + 1; }
 
 Q_SIGNALS:
     // A committed text was refused or replaced: what the user is told, with what was typed.
-    void caution(const TChannelChange& change, const QString& typed);
+    void caution(const ChannelChange& change, const QString& typed);
     // A committed frequency was moved onto the raster: the status bar note.
     void note(const QString& text);
 
 private:
     void bytesChanged(int address, int size);
-    bool decode(int row, TChannel& channel) const;
+    bool decode(int row, Channel& channel) const;
 
-    TDocument& document_;
-    const TLanguage& messages_;
-    TChannelTexts texts_;
+    Document& document_;
+    const Language& messages_;
+    ChannelTexts texts_;
 };

@@ -5,39 +5,28 @@
 #include "channelgrid.h"
 #include "channeltablemodel.h"
 #include "editorhost.h"
-#include "tonebox.h"
 #include "tonepicker.h"
 
 #include "i18n/languagekeys.h"
 #include "i18nui/translate.h"
 #include "model/catalogue.h"
+#include "model/channel.h"
 #include "model/channelflags.h"
 #include "model/channelops.h"
 #include "model/channelselection.h"
 #include "model/document.h"
 
 #include <QHeaderView>
-#include <QLabel>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
-// The titles of the columns before the flag columns; the flag columns take theirs from
-// the channel flag table.
-const char* const kLeadingTitles[] = {"No.", "RX Frequency", "TX Frequency", "QT/DQT Dec",
-                                      "QT/DQT Enc"};
 // Widths in pixels (-1 hides the column) and kinds (1 left, 2 centre, 3 right) of the
 // columns.
 const int kWidths[chcol::Count] = {50, 80, 80, 80, 80, 60, 60, 60, -1, -1, 60, 60, 60};
 const int kKinds[chcol::Count] = {2, 3, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2};
-
-QString englishTitle(int column) {
-    if (column < int(std::size(kLeadingTitles))) return QLatin1String(kLeadingTitles[column]);
-    return QLatin1String(ChannelFlagOfColumn(column)->title);
-}
 
 Qt::Alignment alignmentOfKind(int kind) {
     switch (kind) {
@@ -50,68 +39,55 @@ Qt::Alignment alignmentOfKind(int kind) {
     }
 }
 
-QComboBox* hiddenList(QWidget* parent, const char* name, const QStringList& items) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->addItems(items);
-    box->hide();
-    return box;
-}
-
-QStringList entriesOf(const QComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
-
 } // namespace
 
-TChannelTableWindow::TChannelTableWindow(TEditorHost& host, QWidget* parent)
-    : TEditorWindow(host, parent) {
+ChannelTableWindow::ChannelTableWindow(EditorHost& host, QWidget* parent)
+    : EditorWindow(host, parent) {
     setObjectName(QLatin1String(langkey::ChannelTable));
     setWindowTitle(QStringLiteral("Channel Information"));
-    BuildComponents();
-    if (host_.Translating()) TranslateForm(this, host_.LanguageFile(), true);
-    // the grid compares tone texts with the tone boxes' first entry, whatever the language
-    noToneLabel_->setText(rxToneWords_->itemText(0));
+    BuildDesignTexts();
+    BuildGrid();
+    if (host_.Translating()) {
+        LanguageFileSource source(host_.LanguageFile());
+        Translate(source);
+    }
     BuildColumns();
 }
 
-TChannelTableWindow::~TChannelTableWindow() {
+ChannelTableWindow::~ChannelTableWindow() {
     // a cell left open would commit into a model that is going
     grid_->CancelEditing();
 }
 
-void TChannelTableWindow::BuildComponents() {
-    // the hidden lists carry the texts the language file translates with the window
-    columnLayoutList_ = new QListWidget(this);
-    columnLayoutList_->setObjectName(QLatin1String(langkey::ColumnTitles));
+void ChannelTableWindow::BuildDesignTexts() {
     for (int c = 0; c < chcol::Count; ++c)
-        columnLayoutList_->addItem(englishTitle(c));
+        columnLayout_ << QLatin1String(ChannelColumnTitle(c));
     for (int width : kWidths)
-        columnLayoutList_->addItem(QString::number(width));
+        columnLayout_ << QString::number(width);
     for (int kind : kKinds)
-        columnLayoutList_->addItem(QString::number(kind));
-    columnLayoutList_->hide();
-    noToneLabel_ = new QLabel(QStringLiteral("None"), this);
-    noToneLabel_->setObjectName(QStringLiteral("lNone"));
-    noToneLabel_->hide();
-    rxToneWords_ = new TToneBox(this);
-    rxToneWords_->setObjectName(QLatin1String(langkey::RxToneWords));
-    rxToneWords_->hide();
-    txToneWords_ = new TToneBox(this);
-    txToneWords_->setObjectName(QLatin1String(langkey::TxToneWords));
-    txToneWords_->hide();
-    for (const TChannelFlag& flag : ChannelFlags()) {
-        const QString list = QLatin1String(flag.wordList);
-        if (!flagWordLists_.contains(list))
-            flagWordLists_.insert(
-                list,
-                hiddenList(this, flag.wordList, {QLatin1String(flag.off), QLatin1String(flag.on)}));
-    }
+        columnLayout_ << QString::number(kind);
+    noTone_ = ToneChoiceList().value(0);
+    for (const ChannelFlag& flag : ChannelFlags())
+        flagWords_.insert(QLatin1String(flag.wordList),
+                          {QLatin1String(flag.off), QLatin1String(flag.on)});
+}
 
-    grid_ = new TChannelGrid(this);
+void ChannelTableWindow::Translate(TextSource& source) {
+    TranslateForm(this, source, true);
+    const QString section = objectName();
+    columnLayout_ =
+        TranslatedEntries(source, section, QLatin1String(langkey::ColumnTitles), columnLayout_);
+    // the grid compares tone texts with the tone boxes' first entry, whatever the language;
+    // the printout reads the TX column's word on its own
+    noTone_ =
+        TranslatedEntries(source, section, QLatin1String(langkey::RxToneWords), {noTone_}).value(0);
+    TranslatedEntries(source, section, QLatin1String(langkey::TxToneWords), {noTone_});
+    for (auto it = flagWords_.begin(); it != flagWords_.end(); ++it)
+        it.value() = TranslatedEntries(source, section, it.key(), it.value());
+}
+
+void ChannelTableWindow::BuildGrid() {
+    grid_ = new ChannelGrid(this);
     grid_->setObjectName(QStringLiteral("gvData"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -119,32 +95,30 @@ void TChannelTableWindow::BuildComponents() {
     setFocusProxy(grid_);
 }
 
-void TChannelTableWindow::BuildColumns() {
-    const int n = columnLayoutList_->count() / 3;
-    TChannelTexts texts;
+void ChannelTableWindow::BuildColumns() {
+    const int n = int(columnLayout_.size()) / 3;
+    ChannelTexts texts;
     QList<int> widths;
     for (int c = 0; c < n; ++c) {
-        texts.titles << columnLayoutList_->item(c)->text();
-        widths << columnLayoutList_->item(n + c)->text().trimmed().toInt();
-        texts.alignments << alignmentOfKind(
-            columnLayoutList_->item(2 * n + c)->text().trimmed().toInt());
+        texts.titles << columnLayout_[c];
+        widths << columnLayout_[n + c].trimmed().toInt();
+        texts.alignments << alignmentOfKind(columnLayout_[2 * n + c].trimmed().toInt());
     }
-    texts.noTone = noToneLabel_->text();
-    for (auto it = flagWordLists_.cbegin(); it != flagWordLists_.cend(); ++it)
-        texts.flagWordLists.insert(it.key(), entriesOf(it.value()));
+    texts.noTone = noTone_;
+    texts.flagWordLists = flagWords_;
 
-    model_ = new TChannelTableModel(host_.Document(), host_.Messages(), texts, this);
-    connect(model_, &TChannelTableModel::caution, this,
-            [this](const TChannelChange& change, const QString& typed) {
+    model_ = new ChannelTableModel(host_.document(), host_.Messages(), texts, this);
+    connect(model_, &ChannelTableModel::caution, this,
+            [this](const ChannelChange& change, const QString& typed) {
                 // later: the message box must not open inside the cell editor's commit
                 QTimer::singleShot(0, this, [this, change, typed] {
                     ShowChangeCaution(host_.Messages(), change, typed, model_->Band());
                 });
             });
-    connect(model_, &TChannelTableModel::note, this,
+    connect(model_, &ChannelTableModel::note, this,
             [this](const QString& text) { host_.ShowStatusNote(text); });
-    auto* delegate = new TChannelDelegate(grid_);
-    connect(delegate, &TChannelDelegate::pickToneRequested, this, [this] {
+    auto* delegate = new ChannelDelegate(grid_);
+    connect(delegate, &ChannelDelegate::pickToneRequested, this, [this] {
         const QModelIndex index = grid_->currentIndex();
         grid_->CancelEditing();
         PickTone(index);
@@ -152,19 +126,19 @@ void TChannelTableWindow::BuildColumns() {
     grid_->setItemDelegate(delegate);
     grid_->setModel(model_);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TChannelTableWindow::SelectRowChannel);
-    connect(grid_, &TChannelGrid::toneDoubleClicked, this, &TChannelTableWindow::PickTone);
+            &ChannelTableWindow::SelectRowChannel);
+    connect(grid_, &ChannelGrid::toneDoubleClicked, this, &ChannelTableWindow::PickTone);
     // the row follows the channel picked elsewhere, and comes back after the table was
     // filled again from a new image
     const auto showCurrentChannel = [this] {
         const int channel = host_.Selection().Current();
         const QModelIndex current = grid_->currentIndex();
-        if (current.isValid() && TChannelTableModel::ChannelOf(current.row()) == channel) return;
+        if (current.isValid() && ChannelTableModel::ChannelOf(current.row()) == channel) return;
         const int column = current.isValid() ? current.column() : int(chcol::RxFreq);
         grid_->setCurrentIndex(model_->index(channel - 1, column));
     };
-    connect(&host_.Selection(), &TChannelSelection::currentChanged, this, showCurrentChannel);
-    connect(&host_.Document(), &TDocument::replaced, this, showCurrentChannel);
+    connect(&host_.Selection(), &ChannelSelection::currentChanged, this, showCurrentChannel);
+    connect(&host_.document(), &Document::replaced, this, showCurrentChannel);
 
     // the widths of the list are a minimum: a title in a larger font or another language
     // still fits
@@ -184,31 +158,30 @@ void TChannelTableWindow::BuildColumns() {
     grid_->setCurrentIndex(current.isValid() ? current : model_->index(0, chcol::RxFreq));
 }
 
-QSize TChannelTableWindow::sizeHint() const {
-    return preferred_.isValid() ? preferred_ : TEditorWindow::sizeHint();
+QSize ChannelTableWindow::sizeHint() const {
+    return preferred_.isValid() ? preferred_ : EditorWindow::sizeHint();
 }
 
-void TChannelTableWindow::showEvent(QShowEvent* event) {
-    TEditorWindow::showEvent(event);
+void ChannelTableWindow::showEvent(QShowEvent* event) {
+    EditorWindow::showEvent(event);
     if (placed_) return;
     placed_ = true;
     if (QWidget* frame = parentWidget()) frame->move(20, 20);
     grid_->setFocus();
 }
 
-void TChannelTableWindow::EndInCellEditing() {
+void ChannelTableWindow::EndInCellEditing() {
     grid_->EndEditing();
 }
 
-void TChannelTableWindow::PickTone(const QModelIndex& index) {
+void ChannelTableWindow::PickTone(const QModelIndex& index) {
     if (!(model_->flags(index) & Qt::ItemIsEditable)) return;
-    TTonePicker picker(host_.LanguageFile(), host_.Translating(), this);
+    TonePicker picker(host_.LanguageFile(), host_.Translating(), this);
     picker.exec();
     if (!picker.SelectedTone().isEmpty()) model_->setData(index, picker.SelectedTone());
 }
 
-void TChannelTableWindow::SelectRowChannel(const QModelIndex& current,
-                                           const QModelIndex& previous) {
+void ChannelTableWindow::SelectRowChannel(const QModelIndex& current, const QModelIndex& previous) {
     if (!current.isValid() || current.row() == previous.row()) return;
-    host_.Selection().Select(TChannelTableModel::ChannelOf(current.row()));
+    host_.Selection().Select(ChannelTableModel::ChannelOf(current.row()));
 }

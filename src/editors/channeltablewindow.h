@@ -3,52 +3,52 @@
 #include "editorwindow.h"
 
 #include <QHash>
+#include <QStringList>
 
-class QComboBox;
-class QLabel;
-class QListWidget;
-class TChannelGrid;
-class TChannelTableModel;
-class TToneBox;
+class ChannelGrid;
+class ChannelTableModel;
+class TextSource;
 
 // The channel table ("Channel Information"): every channel of the radio as one row, each
 // cell edited in place and stored at once as one undo step. Titles, widths and alignment
 // of the columns come from the translatable list BColText (titles, then widths, then
-// kinds 1 left / 2 centre / 3 right; a width of -1 hides the column). The hidden
-// selectors hold the entries the cells pick from, so that the language file translates
-// them with the window.
-class TChannelTableWindow : public TEditorWindow {
+// kinds 1 left / 2 centre / 3 right; a width of -1 hides the column); the words the flag
+// cells pick from and the tone cells' "None" are translated with the window.
+class ChannelTableWindow : public EditorWindow {
     Q_OBJECT
 public:
-    explicit TChannelTableWindow(TEditorHost& host, QWidget* parent = nullptr);
-    ~TChannelTableWindow() override;
+    explicit ChannelTableWindow(EditorHost& host, QWidget* parent = nullptr);
+    ~ChannelTableWindow() override;
 
     void EndInCellEditing() override;
 
-    TChannelGrid* Grid() const { return grid_; }
-    TChannelTableModel* Model() const { return model_; }
+    ChannelGrid* Grid() const { return grid_; }
+    ChannelTableModel* Model() const { return model_; }
 
     // Offers the tone picker for a tone cell and stores the tone picked.
     void PickTone(const QModelIndex& index);
 
     QSize sizeHint() const override;
 
+    // Reads the window's texts (caption, column layout, cell words) from `source`; the
+    // columns take them when the window is built.
+    void Translate(TextSource& source);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildComponents();
+    void BuildDesignTexts();
+    void BuildGrid();
     void BuildColumns();
     // Makes the channel of the current row the current channel.
     void SelectRowChannel(const QModelIndex& current, const QModelIndex& previous);
 
-    QListWidget* columnLayoutList_ = nullptr;
-    QLabel* noToneLabel_ = nullptr;
-    TToneBox* rxToneWords_ = nullptr;
-    TToneBox* txToneWords_ = nullptr;
-    QHash<QString, QComboBox*> flagWordLists_; // by the language file's list name
-    TChannelGrid* grid_ = nullptr;
-    TChannelTableModel* model_ = nullptr;
+    QStringList columnLayout_; // titles, widths, kinds
+    QString noTone_;
+    QHash<QString, QStringList> flagWords_; // by the language file's list name
+    ChannelGrid* grid_ = nullptr;
+    ChannelTableModel* model_ = nullptr;
     QSize preferred_;
     bool placed_ = false;
 };

@@ -1,9 +1,9 @@
 #include "characterfilter.h"
 
-TCharacterFilter::TCharacterFilter(Accept accept, int capacity, bool upperCase, QObject* parent)
+CharacterFilter::CharacterFilter(Accept accept, int capacity, bool upperCase, QObject* parent)
     : QValidator(parent), accept_(std::move(accept)), capacity_(capacity), upperCase_(upperCase) {}
 
-QValidator::State TCharacterFilter::validate(QString& input, int& pos) const {
+QValidator::State CharacterFilter::validate(QString& input, int& pos) const {
     QString kept;
     int cursor = 0;
     for (int i = 0; i < input.size(); ++i) {

@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-TDtmfWindow::TDtmfWindow(TEditorHost& host) : TSettingsWindow(host, langkey::Dtmf, "DTMF") {
+DtmfWindow::DtmfWindow(EditorHost& host) : SettingsWindow(host, langkey::Dtmf, "DTMF") {
     auto* pttFrame = new QGroupBox(QStringLiteral("PTT ID"), this);
     pttFrame->setObjectName(QStringLiteral("GroupPttId"));
     QLabel* lPttID = AddLabel("LPttID", "PTT ID");
@@ -63,7 +63,7 @@ TDtmfWindow::TDtmfWindow(TEditorHost& host) : TSettingsWindow(host, langkey::Dtm
     encodeFrame->hide();
 
     // the enabling follows the PTT ID mode while loading too
-    connect(pttIdBox_, &QComboBox::currentIndexChanged, this, &TDtmfWindow::UpdateEnabling);
+    connect(pttIdBox_, &QComboBox::currentIndexChanged, this, &DtmfWindow::UpdateEnabling);
     const int labelWidth = qMax(lPttID->sizeHint().width(), lStunType->sizeHint().width());
     pttGrid->setColumnMinimumWidth(0, labelWidth);
     stunGrid->setColumnMinimumWidth(0, labelWidth);
@@ -75,34 +75,34 @@ TDtmfWindow::TDtmfWindow(TEditorHost& host) : TSettingsWindow(host, langkey::Dtm
     LayOut(controls);
 }
 
-QLineEdit* TDtmfWindow::AddCodeEdit(const char* name, const char* setting, QLabel* label) {
-    const TSetting& s = *FindSetting(QLatin1String(setting));
+QLineEdit* DtmfWindow::AddCodeEdit(const char* name, const char* setting, QLabel* label) {
+    const Setting& s = *FindSetting(QLatin1String(setting));
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(name));
-    edit->setValidator(new TCharacterFilter(&IsDtmfCharacter, s.capacity, true, edit));
+    edit->setValidator(new CharacterFilter(&IsDtmfCharacter, s.capacity, true, edit));
     label->setBuddy(edit);
     Watch(s.address, 1);
     Watch(s.digits, (s.capacity + 1) / 2);
     codes_.push_back({edit, &s});
     connect(edit, &QLineEdit::textChanged, this, [this, &s, label](const QString& text) {
-        if (!IsLoading()) Store(StoreDtmfCode(host_.Document().image(), s, text), label->text());
+        if (!IsLoading()) Store(StoreDtmfCode(host_.document().image(), s, text), label->text());
     });
     return edit;
 }
 
-void TDtmfWindow::LoadFields() {
-    const Image& image = host_.Document().image();
+void DtmfWindow::LoadFields() {
+    const Image& image = host_.document().image();
     for (const Code& c : codes_) {
         c.edit->setText(SettingText(image, *c.setting));
     }
 }
 
-void TDtmfWindow::Loaded() {
+void DtmfWindow::Loaded() {
     // the mode may be the one the selector already showed, which signals no change
     UpdateEnabling();
 }
 
-void TDtmfWindow::UpdateEnabling() {
+void DtmfWindow::UpdateEnabling() {
     const int mode = pttIdBox_->currentIndex(); // 0 BOT, 1 EOT, 2 BOTH
     startCodeEdit_->setEnabled(mode != 1);
     endCodeEdit_->setEnabled(mode != 0);

@@ -5,16 +5,16 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-struct TSetting;
+struct Setting;
 
 // DTMF: the PTT ID codes sent at the begin and the end of a transmission, the side tone,
 // and the stun function with its code. The speed and first-digit timings share the
 // signalling bytes; the window keeps them in hidden selectors and stores them with the
 // rest. Code edits take DTMF characters only, typed or pasted.
-class TDtmfWindow : public TSettingsWindow {
+class DtmfWindow : public SettingsWindow {
     Q_OBJECT
 public:
-    explicit TDtmfWindow(TEditorHost& host);
+    explicit DtmfWindow(EditorHost& host);
 
 protected:
     void LoadFields() override;
@@ -31,7 +31,7 @@ private:
     QLineEdit* endCodeEdit_;
     struct Code {
         QLineEdit* edit;
-        const TSetting* setting;
+        const Setting* setting;
     };
     std::vector<Code> codes_;
 };

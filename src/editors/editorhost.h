@@ -2,24 +2,24 @@
 
 #include <QString>
 
-class TCatalogue;
-class TChannelSelection;
-class TDocument;
-class TLanguage;
+class Catalogue;
+class ChannelSelection;
+class Document;
+class Language;
 
 // What an editor window needs from the program: the document, the current channel, the
 // message texts and the language file to translate itself from. Windows follow the
 // document and the selection by listening to them; none refreshes another.
-class TEditorHost {
+class EditorHost {
 public:
-    virtual ~TEditorHost() = default;
+    virtual ~EditorHost() = default;
     // The models, bands and start-up switches.
-    virtual const TCatalogue& Catalogue() const = 0;
+    virtual const Catalogue& catalogue() const = 0;
     // The image being edited: windows read it and change it only through it.
-    virtual TDocument& Document() = 0;
+    virtual Document& document() = 0;
     // The channel the channel windows and the navigation tree show.
-    virtual TChannelSelection& Selection() = 0;
-    virtual const TLanguage& Messages() const = 0;
+    virtual ChannelSelection& Selection() = 0;
+    virtual const Language& Messages() const = 0;
     // The current language file; windows translate themselves from it only while
     // Translating() (a language other than the built-in texts is chosen).
     virtual QString LanguageFile() const = 0;

@@ -2,16 +2,16 @@
 
 #include <QCloseEvent>
 
-TEditorWindow::~TEditorWindow() {
+EditorWindow::~EditorWindow() {
     StopReacting();
 }
 
-void TEditorWindow::StopReacting() {
+void EditorWindow::StopReacting() {
     for (QObject* control : findChildren<QObject*>())
         disconnect(control, nullptr, this, nullptr);
 }
 
-void TEditorWindow::closeEvent(QCloseEvent* event) {
+void EditorWindow::closeEvent(QCloseEvent* event) {
     // a text still being typed when the window closes is given up, not stored
     StopReacting();
     QWidget::closeEvent(event);

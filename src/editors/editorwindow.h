@@ -2,20 +2,20 @@
 
 #include <QWidget>
 
-class TEditorHost;
+class EditorHost;
 
 // The base of every editor window shown in the main window's document area. The main
 // window opens each kind at most once. A window keeps itself up to date by listening to
 // the document and the channel selection.
-class TEditorWindow : public QWidget {
+class EditorWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TEditorWindow(TEditorHost& host, QWidget* parent = nullptr)
+    explicit EditorWindow(EditorHost& host, QWidget* parent = nullptr)
         : QWidget(parent), host_(host) {}
     // The controls go with the window, and a field losing the focus then must not store
     // into a window that is half gone (nor ask a main window that is going for its
     // document): the window stops listening to its controls before they are destroyed.
-    ~TEditorWindow() override;
+    ~EditorWindow() override;
 
     // From now on no control of the window stores anything: it is closing or going away.
     void StopReacting();
@@ -28,5 +28,5 @@ protected:
     // Closing, the window stops reacting to its controls.
     void closeEvent(QCloseEvent* event) override;
 
-    TEditorHost& host_;
+    EditorHost& host_;
 };

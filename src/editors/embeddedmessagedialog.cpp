@@ -22,20 +22,20 @@ bool isMessageCharacter(QChar c) {
 QLineEdit* line(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
-    edit->setValidator(new TCharacterFilter(&isMessageCharacter, kLineLength, false, edit));
+    edit->setValidator(new CharacterFilter(&isMessageCharacter, kLineLength, false, edit));
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(kLineLength, u'W')) / 2);
     return edit;
 }
 
 } // namespace
 
-TEmbeddedMessageDialog::TEmbeddedMessageDialog(const QString& languageFile, QWidget* parent)
+EmbeddedMessageDialog::EmbeddedMessageDialog(const QString& languageFile, QWidget* parent)
     : QDialog(parent), languageFile_(languageFile) {
     setObjectName(QLatin1String(langkey::EmbeddedMessage));
     setWindowTitle(QStringLiteral("Embedded Message"));
     firstLineEdit_ = line(this, "edEMA");
     secondLineEdit_ = line(this, "edEMB");
-    const TOkCancelButtons buttons = MakeOkCancelButtons(this);
+    const OkCancelButtons buttons = MakeOkCancelButtons(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 12);
     layout->setSpacing(8);
@@ -48,7 +48,7 @@ TEmbeddedMessageDialog::TEmbeddedMessageDialog(const QString& languageFile, QWid
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TEmbeddedMessageDialog::showEvent(QShowEvent* event) {
+void EmbeddedMessageDialog::showEvent(QShowEvent* event) {
     if (!languageFile_.isEmpty()) TranslateForm(this, languageFile_, true);
     QDialog::showEvent(event);
 }

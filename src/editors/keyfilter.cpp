@@ -10,7 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-TKeyFilter::TKeyFilter(QLineEdit* edit, const QString& letters)
+KeyFilter::KeyFilter(QLineEdit* edit, const QString& letters)
     : QObject(edit), edit_(edit), letters_(letters) {
     edit->installEventFilter(this);
     // an editable selector keeps the focus itself and hands the keys to its edit
@@ -20,19 +20,19 @@ TKeyFilter::TKeyFilter(QLineEdit* edit, const QString& letters)
     edit->setAcceptDrops(false);
 }
 
-void TKeyFilter::Frequency(QLineEdit* edit) {
-    new TKeyFilter(edit, {});
+void KeyFilter::Frequency(QLineEdit* edit) {
+    new KeyFilter(edit, {});
 }
 
-void TKeyFilter::Tone(QLineEdit* edit) {
-    new TKeyFilter(edit, QStringLiteral("DINdin"));
+void KeyFilter::Tone(QLineEdit* edit) {
+    new KeyFilter(edit, QStringLiteral("DINdin"));
 }
 
-bool TKeyFilter::Passes(QChar c) const {
+bool KeyFilter::Passes(QChar c) const {
     return c.isDigit() || c == u'.' || letters_.contains(c);
 }
 
-QString TKeyFilter::Filtered(const QString& text) const {
+QString KeyFilter::Filtered(const QString& text) const {
     QString kept;
     for (QChar c : text) {
         if (c == u',') c = u'.';
@@ -41,7 +41,7 @@ QString TKeyFilter::Filtered(const QString& text) const {
     return kept;
 }
 
-void TKeyFilter::Paste(const QString& text) {
+void KeyFilter::Paste(const QString& text) {
     if (edit_->isReadOnly()) return;
     const QString trimmed = QString(text).replace(u',', u'.').trimmed();
     if (trimmed.isEmpty()) return;
@@ -51,7 +51,7 @@ void TKeyFilter::Paste(const QString& text) {
     edit_->insert(Filtered(trimmed) == trimmed ? trimmed : QString(text).trimmed());
 }
 
-bool TKeyFilter::keyPressed(const QKeyEvent& key) {
+bool KeyFilter::keyPressed(const QKeyEvent& key) {
     if (key.matches(QKeySequence::Paste)) {
         Paste(QGuiApplication::clipboard()->text());
         return true;
@@ -68,7 +68,7 @@ bool TKeyFilter::keyPressed(const QKeyEvent& key) {
 }
 
 // The field's own menu, with its Paste going through the filter.
-void TKeyFilter::showMenu(const QPoint& globalPos) {
+void KeyFilter::showMenu(const QPoint& globalPos) {
     QMenu* menu = edit_->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // the item the field's own menu labels as its paste, in the toolkit's words
@@ -82,7 +82,7 @@ void TKeyFilter::showMenu(const QPoint& globalPos) {
     menu->popup(globalPos);
 }
 
-bool TKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (watched != edit_) {
         // the selector around the edit
         return event->type() == QEvent::KeyPress && keyPressed(*static_cast<QKeyEvent*>(event));

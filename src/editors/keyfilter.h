@@ -11,12 +11,12 @@ class QPoint;
 // either), the digits, "." and the given letters pass, every other typed character is
 // dropped. A paste (the paste key, the field's menu, the middle button) goes in whole,
 // blanks around it trimmed: as typed when every character passes, else as it is, for the
-// window to refuse when it is committed. Drops go on to the window. Keys without a character (arrows, Enter, Backspace, Escape) and the
-// other editing keys pass untouched.
-class TKeyFilter : public QObject {
+// window to refuse when it is committed. Drops go on to the window. Keys without a character
+// (arrows, Enter, Backspace, Escape) and the other editing keys pass untouched.
+class KeyFilter : public QObject {
     Q_OBJECT
 public:
-    TKeyFilter(QLineEdit* edit, const QString& letters);
+    KeyFilter(QLineEdit* edit, const QString& letters);
 
     // Frequencies: digits and "." only.
     static void Frequency(QLineEdit* edit);

@@ -16,12 +16,6 @@ namespace {
 // long press.
 constexpr char kLongPressList[] = "List_Long";
 
-void translateNames(QStringList& names, TTextSource& source, const QString& section,
-                    const char* list) {
-    for (int i = 0; i < names.size(); ++i)
-        names[i] = source.Text(section, QLatin1String(list) + u'.' + QString::number(i), names[i]);
-}
-
 void fillFrom(QComboBox* box, const QStringList& names) {
     box->clear();
     box->addItems(names);
@@ -29,8 +23,8 @@ void fillFrom(QComboBox* box, const QStringList& names) {
 
 } // namespace
 
-TKeyFunctionWindow::TKeyFunctionWindow(TEditorHost& host)
-    : TSettingsWindow(host, langkey::KeyFunctions, "Key Function"),
+KeyFunctionWindow::KeyFunctionWindow(EditorHost& host)
+    : SettingsWindow(host, langkey::KeyFunctions, "Key Function"),
       shortPressFunctions_(FindSetting(setting::Key1)->items),
       longPressFunctions_(FindSetting(setting::Key1)->items) {
     QLabel* lKey1 = AddLabel(langkey::Key1Label, "KEY-1");
@@ -54,13 +48,15 @@ TKeyFunctionWindow::TKeyFunctionWindow(TEditorHost& host)
     LayOut(grid);
 }
 
-void TKeyFunctionWindow::LoadFields() {
+void KeyFunctionWindow::LoadFields() {
     // the selectors are refilled with the translated function names
     fillFrom(key1Box_, shortPressFunctions_);
     fillFrom(key2Box_, longPressFunctions_);
 }
 
-void TKeyFunctionWindow::TranslateTexts(TTextSource& source) {
-    translateNames(shortPressFunctions_, source, objectName(), langkey::ShortPressList);
-    translateNames(longPressFunctions_, source, objectName(), kLongPressList);
+void KeyFunctionWindow::TranslateTexts(TextSource& source) {
+    shortPressFunctions_ = TranslatedEntries(
+        source, objectName(), QLatin1String(langkey::ShortPressList), shortPressFunctions_);
+    longPressFunctions_ =
+        TranslatedEntries(source, objectName(), QLatin1String(kLongPressList), longPressFunctions_);
 }

@@ -10,14 +10,14 @@ class QComboBox;
 // come from a list of its own in the language file, so that a language file may word the two keys'
 // entries differently while the stored indices stay the same. The long-press time has no
 // place in the radio's memory: it is offered, and forgotten when the window closes.
-class TKeyFunctionWindow : public TSettingsWindow {
+class KeyFunctionWindow : public SettingsWindow {
     Q_OBJECT
 public:
-    explicit TKeyFunctionWindow(TEditorHost& host);
+    explicit KeyFunctionWindow(EditorHost& host);
 
 protected:
     void LoadFields() override;
-    void TranslateTexts(TTextSource& source) override;
+    void TranslateTexts(TextSource& source) override;
 
 private:
     QStringList shortPressFunctions_;

@@ -30,8 +30,8 @@ void showItem(QComboBox* box, const QString& text) {
 
 } // namespace
 
-TModelChoiceDialog::TModelChoiceDialog(const TModelIdentity& current, const QString& languageFile,
-                                       QWidget* parent)
+ModelChoiceDialog::ModelChoiceDialog(const ModelIdentity& current, const QString& languageFile,
+                                     QWidget* parent)
     : QDialog(parent), current_(current), languageFile_(languageFile) {
     setObjectName(QLatin1String(langkey::ModelChoice));
     setWindowTitle(QStringLiteral("Model Information"));
@@ -43,7 +43,7 @@ TModelChoiceDialog::TModelChoiceDialog(const TModelIdentity& current, const QStr
     label2->setObjectName(QStringLiteral("Label2"));
     bandBox_ = selector(this, "cbPd");
     label2->setBuddy(bandBox_);
-    const TOkCancelButtons buttons = MakeOkCancelButtons(this);
+    const OkCancelButtons buttons = MakeOkCancelButtons(this);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
@@ -59,7 +59,7 @@ TModelChoiceDialog::TModelChoiceDialog(const TModelIdentity& current, const QStr
     layout->addLayout(buttons.row);
 
     connect(modelBox_, &QComboBox::currentIndexChanged, this,
-            &TModelChoiceDialog::ListBandsOfChosenModel);
+            &ModelChoiceDialog::ListBandsOfChosenModel);
     connect(buttons.ok, &QPushButton::clicked, this, [this] {
         confirmed_ = true;
         accept();
@@ -67,23 +67,23 @@ TModelChoiceDialog::TModelChoiceDialog(const TModelIdentity& current, const QStr
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString TModelChoiceDialog::ModelName() const {
+QString ModelChoiceDialog::ModelName() const {
     return modelBox_->currentText();
 }
 
-QString TModelChoiceDialog::BandText() const {
+QString ModelChoiceDialog::BandText() const {
     return bandBox_->currentText();
 }
 
-void TModelChoiceDialog::showEvent(QShowEvent* event) {
+void ModelChoiceDialog::showEvent(QShowEvent* event) {
     ShowCurrentModel();
     QDialog::showEvent(event);
 }
 
-void TModelChoiceDialog::ShowCurrentModel() {
+void ModelChoiceDialog::ShowCurrentModel() {
     if (!languageFile_.isEmpty()) TranslateForm(this, languageFile_, false);
     QStringList names;
-    TCatalogue::BuiltIn().Models().FillNames(names);
+    Catalogue::BuiltIn().Models().FillNames(names);
     modelBox_->clear();
     modelBox_->addItems(names);
     showItem(modelBox_, current_.name);
@@ -94,9 +94,9 @@ void TModelChoiceDialog::ShowCurrentModel() {
     setFixedSize(sizeHint());
 }
 
-void TModelChoiceDialog::ListBandsOfChosenModel() {
+void ModelChoiceDialog::ListBandsOfChosenModel() {
     bandBox_->clear();
-    const TMacType* entry = TCatalogue::BuiltIn().Models().FindByName(modelBox_->currentText());
+    const MacType* entry = Catalogue::BuiltIn().Models().FindByName(modelBox_->currentText());
     if (!entry) return;
     bandBox_->addItems(entry->Bands);
     showItem(bandBox_, entry->DefaultBand);

@@ -4,17 +4,17 @@
 
 class QComboBox;
 class QLabel;
-struct TModelIdentity;
+struct ModelIdentity;
 
 // Model Information: the user picks a radio model and one of its bands. The dialog changes
 // nothing itself; the caller reads Confirmed(), ModelName() and BandText() afterwards and
 // starts a new image for the choice.
-class TModelChoiceDialog : public QDialog {
+class ModelChoiceDialog : public QDialog {
     Q_OBJECT
 public:
     // Translated from `languageFile` when it is not empty.
-    TModelChoiceDialog(const TModelIdentity& current, const QString& languageFile,
-                       QWidget* parent = nullptr);
+    ModelChoiceDialog(const ModelIdentity& current, const QString& languageFile,
+                      QWidget* parent = nullptr);
 
     bool Confirmed() const { return confirmed_; }
     QString ModelName() const;
@@ -28,7 +28,7 @@ private:
     // The band list follows the model, opening on the model's default band.
     void ListBandsOfChosenModel();
 
-    const TModelIdentity& current_;
+    const ModelIdentity& current_;
     QString languageFile_;
     bool confirmed_ = false;
     QComboBox* modelBox_;

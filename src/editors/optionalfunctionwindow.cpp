@@ -8,8 +8,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
-TOptionalFunctionWindow::TOptionalFunctionWindow(TEditorHost& host)
-    : TSettingsWindow(host, langkey::OptionalFunctions, "Optional Function") {
+OptionalFunctionWindow::OptionalFunctionWindow(EditorHost& host)
+    : SettingsWindow(host, langkey::OptionalFunctions, "Optional Function") {
     struct Row {
         const char* label;
         const char* text;

@@ -4,8 +4,8 @@
 
 // Optional Function: squelch, voice prompt, key tone, transmit inhibit on low or high
 // battery voltage, transmit time-out, battery save, incept alarm and the FM receiver.
-class TOptionalFunctionWindow : public TSettingsWindow {
+class OptionalFunctionWindow : public SettingsWindow {
     Q_OBJECT
 public:
-    explicit TOptionalFunctionWindow(TEditorHost& host);
+    explicit OptionalFunctionWindow(EditorHost& host);
 };

@@ -12,7 +12,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -33,8 +32,8 @@ void keep(const QString& text, std::array<quint8, kPasswordLength>& field) {
 
 } // namespace
 
-TPasswordWindow::TPasswordWindow(TEditorHost& host)
-    : TSettingsWindow(host, langkey::Password, "PassWord") {
+PasswordWindow::PasswordWindow(EditorHost& host)
+    : SettingsWindow(host, langkey::Password, "PassWord") {
     QLabel* loPasd = AddLabel("LoPasd", "PassWard");
     oldPasswordEdit_ = new QLineEdit(this);
     oldPasswordEdit_->setObjectName(QStringLiteral("cxoPasd"));
@@ -54,36 +53,32 @@ TPasswordWindow::TPasswordWindow(TEditorHost& host)
     AddRow(grid, lnPasd, newPasswordEdit_);
     grid->addWidget(noPasswordCheck_, 1, 2);
 
-    // the passwords are kept as they are typed, so Ok has nothing left to do
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    ok->hide();
-    LayOut(grid, ok);
+    LayOut(grid);
 
-    connect(noPasswordCheck_, &QCheckBox::toggled, this, &TPasswordWindow::UseNewPassword);
-    connect(oldPasswordEdit_, &QLineEdit::textChanged, this, &TPasswordWindow::StorePasswords);
-    connect(newPasswordEdit_, &QLineEdit::textChanged, this, &TPasswordWindow::StorePasswords);
+    connect(noPasswordCheck_, &QCheckBox::toggled, this, &PasswordWindow::UseNewPassword);
+    connect(oldPasswordEdit_, &QLineEdit::textChanged, this, &PasswordWindow::StorePasswords);
+    connect(newPasswordEdit_, &QLineEdit::textChanged, this, &PasswordWindow::StorePasswords);
 }
 
-void TPasswordWindow::LoadFields() {
-    const TPasswords& passwords = host_.Document().Passwords();
+void PasswordWindow::LoadFields() {
+    const Passwords& passwords = host_.document().passwords();
     oldPasswordEdit_->setText(shown(passwords.password));
     noPasswordCheck_->setChecked(passwords.newPasswordInUse);
     UseNewPassword(passwords.newPasswordInUse);
     if (passwords.newPasswordInUse) newPasswordEdit_->setText(shown(passwords.newPassword));
 }
 
-void TPasswordWindow::UseNewPassword(bool ticked) {
+void PasswordWindow::UseNewPassword(bool ticked) {
     newPasswordEdit_->setEnabled(ticked);
-    TPasswords passwords = host_.Document().Passwords();
+    Passwords passwords = host_.document().passwords();
     passwords.newPasswordInUse = ticked;
-    host_.Document().SetPasswords(passwords);
+    host_.document().SetPasswords(passwords);
 }
 
-void TPasswordWindow::StorePasswords() {
+void PasswordWindow::StorePasswords() {
     if (IsLoading()) return;
-    TPasswords passwords = host_.Document().Passwords();
+    Passwords passwords = host_.document().passwords();
     keep(oldPasswordEdit_->text(), passwords.password);
     if (passwords.newPasswordInUse) keep(newPasswordEdit_->text(), passwords.newPassword);
-    host_.Document().SetPasswords(passwords);
+    host_.document().SetPasswords(passwords);
 }

@@ -9,10 +9,10 @@ class QLineEdit;
 // beside the image, not in it: editing them is not an edit of the document, cannot be
 // undone and leaves nothing to save. The new password is used only while its box is
 // ticked.
-class TPasswordWindow : public TSettingsWindow {
+class PasswordWindow : public SettingsWindow {
     Q_OBJECT
 public:
-    explicit TPasswordWindow(TEditorHost& host);
+    explicit PasswordWindow(EditorHost& host);
 
 protected:
     void LoadFields() override;

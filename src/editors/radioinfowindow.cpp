@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -35,8 +34,8 @@ QString dateTimeAt(const Image& image, int address) {
 
 } // namespace
 
-TRadioInfoWindow::TRadioInfoWindow(TEditorHost& host)
-    : TSettingsWindow(host, langkey::RadioInformation, "Radio Information") {
+RadioInfoWindow::RadioInfoWindow(EditorHost& host)
+    : SettingsWindow(host, langkey::RadioInformation, "Radio Information") {
     QGridLayout* grid = NewGrid();
     grid->setColumnMinimumWidth(1, 220);
     modelEdit_ = AddField("cxModel", AddLabel(langkey::ModelLabel, "Model Type"), grid);
@@ -48,19 +47,15 @@ TRadioInfoWindow::TRadioInfoWindow(TEditorHost& host)
         AddField("cxLeaveTime", AddLabel("LLeaveTime", "Leave Factory Time"), grid);
     // any characters, shown in upper case; punctuation is kept but reads back as a space
     serialEdit_->setValidator(
-        new TCharacterFilter([](QChar) { return true; }, kSerialLength, true, serialEdit_));
-    connect(serialEdit_, &QLineEdit::textEdited, this, &TRadioInfoWindow::StoreSerial);
+        new CharacterFilter([](QChar) { return true; }, kSerialLength, true, serialEdit_));
+    connect(serialEdit_, &QLineEdit::textEdited, this, &RadioInfoWindow::StoreSerial);
     // the serial number, the write time and the leave-factory time end the image
     Watch(addr::SerialNumber, addr::ImageSize - addr::SerialNumber);
 
-    // the serial is stored as it is typed, so Ok has nothing left to do
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    ok->hide();
-    LayOut(grid, ok);
+    LayOut(grid);
 }
 
-QLineEdit* TRadioInfoWindow::AddField(const char* name, QLabel* label, QGridLayout* grid) {
+QLineEdit* RadioInfoWindow::AddField(const char* name, QLabel* label, QGridLayout* grid) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(name));
     showReadOnly(edit, true);
@@ -69,18 +64,18 @@ QLineEdit* TRadioInfoWindow::AddField(const char* name, QLabel* label, QGridLayo
     return edit;
 }
 
-void TRadioInfoWindow::LoadFields() {
-    const Image& image = host_.Document().image();
-    modelEdit_->setText(host_.Document().Model().name);
-    bandEdit_->setText(host_.Document().Model().bandText);
-    showReadOnly(serialEdit_, !host_.Catalogue().FactoryMode());
+void RadioInfoWindow::LoadFields() {
+    const Image& image = host_.document().image();
+    modelEdit_->setText(host_.document().Model().name);
+    bandEdit_->setText(host_.document().Model().bandText);
+    showReadOnly(serialEdit_, !host_.catalogue().FactoryMode());
     serialEdit_->setText(SettingText(image, *FindSetting(setting::Serial)));
     writeTimeEdit_->setText(dateTimeAt(image, addr::WriteTime));
     leaveFactoryTimeEdit_->setText(dateTimeAt(image, addr::LeaveFactoryTime));
 }
 
-void TRadioInfoWindow::StoreSerial(const QString& text) {
+void RadioInfoWindow::StoreSerial(const QString& text) {
     // only the factory gives radios their serial numbers
-    if (IsLoading() || !host_.Catalogue().FactoryMode()) return;
+    if (IsLoading() || !host_.catalogue().FactoryMode()) return;
     Store(::StoreSerial(*FindSetting(setting::Serial), text), serialLabel_->text());
 }

@@ -7,10 +7,10 @@ class QLineEdit;
 // Radio Information: the model and band the image is for, the serial number and the two
 // times the radio keeps (the last write, and when it left the factory). The serial number
 // can be edited only in factory mode.
-class TRadioInfoWindow : public TSettingsWindow {
+class RadioInfoWindow : public SettingsWindow {
     Q_OBJECT
 public:
-    explicit TRadioInfoWindow(TEditorHost& host);
+    explicit RadioInfoWindow(EditorHost& host);
 
 protected:
     void LoadFields() override;

@@ -20,24 +20,23 @@
 
 namespace {
 
-const TSetting& fmLower() {
+const Setting& fmLower() {
     return *FindSetting(setting::FmScanLower);
 }
-const TSetting& fmUpper() {
+const Setting& fmUpper() {
     return *FindSetting(setting::FmScanUpper);
 }
 
 // A bound as typed, read as every frequency is.
 std::optional<double> number(const QString& text) {
-    const TTypedFrequency typed = ParseFrequencyText(text);
-    if (typed.kind != TTypedFrequency::Number) return std::nullopt;
+    const TypedFrequency typed = ParseFrequencyText(text);
+    if (typed.kind != TypedFrequency::Number) return std::nullopt;
     return double(typed.tenHz) / kTenHzPerMHz;
 }
 
 } // namespace
 
-TScanWindow::TScanWindow(TEditorHost& host)
-    : TSettingsWindow(host, langkey::Scan, "Scan Information") {
+ScanWindow::ScanWindow(EditorHost& host) : SettingsWindow(host, langkey::Scan, "Scan Information") {
     auto* scanFrame = new QGroupBox(QStringLiteral("Scan Information"), this);
     scanFrame->setObjectName(QStringLiteral("GroupScan"));
     QLabel* lSpeed = AddLabel("LScanSpeed", "Scan Speed[ms]");
@@ -90,7 +89,7 @@ TScanWindow::TScanWindow(TEditorHost& host)
     LayOut(controls);
 }
 
-QLineEdit* TScanWindow::AddBoundEdit(const char* name) {
+QLineEdit* ScanWindow::AddBoundEdit(const char* name) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(name));
     edit->setAlignment(Qt::AlignCenter);
@@ -100,24 +99,24 @@ QLineEdit* TScanWindow::AddBoundEdit(const char* name) {
     return edit;
 }
 
-void TScanWindow::LoadFields() {
-    const Image& image = host_.Document().image();
+void ScanWindow::LoadFields() {
+    const Image& image = host_.document().image();
     fmLowerEdit_->setText(SettingText(image, fmLower()));
     fmUpperEdit_->setText(SettingText(image, fmUpper()));
 }
 
-double TScanWindow::Shown(const QLineEdit* edit, const TSetting& s) const {
-    return number(edit->text()).value_or(SettingText(host_.Document().image(), s).toDouble());
+double ScanWindow::Shown(const QLineEdit* edit, const Setting& s) const {
+    return number(edit->text()).value_or(SettingText(host_.document().image(), s).toDouble());
 }
 
-void TScanWindow::Validate(bool lowerBound) {
+void ScanWindow::Validate(bool lowerBound) {
     QLineEdit* edit = lowerBound ? fmLowerEdit_ : fmUpperEdit_;
     if (IsLoading() || !edit->isModified()) return;
     edit->setModified(false);
-    const TSetting& s = lowerBound ? fmLower() : fmUpper();
-    const QString kept = SettingText(host_.Document().image(), s);
+    const Setting& s = lowerBound ? fmLower() : fmUpper();
+    const QString kept = SettingText(host_.document().image(), s);
     const QString typed = edit->text().trimmed();
-    const TLanguage& messages = host_.Messages();
+    const Language& messages = host_.Messages();
     const std::optional<double> value = number(typed);
     if (!value) {
         edit->setText(kept);

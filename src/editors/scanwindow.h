@@ -4,15 +4,15 @@
 
 class QLabel;
 class QLineEdit;
-struct TSetting;
+struct Setting;
 
 // Scan Information: how the radio scans its channels, and the frequency range of the FM
 // broadcast receiver's scan. A bound typed into an FM edit is corrected when the user
 // leaves the edit or presses Enter, and the corrected bound is stored.
-class TScanWindow : public TSettingsWindow {
+class ScanWindow : public SettingsWindow {
     Q_OBJECT
 public:
-    explicit TScanWindow(TEditorHost& host);
+    explicit ScanWindow(EditorHost& host);
 
 protected:
     void LoadFields() override;
@@ -21,7 +21,7 @@ private:
     QLineEdit* AddBoundEdit(const char* name);
     // The bound as the edit shows it, or as the image holds it when the edit holds no
     // number.
-    double Shown(const QLineEdit* edit, const TSetting& s) const;
+    double Shown(const QLineEdit* edit, const Setting& s) const;
     // A bound the user changed and committed: corrected against the other bound and
     // stored. A text that is no number, or a bound that would equal the other one, is
     // put back to what the image keeps, with a message; nothing is stored.

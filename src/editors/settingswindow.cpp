@@ -16,24 +16,24 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TSettingsWindow::TSettingsWindow(TEditorHost& host, const char* objectName, const char* caption)
-    : TEditorWindow(host) {
+SettingsWindow::SettingsWindow(EditorHost& host, const char* objectName, const char* caption)
+    : EditorWindow(host) {
     setObjectName(QLatin1String(objectName));
     setWindowTitle(QLatin1String(caption));
-    connect(&host_.Document(), &TDocument::bytesChanged, this, &TSettingsWindow::BytesChanged);
+    connect(&host_.document(), &Document::bytesChanged, this, &SettingsWindow::BytesChanged);
     // New, Open, a read and another model keep the window open: it shows the new image
-    connect(&host_.Document(), &TDocument::replaced, this, &TSettingsWindow::Load);
+    connect(&host_.document(), &Document::replaced, this, &SettingsWindow::Load);
 }
 
-QLabel* TSettingsWindow::AddLabel(const char* name, const char* text) {
+QLabel* SettingsWindow::AddLabel(const char* name, const char* text) {
     auto* label = new QLabel(QLatin1String(text), this);
     label->setObjectName(QLatin1String(name));
     return label;
 }
 
-QComboBox* TSettingsWindow::AddSelector(const char* name, const char* setting, QLabel* label,
-                                        int tag) {
-    const TSetting* s = FindSetting(QLatin1String(setting));
+QComboBox* SettingsWindow::AddSelector(const char* name, const char* setting, QLabel* label,
+                                       int tag) {
+    const Setting* s = FindSetting(QLatin1String(setting));
     auto* box = new QComboBox(this);
     box->setObjectName(QLatin1String(name));
     box->addItems(s->items);
@@ -43,14 +43,14 @@ QComboBox* TSettingsWindow::AddSelector(const char* name, const char* setting, Q
     return box;
 }
 
-QCheckBox* TSettingsWindow::AddCheckBox(const char* name, const char* text, const char* setting) {
+QCheckBox* SettingsWindow::AddCheckBox(const char* name, const char* text, const char* setting) {
     auto* box = new QCheckBox(QLatin1String(text), this);
     box->setObjectName(QLatin1String(name));
     Bind({FindSetting(QLatin1String(setting)), nullptr, box, nullptr});
     return box;
 }
 
-void TSettingsWindow::Bind(const Bound& b) {
+void SettingsWindow::Bind(const Bound& b) {
     bound_.push_back(b);
     Watch(b.setting->address, 1);
     if (b.selector) {
@@ -64,7 +64,7 @@ void TSettingsWindow::Bind(const Bound& b) {
     }
 }
 
-void TSettingsWindow::LayOut(QLayout* controls, QPushButton* ok) {
+void SettingsWindow::LayOut(QLayout* controls) {
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("btnClose"));
     connect(close, &QPushButton::clicked, this, [this] {
@@ -76,7 +76,6 @@ void TSettingsWindow::LayOut(QLayout* controls, QPushButton* ok) {
     });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    if (ok) buttons->addWidget(ok);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 12);
@@ -86,7 +85,7 @@ void TSettingsWindow::LayOut(QLayout* controls, QPushButton* ok) {
     layout->addLayout(buttons);
 }
 
-QGridLayout* TSettingsWindow::NewGrid() {
+QGridLayout* SettingsWindow::NewGrid() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(8);
@@ -95,20 +94,20 @@ QGridLayout* TSettingsWindow::NewGrid() {
     return grid;
 }
 
-void TSettingsWindow::AddRow(QGridLayout* grid, QLabel* label, QWidget* control) {
+void SettingsWindow::AddRow(QGridLayout* grid, QLabel* label, QWidget* control) {
     const int row = grid->rowCount();
     grid->addWidget(label, row, 0);
     grid->addWidget(control, row, 1);
 }
 
-void TSettingsWindow::Watch(int address, int size) {
+void SettingsWindow::Watch(int address, int size) {
     watched_.push_back({address, size});
 }
 
-void TSettingsWindow::Load() {
+void SettingsWindow::Load() {
     loading_ = true;
     LoadFields();
-    const Image& image = host_.Document().image();
+    const Image& image = host_.document().image();
     for (const Bound& b : bound_) {
         const int index = SettingIndex(image, *b.setting);
         if (b.selector)
@@ -120,20 +119,20 @@ void TSettingsWindow::Load() {
     loading_ = false;
 }
 
-void TSettingsWindow::StoreBound(const Bound& b, int index) {
+void SettingsWindow::StoreBound(const Bound& b, int index) {
     const QString what = b.label ? b.label->text() : b.check->text();
-    Store(StoreSettingIndex(host_.Document().image(), *b.setting, index), what);
+    Store(StoreSettingIndex(host_.document().image(), *b.setting, index), what);
 }
 
-void TSettingsWindow::Store(const TImageEdit& edit, const QString& what) {
+void SettingsWindow::Store(const ImageEdit& edit, const QString& what) {
     // the controls already show what is being stored; reloading them now would move the
     // cursor of a field being typed in
     storing_ = true;
-    host_.Document().Apply(edit, QString(what).remove(u'&'));
+    host_.document().Apply(edit, QString(what).remove(u'&'));
     storing_ = false;
 }
 
-void TSettingsWindow::BytesChanged(int address, int size) {
+void SettingsWindow::BytesChanged(int address, int size) {
     if (storing_) return;
     for (const Range& r : watched_) {
         if (address < r.address + r.size && r.address < address + size) {
@@ -143,20 +142,20 @@ void TSettingsWindow::BytesChanged(int address, int size) {
     }
 }
 
-void TSettingsWindow::Translate(TTextSource& source) {
+void SettingsWindow::Translate(TextSource& source) {
     TranslateForm(this, source, true);
     TranslateTexts(source);
 }
 
-void TSettingsWindow::showEvent(QShowEvent* event) {
+void SettingsWindow::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
         if (host_.Translating()) {
-            TLanguageFileSource source(host_.LanguageFile());
+            LanguageFileSource source(host_.LanguageFile());
             Translate(source);
         }
         if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->move(20, 20);
     }
     Load();
-    TEditorWindow::showEvent(event);
+    EditorWindow::showEvent(event);
 }

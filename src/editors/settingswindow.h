@@ -12,9 +12,8 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLayout;
-class QPushButton;
-class TTextSource;
-struct TSetting;
+class TextSource;
+struct Setting;
 
 // The base of the general settings windows (keys, options, VOX, scan, DTMF, radio
 // information). A window binds its selectors and check boxes to rows of the settings
@@ -22,17 +21,17 @@ struct TSetting;
 // of one control as one undo step named after its label, and loads again when an undo or
 // a redo touches the bytes it shows. When first shown the window translates itself (with
 // a language selected) and places itself near the top left of the document area.
-class TSettingsWindow : public TEditorWindow {
+class SettingsWindow : public EditorWindow {
     Q_OBJECT
 public:
     // Fills the controls from the image; changes made meanwhile store nothing.
     void Load();
     // The window's texts from `source`: its components by their names, then the texts the
     // window keeps without a component.
-    void Translate(TTextSource& source);
+    void Translate(TextSource& source);
 
 protected:
-    TSettingsWindow(TEditorHost& host, const char* objectName, const char* caption);
+    SettingsWindow(EditorHost& host, const char* objectName, const char* caption);
 
     // A label with its component name and English text.
     QLabel* AddLabel(const char* name, const char* text);
@@ -41,8 +40,8 @@ protected:
     QComboBox* AddSelector(const char* name, const char* setting, QLabel* label, int tag = 0);
     // A check box for an on/off setting (item 1 = ticked).
     QCheckBox* AddCheckBox(const char* name, const char* text, const char* setting);
-    // The window's layout: the controls, and under them the buttons, "&Close" last.
-    void LayOut(QLayout* controls, QPushButton* ok = nullptr);
+    // The window's layout: the controls, and under them the "&Close" button.
+    void LayOut(QLayout* controls);
     // Bytes the window shows besides its bound controls, so that an undo reloads them.
     void Watch(int address, int size);
 
@@ -51,10 +50,10 @@ protected:
     // Runs after Load has filled every control, still under the loading guard.
     virtual void Loaded() {}
     // Translates the texts the window shows without a component of their own.
-    virtual void TranslateTexts(TTextSource& source) { Q_UNUSED(source); }
+    virtual void TranslateTexts(TextSource& source) { Q_UNUSED(source); }
     bool IsLoading() const { return loading_; }
     // One user change, undone as one step named `what` ("&" marks dropped).
-    void Store(const TImageEdit& edit, const QString& what);
+    void Store(const ImageEdit& edit, const QString& what);
 
     // Rows of a label left and its control right.
     static QGridLayout* NewGrid();
@@ -64,7 +63,7 @@ protected:
 
 private:
     struct Bound {
-        const TSetting* setting;
+        const Setting* setting;
         QComboBox* selector; // or
         QCheckBox* check;
         QLabel* label;

@@ -8,7 +8,7 @@
 #include <QEvent>
 #include <QLineEdit>
 
-TToneBox::TToneBox(QWidget* parent) : QComboBox(parent) {
+ToneBox::ToneBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // completing "2" to "203.5" would store a tone the user never typed
@@ -16,17 +16,17 @@ TToneBox::TToneBox(QWidget* parent) : QComboBox(parent) {
     setMaxVisibleItems(16);
     addItems(ToneChoiceList());
     SetTag(this, tag::FirstEntryOnly);
-    TKeyFilter::Tone(lineEdit());
+    KeyFilter::Tone(lineEdit());
     lineEdit()->installEventFilter(this);
 }
 
-QString TToneBox::ToneText() const {
+QString ToneBox::ToneText() const {
     const QString text = currentText().trimmed();
     // "d023n" is as good as "D023N" to the user; the radio's codes are upper case
     return text.isEmpty() || text == itemText(0) ? QString() : text.toUpper();
 }
 
-void TToneBox::SetToneText(const QString& tone) {
+void ToneBox::SetToneText(const QString& tone) {
     if (tone.isEmpty())
         setCurrentIndex(0);
     else
@@ -34,13 +34,13 @@ void TToneBox::SetToneText(const QString& tone) {
     lineEdit()->setModified(false);
 }
 
-void TToneBox::CopyEntries(const QComboBox& other) {
+void ToneBox::CopyEntries(const QComboBox& other) {
     clear();
     for (int i = 0; i < other.count(); ++i)
         addItem(other.itemText(i));
 }
 
-bool TToneBox::eventFilter(QObject* watched, QEvent* event) {
+bool ToneBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonDblClick) {
         Q_EMIT pickRequested();
         return true;
@@ -48,7 +48,7 @@ bool TToneBox::eventFilter(QObject* watched, QEvent* event) {
     return QComboBox::eventFilter(watched, event);
 }
 
-void TToneBox::mouseDoubleClickEvent(QMouseEvent* event) {
+void ToneBox::mouseDoubleClickEvent(QMouseEvent* event) {
     Q_UNUSED(event);
     Q_EMIT pickRequested();
 }

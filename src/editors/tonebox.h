@@ -6,10 +6,10 @@
 // any tone ("25", "d23n") which the channel operations then bring into a stored form.
 // Only the first entry is a word, so a language file translates that one alone.
 // Double-clicking it asks for the tone picker.
-class TToneBox : public QComboBox {
+class ToneBox : public QComboBox {
     Q_OBJECT
 public:
-    explicit TToneBox(QWidget* parent = nullptr);
+    explicit ToneBox(QWidget* parent = nullptr);
 
     // The tone as stored: empty for the first entry ("None" or its translation).
     QString ToneText() const;

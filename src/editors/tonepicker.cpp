@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QStackedLayout>
 #include <QTableWidget>
@@ -202,7 +201,7 @@ void fitToColumns(QTableWidget* table) {
 
 } // namespace
 
-TTonePicker::TTonePicker(const QString& languageFile, bool translate, QWidget* parent)
+TonePicker::TonePicker(const QString& languageFile, bool translate, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QLatin1String(langkey::TonePicker));
     setWindowTitle(QStringLiteral("Channel Tone Option"));
@@ -210,13 +209,21 @@ TTonePicker::TTonePicker(const QString& languageFile, bool translate, QWidget* p
                    Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
     BuildComponents();
     FillToneGrids();
-    if (translate) TranslateForm(this, languageFile, true);
+    if (translate) {
+        LanguageFileSource source(languageFile);
+        Translate(source);
+    }
     buttons_[0]->setChecked(true);
     ShowToneList(0);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TTonePicker::BuildComponents() {
+void TonePicker::Translate(TextSource& source) {
+    TranslateForm(this, source, true);
+    toneKinds_ = TranslatedEntries(source, objectName(), QStringLiteral("lbSel"), toneKinds_);
+}
+
+void TonePicker::BuildComponents() {
     auto* listChoice = new QGroupBox(QStringLiteral("Channel Voice Selection"), this);
     listChoice->setObjectName(QStringLiteral("GroupBox1"));
     auto* radios = new QHBoxLayout(listChoice);
@@ -229,10 +236,12 @@ void TTonePicker::BuildComponents() {
         group->addButton(buttons_[i], i);
         radios->addWidget(buttons_[i]);
     }
-    connect(group, &QButtonGroup::idClicked, this, &TTonePicker::ShowToneList);
+    connect(group, &QButtonGroup::idClicked, this, &TonePicker::ShowToneList);
 
     toneGroup_ = new QGroupBox(QStringLiteral(" Code List"), this);
     toneGroup_->setObjectName(QStringLiteral("gbList"));
+    // titled by the list it shows, from the translated tone kinds
+    SetTag(toneGroup_, tag::NotTranslated);
     auto* stack = new QStackedLayout(toneGroup_);
     tables_[0] = newToneTable(toneGroup_, "gvCtcss", 15, 9);
     tables_[1] = newToneTable(toneGroup_, "gvDcsN", 16, 11);
@@ -243,24 +252,12 @@ void TTonePicker::BuildComponents() {
         connect(table, &QTableWidget::cellDoubleClicked, this, [this, table] { Pick(table); });
     }
 
-    toneKindList_ = new QListWidget(this);
-    toneKindList_->setObjectName(QStringLiteral("lbSel"));
-    toneKindList_->addItems(
-        {QStringLiteral("CTCSS"), QStringLiteral("DCS-N"), QStringLiteral("DCS-I")});
-    toneKindList_->hide();
-    toneValueList_ = new QListWidget(this);
-    toneValueList_->setObjectName(QStringLiteral("lbValue"));
-    SetTag(toneValueList_, tag::NotTranslated);
-    for (const char* entry : kToneEntries)
-        toneValueList_->addItem(QLatin1String(entry));
-    toneValueList_->hide();
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(listChoice);
     layout->addWidget(toneGroup_);
 }
 
-TTonePicker::Parts TTonePicker::SplitToneEntry(const QString& entry) {
+TonePicker::Parts TonePicker::SplitToneEntry(const QString& entry) {
     Parts parts;
     const int dash = entry.indexOf(u'-');
     if (dash < 0) return parts;
@@ -272,13 +269,13 @@ TTonePicker::Parts TTonePicker::SplitToneEntry(const QString& entry) {
     return parts;
 }
 
-void TTonePicker::FillToneGrids() {
+void TonePicker::FillToneGrids() {
     // 43 pixels hold a bold tone in a small font; a larger one gets what it needs
     QFont bold = font();
     bold.setBold(true);
     const int toneWidth =
         qMax(43, QFontMetrics(bold).horizontalAdvance(QStringLiteral("D000N")) + 8);
-    const auto entry = [this](int i) { return SplitToneEntry(toneValueList_->item(i)->text()); };
+    const auto entry = [](int i) { return SplitToneEntry(QLatin1String(kToneEntries[i])); };
     QTableWidget* ctcss = tables_[0];
     for (int g = 0; g < 5; ++g) {
         ctcss->setColumnWidth(3 * g, 32);
@@ -309,21 +306,21 @@ void TTonePicker::FillToneGrids() {
         fitToColumns(table);
 }
 
-void TTonePicker::ShowToneList(int list) {
+void TonePicker::ShowToneList(int list) {
     toneGroup_->setEnabled(false);
     static_cast<QStackedLayout*>(toneGroup_->layout())->setCurrentIndex(list);
-    toneGroup_->setTitle(toneKindList_->item(list)->text());
+    toneGroup_->setTitle(toneKinds_.value(list));
     toneGroup_->setEnabled(true);
 }
 
-void TTonePicker::Pick(QTableWidget* table) {
+void TonePicker::Pick(QTableWidget* table) {
     const QTableWidgetItem* cell = table->currentItem();
     if (!cell || !cell->data(kPickableRole).toBool()) return;
     selectedTone_ = cell->text();
     accept();
 }
 
-bool TTonePicker::eventFilter(QObject* watched, QEvent* event) {
+bool TonePicker::eventFilter(QObject* watched, QEvent* event) {
     auto* table = qobject_cast<QTableWidget*>(watched);
     if (table && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -335,10 +332,10 @@ bool TTonePicker::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-QTableWidget* TTonePicker::Table(int list) const {
+QTableWidget* TonePicker::Table(int list) const {
     return tables_[list];
 }
 
-QRadioButton* TTonePicker::Button(int list) const {
+QRadioButton* TonePicker::Button(int list) const {
     return buttons_[list];
 }

@@ -1,23 +1,27 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QGroupBox;
-class QListWidget;
 class QRadioButton;
 class QTableWidget;
+class TextSource;
 
 // The tone picker ("Channel Tone Option"): a CTCSS tone or a DCS code, normal or
 // inverted, picked from a table instead of typed. A double-click, or Enter, on a tone
 // cell picks it and closes the dialog; SelectedTone is then "67.0", "D023N" or "D023I",
 // and stays empty when the user closes the dialog without a pick.
-class TTonePicker : public QDialog {
+class TonePicker : public QDialog {
     Q_OBJECT
 public:
     // `translate`: a language other than the built-in English is selected.
-    TTonePicker(const QString& languageFile, bool translate, QWidget* parent = nullptr);
+    TonePicker(const QString& languageFile, bool translate, QWidget* parent = nullptr);
 
     const QString& SelectedTone() const { return selectedTone_; }
+
+    // Reads the dialog's texts, the names of the three tone lists included, from `source`.
+    void Translate(TextSource& source);
 
     QTableWidget* Table(int list) const;
     QRadioButton* Button(int list) const;
@@ -41,7 +45,8 @@ private:
     QRadioButton* buttons_[3] = {};
     QTableWidget* tables_[3] = {};
     QGroupBox* toneGroup_ = nullptr;
-    QListWidget* toneKindList_ = nullptr;
-    QListWidget* toneValueList_ = nullptr;
+    // the titles of the tone lists, in the order of the buttons
+    QStringList toneKinds_{QStringLiteral("CTCSS"), QStringLiteral("DCS-N"),
+                           QStringLiteral("DCS-I")};
     QString selectedTone_;
 };

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-TVoxWindow::TVoxWindow(TEditorHost& host) : TSettingsWindow(host, langkey::Vox, "Vox Function") {
+VoxWindow::VoxWindow(EditorHost& host) : SettingsWindow(host, langkey::Vox, "Vox Function") {
     auto* frame = new QGroupBox(QStringLiteral("Vox Function"), this);
     frame->setObjectName(QStringLiteral("GroupVox"));
     QLabel* lVox = AddLabel(langkey::VoxLabel, "VOX Gain Level");
@@ -36,8 +36,8 @@ TVoxWindow::TVoxWindow(TEditorHost& host) : TSettingsWindow(host, langkey::Vox, 
     LoadFields();
 }
 
-void TVoxWindow::LoadFields() {
-    const bool shown = host_.Catalogue().ReceiveInhibitShown();
+void VoxWindow::LoadFields() {
+    const bool shown = host_.catalogue().ReceiveInhibitShown();
     rxInhibitLabel_->setVisible(shown);
     rxInhibitBox_->setVisible(shown);
 }

@@ -8,10 +8,10 @@ class QLabel;
 // Vox Function: voice-operated transmit gain and delay. The inhibit-on-receive row is
 // shown only when the program is set up for radios that have it; hidden, it is still
 // loaded and stored.
-class TVoxWindow : public TSettingsWindow {
+class VoxWindow : public SettingsWindow {
     Q_OBJECT
 public:
-    explicit TVoxWindow(TEditorHost& host);
+    explicit VoxWindow(EditorHost& host);
 
 protected:
     void LoadFields() override;

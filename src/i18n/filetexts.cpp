@@ -1,24 +1,24 @@
 #include "filetexts.h"
 
-QString DescribeFileResult(const TFileResult& result, const TLanguage& texts) {
+QString DescribeFileResult(const FileResult& result, const Language& texts) {
     switch (result.kind) {
-    case TFileResult::Ok:
+    case FileResult::Ok:
         return {};
-    case TFileResult::SystemError:
+    case FileResult::SystemError:
         return result.detail;
-    case TFileResult::Folder:
+    case FileResult::Folder:
         return texts.FileIsFolder;
-    case TFileResult::NotAFile:
+    case FileResult::NotAFile:
         return texts.FileNotRegular;
-    case TFileResult::TooLarge:
+    case FileResult::TooLarge:
         return QString(texts.FileTooLarge).arg(result.size).arg(result.limit);
-    case TFileResult::NoReader:
+    case FileResult::NoReader:
         return texts.FileNoReader;
     }
     return {};
 }
 
-QString DescribeDataFileResult(const DataFileResult& result, const TLanguage& texts) {
+QString DescribeDataFileResult(const DataFileResult& result, const Language& texts) {
     switch (result.kind) {
     case DataFileResult::Ok:
         return {};

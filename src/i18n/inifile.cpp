@@ -37,14 +37,14 @@ QString formatValue(QString value) {
 
 } // namespace
 
-TFileResult TIniFile::Load(const QString& path) {
+FileResult IniFile::Load(const QString& path) {
     QByteArray bytes;
-    const TFileResult result = ReadWholeFile(path, MaxFileSize, bytes);
+    const FileResult result = ReadWholeFile(path, MaxFileSize, bytes);
     Parse(bytes);
     return result;
 }
 
-void TIniFile::Parse(const QByteArray& bytes) {
+void IniFile::Parse(const QByteArray& bytes) {
     lines_.clear();
     byteOrderMark_ = false;
     eol_ = bytes.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
@@ -70,7 +70,7 @@ void TIniFile::Parse(const QByteArray& bytes) {
     Reindex();
 }
 
-bool TIniFile::ParseSection(const QString& line, QString& name) {
+bool IniFile::ParseSection(const QString& line, QString& name) {
     const QString t = line.trimmed();
     if (!t.startsWith(u'[')) return false;
     const qsizetype close = t.indexOf(u']');
@@ -79,7 +79,7 @@ bool TIniFile::ParseSection(const QString& line, QString& name) {
     return true;
 }
 
-bool TIniFile::ParseKey(const QString& line, KeyLine& out) {
+bool IniFile::ParseKey(const QString& line, KeyLine& out) {
     const QString t = line.trimmed();
     if (t.isEmpty() || isComment(t)) return false;
     const qsizetype eq = t.indexOf(u'=');
@@ -93,11 +93,11 @@ bool TIniFile::ParseKey(const QString& line, KeyLine& out) {
     return true;
 }
 
-QString TIniFile::IndexKey(const QString& section, const QString& key) {
+QString IniFile::IndexKey(const QString& section, const QString& key) {
     return section.toLower() + QChar(0) + key.toLower();
 }
 
-void TIniFile::Reindex() {
+void IniFile::Reindex() {
     index_.clear();
     QString section;
     bool inSection = false;
@@ -115,7 +115,7 @@ void TIniFile::Reindex() {
     }
 }
 
-QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
+QString IniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
     const auto it = index_.constFind(IndexKey(section, key));
     if (it == index_.constEnd()) return def;
     KeyLine kl;
@@ -123,11 +123,11 @@ QString TIniFile::ReadString(const QString& section, const QString& key, const Q
     return kl.value;
 }
 
-bool TIniFile::HasKey(const QString& section, const QString& key) const {
+bool IniFile::HasKey(const QString& section, const QString& key) const {
     return index_.contains(IndexKey(section, key));
 }
 
-QStringList TIniFile::Keys(const QString& section) const {
+QStringList IniFile::Keys(const QString& section) const {
     QStringList keys;
     QStringList seen;
     bool in = false;
@@ -146,7 +146,7 @@ QStringList TIniFile::Keys(const QString& section) const {
     return keys;
 }
 
-int TIniFile::SectionEnd(const QString& section) const {
+int IniFile::SectionEnd(const QString& section) const {
     int header = -1;
     for (int i = 0; i < lines_.size(); ++i) {
         QString name;
@@ -164,7 +164,7 @@ int TIniFile::SectionEnd(const QString& section) const {
     return end;
 }
 
-void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     const QString formatted = formatValue(value);
     const auto it = index_.constFind(IndexKey(section, key));
     if (it != index_.constEnd()) {
@@ -189,7 +189,7 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     Reindex();
 }
 
-QByteArray TIniFile::ToBytes() const {
+QByteArray IniFile::ToBytes() const {
     QByteArray bytes;
     if (byteOrderMark_ && !lines_.isEmpty()) bytes += kByteOrderMark;
     for (int i = 0; i < lines_.size(); ++i) {
@@ -205,6 +205,6 @@ QByteArray TIniFile::ToBytes() const {
     return bytes;
 }
 
-bool TIniFile::Save(const QString& path) const {
+bool IniFile::Save(const QString& path) const {
     return WriteWholeFile(path, ToBytes()).ok();
 }

@@ -16,19 +16,19 @@
 // order of the file survive. Each line is read as UTF-8, or as GB18030 (the code page older
 // Chinese files were saved in) when it is not valid UTF-8. Lines the program changes or
 // adds are written as UTF-8; every other line goes back byte for byte.
-class TIniFile {
+class IniFile {
 public:
-    TIniFile() = default;
+    IniFile() = default;
     // A settings or language file is a few kilobytes (the shipped language files about
     // 12 KB); one far larger is not one of ours.
     static constexpr qint64 MaxFileSize = 256 * 1024;
 
     // Reads the file; a missing or unreadable file gives an empty one.
-    explicit TIniFile(const QString& path) { Load(path); }
+    explicit IniFile(const QString& path) { Load(path); }
 
     // Reads the file once; what is not a regular file of at most MaxFileSize bytes gives
     // an empty one, and the result says why.
-    TFileResult Load(const QString& path);
+    FileResult Load(const QString& path);
     void Parse(const QByteArray& bytes);
 
     // The value with surrounding blanks removed; a value written in double quotes keeps

@@ -4,7 +4,7 @@
 
 // The message texts of the current language. Each is read from a key of the language
 // file's "Language" section and falls back to its English text.
-class TLanguage {
+class Language {
 public:
     QString Confirmation = QStringLiteral("Confirmation");
     QString ExitProgram = QStringLiteral("Do you wish to exit program?");
@@ -84,7 +84,7 @@ public:
     // Key and field of each message, in the order of the language file.
     struct Entry {
         const char* key;
-        QString TLanguage::*field;
+        QString Language::*field;
     };
     static constexpr int EntryCount = 52;
     static const Entry Entries[EntryCount];

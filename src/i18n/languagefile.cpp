@@ -21,11 +21,11 @@ QString LanguageFilePath(const QString& programDir, const QString& languageName)
     return exact;
 }
 
-TFileResult LoadMessages(TLanguage& messages, const QString& languageFile, QString* locale) {
-    TIniFile file;
-    const TFileResult read = file.Load(languageFile);
-    const TLanguage english;
-    for (const TLanguage::Entry& entry : TLanguage::Entries) {
+FileResult LoadMessages(Language& messages, const QString& languageFile, QString* locale) {
+    IniFile file;
+    const FileResult read = file.Load(languageFile);
+    const Language english;
+    for (const Language::Entry& entry : Language::Entries) {
         const QString key = QString::fromLatin1(entry.key);
         messages.*entry.field = file.ReadString(kSection, key, english.*entry.field);
     }
@@ -34,5 +34,5 @@ TFileResult LoadMessages(TLanguage& messages, const QString& languageFile, QStri
 }
 
 QString LanguageLocale(const QString& languageFile) {
-    return TIniFile(languageFile).ReadString(kSection, kLocale, {});
+    return IniFile(languageFile).ReadString(kSection, kLocale, {});
 }

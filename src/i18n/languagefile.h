@@ -15,8 +15,7 @@ QString LanguageFilePath(const QString& programDir, const QString& languageName)
 // key is missing, like every text when the file cannot be read, takes its English default;
 // the result says why the file could not be read. `locale`, when given, receives the
 // file's "Locale" key (see LanguageLocale).
-TFileResult LoadMessages(TLanguage& messages, const QString& languageFile,
-                         QString* locale = nullptr);
+FileResult LoadMessages(Language& messages, const QString& languageFile, QString* locale = nullptr);
 
 // The optional key "Locale" of the section "Language" ("zh_CN"): it picks the translation
 // of the toolkit's own texts (the Yes and No buttons, the file dialogs).

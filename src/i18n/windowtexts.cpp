@@ -1,24 +1,23 @@
 #include "windowtexts.h"
 
-TWindowTexts::TWindowTexts(const QString& languageFile) {
+WindowTexts::WindowTexts(const QString& languageFile) {
     if (!languageFile.isEmpty()) file_.Load(languageFile);
 }
 
-QString TWindowTexts::Text(const QString& window, const QString& key,
-                           const QString& english) const {
+QString WindowTexts::Text(const QString& window, const QString& key, const QString& english) const {
     return file_.ReadString(window, key, english);
 }
 
-QString TWindowTexts::WindowCaption(const QString& window, const QString& english) const {
+QString WindowTexts::WindowCaption(const QString& window, const QString& english) const {
     return Caption(window, window, english);
 }
 
-QString TWindowTexts::Caption(const QString& window, const QString& control,
-                              const QString& english) const {
+QString WindowTexts::Caption(const QString& window, const QString& control,
+                             const QString& english) const {
     return Text(window, control + QStringLiteral(".Caption"), english);
 }
 
-QString TWindowTexts::Entry(const QString& window, const QString& control, int index,
-                            const QString& english) const {
+QString WindowTexts::Entry(const QString& window, const QString& control, int index,
+                           const QString& english) const {
     return Text(window, control + u'.' + QString::number(index), english);
 }

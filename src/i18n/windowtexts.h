@@ -10,11 +10,11 @@
 // entry number, as the windows translate themselves; texts a window puts together while it
 // runs (a count, a reason, a column of words) are under keys of their own. Without a
 // language file every text is the window's own English one.
-class TWindowTexts {
+class WindowTexts {
 public:
-    TWindowTexts() = default;
+    WindowTexts() = default;
     // An empty path means the windows' own texts (the design language).
-    explicit TWindowTexts(const QString& languageFile);
+    explicit WindowTexts(const QString& languageFile);
 
     // A text under a key of the window's own.
     QString Text(const QString& window, const QString& key, const QString& english) const;
@@ -27,5 +27,5 @@ public:
                   const QString& english) const;
 
 private:
-    TIniFile file_;
+    IniFile file_;
 };

@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TLanguageDialog::TLanguageDialog(const TLanguageChoice& current, const QString& languageFile,
-                                 const QStringList& displayNames, const QStringList& languages,
-                                 QWidget* parent)
+LanguageDialog::LanguageDialog(const LanguageChoice& current, const QString& languageFile,
+                               const QStringList& displayNames, const QStringList& languages,
+                               QWidget* parent)
     : QDialog(parent), current_(current), languageFile_(languageFile), displayNames_(displayNames),
       languages_(languages) {
     setObjectName(QLatin1String(langkey::Language));
@@ -27,7 +27,7 @@ TLanguageDialog::TLanguageDialog(const TLanguageChoice& current, const QString& 
     languageSelector_->setMinimumWidth(160);
     SetTag(languageSelector_, tag::NotTranslated);
     languageLabel_->setBuddy(languageSelector_);
-    const TOkCancelButtons buttons = MakeOkCancelButtons(this);
+    const OkCancelButtons buttons = MakeOkCancelButtons(this);
 
     auto* row = new QHBoxLayout;
     row->addWidget(languageLabel_);
@@ -39,16 +39,16 @@ TLanguageDialog::TLanguageDialog(const TLanguageChoice& current, const QString& 
     layout->addLayout(buttons.row);
     setFixedSize(sizeHint().expandedTo(QSize(340, 0)));
 
-    connect(buttons.ok, &QPushButton::clicked, this, &TLanguageDialog::acceptChoice);
+    connect(buttons.ok, &QPushButton::clicked, this, &LanguageDialog::acceptChoice);
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TLanguageDialog::showEvent(QShowEvent* event) {
+void LanguageDialog::showEvent(QShowEvent* event) {
     fillSelector();
     QDialog::showEvent(event);
 }
 
-void TLanguageDialog::fillSelector() {
+void LanguageDialog::fillSelector() {
     languageSelector_->clear();
     for (int i = 0; i < languages_.size(); ++i) {
         const QString display = i < displayNames_.size() ? displayNames_[i] : QString();
@@ -61,9 +61,9 @@ void TLanguageDialog::fillSelector() {
     chosen_.reset();
 }
 
-void TLanguageDialog::acceptChoice() {
+void LanguageDialog::acceptChoice() {
     const int picked = languageSelector_->currentIndex();
     if (picked >= 0 && picked != current_.index)
-        chosen_ = TLanguageChoice{languages_[picked], picked};
+        chosen_ = LanguageChoice{languages_[picked], picked};
     accept();
 }

@@ -10,7 +10,7 @@ class QPushButton;
 
 // A language of the configuration's list: the language file's base name (without ".Ini")
 // and its place in the list; place 0 shows the built-in texts.
-struct TLanguageChoice {
+struct LanguageChoice {
     QString name;
     int index = 0;
 };
@@ -18,18 +18,18 @@ struct TLanguageChoice {
 // The language dialog: the user picks one of the configured languages by its display
 // name. Created for one use; afterwards Chosen() holds the language picked, when it is
 // another than the current one, and the caller makes it current.
-class TLanguageDialog : public QDialog {
+class LanguageDialog : public QDialog {
     Q_OBJECT
 public:
     // `displayNames` and `languages` are the two lists of the configuration file, read
     // afresh for each use; a language without a display name shows its file name.
     // `languageFile`: the current language's file to translate the dialog from; empty
     // while the built-in texts are current.
-    TLanguageDialog(const TLanguageChoice& current, const QString& languageFile,
-                    const QStringList& displayNames, const QStringList& languages,
-                    QWidget* parent = nullptr);
+    LanguageDialog(const LanguageChoice& current, const QString& languageFile,
+                   const QStringList& displayNames, const QStringList& languages,
+                   QWidget* parent = nullptr);
 
-    const std::optional<TLanguageChoice>& Chosen() const { return chosen_; }
+    const std::optional<LanguageChoice>& Chosen() const { return chosen_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -38,11 +38,11 @@ private:
     void fillSelector();
     void acceptChoice();
 
-    TLanguageChoice current_;
+    LanguageChoice current_;
     QString languageFile_;
     QStringList displayNames_;
     QStringList languages_;
-    std::optional<TLanguageChoice> chosen_;
+    std::optional<LanguageChoice> chosen_;
     QLabel* languageLabel_;
     QComboBox* languageSelector_;
 };

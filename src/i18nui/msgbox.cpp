@@ -4,10 +4,10 @@
 #include <QMessageBox>
 
 namespace {
-TMessageResponder* gResponder = nullptr;
+MessageResponder* gResponder = nullptr;
 }
 
-void SetMessageResponder(TMessageResponder* responder) {
+void SetMessageResponder(MessageResponder* responder) {
     gResponder = responder;
 }
 

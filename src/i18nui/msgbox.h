@@ -26,11 +26,11 @@ constexpr int No = 7;
 int ShowMessage(const QString& title, const QString& text, int kind);
 
 // Something that answers in place of the real boxes, for tests and scripted runs.
-class TMessageResponder {
+class MessageResponder {
 public:
-    virtual ~TMessageResponder() = default;
+    virtual ~MessageResponder() = default;
     virtual int Answer(const QString& title, const QString& text, int kind) = 0;
 };
 
 // nullptr brings the real boxes back. The caller keeps ownership.
-void SetMessageResponder(TMessageResponder* responder);
+void SetMessageResponder(MessageResponder* responder);

@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-TOkCancelButtons MakeOkCancelButtons(QWidget* dialog) {
-    TOkCancelButtons b;
+OkCancelButtons MakeOkCancelButtons(QWidget* dialog) {
+    OkCancelButtons b;
     b.ok = new QPushButton(QStringLiteral("&Ok"), dialog);
     b.ok->setObjectName(QStringLiteral("btnOk"));
     b.ok->setDefault(true);

@@ -21,9 +21,9 @@
 
 namespace {
 
-class TWindowTranslator {
+class WindowTranslator {
 public:
-    TWindowTranslator(const QString& section, TTextSource& source, bool withItemLists)
+    WindowTranslator(const QString& section, TextSource& source, bool withItemLists)
         : section_(section), source_(source), withItemLists_(withItemLists) {}
 
     void Component(QObject* object) {
@@ -104,7 +104,7 @@ private:
     }
 
     QString section_;
-    TTextSource& source_;
+    TextSource& source_;
     bool withItemLists_;
 };
 
@@ -116,7 +116,7 @@ bool isOwnForm(QObject* object) {
     return widget && widget->isWindow() && !qobject_cast<QMenu*>(widget);
 }
 
-void walk(QObject* parent, TWindowTranslator& translator) {
+void walk(QObject* parent, WindowTranslator& translator) {
     for (QObject* child : parent->children()) {
         if (isOwnForm(child)) continue;
         translator.Component(child);
@@ -126,22 +126,34 @@ void walk(QObject* parent, TWindowTranslator& translator) {
 
 } // namespace
 
-void TranslateForm(QWidget* form, TTextSource& source, bool withItemLists) {
+void TranslateForm(QWidget* form, TextSource& source, bool withItemLists) {
     const QString section = form->objectName();
     form->setWindowTitle(
         source.Text(section, section + QStringLiteral(".Caption"), form->windowTitle()));
-    TWindowTranslator translator(section, source, withItemLists);
+    WindowTranslator translator(section, source, withItemLists);
     walk(form, translator);
 }
 
-TLanguageFileSource::TLanguageFileSource(const QString& languageFile) : file_(languageFile) {}
+QString TranslatedCaption(TextSource& source, const QString& section, const QString& name,
+                          const QString& current) {
+    return source.Text(section, name + QStringLiteral(".Caption"), current);
+}
 
-QString TLanguageFileSource::Text(const QString& section, const QString& key,
-                                  const QString& current) {
+QStringList TranslatedEntries(TextSource& source, const QString& section, const QString& name,
+                              QStringList entries) {
+    for (int i = 0; i < entries.size(); ++i)
+        entries[i] = source.Text(section, name + u'.' + QString::number(i), entries[i]);
+    return entries;
+}
+
+LanguageFileSource::LanguageFileSource(const QString& languageFile) : file_(languageFile) {}
+
+QString LanguageFileSource::Text(const QString& section, const QString& key,
+                                 const QString& current) {
     return file_.ReadString(section, key, current);
 }
 
 void TranslateForm(QWidget* form, const QString& languageFile, bool withItemLists) {
-    TLanguageFileSource source(languageFile);
+    LanguageFileSource source(languageFile);
     TranslateForm(form, source, withItemLists);
 }

@@ -3,6 +3,7 @@
 #include "i18n/inifile.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -10,20 +11,20 @@ class QWidget;
 // window's component name and the key the component's name plus ".Caption", ".Hint" or
 // "." and an entry number. `current` is what the component shows now and is the answer
 // when the source has no such key.
-class TTextSource {
+class TextSource {
 public:
-    virtual ~TTextSource() = default;
+    virtual ~TextSource() = default;
     virtual QString Text(const QString& section, const QString& key, const QString& current) = 0;
 };
 
 // The texts of a language file; a missing file leaves every text as it is.
-class TLanguageFileSource : public TTextSource {
+class LanguageFileSource : public TextSource {
 public:
-    explicit TLanguageFileSource(const QString& languageFile);
+    explicit LanguageFileSource(const QString& languageFile);
     QString Text(const QString& section, const QString& key, const QString& current) override;
 
 private:
-    TIniFile file_;
+    IniFile file_;
 };
 
 // The translation step every window runs on itself: the window's caption, then each of
@@ -35,7 +36,15 @@ private:
 // -2, and with tag -3 only entry 0. Edits, panels, trees and status bars keep what they
 // show. Editor windows inside the window and dialogs it owns are windows of their own
 // and are left to translate themselves.
-void TranslateForm(QWidget* form, TTextSource& source, bool withItemLists);
+void TranslateForm(QWidget* form, TextSource& source, bool withItemLists);
 
 // The same from a language file; a missing file leaves everything as it is.
 void TranslateForm(QWidget* form, const QString& languageFile, bool withItemLists);
+
+// Texts a window keeps as values instead of controls, read under the keys a control of
+// that name would have: "<name>.Caption" for a caption, "<name>.0", "<name>.1"... for the
+// entries of a list. Each text is the answer when the source has no such key.
+QString TranslatedCaption(TextSource& source, const QString& section, const QString& name,
+                          const QString& current);
+QStringList TranslatedEntries(TextSource& source, const QString& section, const QString& name,
+                              QStringList entries);

@@ -4,10 +4,10 @@
 
 #include <QRandomGenerator>
 
-TExchange::TExchange(const TLinkSettings& settings)
+Exchange::Exchange(const LinkSettings& settings)
     : settings_(settings), random_([] { return QRandomGenerator::global()->generate(); }) {}
 
-TLinkActions TExchange::Start() {
+LinkActions Exchange::Start() {
     out_.clear();
     if (IsRunning()) return {};
     if (phase_ == Phase::Finished && !CanStartAgain()) return {};
@@ -16,7 +16,7 @@ TLinkActions TExchange::Start() {
     return std::exchange(out_, {});
 }
 
-void TExchange::beginStart() {
+void Exchange::beginStart() {
     stopAllTimers();
     armAfterDrain_.reset();
     finishAfterDrain_.reset();
@@ -29,10 +29,10 @@ void TExchange::beginStart() {
     beginRun();
     phase_ = Phase::Starting;
     startStep_ = 0;
-    startTimer(TLinkTimer::Pause, Timings().startPause);
+    startTimer(LinkTimer::Pause, Timings().startPause);
 }
 
-TLinkActions TExchange::BytesArrived(const QByteArray& bytes) {
+LinkActions Exchange::BytesArrived(const QByteArray& bytes) {
     out_.clear();
     const bool listening = phase_ == Phase::Handshake || phase_ == Phase::IdentPause ||
                            phase_ == Phase::Identification || phase_ == Phase::Transfer;
@@ -47,7 +47,7 @@ TLinkActions TExchange::BytesArrived(const QByteArray& bytes) {
         stored.append(b);
     }
     if (logsBytes() && !stored.isEmpty()) {
-        auto log = TLinkAction::Of(TLinkAction::LogBytes);
+        auto log = LinkAction::Of(LinkAction::LogBytes);
         log.bytes = stored;
         out_ << log;
     }
@@ -57,17 +57,17 @@ TLinkActions TExchange::BytesArrived(const QByteArray& bytes) {
     return std::exchange(out_, {});
 }
 
-void TExchange::dispatch() {
+void Exchange::dispatch() {
     switch (phase_) {
     case Phase::Handshake: {
         // some radios put one stray byte before their acknowledgement
         const bool acked =
             receivedByte(0) == wire::Ack || (rxLength_ > 1 && receivedByte(1) == wire::Ack);
         if (!acked) return;
-        stopTimer(TLinkTimer::Head);
+        stopTimer(LinkTimer::Head);
         phase_ = Phase::IdentPause;
         expect(wire::IdentReplyLength);
-        startTimer(TLinkTimer::Pause, Timings().identPause);
+        startTimer(LinkTimer::Pause, Timings().identPause);
         return;
     }
     case Phase::Identification:
@@ -81,65 +81,65 @@ void TExchange::dispatch() {
     }
 }
 
-void TExchange::identificationReply() {
-    stopTimer(TLinkTimer::Head);
+void Exchange::identificationReply() {
+    stopTimer(LinkTimer::Head);
     QString code;
     for (int i = 0; i < 4; ++i)
         code += QChar(receivedByte(wire::IdentModelCode + i));
     const bool keyEchoed = receivedByte(wire::IdentKeyEcho) == wire::SwapNibbles(key_);
     if (!keyEchoed) {
         if (endFrameOnKeyMismatch())
-            sendEndThenFinish(TLinkResult::KeyMismatch);
+            sendEndThenFinish(LinkResult::KeyMismatch);
         else
-            finish(TLinkResult::KeyMismatch);
+            finish(LinkResult::KeyMismatch);
     } else if (!modelAccepted(code)) {
-        sendEndThenFinish(TLinkResult::ModelRejected);
+        sendEndThenFinish(LinkResult::ModelRejected);
     } else {
         identificationAccepted(code);
     }
 }
 
-TLinkActions TExchange::TimerFired(TLinkTimer timer) {
+LinkActions Exchange::TimerFired(LinkTimer timer) {
     out_.clear();
     if (!armed_[size_t(timer)]) return {};
     armed_[size_t(timer)] = false;
     switch (timer) {
-    case TLinkTimer::Pause:
+    case LinkTimer::Pause:
         if (phase_ == Phase::Starting && startStep_ == 0) {
             flushBuffers();
             startStep_ = 1;
-            startTimer(TLinkTimer::Pause, Timings().flushPause);
+            startTimer(LinkTimer::Pause, Timings().flushPause);
         } else if (phase_ == Phase::Starting) {
-            startTimer(TLinkTimer::Head, Timings().handshakeReply);
+            startTimer(LinkTimer::Head, Timings().handshakeReply);
             key_ = wire::ChooseLinkKey(PortName(), random_);
             phase_ = Phase::Handshake;
             expect(wire::HandshakeReplyLength);
             send(wire::OpeningFrame(key_));
         } else if (phase_ == Phase::IdentPause) {
             phase_ = Phase::Identification;
-            sendThenArm(wire::Single(wire::IdentRequest), TLinkTimer::Head,
+            sendThenArm(wire::Single(wire::IdentRequest), LinkTimer::Head,
                         Timings().handshakeReply);
         }
         break;
-    case TLinkTimer::Head:
+    case LinkTimer::Head:
         // the radio did not answer; give the user time to look at the radio's display
         // before the message covers it
         identUnanswered_ = phase_ == Phase::Identification;
-        failWhen(TLinkTimer::MessageDelay, Timings().noAnswerMessageDelay, TLinkResult::NoAnswer);
+        failWhen(LinkTimer::MessageDelay, Timings().noAnswerMessageDelay, LinkResult::NoAnswer);
         break;
-    case TLinkTimer::MessageDelay:
-        finish(failure_.value_or(TLinkResult::NoAnswer), failureDetail_);
+    case LinkTimer::MessageDelay:
+        finish(failure_.value_or(LinkResult::NoAnswer), failureDetail_);
         break;
-    case TLinkTimer::Try:
+    case LinkTimer::Try:
         if (phase_ == Phase::Failing)
-            finish(failure_.value_or(TLinkResult::TransferTimeout), failureDetail_);
+            finish(failure_.value_or(LinkResult::TransferTimeout), failureDetail_);
         else
-            finish(TLinkResult::TransferTimeout);
+            finish(LinkResult::TransferTimeout);
         break;
-    case TLinkTimer::Restart:
+    case LinkTimer::Restart:
         beginStart();
         break;
-    case TLinkTimer::DrainCap:
+    case LinkTimer::DrainCap:
         // the port never said the frame had left; go on as if it had
         afterDrain();
         break;
@@ -147,28 +147,28 @@ TLinkActions TExchange::TimerFired(TLinkTimer timer) {
     return std::exchange(out_, {});
 }
 
-TLinkActions TExchange::Drained() {
+LinkActions Exchange::Drained() {
     out_.clear();
     afterDrain();
     return std::exchange(out_, {});
 }
 
-void TExchange::afterDrain() {
+void Exchange::afterDrain() {
     if (armAfterDrain_) {
-        stopTimer(TLinkTimer::DrainCap);
+        stopTimer(LinkTimer::DrainCap);
         const auto [timer, ms] = *armAfterDrain_;
         armAfterDrain_.reset();
         startTimer(timer, ms);
     } else if (finishAfterDrain_) {
-        stopTimer(TLinkTimer::DrainCap);
-        const TLinkResult::Kind kind = *finishAfterDrain_;
+        stopTimer(LinkTimer::DrainCap);
+        const LinkResult::Kind kind = *finishAfterDrain_;
         finishAfterDrain_.reset();
-        if (kind == TLinkResult::Completed) completed();
+        if (kind == LinkResult::Completed) completed();
         finish(kind);
     }
 }
 
-TLinkActions TExchange::LineError(const QString& reason) {
+LinkActions Exchange::LineError(const QString& reason) {
     out_.clear();
     // once the end frame is on its way the radio has what it needs
     if (!IsRunning() || phase_ == Phase::Ending) return {};
@@ -176,15 +176,15 @@ TLinkActions TExchange::LineError(const QString& reason) {
     return std::exchange(out_, {});
 }
 
-TLinkActions TExchange::PortLost(const QString& reason) {
+LinkActions Exchange::PortLost(const QString& reason) {
     if (IsRunning()) portLost_ = true;
     return LineError(reason);
 }
 
-TLinkActions TExchange::PortFailed(const QString& reason, const QString& accessGroup) {
+LinkActions Exchange::PortFailed(const QString& reason, const QString& accessGroup) {
     out_.clear();
     if (phase_ == Phase::Finished) return {};
-    finish(TLinkResult::PortFailed, reason);
+    finish(LinkResult::PortFailed, reason);
     if (!out_.isEmpty()) {
         out_.last().result.port = PortName();
         out_.last().result.location = PortSystemLocation(PortName());
@@ -193,80 +193,80 @@ TLinkActions TExchange::PortFailed(const QString& reason, const QString& accessG
     return std::exchange(out_, {});
 }
 
-TLinkActions TExchange::Cancel() {
+LinkActions Exchange::Cancel() {
     out_.clear();
     if (phase_ == Phase::Finished) return {};
-    finish(TLinkResult::Cancelled);
+    finish(LinkResult::Cancelled);
     return std::exchange(out_, {});
 }
 
-void TExchange::send(const QByteArray& frame) {
-    auto action = TLinkAction::Of(TLinkAction::Send);
+void Exchange::send(const QByteArray& frame) {
+    auto action = LinkAction::Of(LinkAction::Send);
     action.bytes = frame;
     out_ << action;
 }
 
-void TExchange::sendThenArm(const QByteArray& frame, TLinkTimer timer, int ms) {
-    auto action = TLinkAction::Of(TLinkAction::Send);
+void Exchange::sendThenArm(const QByteArray& frame, LinkTimer timer, int ms) {
+    auto action = LinkAction::Of(LinkAction::Send);
     action.bytes = frame;
     action.awaitDrain = true;
     out_ << action;
     armAfterDrain_ = std::pair(timer, ms);
-    startTimer(TLinkTimer::DrainCap, drainCap());
+    startTimer(LinkTimer::DrainCap, drainCap());
 }
 
-void TExchange::sendEndThenFinish(TLinkResult::Kind kind) {
+void Exchange::sendEndThenFinish(LinkResult::Kind kind) {
     expect(0);
     phase_ = Phase::Ending;
-    auto action = TLinkAction::Of(TLinkAction::Send);
+    auto action = LinkAction::Of(LinkAction::Send);
     action.bytes = wire::Single(wire::EndCommand);
     action.awaitDrain = true;
     out_ << action;
     armAfterDrain_.reset();
     finishAfterDrain_ = kind;
-    startTimer(TLinkTimer::DrainCap, drainCap());
+    startTimer(LinkTimer::DrainCap, drainCap());
 }
 
-void TExchange::startTimer(TLinkTimer timer, int ms) {
+void Exchange::startTimer(LinkTimer timer, int ms) {
     armed_[size_t(timer)] = true;
-    auto action = TLinkAction::Of(TLinkAction::StartTimer);
+    auto action = LinkAction::Of(LinkAction::StartTimer);
     action.timer = timer;
     action.ms = ms;
     out_ << action;
 }
 
-void TExchange::stopTimer(TLinkTimer timer) {
+void Exchange::stopTimer(LinkTimer timer) {
     if (!armed_[size_t(timer)]) return;
     armed_[size_t(timer)] = false;
-    auto action = TLinkAction::Of(TLinkAction::StopTimer);
+    auto action = LinkAction::Of(LinkAction::StopTimer);
     action.timer = timer;
     out_ << action;
 }
 
-void TExchange::stopAllTimers() {
+void Exchange::stopAllTimers() {
     for (int t = 0; t < LinkTimerCount; ++t)
-        stopTimer(TLinkTimer(t));
+        stopTimer(LinkTimer(t));
 }
 
-void TExchange::flushBuffers() {
+void Exchange::flushBuffers() {
     rxLength_ = 0;
-    out_ << TLinkAction::Of(TLinkAction::FlushBuffers);
+    out_ << LinkAction::Of(LinkAction::FlushBuffers);
 }
 
-void TExchange::expect(int length) {
+void Exchange::expect(int length) {
     required_ = length;
     rxLength_ = 0;
 }
 
-void TExchange::progress(int done) {
-    auto action = TLinkAction::Of(TLinkAction::Progress);
+void Exchange::progress(int done) {
+    auto action = LinkAction::Of(LinkAction::Progress);
     action.done = done;
     action.total = TotalBlocks();
     out_ << action;
 }
 
-void TExchange::failWhen(TLinkTimer timer, int ms, std::optional<TLinkResult::Kind> kind,
-                         const QString& detail) {
+void Exchange::failWhen(LinkTimer timer, int ms, std::optional<LinkResult::Kind> kind,
+                        const QString& detail) {
     stopAllTimers();
     armAfterDrain_.reset();
     finishAfterDrain_.reset();
@@ -276,15 +276,15 @@ void TExchange::failWhen(TLinkTimer timer, int ms, std::optional<TLinkResult::Ki
     startTimer(timer, ms);
 }
 
-void TExchange::finish(TLinkResult::Kind kind, const QString& detail) {
+void Exchange::finish(LinkResult::Kind kind, const QString& detail) {
     // a port that failed under the run, and did not come back, is a radio or a cable gone
-    if (portLost_ && (kind == TLinkResult::LineFailed || kind == TLinkResult::PortFailed))
-        kind = TLinkResult::DeviceGone;
+    if (portLost_ && (kind == LinkResult::LineFailed || kind == LinkResult::PortFailed))
+        kind = LinkResult::DeviceGone;
     stopAllTimers();
     armAfterDrain_.reset();
     finishAfterDrain_.reset();
     phase_ = Phase::Finished;
-    auto action = TLinkAction::Of(TLinkAction::Finish);
+    auto action = LinkAction::Of(LinkAction::Finish);
     action.result.kind = kind;
     action.result.detail = detail;
     action.result.after = afterResult(kind);
@@ -292,19 +292,19 @@ void TExchange::finish(TLinkResult::Kind kind, const QString& detail) {
     action.result.blocks = TotalBlocks();
     action.result.identification = identUnanswered_;
     switch (kind) {
-    case TLinkResult::Completed:
+    case LinkResult::Completed:
         action.result.message = completedMessage();
         break;
-    case TLinkResult::Cancelled:
+    case LinkResult::Cancelled:
         break;
-    case TLinkResult::PortFailed:
-        action.result.message = &TLanguage::PortError;
+    case LinkResult::PortFailed:
+        action.result.message = &Language::PortError;
         break;
-    case TLinkResult::ModelRejected:
-        action.result.message = &TLanguage::ModError;
+    case LinkResult::ModelRejected:
+        action.result.message = &Language::ModError;
         break;
     default:
-        action.result.message = &TLanguage::ComError;
+        action.result.message = &Language::ComError;
         break;
     }
     out_ << action;

@@ -18,7 +18,7 @@
 //
 // Both directions share the start (pause, flush, pause, opening frame), the handshake
 // and the identification reply; the subclasses hold what differs.
-class TExchange {
+class Exchange {
 public:
     enum class Phase {
         Ready,          // not started yet
@@ -33,29 +33,29 @@ public:
     };
 
     // The port name picks the link key; the timings are every wait of the conversation.
-    explicit TExchange(const TLinkSettings& settings);
-    virtual ~TExchange() = default;
-    TExchange(const TExchange&) = delete;
-    TExchange& operator=(const TExchange&) = delete;
+    explicit Exchange(const LinkSettings& settings);
+    virtual ~Exchange() = default;
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
 
-    TLinkActions Start();
-    TLinkActions BytesArrived(const QByteArray& bytes);
-    TLinkActions TimerFired(TLinkTimer timer);
-    TLinkActions Drained();
-    TLinkActions LineError(const QString& reason);
+    LinkActions Start();
+    LinkActions BytesArrived(const QByteArray& bytes);
+    LinkActions TimerFired(LinkTimer timer);
+    LinkActions Drained();
+    LinkActions LineError(const QString& reason);
     // The port cannot be opened or used; also before the first Start. `accessGroup`: the
     // group the user must join to use the device, when the system refused for want of it.
-    TLinkActions PortFailed(const QString& reason, const QString& accessGroup = {});
+    LinkActions PortFailed(const QString& reason, const QString& accessGroup = {});
     // The open port failed under the exchange (the device went away): a line error for
     // now, and the run ends as DeviceGone should the port not come back.
-    TLinkActions PortLost(const QString& reason);
-    TLinkActions Cancel();
+    LinkActions PortLost(const QString& reason);
+    LinkActions Cancel();
 
     Phase CurrentPhase() const { return phase_; }
     bool IsRunning() const { return phase_ != Phase::Ready && phase_ != Phase::Finished; }
     const QString& PortName() const { return settings_.portName; }
     quint32 BaudRate() const { return settings_.EffectiveBaudRate(); }
-    const TLinkTimings& Timings() const { return settings_.timings; }
+    const LinkTimings& Timings() const { return settings_.timings; }
     quint8 LinkKey() const { return key_; }
     virtual int TotalBlocks() const = 0;
     virtual bool CanStartAgain() const = 0;
@@ -76,8 +76,8 @@ protected:
     // The last end frame has left; the result is about to be given.
     virtual void completed() {}
     virtual bool logsBytes() const { return false; }
-    virtual TLinkResult::After afterResult(TLinkResult::Kind kind) const = 0;
-    virtual QString TLanguage::*completedMessage() const = 0;
+    virtual LinkResult::After afterResult(LinkResult::Kind kind) const = 0;
+    virtual QString Language::*completedMessage() const = 0;
     virtual int drainCap() const = 0;
     // The block the transfer is at, from 1, for the message when the radio stops answering.
     virtual int currentBlock() const = 0;
@@ -85,21 +85,21 @@ protected:
     // Helpers for the subclasses.
     void send(const QByteArray& frame);
     // Sends and arms `timer` once the frame has left the port.
-    void sendThenArm(const QByteArray& frame, TLinkTimer timer, int ms);
+    void sendThenArm(const QByteArray& frame, LinkTimer timer, int ms);
     // Sends the end frame and gives the result once it has left.
-    void sendEndThenFinish(TLinkResult::Kind kind);
-    void startTimer(TLinkTimer timer, int ms);
-    void stopTimer(TLinkTimer timer);
+    void sendEndThenFinish(LinkResult::Kind kind);
+    void startTimer(LinkTimer timer, int ms);
+    void stopTimer(LinkTimer timer);
     void stopAllTimers();
     void flushBuffers();
     void expect(int length);
     void progress(int done);
-    void finish(TLinkResult::Kind kind, const QString& detail = {});
+    void finish(LinkResult::Kind kind, const QString& detail = {});
     // Begins a run from the first pause, as Start does.
     void beginStart();
     // Stops the conversation and reports `kind` when `timer` fires; with no kind the
     // timer starts the run over instead.
-    void failWhen(TLinkTimer timer, int ms, std::optional<TLinkResult::Kind> kind,
+    void failWhen(LinkTimer timer, int ms, std::optional<LinkResult::Kind> kind,
                   const QString& detail = {});
     quint8 receivedByte(int i) const { return rx_[size_t(i)]; }
     int receivedLength() const { return rxLength_; }
@@ -112,10 +112,10 @@ private:
     void identificationReply();
     void afterDrain();
 
-    TLinkActions out_;
+    LinkActions out_;
     // the port failed under this run; kept when a read starts over by itself
     bool portLost_ = false;
-    TLinkSettings settings_;
+    LinkSettings settings_;
     std::function<quint32()> random_;
     quint8 key_ = 0;
     int startStep_ = 0;
@@ -125,9 +125,9 @@ private:
     int rxLength_ = 0;
     int required_ = 0;
     std::array<bool, LinkTimerCount> armed_{};
-    std::optional<std::pair<TLinkTimer, int>> armAfterDrain_;
-    std::optional<TLinkResult::Kind> finishAfterDrain_;
-    std::optional<TLinkResult::Kind> failure_;
+    std::optional<std::pair<LinkTimer, int>> armAfterDrain_;
+    std::optional<LinkResult::Kind> finishAfterDrain_;
+    std::optional<LinkResult::Kind> failure_;
     bool identUnanswered_ = false;
     QString failureDetail_;
 };

@@ -1,6 +1,6 @@
 #include "linemarks.h"
 
-QList<TLineMarks::Piece> TLineMarks::Decode(const QByteArray& raw) {
+QList<LineMarks::Piece> LineMarks::Decode(const QByteArray& raw) {
     QList<Piece> pieces;
     QByteArray data;
     for (const char c : raw) {

@@ -7,7 +7,7 @@
 // data byte FF arrives doubled, a break arrives as FF 00 00 and a byte with a framing
 // or parity error c as FF 00 c. The marks may be split across arrivals, so the decoder
 // keeps its place between calls.
-class TLineMarks {
+class LineMarks {
 public:
     struct Piece {
         QByteArray data;        // clean bytes, in order

@@ -6,7 +6,7 @@
 #include <QList>
 
 // The timers an exchange uses. Each is one-shot: when it fires it is no longer armed.
-enum class TLinkTimer {
+enum class LinkTimer {
     Pause,        // the fixed pauses before the opening frame and the identification request
     Head,         // reply timeout of the handshake and identification
     Try,          // reply timeout of the block transfer
@@ -17,7 +17,7 @@ enum class TLinkTimer {
 constexpr int LinkTimerCount = 6;
 
 // What an exchange asks its owner to do, in order.
-struct TLinkAction {
+struct LinkAction {
     enum Kind {
         Send,         // `bytes` to the radio; with `awaitDrain` the owner reports Drained()
                       // once they have left the port
@@ -32,17 +32,17 @@ struct TLinkAction {
     Kind kind = Send;
     QByteArray bytes;
     bool awaitDrain = false;
-    TLinkTimer timer = TLinkTimer::Pause;
+    LinkTimer timer = LinkTimer::Pause;
     int ms = 0;
     int done = 0;
     int total = 0;
-    TLinkResult result;
+    LinkResult result;
 
-    static TLinkAction Of(Kind kind) {
-        TLinkAction action;
+    static LinkAction Of(Kind kind) {
+        LinkAction action;
         action.kind = kind;
         return action;
     }
 };
 
-using TLinkActions = QList<TLinkAction>;
+using LinkActions = QList<LinkAction>;

@@ -1,106 +1,106 @@
 #include "linkdriver.h"
 
-TLinkDriver::TLinkDriver(std::unique_ptr<TExchange> exchange, QObject* parent)
-    : TLinkRunner(parent), exchange_(std::move(exchange)) {
-    qRegisterMetaType<TLinkResult>();
+LinkDriver::LinkDriver(std::unique_ptr<Exchange> exchange, QObject* parent)
+    : LinkRunner(parent), exchange_(std::move(exchange)) {
+    qRegisterMetaType<LinkResult>();
     for (int i = 0; i < LinkTimerCount; ++i) {
         QTimer& timer = timers_[size_t(i)];
         timer.setSingleShot(true);
         // the pauses and timeouts are part of the exchange; coarse timers could stretch
         // a 450 ms pause by tens of milliseconds
         timer.setTimerType(Qt::PreciseTimer);
-        const auto id = TLinkTimer(i);
+        const auto id = LinkTimer(i);
         connect(&timer, &QTimer::timeout, this,
-                [this, id] { post([id](TExchange& e) { return e.TimerFired(id); }); });
+                [this, id] { post([id](Exchange& e) { return e.TimerFired(id); }); });
     }
-    connect(&line_, &TSerialLine::bytesArrived, this, [this](const QByteArray& bytes) {
-        post([bytes](TExchange& e) { return e.BytesArrived(bytes); });
+    connect(&line_, &SerialLine::bytesArrived, this, [this](const QByteArray& bytes) {
+        post([bytes](Exchange& e) { return e.BytesArrived(bytes); });
     });
-    connect(&line_, &TSerialLine::drained, this,
-            [this] { post([](TExchange& e) { return e.Drained(); }); });
-    connect(&line_, &TSerialLine::lineError, this, [this](const QString& reason) {
-        post([reason](TExchange& e) { return e.LineError(reason); });
+    connect(&line_, &SerialLine::drained, this,
+            [this] { post([](Exchange& e) { return e.Drained(); }); });
+    connect(&line_, &SerialLine::lineError, this, [this](const QString& reason) {
+        post([reason](Exchange& e) { return e.LineError(reason); });
     });
-    connect(&line_, &TSerialLine::portLost, this, [this](const QString& reason) {
-        post([reason](TExchange& e) { return e.PortLost(reason); });
+    connect(&line_, &SerialLine::portLost, this, [this](const QString& reason) {
+        post([reason](Exchange& e) { return e.PortLost(reason); });
     });
 }
 
-TLinkDriver::~TLinkDriver() {
+LinkDriver::~LinkDriver() {
     for (QTimer& timer : timers_)
         timer.stop();
     line_.Close();
 }
 
-bool TLinkDriver::Open() {
+bool LinkDriver::Open() {
     if (line_.Open(exchange_->PortName(), qint32(exchange_->BaudRate()))) return true;
     const QString reason = line_.ErrorText(), group = line_.AccessGroup();
-    post([reason, group](TExchange& e) { return e.PortFailed(reason, group); });
+    post([reason, group](Exchange& e) { return e.PortFailed(reason, group); });
     return false;
 }
 
-std::unique_ptr<TExchange> TLinkDriver::SwapExchange(std::unique_ptr<TExchange> exchange) {
+std::unique_ptr<Exchange> LinkDriver::SwapExchange(std::unique_ptr<Exchange> exchange) {
     Q_ASSERT(!exchange_->IsRunning());
     std::swap(exchange_, exchange);
     return exchange;
 }
 
-void TLinkDriver::Start() {
-    post([](TExchange& e) { return e.Start(); });
+void LinkDriver::Start() {
+    post([](Exchange& e) { return e.Start(); });
 }
 
-void TLinkDriver::Cancel() {
-    post([](TExchange& e) { return e.Cancel(); });
+void LinkDriver::Cancel() {
+    post([](Exchange& e) { return e.Cancel(); });
     Close();
 }
 
-void TLinkDriver::Close() {
+void LinkDriver::Close() {
     for (QTimer& timer : timers_)
         timer.stop();
     line_.Close();
 }
 
-void TLinkDriver::post(Event event) {
+void LinkDriver::post(Event event) {
     pending_.push_back(std::move(event));
     if (busy_) return;
     busy_ = true;
     while (!pending_.empty()) {
         const Event next = std::move(pending_.front());
         pending_.pop_front();
-        for (const TLinkAction& action : next(*exchange_))
+        for (const LinkAction& action : next(*exchange_))
             carryOut(action);
     }
     busy_ = false;
     // The result goes out last, once nothing of the driver is on the stack: the window
     // may show a modal message, start again, or schedule its own end from the slot.
     if (result_) {
-        const TLinkResult result = *std::exchange(result_, std::nullopt);
+        const LinkResult result = *std::exchange(result_, std::nullopt);
         Q_EMIT finished(result);
     }
 }
 
-void TLinkDriver::carryOut(const TLinkAction& action) {
+void LinkDriver::carryOut(const LinkAction& action) {
     switch (action.kind) {
-    case TLinkAction::Send:
+    case LinkAction::Send:
         if (!line_.Send(action.bytes))
-            post([](TExchange& e) { return e.LineError(tr("The port is not open")); });
+            post([](Exchange& e) { return e.LineError(tr("The port is not open")); });
         break;
-    case TLinkAction::FlushBuffers:
+    case LinkAction::FlushBuffers:
         flushBuffers();
         break;
-    case TLinkAction::StartTimer:
+    case LinkAction::StartTimer:
         timers_[size_t(action.timer)].start(action.ms);
         break;
-    case TLinkAction::StopTimer:
+    case LinkAction::StopTimer:
         timers_[size_t(action.timer)].stop();
         break;
-    case TLinkAction::Progress:
+    case LinkAction::Progress:
         Q_EMIT progress(action.done, action.total);
         break;
-    case TLinkAction::LogBytes:
+    case LinkAction::LogBytes:
         Q_EMIT received(action.bytes);
         break;
-    case TLinkAction::Finish:
+    case LinkAction::Finish:
         for (QTimer& timer : timers_)
             timer.stop();
         result_ = action.result;
@@ -108,11 +108,11 @@ void TLinkDriver::carryOut(const TLinkAction& action) {
     }
 }
 
-void TLinkDriver::flushBuffers() {
+void LinkDriver::flushBuffers() {
     // a device that went away and came back (a cable plugged in again) is opened anew
     if (!line_.IsOpen() && !line_.Open(exchange_->PortName(), qint32(exchange_->BaudRate()))) {
         const QString reason = line_.ErrorText(), group = line_.AccessGroup();
-        post([reason, group](TExchange& e) { return e.PortFailed(reason, group); });
+        post([reason, group](Exchange& e) { return e.PortFailed(reason, group); });
         return;
     }
     line_.Clear();

@@ -16,21 +16,21 @@
 // notices and errors and the firing of its timers, and carries out what it answers. The
 // read and write windows and the command-line tool each sit on one driver:
 //
-//   TLinkDriver driver(std::make_unique<TReadExchange>(models, settings));
-//   connect(&driver, &TLinkDriver::progress, ...);   // blocks done of total
-//   connect(&driver, &TLinkDriver::received, ...);   // the read's log, HexLogLine()
-//   connect(&driver, &TLinkDriver::finished, ...);   // LinkResultText(), result.after
+//   LinkDriver driver(std::make_unique<ReadExchange>(models, settings));
+//   connect(&driver, &LinkDriver::progress, ...);   // blocks done of total
+//   connect(&driver, &LinkDriver::received, ...);   // the read's log, HexLogLine()
+//   connect(&driver, &LinkDriver::finished, ...);   // LinkResultText(), result.after
 //   if (driver.Open()) ...                           // else finished(PortFailed) came
 //   driver.Start();                                  // the window's Ok button
 //
 // finished() comes once per run, after the driver has handled the event that ended it, so
 // its slot may show a modal message or call Start() again; delete the driver only later
 // (deleteLater). The port is open from Open() until Close() or the driver's end.
-class TLinkDriver : public TLinkRunner {
+class LinkDriver : public LinkRunner {
     Q_OBJECT
 public:
-    explicit TLinkDriver(std::unique_ptr<TExchange> exchange, QObject* parent = nullptr);
-    ~TLinkDriver() override;
+    explicit LinkDriver(std::unique_ptr<Exchange> exchange, QObject* parent = nullptr);
+    ~LinkDriver() override;
 
     // Opens the exchange's port.
     bool Open() override;
@@ -42,27 +42,27 @@ public:
 
     // Gives the driver another exchange for its next run and hands back the one it had, so
     // that one window can read and write over the port it holds open. Only between runs.
-    std::unique_ptr<TExchange> SwapExchange(std::unique_ptr<TExchange> exchange);
+    std::unique_ptr<Exchange> SwapExchange(std::unique_ptr<Exchange> exchange);
 
     bool IsOpen() const { return line_.IsOpen(); }
-    const TExchange& Exchange() const { return *exchange_; }
+    const Exchange& exchange() const { return *exchange_; }
 
 Q_SIGNALS:
     // The bytes just received, for the read's log (HexLogLine()).
     void received(const QByteArray& bytes);
 
 private:
-    using Event = std::function<TLinkActions(TExchange&)>;
+    using Event = std::function<LinkActions(Exchange&)>;
     // Events that come in while actions are being carried out wait their turn, so the
     // exchange sees them one at a time and in order.
     void post(Event event);
-    void carryOut(const TLinkAction& action);
+    void carryOut(const LinkAction& action);
     void flushBuffers();
 
-    std::unique_ptr<TExchange> exchange_;
-    TSerialLine line_;
+    std::unique_ptr<Exchange> exchange_;
+    SerialLine line_;
     std::array<QTimer, LinkTimerCount> timers_;
     std::deque<Event> pending_;
     bool busy_ = false;
-    std::optional<TLinkResult> result_;
+    std::optional<LinkResult> result_;
 };

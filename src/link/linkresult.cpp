@@ -3,17 +3,17 @@
 namespace {
 
 // What went wrong, for the line under "ComError".
-QString cause(const TLanguage& language, const TLinkResult& result) {
+QString cause(const Language& language, const LinkResult& result) {
     switch (result.kind) {
-    case TLinkResult::NoAnswer:
+    case LinkResult::NoAnswer:
         return result.identification ? language.ComNoIdent : language.ComNoAnswer;
-    case TLinkResult::KeyMismatch:
+    case LinkResult::KeyMismatch:
         return language.ComWrongKey;
-    case TLinkResult::TransferTimeout:
+    case LinkResult::TransferTimeout:
         return language.ComStopped.arg(result.block).arg(result.blocks);
-    case TLinkResult::LineFailed:
+    case LinkResult::LineFailed:
         return language.ComLineError.arg(result.detail);
-    case TLinkResult::DeviceGone:
+    case LinkResult::DeviceGone:
         return language.ComGone.arg(result.block).arg(result.blocks);
     default:
         return {};
@@ -22,13 +22,13 @@ QString cause(const TLanguage& language, const TLinkResult& result) {
 
 } // namespace
 
-QString LinkResultText(const TLanguage& language, const TLinkResult& result) {
+QString LinkResultText(const Language& language, const LinkResult& result) {
     if (!result.message) return {};
     QString text = language.*result.message;
-    if (result.kind == TLinkResult::VerifyFailed)
+    if (result.kind == LinkResult::VerifyFailed)
         return text.arg(QStringLiteral("0x") +
                         QString::number(result.address, 16).toUpper().rightJustified(3, u'0'));
-    if (result.kind == TLinkResult::PortFailed) {
+    if (result.kind == LinkResult::PortFailed) {
         QString port = result.port;
         if (!result.location.isEmpty() && result.location != result.port)
             port += QStringLiteral(" (") + result.location + u')';

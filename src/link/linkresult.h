@@ -6,7 +6,7 @@
 #include <QString>
 
 // How a read or write ended, which message the user sees and what the window does next.
-struct TLinkResult {
+struct LinkResult {
     enum Kind {
         Completed,       // every block moved
         Cancelled,       // the user stopped; no message
@@ -28,7 +28,7 @@ struct TLinkResult {
 
     Kind kind = Cancelled;
     After after = CloseWindow;
-    QString TLanguage::*message = nullptr; // the message to show; none when cancelled
+    QString Language::*message = nullptr; // the message to show; none when cancelled
     QString detail;
     int block = 0;               // the block the transfer was at, from 1
     int blocks = 0;              // the blocks of the whole transfer (54 reading, 52 writing)
@@ -43,10 +43,10 @@ struct TLinkResult {
 
     bool ok() const { return kind == Completed; }
 };
-Q_DECLARE_METATYPE(TLinkResult)
+Q_DECLARE_METATYPE(LinkResult)
 
 // The text to show for a result in the current language: the message and, for a failure,
 // a second line saying what happened: the port and the system's reason (and a third line
 // with the group to join when that is why), the step the radio stopped answering at, or
 // the line error. Empty when there is nothing to show.
-QString LinkResultText(const TLanguage& language, const TLinkResult& result);
+QString LinkResultText(const Language& language, const LinkResult& result);

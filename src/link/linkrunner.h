@@ -7,7 +7,7 @@
 // What a link window and the command-line tool sit on: it opens the port, runs to one
 // result per Start(), and can be stopped at once. A plain read or write is one exchange
 // on a driver; a write with checks around it is a pipeline of several.
-class TLinkRunner : public QObject {
+class LinkRunner : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
@@ -27,5 +27,5 @@ Q_SIGNALS:
     void progress(int done, int total);
     // Once per run, after the runner has handled the event that ended it: its slot may show
     // a modal message or call Start() again.
-    void finished(const TLinkResult& result);
+    void finished(const LinkResult& result);
 };

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-TLinkTimings TLinkTimings::Scaled(double factor) const {
+LinkTimings LinkTimings::Scaled(double factor) const {
     const auto scale = [factor](int ms) { return std::max(1, int(std::lround(ms * factor))); };
-    TLinkTimings t;
+    LinkTimings t;
     t.startPause = scale(startPause);
     t.flushPause = scale(flushPause);
     t.identPause = scale(identPause);

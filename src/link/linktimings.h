@@ -5,7 +5,7 @@
 
 // How long the link waits, in milliseconds, each named after what it waits for. The
 // defaults are what real radios need; tests over a virtual radio run with Scaled() ones.
-struct TLinkTimings {
+struct LinkTimings {
     int startPause = 450;            // after the user starts, before flushing the port
     int flushPause = 50;             // after flushing, before the opening frame
     int identPause = 5;              // after the handshake, before the identification request
@@ -18,16 +18,16 @@ struct TLinkTimings {
     int writeDrainCap = 101 * 50;    // and while writing
 
     // Every wait multiplied by `factor`, none shorter than a millisecond.
-    TLinkTimings Scaled(double factor) const;
-    bool operator==(const TLinkTimings&) const = default;
+    LinkTimings Scaled(double factor) const;
+    bool operator==(const LinkTimings&) const = default;
 };
 
 // Where and how fast the program talks to the radio: what a read or a write needs of the
 // configuration, as a value.
-struct TLinkSettings {
+struct LinkSettings {
     QString portName;        // the port setting: "COM3", "ttyUSB0", a device path
     quint32 baudRate = 9600; // 0 in a configuration means the radio's 9600
-    TLinkTimings timings;
+    LinkTimings timings;
 
     quint32 EffectiveBaudRate() const { return baudRate ? baudRate : 9600; }
 };

@@ -7,10 +7,10 @@
 #include <QSerialPortInfo>
 #include <algorithm>
 
-QList<TPresentPort> ListPresentPortDetails() {
-    QList<TPresentPort> ports;
+QList<PresentPort> ListPresentPortDetails() {
+    QList<PresentPort> ports;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        TPresentPort port;
+        PresentPort port;
         port.name = info.portName();
         port.location = info.systemLocation();
         port.description = info.description();
@@ -21,7 +21,7 @@ QList<TPresentPort> ListPresentPortDetails() {
     }
     QCollator collator;
     collator.setNumericMode(true);
-    std::sort(ports.begin(), ports.end(), [&](const TPresentPort& a, const TPresentPort& b) {
+    std::sort(ports.begin(), ports.end(), [&](const PresentPort& a, const PresentPort& b) {
         return collator.compare(a.name, b.name) < 0;
     });
     return ports;
@@ -29,7 +29,7 @@ QList<TPresentPort> ListPresentPortDetails() {
 
 QStringList ListPresentPorts() {
     QStringList names;
-    for (const TPresentPort& port : ListPresentPortDetails())
+    for (const PresentPort& port : ListPresentPortDetails())
         names << port.name;
     return names;
 }
@@ -43,7 +43,7 @@ bool PortDeviceExists(const QString& portName) {
 #endif
 }
 
-QString UsbIdText(const TPresentPort& port) {
+QString UsbIdText(const PresentPort& port) {
     if (!port.vendorId || !port.productId) return {};
     return QStringLiteral("USB %1:%2")
         .arg(*port.vendorId, 4, 16, QLatin1Char('0'))

@@ -6,7 +6,7 @@
 #include <optional>
 
 // A serial port present on this computer, as the port dialog shows it.
-struct TPresentPort {
+struct PresentPort {
     QString name;        // the port setting's form: "COM3", "ttyUSB0"
     QString location;    // the device: "COM3", "/dev/ttyUSB0"
     QString description; // what the system calls it, e.g. "USB-Serial Controller"
@@ -17,7 +17,7 @@ struct TPresentPort {
 
 // The ports present, COM ports by number, other devices by name with their numbers in
 // numeric order (ttyUSB2 before ttyUSB10).
-QList<TPresentPort> ListPresentPortDetails();
+QList<PresentPort> ListPresentPortDetails();
 
 // The names of the ports present, in the same order.
 QStringList ListPresentPorts();
@@ -27,4 +27,4 @@ QStringList ListPresentPorts();
 bool PortDeviceExists(const QString& portName);
 
 // "USB 067B:2303" style text for a port's ids; empty when the system does not know them.
-QString UsbIdText(const TPresentPort& port);
+QString UsbIdText(const PresentPort& port);

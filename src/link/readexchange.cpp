@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-TReadExchange::TReadExchange(const TMacList& models, const TLinkSettings& settings)
-    : TExchange(settings), models_(models) {}
+ReadExchange::ReadExchange(const MacList& models, const LinkSettings& settings)
+    : Exchange(settings), models_(models) {}
 
-bool TReadExchange::modelAccepted(const QString& code) const {
+bool ReadExchange::modelAccepted(const QString& code) const {
     return models_.ChannelCountOf(code) != 0;
 }
 
-void TReadExchange::identificationAccepted(const QString& code) {
+void ReadExchange::identificationAccepted(const QString& code) {
     reportedCode_ = code;
     phase_ = Phase::Transfer;
     blockAddress_ = -wire::BlockBytes;
@@ -17,28 +17,28 @@ void TReadExchange::identificationAccepted(const QString& code) {
     sendAck();
 }
 
-void TReadExchange::sendAck() {
+void ReadExchange::sendAck() {
     ackPhase_ = true;
     expect(1);
-    sendThenArm(wire::Single(wire::Ack), TLinkTimer::Try, Timings().transferReply);
+    sendThenArm(wire::Single(wire::Ack), LinkTimer::Try, Timings().transferReply);
 }
 
-void TReadExchange::transferReply() {
+void ReadExchange::transferReply() {
     if (ackPhase_) {
         if (receivedByte(0) != wire::Ack) return;
-        stopTimer(TLinkTimer::Try);
+        stopTimer(LinkTimer::Try);
         blockAddress_ += wire::BlockBytes;
         ackPhase_ = false;
         if (blockAddress_ < addr::ImageSize) {
             expect(wire::ReadReplyLength);
-            sendThenArm(wire::ReadRequest(blockAddress_), TLinkTimer::Try, Timings().transferReply);
+            sendThenArm(wire::ReadRequest(blockAddress_), LinkTimer::Try, Timings().transferReply);
         } else {
-            sendEndThenFinish(TLinkResult::Completed);
+            sendEndThenFinish(LinkResult::Completed);
         }
         return;
     }
     // a block reply: its first four bytes are the radio's business
-    stopTimer(TLinkTimer::Try);
+    stopTimer(LinkTimer::Try);
     constexpr int dataAt = wire::ReadReplyLength - wire::BlockBytes;
     for (int i = 0; i < wire::BlockBytes; ++i)
         image_[size_t(receivedCount_ + i)] = receivedByte(dataAt + i);
@@ -47,17 +47,17 @@ void TReadExchange::transferReply() {
     sendAck();
 }
 
-void TReadExchange::lineError(const QString& reason) {
+void ReadExchange::lineError(const QString& reason) {
     flushBuffers();
     if (retryArmed_) {
         retryArmed_ = false;
-        failWhen(TLinkTimer::Restart, Timings().restart, std::nullopt);
+        failWhen(LinkTimer::Restart, Timings().restart, std::nullopt);
     } else {
-        failWhen(TLinkTimer::Try, Timings().transferReply, TLinkResult::LineFailed, reason);
+        failWhen(LinkTimer::Try, Timings().transferReply, LinkResult::LineFailed, reason);
     }
 }
 
-TLinkResult::After TReadExchange::afterResult(TLinkResult::Kind kind) const {
+LinkResult::After ReadExchange::afterResult(LinkResult::Kind kind) const {
     // an unknown model leaves the window open so the user can read what happened
-    return kind == TLinkResult::ModelRejected ? TLinkResult::StayOpen : TLinkResult::CloseWindow;
+    return kind == LinkResult::ModelRejected ? LinkResult::StayOpen : LinkResult::CloseWindow;
 }

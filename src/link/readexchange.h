@@ -10,16 +10,16 @@
 // Reads the radio's whole image, 54 blocks of 8 bytes, each answered and acknowledged.
 // The blocks are collected apart from the document and handed back: after a complete
 // read, ReceivedImage() holds the 432 bytes as the radio sent them and the caller gives
-// them to the document (TDocument::TakeRadioImage). The exchange never changes the
+// them to the document (Document::TakeRadioImage). The exchange never changes the
 // document itself.
 //
 // The first line error of a run starts the read over, silently, half a second later;
 // the next one fails it.
-class TReadExchange : public TExchange {
+class ReadExchange : public Exchange {
 public:
     // `models` (the catalogue's, read-only) must outlive the exchange: a radio whose model
     // code is not among them is refused.
-    TReadExchange(const TMacList& models, const TLinkSettings& settings);
+    ReadExchange(const MacList& models, const LinkSettings& settings);
 
     int TotalBlocks() const override { return addr::ImageSize / wire::BlockBytes; }
     bool CanStartAgain() const override { return false; }
@@ -35,8 +35,8 @@ protected:
     void transferReply() override;
     void lineError(const QString& reason) override;
     bool logsBytes() const override { return true; }
-    TLinkResult::After afterResult(TLinkResult::Kind kind) const override;
-    QString TLanguage::*completedMessage() const override { return &TLanguage::ReadOk; }
+    LinkResult::After afterResult(LinkResult::Kind kind) const override;
+    QString Language::*completedMessage() const override { return &Language::ReadOk; }
     int drainCap() const override { return Timings().readDrainCap; }
     int currentBlock() const override {
         return std::min(receivedCount_ / wire::BlockBytes + 1, TotalBlocks());
@@ -45,7 +45,7 @@ protected:
 private:
     void sendAck();
 
-    const TMacList& models_;
+    const MacList& models_;
     Image image_{};
     int receivedCount_ = 0;
     bool ackPhase_ = false;

@@ -11,20 +11,20 @@
 #include <termios.h>
 #endif
 
-TSerialLine::TSerialLine(QObject* parent) : QObject(parent) {
+SerialLine::SerialLine(QObject* parent) : QObject(parent) {
     drainCheck_.setSingleShot(true);
     drainCheck_.setTimerType(Qt::PreciseTimer);
-    connect(&drainCheck_, &QTimer::timeout, this, &TSerialLine::checkDrained);
-    connect(&port_, &QSerialPort::readyRead, this, &TSerialLine::readArrived);
-    connect(&port_, &QSerialPort::bytesWritten, this, &TSerialLine::checkDrained);
-    connect(&port_, &QSerialPort::errorOccurred, this, &TSerialLine::portError);
+    connect(&drainCheck_, &QTimer::timeout, this, &SerialLine::checkDrained);
+    connect(&port_, &QSerialPort::readyRead, this, &SerialLine::readArrived);
+    connect(&port_, &QSerialPort::bytesWritten, this, &SerialLine::checkDrained);
+    connect(&port_, &QSerialPort::errorOccurred, this, &SerialLine::portError);
 }
 
-TSerialLine::~TSerialLine() {
+SerialLine::~SerialLine() {
     Close();
 }
 
-bool TSerialLine::Open(const QString& portName, qint32 baudRate) {
+bool SerialLine::Open(const QString& portName, qint32 baudRate) {
     Close();
     errorText_.clear();
     accessGroup_.clear();
@@ -47,7 +47,7 @@ bool TSerialLine::Open(const QString& portName, qint32 baudRate) {
     return true;
 }
 
-void TSerialLine::markLineErrors() {
+void SerialLine::markLineErrors() {
     marking_ = false;
 #ifdef Q_OS_UNIX
     // QSerialPort puts the line in raw mode, where a break or a damaged byte reads like
@@ -63,7 +63,7 @@ void TSerialLine::markLineErrors() {
     marks_.Reset();
 }
 
-void TSerialLine::Close() {
+void SerialLine::Close() {
     drainCheck_.stop();
     if (!port_.isOpen() || closing_) return;
     closing_ = true;
@@ -72,30 +72,30 @@ void TSerialLine::Close() {
     closing_ = false;
 }
 
-bool TSerialLine::Send(const QByteArray& frame) {
+bool SerialLine::Send(const QByteArray& frame) {
     if (!port_.isOpen()) return false;
     return port_.write(frame) == frame.size();
 }
 
-bool TSerialLine::Clear() {
+bool SerialLine::Clear() {
     marks_.Reset();
     if (!port_.isOpen()) return false;
     return port_.clear(QSerialPort::AllDirections);
 }
 
-void TSerialLine::readArrived() {
+void SerialLine::readArrived() {
     const QByteArray raw = port_.readAll();
     if (!marking_) {
         if (!raw.isEmpty()) Q_EMIT bytesArrived(raw);
         return;
     }
-    for (const TLineMarks::Piece& piece : marks_.Decode(raw)) {
+    for (const LineMarks::Piece& piece : marks_.Decode(raw)) {
         if (!piece.data.isEmpty()) Q_EMIT bytesArrived(piece.data);
         if (piece.lineError) Q_EMIT lineError(tr("A break or a damaged byte on the line"));
     }
 }
 
-int TSerialLine::queuedInSystem() const {
+int SerialLine::queuedInSystem() const {
 #ifdef Q_OS_UNIX
     int queued = 0;
     if (port_.isOpen() && ::ioctl(int(port_.handle()), TIOCOUTQ, &queued) == 0) return queued;
@@ -103,7 +103,7 @@ int TSerialLine::queuedInSystem() const {
     return 0;
 }
 
-void TSerialLine::checkDrained() {
+void SerialLine::checkDrained() {
     if (!port_.isOpen() || port_.bytesToWrite() > 0) return;
     const int queued = queuedInSystem();
     if (queued <= 0) {
@@ -115,7 +115,7 @@ void TSerialLine::checkDrained() {
     drainCheck_.start(std::max(1, int(std::ceil(ms))));
 }
 
-void TSerialLine::portError(QSerialPort::SerialPortError error) {
+void SerialLine::portError(QSerialPort::SerialPortError error) {
     if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError) return;
     if (!port_.isOpen() || closing_) return;
     // a device that went away keeps reporting; close it once and say so once

@@ -11,11 +11,11 @@
 // port, and line errors. A port whose device goes away (cable pulled, virtual port
 // closed) can report errors without end; the line closes it at the first one and reports
 // one line error instead.
-class TSerialLine : public QObject {
+class SerialLine : public QObject {
     Q_OBJECT
 public:
-    explicit TSerialLine(QObject* parent = nullptr);
-    ~TSerialLine() override;
+    explicit SerialLine(QObject* parent = nullptr);
+    ~SerialLine() override;
 
     // The port setting's name, e.g. "COM3" or "ttyUSB0". False when it cannot be opened;
     // ErrorText() then gives the system's reason.
@@ -48,7 +48,7 @@ private:
 
     QSerialPort port_;
     QTimer drainCheck_;
-    TLineMarks marks_;
+    LineMarks marks_;
     bool marking_ = false;
     bool closing_ = false;
     QString errorText_;

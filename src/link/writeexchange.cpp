@@ -2,58 +2,58 @@
 
 #include "model/imagedefaults.h"
 
-TWriteExchange::TWriteExchange(const TRadioData& document, const TLinkSettings& settings)
-    : TExchange(settings), document_(document),
-      clock_([] { return QDateTime::currentDateTime(); }) {}
+WriteExchange::WriteExchange(const RadioData& document, const LinkSettings& settings)
+    : Exchange(settings), document_(document), clock_([] { return QDateTime::currentDateTime(); }) {
+}
 
-void TWriteExchange::beginRun() {
+void WriteExchange::beginRun() {
     image_ = document_.image;
     StampModelIdentity(document_.model, image_);
 }
 
-bool TWriteExchange::modelAccepted(const QString& code) const {
+bool WriteExchange::modelAccepted(const QString& code) const {
     // both built-in models share one code, so the band does not matter here
     return code == document_.model.code;
 }
 
-void TWriteExchange::identificationAccepted(const QString&) {
+void WriteExchange::identificationAccepted(const QString&) {
     // the radio keeps the moment it was accepted for writing, not when the user pressed
     StampWriteTime(image_, clock_());
     phase_ = Phase::Transfer;
     blockAddress_ = -wire::BlockBytes;
     blockCount_ = 0;
     expect(1);
-    sendThenArm(wire::Single(wire::Ack), TLinkTimer::Try, Timings().transferReply);
+    sendThenArm(wire::Single(wire::Ack), LinkTimer::Try, Timings().transferReply);
 }
 
-void TWriteExchange::transferReply() {
+void WriteExchange::transferReply() {
     if (receivedByte(0) != wire::Ack) return;
-    stopTimer(TLinkTimer::Try);
+    stopTimer(LinkTimer::Try);
     blockAddress_ += wire::BlockBytes;
     expect(1);
     if (blockAddress_ < addr::WriteSize) {
         ++blockCount_;
-        sendThenArm(wire::WriteFrame(blockAddress_, image_.data() + blockAddress_), TLinkTimer::Try,
+        sendThenArm(wire::WriteFrame(blockAddress_, image_.data() + blockAddress_), LinkTimer::Try,
                     Timings().transferReply);
         progress(blockCount_);
     } else {
-        sendEndThenFinish(TLinkResult::Completed);
+        sendEndThenFinish(LinkResult::Completed);
     }
 }
 
-void TWriteExchange::lineError(const QString& reason) {
-    finish(TLinkResult::LineFailed, reason);
+void WriteExchange::lineError(const QString& reason) {
+    finish(LinkResult::LineFailed, reason);
 }
 
-TLinkResult::After TWriteExchange::afterResult(TLinkResult::Kind kind) const {
+LinkResult::After WriteExchange::afterResult(LinkResult::Kind kind) const {
     switch (kind) {
-    case TLinkResult::Completed:
-        return TLinkResult::ReadyAgain;
-    case TLinkResult::LineFailed:
-    case TLinkResult::DeviceGone:
+    case LinkResult::Completed:
+        return LinkResult::ReadyAgain;
+    case LinkResult::LineFailed:
+    case LinkResult::DeviceGone:
         // the port may be gone; the user closes the window
-        return TLinkResult::StayOpen;
+        return LinkResult::StayOpen;
     default:
-        return TLinkResult::CloseWindow;
+        return LinkResult::CloseWindow;
     }
 }

@@ -12,11 +12,11 @@
 // of the image stamped with the model identity and, once the radio has been accepted,
 // the write time; SentImage() holds that copy, for the caller to put the stamp into the
 // document. After a completed write the same exchange can run again for the next radio.
-class TWriteExchange : public TExchange {
+class WriteExchange : public Exchange {
 public:
     // `document` must outlive the exchange; it is only read: each run takes its image,
     // model and band as they are at the start.
-    TWriteExchange(const TRadioData& document, const TLinkSettings& settings);
+    WriteExchange(const RadioData& document, const LinkSettings& settings);
 
     int TotalBlocks() const override { return addr::WriteSize / wire::BlockBytes; }
     bool CanStartAgain() const override { return true; }
@@ -33,13 +33,13 @@ protected:
     bool endFrameOnKeyMismatch() const override { return false; }
     void transferReply() override;
     void lineError(const QString& reason) override;
-    TLinkResult::After afterResult(TLinkResult::Kind kind) const override;
-    QString TLanguage::*completedMessage() const override { return &TLanguage::WriteOk; }
+    LinkResult::After afterResult(LinkResult::Kind kind) const override;
+    QString Language::*completedMessage() const override { return &Language::WriteOk; }
     int drainCap() const override { return Timings().writeDrainCap; }
     int currentBlock() const override { return std::max(blockCount_, 1); }
 
 private:
-    const TRadioData& document_;
+    const RadioData& document_;
     std::function<QDateTime()> clock_;
     int blockCount_ = 0;
     Image image_{};

@@ -6,45 +6,45 @@
 #include "model/catalogue.h"
 #include "model/writecheck.h"
 
-TWritePipeline::TWritePipeline(const TRadioData& document, const TLinkSettings& settings,
-                               QObject* parent)
-    : TLinkRunner(parent), document_(document), settings_(settings),
-      driver_(std::make_unique<TWriteExchange>(document, settings)),
-      writer_(static_cast<const TWriteExchange*>(&driver_.Exchange())) {
-    connect(&driver_, &TLinkDriver::progress, this, &TLinkRunner::progress);
-    connect(&driver_, &TLinkDriver::finished, this, &TWritePipeline::stepFinished);
+WritePipeline::WritePipeline(const RadioData& document, const LinkSettings& settings,
+                             QObject* parent)
+    : LinkRunner(parent), document_(document), settings_(settings),
+      driver_(std::make_unique<WriteExchange>(document, settings)),
+      writer_(static_cast<const WriteExchange*>(&driver_.exchange())) {
+    connect(&driver_, &LinkDriver::progress, this, &LinkRunner::progress);
+    connect(&driver_, &LinkDriver::finished, this, &WritePipeline::stepFinished);
 }
 
-TWritePipeline::~TWritePipeline() = default;
+WritePipeline::~WritePipeline() = default;
 
-bool TWritePipeline::IsRunning() const {
+bool WritePipeline::IsRunning() const {
     // between two steps the driver rests, but the run goes on
     return relaying_ || driver_.IsRunning();
 }
 
-void TWritePipeline::Start() {
+void WritePipeline::Start() {
     if (IsRunning()) return;
     startStep(options_.checkBefore ? Step::Check : Step::Write);
 }
 
-void TWritePipeline::startStep(Step step) {
+void WritePipeline::startStep(Step step) {
     step_ = step;
     if (step == Step::Write) {
         if (parked_) driver_.SwapExchange(std::move(parked_));
     } else {
-        auto previous =
-            driver_.SwapExchange(std::make_unique<TReadExchange>(TCatalogue::BuiltIn().Models(), settings_));
+        auto previous = driver_.SwapExchange(
+            std::make_unique<ReadExchange>(Catalogue::BuiltIn().Models(), settings_));
         if (previous.get() == writer_) parked_ = std::move(previous);
     }
     Q_EMIT stepStarted(step);
     driver_.Start();
 }
 
-const TReadExchange& TWritePipeline::reader() const {
-    return static_cast<const TReadExchange&>(driver_.Exchange());
+const ReadExchange& WritePipeline::reader() const {
+    return static_cast<const ReadExchange&>(driver_.exchange());
 }
 
-void TWritePipeline::stepFinished(const TLinkResult& result) {
+void WritePipeline::stepFinished(const LinkResult& result) {
     relaying_ = true;
     const bool goesOn = result.ok() && [&] {
         switch (step_) {
@@ -65,28 +65,28 @@ void TWritePipeline::stepFinished(const TLinkResult& result) {
     relaying_ = false;
     if (goesOn) return;
 
-    TLinkResult outcome = result;
+    LinkResult outcome = result;
     if (result.ok() && step_ == Step::Verify) {
         // the write's own result, once the radio is known to hold what was sent
         outcome = writeResult_;
         const int address = FirstDifference(sent_, reader().ReceivedImage());
         if (address >= 0) {
-            outcome.kind = TLinkResult::VerifyFailed;
-            outcome.message = &TLanguage::VerifyError;
+            outcome.kind = LinkResult::VerifyFailed;
+            outcome.message = &Language::VerifyError;
             outcome.address = address;
         }
     }
     Q_EMIT finished(outcome);
 }
 
-bool TWritePipeline::checked() {
-    const TReadExchange& read = reader();
-    Q_EMIT backupKept(KeepBackup(TCatalogue::BuiltIn().Bands(), read.ReceivedImage(), read.ReportedModelCode(),
-                                 QDateTime::currentDateTime()));
+bool WritePipeline::checked() {
+    const ReadExchange& read = reader();
+    Q_EMIT backupKept(KeepBackup(Catalogue::BuiltIn().Bands(), read.ReceivedImage(),
+                                 read.ReportedModelCode(), QDateTime::currentDateTime()));
     if (!RadioMatchesDocument(document_.model, read.ReportedModelCode(), read.ReceivedImage())) {
-        const QString radioKind =
-            RadioKindText(read.ReportedModelCode(), read.ReceivedImage());
-        if (!confirmOtherRadio || !confirmOtherRadio(radioKind, DocumentKindText(document_.model))) {
+        const QString radioKind = RadioKindText(read.ReportedModelCode(), read.ReceivedImage());
+        if (!confirmOtherRadio ||
+            !confirmOtherRadio(radioKind, DocumentKindText(document_.model))) {
             Q_EMIT declined();
             return true;
         }

@@ -9,14 +9,14 @@
 
 #include <functional>
 
-class TReadExchange;
-class TWriteExchange;
+class ReadExchange;
+class WriteExchange;
 
 // The reads a write may have around it, as the user asked for them.
-struct TWriteOptions {
+struct WriteOptions {
     bool checkBefore = false; // read the radio first, keep its backup, compare model and band
     bool verifyAfter = false; // read the radio back and compare what was sent
-    bool operator==(const TWriteOptions&) const = default;
+    bool operator==(const WriteOptions&) const = default;
 };
 
 // A write to the radio with its checks, over one port held open: check (read the radio,
@@ -27,19 +27,20 @@ struct TWriteOptions {
 // window and the command-line tool both drive it.
 //
 // With both options off the radio sees exactly a plain write.
-class TWritePipeline : public TLinkRunner {
+class WritePipeline : public LinkRunner {
     Q_OBJECT
 public:
     enum class Step { Check, Write, Verify };
 
     // `document` must outlive the pipeline and is only read: each write sends its image as
     // it is when the write starts.
-    TWritePipeline(const TRadioData& document, const TLinkSettings& settings, QObject* parent = nullptr);
-    ~TWritePipeline() override;
+    WritePipeline(const RadioData& document, const LinkSettings& settings,
+                  QObject* parent = nullptr);
+    ~WritePipeline() override;
 
     // The options of the next runs; taken at each Start().
-    void SetOptions(const TWriteOptions& options) { options_ = options; }
-    const TWriteOptions& Options() const { return options_; }
+    void SetOptions(const WriteOptions& options) { options_ = options; }
+    const WriteOptions& Options() const { return options_; }
 
     bool Open() override { return driver_.Open(); }
     void Start() override;
@@ -53,9 +54,9 @@ public:
     std::function<bool(const QString& radioKind, const QString& documentKind)> confirmOtherRadio;
 
 Q_SIGNALS:
-    void stepStarted(TWritePipeline::Step step);
+    void stepStarted(WritePipeline::Step step);
     // The check read's bytes were kept as a backup, or could not be (`backup.error`).
-    void backupKept(const TBackupResult& backup);
+    void backupKept(const BackupResult& backup);
     // The write completed and the radio holds `sent`, stamped with the model identity and
     // the write time; the caller puts the stamp into the document.
     void written(const Image& sent);
@@ -65,20 +66,20 @@ Q_SIGNALS:
 
 private:
     void startStep(Step step);
-    void stepFinished(const TLinkResult& result);
+    void stepFinished(const LinkResult& result);
     bool checked();
-    const TReadExchange& reader() const;
+    const ReadExchange& reader() const;
 
-    const TRadioData& document_;
-    TLinkSettings settings_;
-    TLinkDriver driver_;
-    const TWriteExchange* writer_;
+    const RadioData& document_;
+    LinkSettings settings_;
+    LinkDriver driver_;
+    const WriteExchange* writer_;
     // the write exchange while the driver reads, so the next radio is written by the same one
-    std::unique_ptr<TExchange> parked_;
-    TWriteOptions options_;
+    std::unique_ptr<Exchange> parked_;
+    WriteOptions options_;
     Step step_ = Step::Write;
-    TLinkResult writeResult_;
+    LinkResult writeResult_;
     Image sent_{};
     bool relaying_ = false;
 };
-Q_DECLARE_METATYPE(TWritePipeline::Step)
+Q_DECLARE_METATYPE(WritePipeline::Step)

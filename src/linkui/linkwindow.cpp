@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TLinkWindow::TLinkWindow(const TLinkWindowLanguage& language, const TLinkTimings& timings,
-                         TLinkRunner* runner, const QString& name, const QString& caption,
-                         QWidget* parent)
+LinkWindow::LinkWindow(const LinkWindowLanguage& language, const LinkTimings& timings,
+                       LinkRunner* runner, const QString& name, const QString& caption,
+                       QWidget* parent)
     : QDialog(parent), language_(language), runner_(runner) {
     setObjectName(name);
     setWindowTitle(caption);
@@ -23,7 +23,7 @@ TLinkWindow::TLinkWindow(const TLinkWindowLanguage& language, const TLinkTimings
     progressBar_->setObjectName(QStringLiteral("pBar"));
     progressBar_->setRange(0, runner_->TotalBlocks());
     progressBar_->setValue(0);
-    const TOkCancelButtons buttons = MakeOkCancelButtons(this);
+    const OkCancelButtons buttons = MakeOkCancelButtons(this);
     okButton_ = buttons.ok;
     cancelButton_ = buttons.cancel;
     // until the port is open there is nothing to start
@@ -40,44 +40,44 @@ TLinkWindow::TLinkWindow(const TLinkWindowLanguage& language, const TLinkTimings
     closeTimer_.setSingleShot(true);
     closeTimer_.setInterval(timings.closeDelay);
 
-    connect(okButton_, &QPushButton::clicked, this, &TLinkWindow::startRun);
+    connect(okButton_, &QPushButton::clicked, this, &LinkWindow::startRun);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(&closeTimer_, &QTimer::timeout, this, &TLinkWindow::closeAfterResult);
-    connect(runner_, &TLinkRunner::progress, this, [this](int done, int total) {
+    connect(&closeTimer_, &QTimer::timeout, this, &LinkWindow::closeAfterResult);
+    connect(runner_, &LinkRunner::progress, this, [this](int done, int total) {
         progressBar_->setRange(0, total);
         progressBar_->setValue(done);
     });
-    connect(runner_, &TLinkRunner::finished, this, &TLinkWindow::runFinished);
+    connect(runner_, &LinkRunner::finished, this, &LinkWindow::runFinished);
 }
 
-TLinkWindow::~TLinkWindow() = default;
+LinkWindow::~LinkWindow() = default;
 
-void TLinkWindow::addOptions(QWidget* options) {
+void LinkWindow::addOptions(QWidget* options) {
     layout_->insertWidget(1, options);
     setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
 }
 
-void TLinkWindow::showEvent(QShowEvent* event) {
+void LinkWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (shown_) return;
     shown_ = true;
     translateOnFirstShow();
 }
 
-void TLinkWindow::translateOnFirstShow() {
+void LinkWindow::translateOnFirstShow() {
     if (language_.translated) TranslateForm(this, language_.file, false);
     // the port opens once the window is on screen, so that a message about it has a
     // window to stand over
-    QTimer::singleShot(0, this, &TLinkWindow::openRadioPort);
+    QTimer::singleShot(0, this, &LinkWindow::openRadioPort);
 }
 
-void TLinkWindow::openRadioPort() {
+void LinkWindow::openRadioPort() {
     if (!isVisible()) return;
     // on failure the runner has already given its result, and the window closes
     if (runner_->Open()) okButton_->setEnabled(true);
 }
 
-void TLinkWindow::startRun() {
+void LinkWindow::startRun() {
     if (runner_->IsRunning()) return;
     okButton_->setEnabled(false);
     progressBar_->setValue(0);
@@ -85,39 +85,39 @@ void TLinkWindow::startRun() {
     runner_->Start();
 }
 
-void TLinkWindow::readyAgain() {
+void LinkWindow::readyAgain() {
     progressBar_->setValue(0);
     okButton_->setEnabled(true);
 }
 
-void TLinkWindow::runFinished(const TLinkResult& result) {
+void LinkWindow::runFinished(const LinkResult& result) {
     // a cancelled run belongs to a window that is already closing
-    if (result.kind == TLinkResult::Cancelled) return;
+    if (result.kind == LinkResult::Cancelled) return;
     if (result.ok()) progressBar_->setValue(progressBar_->maximum());
     runEnded(result);
     const QString text = LinkResultText(Messages(), result);
     if (!text.isEmpty()) ShowMessage(Messages().Confirmation, text, msgbox::Information);
     switch (result.after) {
-    case TLinkResult::CloseWindow:
+    case LinkResult::CloseWindow:
         closeResult_ = result.ok() ? Accepted : Rejected;
         closeTimer_.start();
         break;
-    case TLinkResult::StayOpen:
+    case LinkResult::StayOpen:
         okButton_->setEnabled(false);
         break;
-    case TLinkResult::ReadyAgain:
+    case LinkResult::ReadyAgain:
         readyAgain();
         break;
     }
 }
 
-void TLinkWindow::runEnded(const TLinkResult&) {}
+void LinkWindow::runEnded(const LinkResult&) {}
 
-void TLinkWindow::closeAfterResult() {
+void LinkWindow::closeAfterResult() {
     done(closeResult_);
 }
 
-void TLinkWindow::done(int result) {
+void LinkWindow::done(int result) {
     closeTimer_.stop();
     // no end frame: the radio gives up on its own
     if (runner_->IsRunning()) runner_->Cancel();

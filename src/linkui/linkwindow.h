@@ -10,12 +10,12 @@
 class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
-class TLanguage;
+class Language;
 
 // The language a link window speaks: the messages it shows, and the language file its
 // captions come from when the user chose another language than the built-in English.
-struct TLinkWindowLanguage {
-    const TLanguage& messages;
+struct LinkWindowLanguage {
+    const Language& messages;
     QString file;
     bool translated = false;
 };
@@ -26,28 +26,28 @@ struct TLinkWindowLanguage {
 // closes itself a moment later, stays open for the user to close, or gets ready to run
 // again, as the run says. Closing the window in any way stops the run at once without an
 // end frame and releases the port.
-class TLinkWindow : public QDialog {
+class LinkWindow : public QDialog {
     Q_OBJECT
 public:
-    ~TLinkWindow() override;
+    ~LinkWindow() override;
 
     void done(int result) override;
 
 protected:
     // The window owns `runner`.
-    TLinkWindow(const TLinkWindowLanguage& language, const TLinkTimings& timings,
-                TLinkRunner* runner, const QString& name, const QString& caption, QWidget* parent);
+    LinkWindow(const LinkWindowLanguage& language, const LinkTimings& timings, LinkRunner* runner,
+               const QString& name, const QString& caption, QWidget* parent);
 
     void showEvent(QShowEvent* event) override;
     // Before the message is shown. The result is never Cancelled here.
-    virtual void runEnded(const TLinkResult& result);
+    virtual void runEnded(const LinkResult& result);
     virtual void runStarting() {}
     // Puts a row of options between the progress bar and the buttons.
     void addOptions(QWidget* options);
     // Back to the start: the bar empty, Ok ready for the next run.
     void readyAgain();
 
-    const TLanguage& Messages() const { return language_.messages; }
+    const Language& Messages() const { return language_.messages; }
     QProgressBar* progressBar_;
     QPushButton* okButton_;
     QPushButton* cancelButton_;
@@ -56,11 +56,11 @@ private:
     void translateOnFirstShow();
     void openRadioPort();
     void startRun();
-    void runFinished(const TLinkResult& result);
+    void runFinished(const LinkResult& result);
     void closeAfterResult();
 
-    TLinkWindowLanguage language_;
-    TLinkRunner* runner_;
+    LinkWindowLanguage language_;
+    LinkRunner* runner_;
     QVBoxLayout* layout_;
     QTimer closeTimer_;
     int closeResult_ = Rejected;

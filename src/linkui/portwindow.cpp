@@ -9,7 +9,6 @@
 #include "i18nui/okcancel.h"
 #include "i18nui/translate.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,9 +25,8 @@ namespace {
 enum Column { PortColumn, DescriptionColumn, ManufacturerColumn, UsbIdColumn, ColumnCount };
 }
 
-TPortWindow::TPortWindow(const QString& configuredPort, const QList<TPresentPort>& present,
-                         const QString& languageFile, bool translated, QWidget* parent,
-                         Picker picker)
+PortWindow::PortWindow(const QString& configuredPort, const QList<PresentPort>& present,
+                       const QString& languageFile, bool translated, QWidget* parent, Picker picker)
     : QDialog(parent), configuredPort_(configuredPort), chosenPort_(configuredPort),
       translated_(translated), present_(present), languageFile_(languageFile), picker_(picker) {
     setObjectName(QLatin1String(langkey::Port));
@@ -44,17 +42,7 @@ TPortWindow::TPortWindow(const QString& configuredPort, const QList<TPresentPort
     else
         BuildDeviceList();
 
-    // never shown: the translatable prefix of the COM buttons, and the names of the
-    // ports present
-    comPrefixLabel_ = new QLabel(QStringLiteral("Port:"), this);
-    comPrefixLabel_->setObjectName(QStringLiteral("lbName"));
-    comPrefixLabel_->hide();
-    presentPortNames_ = new QComboBox(this);
-    presentPortNames_->setObjectName(QStringLiteral("cbCom"));
-    SetTag(presentPortNames_, tag::NotTranslated);
-    presentPortNames_->hide();
-
-    const TOkCancelButtons buttons = MakeOkCancelButtons(this);
+    const OkCancelButtons buttons = MakeOkCancelButtons(this);
     okButton_ = buttons.ok;
     cancelButton_ = buttons.cancel;
 
@@ -65,11 +53,11 @@ TPortWindow::TPortWindow(const QString& configuredPort, const QList<TPresentPort
     layout->addLayout(buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(okButton_, &QPushButton::clicked, this, &TPortWindow::acceptChoice);
+    connect(okButton_, &QPushButton::clicked, this, &PortWindow::acceptChoice);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TPortWindow::BuildComButtons() {
+void PortWindow::BuildComButtons() {
     auto* grid = new QGridLayout(portBox_);
     grid->setHorizontalSpacing(24);
     // the captions come when the window is shown; every column is as wide as "COM20"
@@ -85,7 +73,7 @@ void TPortWindow::BuildComButtons() {
     }
 }
 
-void TPortWindow::BuildDeviceList() {
+void PortWindow::BuildDeviceList() {
     portTable_ = new QTableWidget(0, ColumnCount, portBox_);
     portTable_->setObjectName(QStringLiteral("gvPorts"));
     portTable_->setHorizontalHeaderLabels({QStringLiteral("Port"), QStringLiteral("Description"),
@@ -116,12 +104,11 @@ void TPortWindow::BuildDeviceList() {
     layout->addWidget(portTable_);
     layout->addLayout(device);
 
-    connect(portTable_, &QTableWidget::itemSelectionChanged, this,
-            &TPortWindow::showSelectedDevice);
-    connect(portTable_, &QTableWidget::cellDoubleClicked, this, &TPortWindow::acceptChoice);
+    connect(portTable_, &QTableWidget::itemSelectionChanged, this, &PortWindow::showSelectedDevice);
+    connect(portTable_, &QTableWidget::cellDoubleClicked, this, &PortWindow::acceptChoice);
 }
 
-void TPortWindow::showEvent(QShowEvent* event) {
+void PortWindow::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
         fillOnFirstShow();
@@ -129,19 +116,25 @@ void TPortWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void TPortWindow::fillOnFirstShow() {
-    if (translated_) TranslateForm(this, languageFile_, true);
-    const QString prefix = translated_ ? comPrefixLabel_->text() : QStringLiteral("COM");
+QString PortWindow::Translate(TextSource& source) {
+    TranslateForm(this, source, true);
+    return TranslatedCaption(source, objectName(), QStringLiteral("lbName"),
+                             QStringLiteral("Port:"));
+}
+
+void PortWindow::fillOnFirstShow() {
+    // the buttons read "COM1".. in English; a language file names the prefix
+    QString prefix = QStringLiteral("COM");
+    if (translated_) {
+        LanguageFileSource source(languageFile_);
+        prefix = Translate(source);
+    }
     for (int n = 1; n <= comButtons_.size(); ++n)
         comButtons_[n - 1]->setText(prefix + QString::number(n));
     portBox_->setTitle(windowTitle());
 
-    presentPortNames_->clear();
-    for (const TPresentPort& port : present_)
-        presentPortNames_->addItem(port.name);
-
     if (picker_ == Picker::ComButtons) {
-        for (const TPresentPort& port : present_)
+        for (const PresentPort& port : present_)
             if (const auto n = ComPortNumber(port.name); n && *n >= 1 && *n <= ComButtonCount)
                 comButtons_[*n - 1]->setEnabled(true);
         // the configured port stays chosen even when it is not present now
@@ -152,7 +145,7 @@ void TPortWindow::fillOnFirstShow() {
 
     portTable_->setRowCount(int(present_.size()));
     for (int row = 0; row < present_.size(); ++row) {
-        const TPresentPort& port = present_[row];
+        const PresentPort& port = present_[row];
         const QString texts[ColumnCount] = {port.name, port.description, port.manufacturer,
                                             UsbIdText(port)};
         for (int c = 0; c < ColumnCount; ++c) {
@@ -180,12 +173,12 @@ void TPortWindow::fillOnFirstShow() {
     }
 }
 
-void TPortWindow::showSelectedDevice() {
+void PortWindow::showSelectedDevice() {
     const QList<QTableWidgetItem*> selected = portTable_->selectedItems();
     if (!selected.isEmpty()) deviceEdit_->setText(present_[selected.first()->row()].name);
 }
 
-void TPortWindow::acceptChoice() {
+void PortWindow::acceptChoice() {
     if (picker_ == Picker::ComButtons) {
         for (int n = 1; n <= comButtons_.size(); ++n)
             if (comButtons_[n - 1]->isChecked()) chosenPort_ = QStringLiteral("COM%1").arg(n);
@@ -194,9 +187,9 @@ void TPortWindow::acceptChoice() {
         // a typed device that is not there would fail only at the next read; say so now,
         // but let the user keep it (a cable about to be plugged in, say)
         const bool listed = std::any_of(present_.cbegin(), present_.cend(),
-                                        [&](const TPresentPort& p) { return p.name == typed; });
+                                        [&](const PresentPort& p) { return p.name == typed; });
         if (!typed.isEmpty() && typed != configuredPort_ && !listed && !PortDeviceExists(typed)) {
-            TLanguage messages;
+            Language messages;
             LoadMessages(messages, languageFile_);
             const QString text = QString(messages.DeviceMissing).arg(PortSystemLocation(typed));
             if (ShowMessage(messages.Confirmation, text, msgbox::Question) != msgbox::Yes) {

@@ -5,13 +5,13 @@
 #include <QDialog>
 #include <QList>
 
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class TextSource;
 
 // Setup > Communication Port: which serial port the radio hangs on. The window starts from
 // the configured port and gives back the one chosen (ChosenPort()); the caller keeps it in
@@ -22,7 +22,7 @@ class QTableWidget;
 // file. Elsewhere ports are devices: the window lists those present with what the system
 // knows about them (description, maker, USB ids) and takes any device path typed in, such
 // as a pseudo-terminal's, which no port list shows.
-class TPortWindow : public QDialog {
+class PortWindow : public QDialog {
     Q_OBJECT
 public:
     enum class Picker { ComButtons, DeviceList };
@@ -34,9 +34,9 @@ public:
 
     // `present`: the ports present now, as ListPresentPortDetails() gives them.
     // `languageFile`: where the captions come from when `translated`.
-    TPortWindow(const QString& configuredPort, const QList<TPresentPort>& present,
-                const QString& languageFile, bool translated, QWidget* parent = nullptr,
-                Picker picker = NativePicker);
+    PortWindow(const QString& configuredPort, const QList<PresentPort>& present,
+               const QString& languageFile, bool translated, QWidget* parent = nullptr,
+               Picker picker = NativePicker);
 
     // The port the user chose; the configured one until Ok was pressed, or when no port
     // was picked.
@@ -45,6 +45,10 @@ public:
     }
 
     static constexpr int ComButtonCount = 20;
+
+    // Reads the window's texts from `source` and returns the prefix of the COM buttons'
+    // names.
+    QString Translate(TextSource& source);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,7 +63,7 @@ private:
     QString configuredPort_;
     QString chosenPort_;
     bool translated_;
-    QList<TPresentPort> present_;
+    QList<PresentPort> present_;
     QString languageFile_;
     Picker picker_;
     bool shown_ = false;
@@ -68,8 +72,6 @@ private:
     QTableWidget* portTable_ = nullptr;
     QLabel* deviceLabel_ = nullptr;
     QLineEdit* deviceEdit_ = nullptr;
-    QLabel* comPrefixLabel_;      // never shown: the translated "COM" of the buttons
-    QComboBox* presentPortNames_; // never shown: the names of the ports present
     QPushButton* okButton_;
     QPushButton* cancelButton_;
 };

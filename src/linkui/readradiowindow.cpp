@@ -13,39 +13,38 @@
 
 #include <QPlainTextEdit>
 
-TReadRadioWindow::TReadRadioWindow(TDocument& document, const TLinkWindowLanguage& language,
-                                   const TLinkSettings& settings, QWidget* parent)
-    : TReadRadioWindow(document, language, settings,
-                       new TLinkDriver(std::make_unique<TReadExchange>(
-                           TCatalogue::BuiltIn().Models(), settings)),
-                       parent) {}
+ReadRadioWindow::ReadRadioWindow(Document& document, const LinkWindowLanguage& language,
+                                 const LinkSettings& settings, QWidget* parent)
+    : ReadRadioWindow(
+          document, language, settings,
+          new LinkDriver(std::make_unique<ReadExchange>(Catalogue::BuiltIn().Models(), settings)),
+          parent) {}
 
-TReadRadioWindow::TReadRadioWindow(TDocument& document, const TLinkWindowLanguage& language,
-                                   const TLinkSettings& settings, TLinkDriver* driver,
-                                   QWidget* parent)
-    : TLinkWindow(language, settings.timings, driver, QLatin1String(langkey::ReadRadio),
-                  QStringLiteral("Read data From radio"), parent),
-      document_(document), exchange_(static_cast<const TReadExchange&>(driver->Exchange())) {
+ReadRadioWindow::ReadRadioWindow(Document& document, const LinkWindowLanguage& language,
+                                 const LinkSettings& settings, LinkDriver* driver, QWidget* parent)
+    : LinkWindow(language, settings.timings, driver, QLatin1String(langkey::ReadRadio),
+                 QStringLiteral("Read data From radio"), parent),
+      document_(document), exchange_(static_cast<const ReadExchange&>(driver->exchange())) {
     receivedLog_ = new QPlainTextEdit(this);
     receivedLog_->setObjectName(QStringLiteral("mr"));
     receivedLog_->setReadOnly(true);
     receivedLog_->hide();
-    connect(driver, &TLinkDriver::received, this, [this](const QByteArray& bytes) {
+    connect(driver, &LinkDriver::received, this, [this](const QByteArray& bytes) {
         receivedLog_->appendPlainText(wire::HexLogLine(bytes));
     });
 }
 
-void TReadRadioWindow::runStarting() {
+void ReadRadioWindow::runStarting() {
     receivedLog_->clear();
     readComplete_ = false;
 }
 
-void TReadRadioWindow::runEnded(const TLinkResult& result) {
+void ReadRadioWindow::runEnded(const LinkResult& result) {
     readComplete_ = result.ok();
     if (!readComplete_) return;
     // the radio's bytes as it sent them, before the document repairs anything
-    const TBackupResult backup =
-        KeepBackup(TCatalogue::BuiltIn().Bands(), exchange_.ReceivedImage(),
+    const BackupResult backup =
+        KeepBackup(Catalogue::BuiltIn().Bands(), exchange_.ReceivedImage(),
                    exchange_.ReportedModelCode(), QDateTime::currentDateTime());
     if (!backup.ok())
         ShowMessage(Messages().Caution, Messages().BackupError.arg(backup.error),

@@ -3,34 +3,34 @@
 #include "linkwindow.h"
 
 class QPlainTextEdit;
-class TDocument;
-class TLinkDriver;
-class TReadExchange;
+class Document;
+class LinkDriver;
+class ReadExchange;
 
 // Program > Read From Radio. Reads the radio's whole image; only a complete read replaces
 // the document (image, model and band; modified until saved), and the views follow the
 // document's replaced() signal. Each complete read is also kept, bytes as the radio sent
 // them, in the backup folder. Every byte the radio sent is kept, in hex, in a log the user
 // never sees (`mr`), for a developer looking at a misbehaving radio.
-class TReadRadioWindow : public TLinkWindow {
+class ReadRadioWindow : public LinkWindow {
     Q_OBJECT
 public:
-    TReadRadioWindow(TDocument& document, const TLinkWindowLanguage& language,
-                     const TLinkSettings& settings, QWidget* parent = nullptr);
+    ReadRadioWindow(Document& document, const LinkWindowLanguage& language,
+                    const LinkSettings& settings, QWidget* parent = nullptr);
 
     // The read finished and the document now holds the radio's image.
     bool ReadComplete() const { return readComplete_; }
 
 protected:
     void runStarting() override;
-    void runEnded(const TLinkResult& result) override;
+    void runEnded(const LinkResult& result) override;
 
 private:
-    TReadRadioWindow(TDocument& document, const TLinkWindowLanguage& language,
-                     const TLinkSettings& settings, TLinkDriver* driver, QWidget* parent);
+    ReadRadioWindow(Document& document, const LinkWindowLanguage& language,
+                    const LinkSettings& settings, LinkDriver* driver, QWidget* parent);
 
-    TDocument& document_;
-    const TReadExchange& exchange_;
+    Document& document_;
+    const ReadExchange& exchange_;
     QPlainTextEdit* receivedLog_;
     bool readComplete_ = false;
 };

@@ -9,17 +9,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TWriteRadioWindow::TWriteRadioWindow(TDocument& document, const TLinkWindowLanguage& language,
-                                     const TLinkSettings& settings, const TWriteOptions& options,
-                                     QWidget* parent)
-    : TWriteRadioWindow(document, language, settings, options,
-                        new TWritePipeline(document.Data(), settings), parent) {}
+WriteRadioWindow::WriteRadioWindow(Document& document, const LinkWindowLanguage& language,
+                                   const LinkSettings& settings, const WriteOptions& options,
+                                   QWidget* parent)
+    : WriteRadioWindow(document, language, settings, options,
+                       new WritePipeline(document.Data(), settings), parent) {}
 
-TWriteRadioWindow::TWriteRadioWindow(TDocument& document, const TLinkWindowLanguage& language,
-                                     const TLinkSettings& settings, const TWriteOptions& options,
-                                     TWritePipeline* pipeline, QWidget* parent)
-    : TLinkWindow(language, settings.timings, pipeline, QLatin1String(langkey::WriteRadio),
-                  QStringLiteral("Write data to radio"), parent),
+WriteRadioWindow::WriteRadioWindow(Document& document, const LinkWindowLanguage& language,
+                                   const LinkSettings& settings, const WriteOptions& options,
+                                   WritePipeline* pipeline, QWidget* parent)
+    : LinkWindow(language, settings.timings, pipeline, QLatin1String(langkey::WriteRadio),
+                 QStringLiteral("Write data to radio"), parent),
       document_(document), pipeline_(pipeline) {
     auto* optionsRow = new QWidget(this);
     auto* column = new QVBoxLayout(optionsRow);
@@ -38,54 +38,54 @@ TWriteRadioWindow::TWriteRadioWindow(TDocument& document, const TLinkWindowLangu
     pipeline_->confirmOtherRadio = [this](const QString& radioKind, const QString& documentKind) {
         return confirmOtherRadio(radioKind, documentKind);
     };
-    connect(pipeline_, &TWritePipeline::backupKept, this, &TWriteRadioWindow::keepBackupOrSayWhy);
-    connect(pipeline_, &TWritePipeline::written, this, &TWriteRadioWindow::putStampInDocument);
-    connect(pipeline_, &TWritePipeline::declined, this, &TWriteRadioWindow::readyForAnotherTry);
+    connect(pipeline_, &WritePipeline::backupKept, this, &WriteRadioWindow::keepBackupOrSayWhy);
+    connect(pipeline_, &WritePipeline::written, this, &WriteRadioWindow::putStampInDocument);
+    connect(pipeline_, &WritePipeline::declined, this, &WriteRadioWindow::readyForAnotherTry);
 }
 
-TWriteRadioWindow::~TWriteRadioWindow() = default;
+WriteRadioWindow::~WriteRadioWindow() = default;
 
-TWriteOptions TWriteRadioWindow::ChosenOptions() const {
+WriteOptions WriteRadioWindow::ChosenOptions() const {
     return {checkBeforeBox_->isChecked(), verifyAfterBox_->isChecked()};
 }
 
-void TWriteRadioWindow::runStarting() {
+void WriteRadioWindow::runStarting() {
     // the boxes stay as they are for the whole run
     enableOptions(false);
     pipeline_->SetOptions(ChosenOptions());
 }
 
-void TWriteRadioWindow::keepBackupOrSayWhy(const TBackupResult& backup) {
+void WriteRadioWindow::keepBackupOrSayWhy(const BackupResult& backup) {
     if (!backup.ok())
         ShowMessage(Messages().Caution, Messages().BackupError.arg(backup.error),
                     msgbox::Information);
 }
 
-bool TWriteRadioWindow::confirmOtherRadio(const QString& radioKind, const QString& documentKind) {
+bool WriteRadioWindow::confirmOtherRadio(const QString& radioKind, const QString& documentKind) {
     const QString text = Messages().CheckRadio.arg(radioKind, documentKind);
     return ShowMessage(Messages().Confirmation, text + u'\n' + Messages().Modforce,
                        msgbox::WarningQuestion) == msgbox::Yes;
 }
 
-void TWriteRadioWindow::putStampInDocument(const Image& sent) {
+void WriteRadioWindow::putStampInDocument(const Image& sent) {
     document_.Write(0, QByteArray(reinterpret_cast<const char*>(sent.data()), addr::WriteSize),
                     windowTitle());
 }
 
-void TWriteRadioWindow::readyForAnotherTry() {
+void WriteRadioWindow::readyForAnotherTry() {
     // nothing was written: ready for another radio, or another try
     readyAgain();
     enableOptions(true);
 }
 
-void TWriteRadioWindow::runEnded(const TLinkResult& result) {
+void WriteRadioWindow::runEnded(const LinkResult& result) {
     enableOptions(true);
     // the radio stopped answering mid-write: Ok comes back at once, for the moment
     // before the window closes itself
-    if (result.kind == TLinkResult::TransferTimeout) okButton_->setEnabled(true);
+    if (result.kind == LinkResult::TransferTimeout) okButton_->setEnabled(true);
 }
 
-void TWriteRadioWindow::enableOptions(bool enabled) {
+void WriteRadioWindow::enableOptions(bool enabled) {
     checkBeforeBox_->setEnabled(enabled);
     verifyAfterBox_->setEnabled(enabled);
 }

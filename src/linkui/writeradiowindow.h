@@ -5,7 +5,7 @@
 #include "link/writepipeline.h"
 
 class QCheckBox;
-class TDocument;
+class Document;
 
 // Program > Write To Radio. Writes the document's image to the radio. After a completed
 // write the window stays open with Ok ready again, so a dealer can program one radio
@@ -18,32 +18,32 @@ class TDocument;
 // does not hold what was sent. With both off the window talks to the radio exactly as a
 // plain write does. The window starts with the options it is given; the caller keeps what
 // the user ticked (ChosenOptions()) for the next time.
-class TWriteRadioWindow : public TLinkWindow {
+class WriteRadioWindow : public LinkWindow {
     Q_OBJECT
 public:
-    TWriteRadioWindow(TDocument& document, const TLinkWindowLanguage& language,
-                      const TLinkSettings& settings, const TWriteOptions& options,
-                      QWidget* parent = nullptr);
-    ~TWriteRadioWindow() override;
+    WriteRadioWindow(Document& document, const LinkWindowLanguage& language,
+                     const LinkSettings& settings, const WriteOptions& options,
+                     QWidget* parent = nullptr);
+    ~WriteRadioWindow() override;
 
-    TWriteOptions ChosenOptions() const;
+    WriteOptions ChosenOptions() const;
 
 protected:
     void runStarting() override;
-    void runEnded(const TLinkResult& result) override;
+    void runEnded(const LinkResult& result) override;
 
 private:
-    TWriteRadioWindow(TDocument& document, const TLinkWindowLanguage& language,
-                      const TLinkSettings& settings, const TWriteOptions& options,
-                      TWritePipeline* pipeline, QWidget* parent);
-    void keepBackupOrSayWhy(const TBackupResult& backup);
+    WriteRadioWindow(Document& document, const LinkWindowLanguage& language,
+                     const LinkSettings& settings, const WriteOptions& options,
+                     WritePipeline* pipeline, QWidget* parent);
+    void keepBackupOrSayWhy(const BackupResult& backup);
     bool confirmOtherRadio(const QString& radioKind, const QString& documentKind);
     void putStampInDocument(const Image& sent);
     void readyForAnotherTry();
     void enableOptions(bool enabled);
 
-    TDocument& document_;
-    TWritePipeline* pipeline_;
+    Document& document_;
+    WritePipeline* pipeline_;
     QCheckBox* checkBeforeBox_;
     QCheckBox* verifyAfterBox_;
 };

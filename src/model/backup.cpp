@@ -27,7 +27,7 @@ QString BackupFolder() {
            QStringLiteral("/K-904/backups");
 }
 
-QString BackupFileName(const TFrqList& bands, const Image& received, const QString& modelCode,
+QString BackupFileName(const FrqList& bands, const Image& received, const QString& modelCode,
                        const QDateTime& when) {
     QStringList parts{when.toString(QStringLiteral("yyyyMMdd-HHmmss")), fileSafe(modelCode),
                       fileSafe(bands.TextOf(received[addr::BandCode]))};
@@ -36,9 +36,9 @@ QString BackupFileName(const TFrqList& bands, const Image& received, const QStri
     return parts.join(u'_') + QStringLiteral(".dat");
 }
 
-TBackupResult KeepBackup(const TFrqList& bands, const Image& received, const QString& modelCode,
-                         const QDateTime& when, const QString& folder) {
-    TBackupResult result;
+BackupResult KeepBackup(const FrqList& bands, const Image& received, const QString& modelCode,
+                        const QDateTime& when, const QString& folder) {
+    BackupResult result;
     if (!QDir().mkpath(folder)) {
         result.error =
             QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(folder));

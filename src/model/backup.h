@@ -16,10 +16,10 @@ QString BackupFolder();
 
 // "20261212-131947_T47C_400-520MHz_SN0042.dat": date-time, model, band and serial number
 // as the radio reported them, reduced to characters every file system takes.
-QString BackupFileName(const TFrqList& bands, const Image& received, const QString& modelCode,
+QString BackupFileName(const FrqList& bands, const Image& received, const QString& modelCode,
                        const QDateTime& when);
 
-struct TBackupResult {
+struct BackupResult {
     QString path;  // the file written
     QString error; // the system's reason when nothing could be written
     bool ok() const { return error.isEmpty(); }
@@ -27,5 +27,5 @@ struct TBackupResult {
 
 // Writes the data file into `folder` (made when missing). A name already taken gets "-2",
 // "-3", ... before the extension.
-TBackupResult KeepBackup(const TFrqList& bands, const Image& received, const QString& modelCode,
-                         const QDateTime& when, const QString& folder = BackupFolder());
+BackupResult KeepBackup(const FrqList& bands, const Image& received, const QString& modelCode,
+                        const QDateTime& when, const QString& folder = BackupFolder());

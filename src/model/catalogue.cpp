@@ -2,26 +2,26 @@
 
 #include "valuecodecs.h"
 
-const TCatalogue& TCatalogue::BuiltIn() {
-    static const TCatalogue catalogue;
+const Catalogue& Catalogue::BuiltIn() {
+    static const Catalogue catalogue;
     return catalogue;
 }
 
-TCatalogue::TCatalogue(const TCatalogueSwitches& switches)
+Catalogue::Catalogue(const CatalogueSwitches& switches)
     : switches_(switches), appTitle_(QStringLiteral("K-904")) {
     bands_.AddBand(QStringLiteral("134 - 174MHz"), band::Vhf134);
     bands_.AddBand(QStringLiteral("200 - 260MHz"), band::Vhf200);
     bands_.AddBand(QStringLiteral("320 - 400MHz"), band::Uhf320);
     bands_.AddBand(QStringLiteral("400 - 520MHz"), band::Uhf400);
 
-    auto uhf = std::make_unique<TMacType>(QStringLiteral("T47C"), appTitle_ + "(UHF)", 16, 2);
+    auto uhf = std::make_unique<MacType>(QStringLiteral("T47C"), appTitle_ + "(UHF)", 16, 2);
     uhf->SetLimits(320.0, 520.0);
     uhf->AddBand(QStringLiteral("320 - 400MHz"));
     uhf->AddBand(QStringLiteral("400 - 520MHz"));
     uhf->SetDefaultBand(QStringLiteral("400 - 520MHz"));
     models_.Add(std::move(uhf));
 
-    auto vhf = std::make_unique<TMacType>(QStringLiteral("T47C"), appTitle_ + "(VHF)", 16, 2);
+    auto vhf = std::make_unique<MacType>(QStringLiteral("T47C"), appTitle_ + "(VHF)", 16, 2);
     vhf->SetLimits(134.0, 260.0);
     vhf->AddBand(QStringLiteral("134 - 174MHz"));
     vhf->AddBand(QStringLiteral("200 - 260MHz"));
@@ -29,11 +29,11 @@ TCatalogue::TCatalogue(const TCatalogueSwitches& switches)
     models_.Add(std::move(vhf));
 }
 
-TModelIdentity TCatalogue::WithModel(const TModelIdentity& current, const QString& code,
-                                     quint8 bandCode) const {
-    TModelIdentity identity = current;
+ModelIdentity Catalogue::WithModel(const ModelIdentity& current, const QString& code,
+                                   quint8 bandCode) const {
+    ModelIdentity identity = current;
     const QString bandText = bands_.TextOf(bandCode);
-    if (const TMacType* entry = models_.FindByCodeAndBand(code, bandText)) {
+    if (const MacType* entry = models_.FindByCodeAndBand(code, bandText)) {
         identity.name = entry->Name;
         identity.code = entry->Code;
         identity.channelCount = entry->ChannelCount;
@@ -47,7 +47,7 @@ TModelIdentity TCatalogue::WithModel(const TModelIdentity& current, const QStrin
     return identity;
 }
 
-TModelIdentity TCatalogue::FirstModel() const {
-    const TMacType* first = models_.Item(0);
+ModelIdentity Catalogue::FirstModel() const {
+    const MacType* first = models_.Item(0);
     return WithModel({}, first->Code, bands_.CodeOf(first->DefaultBand));
 }

@@ -14,7 +14,7 @@ constexpr quint8 Uhf400 = 0xF3;
 
 // Start-up switches that come with the models. The program ships with all of them off;
 // tests turn them on to reach the windows' other behaviour.
-struct TCatalogueSwitches {
+struct CatalogueSwitches {
     // Factory mode stamps the leave-factory time and lets the serial number be edited.
     bool factoryMode = false;
     // The VOX window offers the receive inhibit choice.
@@ -26,13 +26,13 @@ struct TCatalogueSwitches {
 // The models and bands the program knows, with the title and switches that go with them.
 // Nothing changes a catalogue once built; everyone may read the built-in one without
 // passing it along.
-class TCatalogue {
+class Catalogue {
 public:
-    static const TCatalogue& BuiltIn();
-    explicit TCatalogue(const TCatalogueSwitches& switches = {});
+    static const Catalogue& BuiltIn();
+    explicit Catalogue(const CatalogueSwitches& switches = {});
 
-    const TMacList& Models() const { return models_; }
-    const TFrqList& Bands() const { return bands_; }
+    const MacList& Models() const { return models_; }
+    const FrqList& Bands() const { return bands_; }
     const QString& AppTitle() const { return appTitle_; }
     quint32 BaudRate() const { return 9600; }
     bool FactoryMode() const { return switches_.factoryMode; }
@@ -43,15 +43,15 @@ public:
     // the band text (an unknown code stands for "400 - 520MHz"), which decides between the
     // models sharing `code`. An unknown combination keeps the model fields of `current`;
     // the band text and limits follow the band code either way.
-    TModelIdentity WithModel(const TModelIdentity& current, const QString& code,
-                             quint8 bandCode) const;
+    ModelIdentity WithModel(const ModelIdentity& current, const QString& code,
+                            quint8 bandCode) const;
     // The first model with its default band, as a fresh start has it.
-    TModelIdentity FirstModel() const;
+    ModelIdentity FirstModel() const;
     bool KnowsModelCode(const QString& code) const { return models_.ChannelCountOf(code) != 0; }
 
 private:
-    TCatalogueSwitches switches_;
-    TMacList models_;
-    TFrqList bands_;
+    CatalogueSwitches switches_;
+    MacList models_;
+    FrqList bands_;
     QString appTitle_;
 };

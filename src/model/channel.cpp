@@ -20,7 +20,7 @@ bool hasHexLetter(const QString& text) {
 
 // Reads a frequency field, low digit pair first; nothing when any nibble is not a decimal
 // digit.
-TFrequency decodeFrequency(std::span<const quint8> field) {
+Frequency decodeFrequency(std::span<const quint8> field) {
     qint64 tenHz = 0;
     for (int i = chrec::FreqSize - 1; i >= 0; --i) {
         const int high = field[i] >> 4;
@@ -53,7 +53,7 @@ const char* const kDcsCodes[] = {
 
 } // namespace
 
-bool DecodeChannel(std::span<const quint8> record, TChannel& channel) {
+bool DecodeChannel(std::span<const quint8> record, Channel& channel) {
     channel.RxFreq = decodeFrequency(record.subspan(chrec::RxFreq, chrec::FreqSize));
     if (!channel.RxFreq) return false;
     channel.TxFreq = decodeFrequency(record.subspan(chrec::TxFreq, chrec::FreqSize));
@@ -63,7 +63,7 @@ bool DecodeChannel(std::span<const quint8> record, TChannel& channel) {
     return true;
 }
 
-QString FrequencyText(TFrequency tenHz) {
+QString FrequencyText(Frequency tenHz) {
     return tenHz ? FormatTenHz(*tenHz) : QString();
 }
 
@@ -77,7 +77,7 @@ QString ToneToText(quint8 first, quint8 second) {
     return QString::number(hex.toInt() / 10.0, 'f', 1);
 }
 
-std::optional<std::array<quint8, 4>> FrequencyToBcd(TFrequency tenHz) {
+std::optional<std::array<quint8, 4>> FrequencyToBcd(Frequency tenHz) {
     std::array<quint8, 4> bytes{0xFF, 0xFF, 0xFF, 0xFF};
     if (!tenHz) return bytes;
     // eight decimal digits of 10 Hz: 999.99999 MHz is the largest frequency the field holds
@@ -135,12 +135,12 @@ namespace {
 
 std::span<quint8> recordOf(Image& image, int channelNumber) {
     if (channelNumber < 1 || channelNumber > addr::MaxChannels) return {};
-    return std::span(image).subspan(addr::channel(channelNumber), addr::ChannelRecordSize);
+    return std::span(image).subspan(addr::ChannelRecord(channelNumber), addr::ChannelRecordSize);
 }
 
 } // namespace
 
-bool PutChannelFrequency(Image& image, int channelNumber, ChannelField field, TFrequency tenHz) {
+bool PutChannelFrequency(Image& image, int channelNumber, ChannelField field, Frequency tenHz) {
     const std::span<quint8> record = recordOf(image, channelNumber);
     if (record.empty() || (field != FieldRxFreq && field != FieldTxFreq)) return false;
     const auto bcd = FrequencyToBcd(tenHz);

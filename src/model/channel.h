@@ -10,16 +10,16 @@
 
 // A frequency as the radio keeps it: a count of 10 Hz steps, from the moment a text is
 // parsed until it is shown. Empty when a record holds none.
-using TFrequency = std::optional<qint64>;
+using Frequency = std::optional<qint64>;
 
 // The decoded view of one 16-byte channel record. The flag byte is kept as stored;
 // channelflags.h tells what each bit means (several are inverted: a clear bit means the
 // feature is on).
-class TChannel {
+class Channel {
 public:
-    TFrequency RxFreq; // empty when the channel is not in use
-    TFrequency TxFreq; // empty when the channel does not transmit
-    QString RxTone;    // "", "67.0", "D023N", "D023I"
+    Frequency RxFreq; // empty when the channel is not in use
+    Frequency TxFreq; // empty when the channel does not transmit
+    QString RxTone;   // "", "67.0", "D023N", "D023I"
     QString TxTone;
     quint8 Flags = 0;
 };
@@ -55,21 +55,21 @@ enum ChannelField {
 
 // Fills `channel` from a 16-byte record. Returns false when the RX frequency is absent;
 // then only RxFreq (empty) is meaningful.
-bool DecodeChannel(std::span<const quint8> record, TChannel& channel);
+bool DecodeChannel(std::span<const quint8> record, Channel& channel);
 
 // "446.00625" and so on, as every window shows a frequency; the empty text when there is
 // none.
-QString FrequencyText(TFrequency tenHz);
+QString FrequencyText(Frequency tenHz);
 
 // 446.00625 MHz gives 25 06 60 44, no frequency FF FF FF FF. Nothing when the frequency
 // does not fit the field's eight decimal digits (negative, or 1000 MHz and more).
-std::optional<std::array<quint8, 4>> FrequencyToBcd(TFrequency tenHz);
+std::optional<std::array<quint8, 4>> FrequencyToBcd(Frequency tenHz);
 
 // The field writers of channel n (1-based) in an image. A channel number outside the
 // table changes nothing. No RX frequency empties the whole channel; no TX frequency drops
 // the TX tone as well. A frequency FrequencyToBcd cannot store changes nothing and gives
 // false.
-bool PutChannelFrequency(Image& image, int channelNumber, ChannelField field, TFrequency tenHz);
+bool PutChannelFrequency(Image& image, int channelNumber, ChannelField field, Frequency tenHz);
 void PutChannelTone(Image& image, int channelNumber, ChannelField field, const QString& tone);
 void PutChannelFlag(Image& image, int channelNumber, ChannelField field, bool bit);
 

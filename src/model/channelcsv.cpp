@@ -108,8 +108,9 @@ QStringList ChannelCsvHeader() {
 QString ExportChannelCsv(const Image& image, int channelCount) {
     QString text = CsvLine(ChannelCsvHeader());
     for (int n = 1; n <= channelCount && n <= addr::MaxChannels; ++n) {
-        TChannel ch;
-        if (!DecodeChannel(std::span(image).subspan(addr::channel(n), addr::ChannelRecordSize), ch))
+        Channel ch;
+        if (!DecodeChannel(
+                std::span(image).subspan(addr::ChannelRecord(n), addr::ChannelRecordSize), ch))
             continue;
         const qint64 rx = *ch.RxFreq;
         QString duplex;
@@ -147,7 +148,7 @@ QString ExportChannelCsv(const Image& image, int channelCount) {
             {},
             {}};
         for (const OwnColumn& own : kOwnColumns) {
-            const TChannelFlag& flag = *FindChannelFlag(QLatin1String(own.flag));
+            const ChannelFlag& flag = *FindChannelFlag(QLatin1String(own.flag));
             row << ChannelFlagWord(flag, ChannelFlagOf(ch, flag.field));
         }
         text += CsvLine(row);
@@ -158,26 +159,26 @@ QString ExportChannelCsv(const Image& image, int channelCount) {
 namespace {
 
 struct SkipText {
-    TCsvSkip skip;
+    CsvSkip skip;
     const char* key;
     const char* text;
 };
 const SkipText kSkipTexts[] = {
-    {TCsvSkip::Location, "SkipLocation", "location \"%1\" is not a channel from 1 to %2"},
-    {TCsvSkip::Duplicate, "SkipDuplicate", "the channel is already given in line %1"},
-    {TCsvSkip::RxFrequency, "SkipRxFrequency",
+    {CsvSkip::Location, "SkipLocation", "location \"%1\" is not a channel from 1 to %2"},
+    {CsvSkip::Duplicate, "SkipDuplicate", "the channel is already given in line %1"},
+    {CsvSkip::RxFrequency, "SkipRxFrequency",
      "frequency \"%1\" is not a frequency from %2 to %3 MHz"},
-    {TCsvSkip::TxFrequency, "SkipTxFrequency",
+    {CsvSkip::TxFrequency, "SkipTxFrequency",
      "TX frequency %1 is not a frequency from %2 to %3 MHz"},
-    {TCsvSkip::Duplex, "SkipDuplex", "duplex \"%1\" is not one of \"\", +, -, split, off"},
-    {TCsvSkip::Mode, "SkipMode", "mode \"%1\" is not FM or NFM"},
-    {TCsvSkip::Tone, "SkipTone", "tone \"%1\" cannot be stored"},
-    {TCsvSkip::TxToneNoTx, "SkipTxToneNoTx", "TX tone %1 on a channel that does not transmit"},
-    {TCsvSkip::Power, "SkipPower", "power \"%1\" is not High, Low or a watt value"},
-    {TCsvSkip::Flag, "SkipFlag", "%1 \"%2\" is not one of its words"},
+    {CsvSkip::Duplex, "SkipDuplex", "duplex \"%1\" is not one of \"\", +, -, split, off"},
+    {CsvSkip::Mode, "SkipMode", "mode \"%1\" is not FM or NFM"},
+    {CsvSkip::Tone, "SkipTone", "tone \"%1\" cannot be stored"},
+    {CsvSkip::TxToneNoTx, "SkipTxToneNoTx", "TX tone %1 on a channel that does not transmit"},
+    {CsvSkip::Power, "SkipPower", "power \"%1\" is not High, Low or a watt value"},
+    {CsvSkip::Flag, "SkipFlag", "%1 \"%2\" is not one of its words"},
 };
 
-const SkipText* skipText(TCsvSkip skip) {
+const SkipText* skipText(CsvSkip skip) {
     for (const SkipText& s : kSkipTexts)
         if (s.skip == skip) return &s;
     return nullptr;
@@ -185,12 +186,12 @@ const SkipText* skipText(TCsvSkip skip) {
 
 } // namespace
 
-QString CsvSkipKey(TCsvSkip skip) {
+QString CsvSkipKey(CsvSkip skip) {
     const SkipText* s = skipText(skip);
     return s ? QLatin1String(s->key) : QString();
 }
 
-QString CsvSkipTemplate(TCsvSkip skip) {
+QString CsvSkipTemplate(CsvSkip skip) {
     const SkipText* s = skipText(skip);
     return s ? QLatin1String(s->text) : QString();
 }
@@ -225,11 +226,11 @@ QString visible(const QString& text) {
 
 } // namespace
 
-TFileResult ReadChannelCsvFile(const QString& path, QByteArray& bytes) {
+FileResult ReadChannelCsvFile(const QString& path, QByteArray& bytes) {
     return ReadWholeFile(path, MaxChannelCsvSize, bytes);
 }
 
-QString TCsvRow::SkipText(const QString& templateText) const {
+QString CsvRow::SkipText(const QString& templateText) const {
     const QString text = templateText.isEmpty() ? CsvSkipTemplate(skip) : templateText;
     // all at once, so that a "%2" in a field of the file stays as it is
     QStringList a;
@@ -247,9 +248,9 @@ QString TCsvRow::SkipText(const QString& templateText) const {
     }
 }
 
-int TCsvImport::Count(TCsvRow::Kind kind) const {
+int CsvImport::Count(CsvRow::Kind kind) const {
     return int(std::count_if(rows.begin(), rows.end(),
-                             [kind](const TCsvRow& r) { return r.kind == kind; }));
+                             [kind](const CsvRow& r) { return r.kind == kind; }));
 }
 
 namespace {
@@ -278,7 +279,7 @@ private:
 // What a row asks of its channel, checked and ready to store.
 struct Wanted {
     qint64 rx = 0;
-    TFrequency tx; // empty: the channel does not transmit
+    Frequency tx; // empty: the channel does not transmit
     QString rxTone;
     QString txTone;
     std::optional<bool> narrow;
@@ -289,7 +290,7 @@ struct Wanted {
 
 class RowReader {
 public:
-    RowReader(const RowFields& f, const BandLimits& band, TCsvRow& row)
+    RowReader(const RowFields& f, const BandLimits& band, CsvRow& row)
         : f_(f), band_(band), row_(row) {}
 
     std::optional<Wanted> read() {
@@ -299,7 +300,7 @@ public:
     }
 
 private:
-    bool fail(TCsvSkip skip, QStringList args) {
+    bool fail(CsvSkip skip, QStringList args) {
         row_.skip = skip;
         row_.skipArgs = args;
         return false;
@@ -308,10 +309,10 @@ private:
     QString upper() const { return FormatFrequency(band_.upper); }
 
     // A frequency in the band, snapped onto the raster with a note; nothing when refused.
-    TFrequency inBand(const QString& text) { return inBand(CheckFrequency(text, band_), text); }
-    TFrequency inBand(const TChannelChange& checked, const QString& text) {
-        if (!checked.frequency || checked.outcome == TChannelChange::Clamped) return std::nullopt;
-        if (checked.outcome == TChannelChange::Snapped)
+    Frequency inBand(const QString& text) { return inBand(CheckFrequency(text, band_), text); }
+    Frequency inBand(const ChannelChange& checked, const QString& text) {
+        if (!checked.frequency || checked.outcome == ChannelChange::Clamped) return std::nullopt;
+        if (checked.outcome == ChannelChange::Snapped)
             row_.notes << QStringLiteral("%1 -> %2").arg(text, checked.text);
         return checked.frequency;
     }
@@ -319,7 +320,7 @@ private:
     bool frequencies(Wanted& w) {
         const QString rxText = f_.text(csvcol::Frequency);
         const auto rx = inBand(rxText);
-        if (!rx) return fail(TCsvSkip::RxFrequency, {rxText, lower(), upper()});
+        if (!rx) return fail(CsvSkip::RxFrequency, {rxText, lower(), upper()});
         w.rx = *rx;
         const QString duplex = f_.text(csvcol::Duplex).toLower();
         const QString offsetText = f_.text(csvcol::Offset, QStringLiteral("0"));
@@ -332,29 +333,29 @@ private:
         if (duplex == u"split") {
             txText = offsetText;
         } else if (duplex == u"+" || duplex == u"-") {
-            const TTypedFrequency offset = ParseFrequencyText(offsetText);
-            if (offset.kind != TTypedFrequency::Number || offset.tenHz >= 1000 * kTenHzPerMHz)
-                return fail(TCsvSkip::TxFrequency, {offsetText, lower(), upper()});
+            const TypedFrequency offset = ParseFrequencyText(offsetText);
+            if (offset.kind != TypedFrequency::Number || offset.tenHz >= 1000 * kTenHzPerMHz)
+                return fail(CsvSkip::TxFrequency, {offsetText, lower(), upper()});
             // the offset applies to the RX frequency as written, before its snap
             const qint64 rxUnits = ParseFrequencyText(rxText).tenHz;
             const qint64 txUnits = duplex == u"+" ? rxUnits + offset.tenHz : rxUnits - offset.tenHz;
             // a note or a skip reason shows the sum as a channel list writes frequencies
             txText = mhz6(txUnits);
             w.tx = inBand(CheckFrequency(txUnits, band_), txText);
-            if (!w.tx) return fail(TCsvSkip::TxFrequency, {txText, lower(), upper()});
+            if (!w.tx) return fail(CsvSkip::TxFrequency, {txText, lower(), upper()});
             return true;
         } else {
-            return fail(TCsvSkip::Duplex, {f_.text(csvcol::Duplex)});
+            return fail(CsvSkip::Duplex, {f_.text(csvcol::Duplex)});
         }
         w.tx = inBand(txText);
-        if (!w.tx) return fail(TCsvSkip::TxFrequency, {txText, lower(), upper()});
+        if (!w.tx) return fail(CsvSkip::TxFrequency, {txText, lower(), upper()});
         return true;
     }
 
     bool ctcss(const char* column, QString& out) {
         const QString text = f_.text(column, kUnusedCtcss);
-        const TTypedTone tone = ParseToneText(text);
-        if (tone.kind != TTypedTone::Ctcss || !tone.inRange) return fail(TCsvSkip::Tone, {text});
+        const TypedTone tone = ParseToneText(text);
+        if (tone.kind != TypedTone::Ctcss || !tone.inRange) return fail(CsvSkip::Tone, {text});
         out = tone.text;
         return true;
     }
@@ -365,7 +366,7 @@ private:
         const QChar letter = polarity.size() == 2 ? polarity[side] : QChar();
         if (code.size() < 3 && !code.isEmpty()) code = code.rightJustified(3, u'0');
         out = u'D' + code + (letter == u'N' ? u'N' : letter == u'R' ? u'I' : u'?');
-        if (!ToneTextIsStorable(out)) return fail(TCsvSkip::Tone, {code + u' ' + polarity});
+        if (!ToneTextIsStorable(out)) return fail(CsvSkip::Tone, {code + u' ' + polarity});
         return true;
     }
 
@@ -375,7 +376,7 @@ private:
         if (part == u"Tone") return ctcss(tx ? csvcol::RToneFreq : csvcol::CToneFreq, out);
         if (part == u"DTCS")
             return dcs(tx ? csvcol::DtcsCode : csvcol::RxDtcsCode, tx ? 0 : 1, out);
-        return fail(TCsvSkip::Tone, {f_.text(csvcol::CrossMode)});
+        return fail(CsvSkip::Tone, {f_.text(csvcol::CrossMode)});
     }
 
     bool tones(Wanted& w) {
@@ -392,14 +393,14 @@ private:
         } else if (mode == u"Cross") {
             const QString cross = f_.text(csvcol::CrossMode, kUnusedCross);
             const qsizetype arrow = cross.indexOf(QStringLiteral("->"));
-            if (arrow < 0) return fail(TCsvSkip::Tone, {cross});
+            if (arrow < 0) return fail(CsvSkip::Tone, {cross});
             ok = crossSide(cross.left(arrow), true, w.txTone) &&
                  crossSide(cross.mid(arrow + 2), false, w.rxTone);
         } else {
-            return fail(TCsvSkip::Tone, {mode});
+            return fail(CsvSkip::Tone, {mode});
         }
         if (!ok) return false;
-        if (!w.tx && !w.txTone.isEmpty()) return fail(TCsvSkip::TxToneNoTx, {w.txTone});
+        if (!w.tx && !w.txTone.isEmpty()) return fail(CsvSkip::TxToneNoTx, {w.txTone});
         return true;
     }
 
@@ -410,7 +411,7 @@ private:
             else if (mode->compare(u"NFM", Qt::CaseInsensitive) == 0)
                 w.narrow = true;
             else
-                return fail(TCsvSkip::Mode, {*mode});
+                return fail(CsvSkip::Mode, {*mode});
         }
         if (const auto skip = f_.get(csvcol::Skip)) {
             // "P" is a priority channel: scanned all the same
@@ -419,7 +420,7 @@ private:
             else if (skip->compare(u"S", Qt::CaseInsensitive) == 0)
                 w.scanAddOff = true;
             else
-                return fail(TCsvSkip::Flag, {QLatin1String(csvcol::Skip), *skip});
+                return fail(CsvSkip::Flag, {QLatin1String(csvcol::Skip), *skip});
         }
         const QString power = f_.text(csvcol::Power);
         if (power.isEmpty()) return true;
@@ -430,7 +431,7 @@ private:
                 QStringLiteral("^(\\d+(?:\\.\\d*)?|\\.\\d+)\\s*W?$"),
                 QRegularExpression::CaseInsensitiveOption);
             const auto m = watts.match(power);
-            if (!m.hasMatch()) return fail(TCsvSkip::Power, {power});
+            if (!m.hasMatch()) return fail(CsvSkip::Power, {power});
             w.highPower = m.captured(1).toDouble() >= 2.0;
         }
         return true;
@@ -440,9 +441,9 @@ private:
         for (const OwnColumn& own : kOwnColumns) {
             const auto word = f_.get(own.column);
             if (!word || word->isEmpty()) continue;
-            const TChannelFlag& flag = *FindChannelFlag(QLatin1String(own.flag));
+            const ChannelFlag& flag = *FindChannelFlag(QLatin1String(own.flag));
             const auto bit = ChannelFlagBit(flag, *word);
-            if (!bit) return fail(TCsvSkip::Flag, {QLatin1String(own.column), *word});
+            if (!bit) return fail(CsvSkip::Flag, {QLatin1String(own.column), *word});
             w.flags << std::pair(flag.field, *bit);
         }
         return true;
@@ -450,10 +451,10 @@ private:
 
     const RowFields& f_;
     const BandLimits& band_;
-    TCsvRow& row_;
+    CsvRow& row_;
 };
 
-void put(Image& image, const TChannelChange& change) {
+void put(Image& image, const ChannelChange& change) {
     ApplyEdit(image, change.edit());
 }
 
@@ -473,14 +474,14 @@ void store(Image& image, int n, const Wanted& w, const BandLimits& band) {
 }
 
 std::span<const quint8> record(const Image& image, int n) {
-    return std::span(image).subspan(addr::channel(n), addr::ChannelRecordSize);
+    return std::span(image).subspan(addr::ChannelRecord(n), addr::ChannelRecordSize);
 }
 
 } // namespace
 
-TCsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const BandLimits& band,
-                            int channelCount, bool replace) {
-    TCsvImport result;
+CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const BandLimits& band,
+                           int channelCount, bool replace) {
+    CsvImport result;
     if (bytes.size() > MaxChannelCsvSize) {
         result.error = QStringLiteral("the file holds %1 bytes, more than a channel list may (%2)")
                            .arg(bytes.size())
@@ -488,7 +489,7 @@ TCsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const B
         return result;
     }
     int openQuoteLine = 0;
-    QList<TCsvRecord> records = ParseCsv(bytes, &openQuoteLine);
+    QList<CsvRecord> records = ParseCsv(bytes, &openQuoteLine);
     if (openQuoteLine > 0) {
         result.error =
             QStringLiteral("line %1 opens a quote that is never closed").arg(openQuoteLine);
@@ -514,12 +515,12 @@ TCsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const B
 
     Image work = image;
     QHash<int, int> lineOfChannel;
-    for (const TCsvRecord& rec : records) {
+    for (const CsvRecord& rec : records) {
         if (rec.fields.join(QString()).trimmed().isEmpty()) continue;
         const RowFields fields(columns, rec.fields);
-        TCsvRow row;
+        CsvRow row;
         row.line = rec.line;
-        row.kind = TCsvRow::Skipped;
+        row.kind = CsvRow::Skipped;
         // a location without a frequency holds no channel, as an empty RX frequency means
         // everywhere else
         const bool noFrequency = fields.text(csvcol::Frequency).trimmed().isEmpty();
@@ -527,24 +528,24 @@ TCsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const B
         bool ok = false;
         const int n = locationText.toInt(&ok);
         if (!ok || n < 1 || n > channelCount || n > addr::MaxChannels) {
-            row.skip = TCsvSkip::Location;
+            row.skip = CsvSkip::Location;
             row.skipArgs = {locationText, QString::number(channelCount)};
         } else if (lineOfChannel.contains(n)) {
             row.location = n;
-            row.skip = TCsvSkip::Duplicate;
+            row.skip = CsvSkip::Duplicate;
             row.skipArgs = {QString::number(lineOfChannel.value(n))};
         } else if (noFrequency) {
             row.location = n;
             lineOfChannel.insert(n, rec.line);
             put(work, ClearChannel(work, n));
-            row.kind = TCsvRow::Removed;
+            row.kind = CsvRow::Removed;
         } else {
             row.location = n;
             lineOfChannel.insert(n, rec.line);
             if (const auto wanted = RowReader(fields, band, row).read()) {
                 store(work, n, *wanted, band);
                 DecodeChannel(record(work, n), row.channel);
-                row.kind = TCsvRow::Imported;
+                row.kind = CsvRow::Imported;
             } else {
                 row.notes.clear();
             }
@@ -555,8 +556,8 @@ TCsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const B
         for (int n = 1; n <= channelCount && n <= addr::MaxChannels; ++n) {
             if (lineOfChannel.contains(n) || !ChannelInUse(work, n)) continue;
             put(work, ClearChannel(work, n));
-            TCsvRow removed;
-            removed.kind = TCsvRow::Removed;
+            CsvRow removed;
+            removed.kind = CsvRow::Removed;
             removed.location = n;
             result.rows << removed;
         }
@@ -565,7 +566,7 @@ TCsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const B
         const auto after = record(work, n);
         if (!std::equal(before.begin(), before.end(), after.begin()))
             result.edit.push_back(
-                {addr::channel(n),
+                {addr::ChannelRecord(n),
                  QByteArray(reinterpret_cast<const char*>(after.data()), addr::ChannelRecordSize)});
     }
     return result;

@@ -38,7 +38,7 @@ QStringList ChannelCsvHeader();
 QString ExportChannelCsv(const Image& image, int channelCount);
 
 // Why a row of an import changes nothing.
-enum class TCsvSkip {
+enum class CsvSkip {
     None,
     Location,    // not a channel number of this radio: %1 the text, %2 the last channel
     Duplicate,   // an earlier row names the channel already: %1 that row's line
@@ -54,43 +54,43 @@ enum class TCsvSkip {
 
 // How a skip reason reads: the language file key and the English text, with %1.. for the
 // row's `skipArgs`.
-QString CsvSkipKey(TCsvSkip skip);
-QString CsvSkipTemplate(TCsvSkip skip);
+QString CsvSkipKey(CsvSkip skip);
+QString CsvSkipTemplate(CsvSkip skip);
 
-struct TCsvRow {
+struct CsvRow {
     enum Kind { Imported, Skipped, Removed };
     Kind kind = Imported;
     int line = 0;     // the row's line in the file; 0 for a channel --replace removes
     int location = 0; // the channel, 0 when the row names none
-    TCsvSkip skip = TCsvSkip::None;
+    CsvSkip skip = CsvSkip::None;
     QStringList skipArgs;
     QStringList notes; // frequencies moved onto the raster: "446.00620 -> 446.00000"
-    TChannel channel;  // what the channel holds afterwards (Imported)
+    Channel channel;   // what the channel holds afterwards (Imported)
 
     // The reason in English, or in the language of `templateText` when given. Control
     // characters in the row's texts are shown escaped (\t, \x1B), never as they are.
     QString SkipText(const QString& templateText = {}) const;
 };
 
-struct TCsvImport {
+struct CsvImport {
     QString error; // the file is not a channel list at all; nothing else is set
-    QList<TCsvRow> rows;
-    TImageEdit edit; // the changed channel records, one range each
+    QList<CsvRow> rows;
+    ImageEdit edit; // the changed channel records, one range each
 
     bool ok() const { return error.isEmpty(); }
-    int Count(TCsvRow::Kind kind) const;
+    int Count(CsvRow::Kind kind) const;
 };
 
 // A channel list of 16 channels is about 2 KB; a file far larger is no channel list of ours.
 inline constexpr qint64 MaxChannelCsvSize = 1024 * 1024;
 
 // Reads a channel list file: a regular file of at most MaxChannelCsvSize bytes.
-TFileResult ReadChannelCsvFile(const QString& path, QByteArray& bytes);
+FileResult ReadChannelCsvFile(const QString& path, QByteArray& bytes);
 
 // Reads a channel list into the channels it names, on top of `image`. Columns are found by
 // header name in any order; unknown columns are ignored and the tone and power columns may
 // be missing. A row that cannot be taken as it stands is skipped with its reason, never
 // altered, except that frequencies off the raster are snapped (with a note). With
 // `replace`, channels no row names are emptied. The image itself is not changed.
-TCsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const BandLimits& band,
-                            int channelCount, bool replace);
+CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const BandLimits& band,
+                           int channelCount, bool replace);

@@ -10,21 +10,21 @@ bool sameWord(const QString& a, const char* b) {
 
 } // namespace
 
-std::span<const TChannelFlag> ChannelFlags() {
+std::span<const ChannelFlag> ChannelFlags() {
     return kChannelFlags;
 }
 
-const TChannelFlag* FindChannelFlag(const QString& name) {
-    for (const TChannelFlag& f : kChannelFlags)
+const ChannelFlag* FindChannelFlag(const QString& name) {
+    for (const ChannelFlag& f : kChannelFlags)
         if (name == QLatin1String(f.name)) return &f;
     return nullptr;
 }
 
-QString ChannelFlagWord(const TChannelFlag& flag, bool bit) {
+QString ChannelFlagWord(const ChannelFlag& flag, bool bit) {
     return QLatin1String(bit ? flag.on : flag.off);
 }
 
-std::optional<bool> ChannelFlagBit(const TChannelFlag& flag, const QString& word) {
+std::optional<bool> ChannelFlagBit(const ChannelFlag& flag, const QString& word) {
     if (sameWord(word, flag.on)) return true;
     if (sameWord(word, flag.off)) return false;
     if (TakesTrueFalse(flag)) {
@@ -34,19 +34,19 @@ std::optional<bool> ChannelFlagBit(const TChannelFlag& flag, const QString& word
     return std::nullopt;
 }
 
-bool TakesTrueFalse(const TChannelFlag& flag) {
+bool TakesTrueFalse(const ChannelFlag& flag) {
     return QLatin1String(flag.off) == QLatin1String("Yes");
 }
 
-bool ChannelFlagOf(const TChannel& channel, ChannelField field) {
-    const TChannelFlag* flag = ChannelFlagOfField(field);
+bool ChannelFlagOf(const Channel& channel, ChannelField field) {
+    const ChannelFlag* flag = ChannelFlagOfField(field);
     return flag && BitIsSet(channel.Flags, flag->bit);
 }
 
-bool ChannelFeatureOn(const TChannel& channel, const TChannelFlag& flag) {
+bool ChannelFeatureOn(const Channel& channel, const ChannelFlag& flag) {
     return ChannelFlagOf(channel, flag.field) != flag.inverted;
 }
 
 void SetChannelFlagBit(quint8& flags, ChannelField field, bool bit) {
-    if (const TChannelFlag* flag = ChannelFlagOfField(field)) SetBit(flags, flag->bit, bit);
+    if (const ChannelFlag* flag = ChannelFlagOfField(field)) SetBit(flags, flag->bit, bit);
 }

@@ -3,6 +3,7 @@
 #include "channel.h"
 
 #include <QString>
+#include <iterator>
 #include <optional>
 #include <span>
 
@@ -10,7 +11,7 @@
 // one place: where each bit sits, which way round the radio stores it, the words the
 // windows, the printout, the channel list and the command-line tool show for it, the list
 // the language file translates those words with, and the channel table column.
-struct TChannelFlag {
+struct ChannelFlag {
     ChannelField field;
     const char* name; // the command-line and JSON name: "power", "busyLock"
     int bit;          // in the flag byte
@@ -26,52 +27,63 @@ struct TChannelFlag {
     int column;            // the channel table column
 };
 
-inline constexpr TChannelFlag kChannelFlags[] = {
-    {FieldPower, "power", 0, TChannelFlag::Choice, false, "Low", "High", "cxPower", "cxPower",
+inline constexpr ChannelFlag kChannelFlags[] = {
+    {FieldPower, "power", 0, ChannelFlag::Choice, false, "Low", "High", "cxPower", "cxPower",
      "TX Power", 5},
-    {FieldNarrow, "bandwidth", 3, TChannelFlag::Choice, false, "Wide", "Narrow", "cxWn", "cxWn",
+    {FieldNarrow, "bandwidth", 3, ChannelFlag::Choice, false, "Wide", "Narrow", "cxWn", "cxWn",
      "W/N", 6},
-    {FieldScanAdd, "scanAdd", 4, TChannelFlag::Feature, true, "Yes", "No", "cxHave", "cxScan",
+    {FieldScanAdd, "scanAdd", 4, ChannelFlag::Feature, true, "Yes", "No", "cxHave", "cxScan",
      "Scan Add", 7},
-    {FieldBusyLock, "busyLock", 2, TChannelFlag::Feature, true, "Yes", "No", "cxHave", "cxBclo",
+    {FieldBusyLock, "busyLock", 2, ChannelFlag::Feature, true, "Yes", "No", "cxHave", "cxBclo",
      "Busy Lock", 10},
-    {FieldCompander, "compander", 5, TChannelFlag::Feature, true, "Yes", "No", "cxHave", "cxComp",
+    {FieldCompander, "compander", 5, ChannelFlag::Feature, true, "Yes", "No", "cxHave", "cxComp",
      "Compander", 8},
-    {FieldScrambler, "scrambler", 6, TChannelFlag::Feature, true, "Yes", "No", "cxHave", "cxScrm",
+    {FieldScrambler, "scrambler", 6, ChannelFlag::Feature, true, "Yes", "No", "cxHave", "cxScrm",
      "Scrambler", 9},
-    {FieldPttId, "pttId", 7, TChannelFlag::Feature, true, "On", "Off", "cxOnOff", "cxPttID",
+    {FieldPttId, "pttId", 7, ChannelFlag::Feature, true, "On", "Off", "cxOnOff", "cxPttID",
      "PTT ID", 11},
-    {FieldEpilogue, "epilogue", 1, TChannelFlag::Feature, false, "OFF", "ON", "cxDcs", "cxRevTx",
+    {FieldEpilogue, "epilogue", 1, ChannelFlag::Feature, false, "OFF", "ON", "cxDcs", "cxRevTx",
      "Epilogue", 12},
 };
 
-constexpr const TChannelFlag* ChannelFlagOfField(ChannelField field) {
-    for (const TChannelFlag& flag : kChannelFlags)
+constexpr const ChannelFlag* ChannelFlagOfField(ChannelField field) {
+    for (const ChannelFlag& flag : kChannelFlags)
         if (flag.field == field) return &flag;
     return nullptr;
 }
 
 // The flag a channel table column shows; none for the number, frequency and tone columns.
-constexpr const TChannelFlag* ChannelFlagOfColumn(int column) {
-    for (const TChannelFlag& flag : kChannelFlags)
+constexpr const ChannelFlag* ChannelFlagOfColumn(int column) {
+    for (const ChannelFlag& flag : kChannelFlags)
         if (flag.column == column) return &flag;
     return nullptr;
 }
 
-std::span<const TChannelFlag> ChannelFlags();
-const TChannelFlag* FindChannelFlag(const QString& name);
+// The channel table's column titles in English, as the window and the printout show them
+// without a language file: the number, frequency and tone columns, then the flags'.
+inline constexpr const char* kChannelLeadingTitles[] = {"No.", "RX Frequency", "TX Frequency",
+                                                        "QT/DQT Dec", "QT/DQT Enc"};
+constexpr const char* ChannelColumnTitle(int column) {
+    if (column >= 0 && column < int(std::size(kChannelLeadingTitles)))
+        return kChannelLeadingTitles[column];
+    const ChannelFlag* flag = ChannelFlagOfColumn(column);
+    return flag ? flag->title : "";
+}
+
+std::span<const ChannelFlag> ChannelFlags();
+const ChannelFlag* FindChannelFlag(const QString& name);
 
 // The word for the bit as the channel record holds it.
-QString ChannelFlagWord(const TChannelFlag& flag, bool bit);
+QString ChannelFlagWord(const ChannelFlag& flag, bool bit);
 // Whether a flag's word may also be given as true/false: the yes/no features.
-bool TakesTrueFalse(const TChannelFlag& flag);
+bool TakesTrueFalse(const ChannelFlag& flag);
 // The bit a word stands for, in any case; yes/no flags also take true/false ("true" means
 // the feature is on). Nothing when the word is none of them.
-std::optional<bool> ChannelFlagBit(const TChannelFlag& flag, const QString& word);
+std::optional<bool> ChannelFlagBit(const ChannelFlag& flag, const QString& word);
 // The stored bit of the flag in a decoded channel; false for a field that is no flag.
-bool ChannelFlagOf(const TChannel& channel, ChannelField field);
+bool ChannelFlagOf(const Channel& channel, ChannelField field);
 // Whether the feature a yes/no flag stands for is on: its bit the other way round when
 // the radio stores it inverted.
-bool ChannelFeatureOn(const TChannel& channel, const TChannelFlag& flag);
+bool ChannelFeatureOn(const Channel& channel, const ChannelFlag& flag);
 // Sets the flag's bit in a record's flag byte; a field that is no flag changes nothing.
 void SetChannelFlagBit(quint8& flags, ChannelField field, bool bit);

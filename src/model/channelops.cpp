@@ -8,13 +8,13 @@
 namespace {
 
 QByteArray recordOf(const Image& image, int channel) {
-    return QByteArray(reinterpret_cast<const char*>(image.data()) + addr::channel(channel),
+    return QByteArray(reinterpret_cast<const char*>(image.data()) + addr::ChannelRecord(channel),
                       addr::ChannelRecordSize);
 }
 
-TChannelChange refused(int channel) {
-    TChannelChange change;
-    change.outcome = TChannelChange::Refused;
+ChannelChange refused(int channel) {
+    ChannelChange change;
+    change.outcome = ChannelChange::Refused;
     change.channel = channel;
     return change;
 }
@@ -32,32 +32,32 @@ template <typename F> QByteArray edited(const Image& image, int channel, F&& enc
 
 } // namespace
 
-TImageEdit TChannelChange::edit() const {
+ImageEdit ChannelChange::edit() const {
     if (record.isEmpty()) return {};
-    return {{addr::channel(channel), record}};
+    return {{addr::ChannelRecord(channel), record}};
 }
 
 bool ChannelInUse(const Image& image, int channel) {
     if (!validChannel(channel)) return false;
-    TChannel scratch;
-    return DecodeChannel(std::span(image).subspan(addr::channel(channel), addr::ChannelRecordSize),
-                         scratch);
+    Channel scratch;
+    return DecodeChannel(
+        std::span(image).subspan(addr::ChannelRecord(channel), addr::ChannelRecordSize), scratch);
 }
 
-TChannelChange CheckFrequency(const QString& typed, const BandLimits& band) {
-    const TTypedFrequency typedFrequency = ParseFrequencyText(typed);
-    if (typedFrequency.kind == TTypedFrequency::Empty) return {};
-    if (typedFrequency.kind == TTypedFrequency::Invalid) {
-        TChannelChange change;
-        change.outcome = TChannelChange::Invalid;
+ChannelChange CheckFrequency(const QString& typed, const BandLimits& band) {
+    const TypedFrequency typedFrequency = ParseFrequencyText(typed);
+    if (typedFrequency.kind == TypedFrequency::Empty) return {};
+    if (typedFrequency.kind == TypedFrequency::Invalid) {
+        ChannelChange change;
+        change.outcome = ChannelChange::Invalid;
         change.message = QStringLiteral("OutRange");
         return change;
     }
     return CheckFrequency(typedFrequency.tenHz, band);
 }
 
-TChannelChange CheckFrequency(TFrequency frequency, const BandLimits& band) {
-    TChannelChange change;
+ChannelChange CheckFrequency(Frequency frequency, const BandLimits& band) {
+    ChannelChange change;
     if (!frequency) return change;
     // the band limits are MHz in the catalogue; counted in 10 Hz steps once, here
     const qint64 lower = std::llround(band.lower * kTenHzPerMHz);
@@ -65,25 +65,25 @@ TChannelChange CheckFrequency(TFrequency frequency, const BandLimits& band) {
     qint64 tenHz = *frequency;
     if (tenHz > upper || tenHz < lower) {
         tenHz = tenHz > upper ? upper : lower;
-        change.outcome = TChannelChange::Clamped;
+        change.outcome = ChannelChange::Clamped;
         change.message = QStringLiteral("ErrRange");
     }
     const qint64 snapped = SnapTenHz(tenHz);
-    if (snapped != tenHz && change.outcome == TChannelChange::Stored)
-        change.outcome = TChannelChange::Snapped;
+    if (snapped != tenHz && change.outcome == ChannelChange::Stored)
+        change.outcome = ChannelChange::Snapped;
     change.frequency = snapped;
     change.text = FormatTenHz(snapped);
     return change;
 }
 
-TChannelChange StartChannel(const Image& image, int channel, qint64 rxTenHz) {
+ChannelChange StartChannel(const Image& image, int channel, qint64 rxTenHz) {
     if (!validChannel(channel)) return refused(channel);
-    TChannelChange change;
+    ChannelChange change;
     change.channel = channel;
     change.frequency = rxTenHz;
     change.text = FormatTenHz(rxTenHz);
     change.record = edited(image, channel, [&](Image& copy) {
-        FillFF(std::span(copy).subspan(addr::channel(channel), addr::ChannelRecordSize));
+        FillFF(std::span(copy).subspan(addr::ChannelRecord(channel), addr::ChannelRecordSize));
         PutChannelFrequency(copy, channel, FieldRxFreq, rxTenHz);
         PutChannelFrequency(copy, channel, FieldTxFreq, rxTenHz);
         PutChannelFlag(copy, channel, FieldNarrow, false);
@@ -91,11 +91,11 @@ TChannelChange StartChannel(const Image& image, int channel, qint64 rxTenHz) {
     return change;
 }
 
-TChannel NewChannel() {
+Channel NewChannel() {
     Image image;
     image.fill(0xFF);
-    const TChannelChange fresh = StartChannel(image, 1, 0);
-    TChannel channel;
+    const ChannelChange fresh = StartChannel(image, 1, 0);
+    Channel channel;
     DecodeChannel(std::span(reinterpret_cast<const quint8*>(fresh.record.constData()),
                             addr::ChannelRecordSize),
                   channel);
@@ -104,9 +104,9 @@ TChannel NewChannel() {
     return channel;
 }
 
-TChannelChange ClearChannel(const Image& image, int channel) {
+ChannelChange ClearChannel(const Image& image, int channel) {
     if (!validChannel(channel)) return refused(channel);
-    TChannelChange change;
+    ChannelChange change;
     change.channel = channel;
     change.record = QByteArray(addr::ChannelRecordSize, char(0xFF));
     Q_UNUSED(image);
@@ -116,13 +116,13 @@ TChannelChange ClearChannel(const Image& image, int channel) {
 namespace {
 
 // Stores a frequency that has been checked against the band.
-TChannelChange storeRxFrequency(const Image& image, int channel, TChannelChange checked) {
+ChannelChange storeRxFrequency(const Image& image, int channel, ChannelChange checked) {
     checked.channel = channel;
     if (checked.invalid()) return checked;
     if (!checked.frequency) return ClearChannel(image, channel);
-    TChannelChange change = ChannelInUse(image, channel)
-                                ? TChannelChange{}
-                                : StartChannel(image, channel, *checked.frequency);
+    ChannelChange change = ChannelInUse(image, channel)
+                               ? ChannelChange{}
+                               : StartChannel(image, channel, *checked.frequency);
     if (change.record.isEmpty())
         change.record = edited(image, channel, [&](Image& copy) {
             PutChannelFrequency(copy, channel, FieldRxFreq, checked.frequency);
@@ -131,7 +131,7 @@ TChannelChange storeRxFrequency(const Image& image, int channel, TChannelChange 
     return checked;
 }
 
-TChannelChange storeTxFrequency(const Image& image, int channel, TChannelChange checked) {
+ChannelChange storeTxFrequency(const Image& image, int channel, ChannelChange checked) {
     if (!ChannelInUse(image, channel)) return refused(channel);
     checked.channel = channel;
     if (checked.invalid()) return checked;
@@ -142,75 +142,76 @@ TChannelChange storeTxFrequency(const Image& image, int channel, TChannelChange 
 }
 
 // A channel's TX frequency, as stored.
-TFrequency txFrequencyOf(const Image& image, int channel) {
-    TChannel decoded;
-    if (!DecodeChannel(std::span(image).subspan(addr::channel(channel), addr::ChannelRecordSize),
-                       decoded))
+Frequency txFrequencyOf(const Image& image, int channel) {
+    Channel decoded;
+    if (!DecodeChannel(
+            std::span(image).subspan(addr::ChannelRecord(channel), addr::ChannelRecordSize),
+            decoded))
         return std::nullopt;
     return decoded.TxFreq;
 }
 
 } // namespace
 
-TChannelChange SetRxFrequency(const Image& image, int channel, const QString& typed,
-                              const BandLimits& band) {
+ChannelChange SetRxFrequency(const Image& image, int channel, const QString& typed,
+                             const BandLimits& band) {
     if (!validChannel(channel)) return refused(channel);
     return storeRxFrequency(image, channel, CheckFrequency(typed, band));
 }
 
-TChannelChange SetRxFrequency(const Image& image, int channel, TFrequency tenHz,
-                              const BandLimits& band) {
+ChannelChange SetRxFrequency(const Image& image, int channel, Frequency tenHz,
+                             const BandLimits& band) {
     if (!validChannel(channel)) return refused(channel);
     return storeRxFrequency(image, channel, CheckFrequency(tenHz, band));
 }
 
-TChannelChange TypeRxFrequency(const Image& image, int channel, const QString& typed,
-                               const BandLimits& band) {
+ChannelChange TypeRxFrequency(const Image& image, int channel, const QString& typed,
+                              const BandLimits& band) {
     const bool wasInUse = ChannelInUse(image, channel);
-    TChannelChange change = SetRxFrequency(image, channel, typed, band);
+    ChannelChange change = SetRxFrequency(image, channel, typed, band);
     if (change.refused() || !wasInUse || !change.frequency || txFrequencyOf(image, channel))
         return change;
     Image copy = image;
     ApplyEdit(copy, change.edit());
-    const TChannelChange tx = SetTxFrequency(copy, channel, change.frequency, band);
+    const ChannelChange tx = SetTxFrequency(copy, channel, change.frequency, band);
     if (!tx.refused()) change.record = tx.record;
     return change;
 }
 
-TChannelChange SetTxFrequency(const Image& image, int channel, const QString& typed,
-                              const BandLimits& band) {
+ChannelChange SetTxFrequency(const Image& image, int channel, const QString& typed,
+                             const BandLimits& band) {
     return storeTxFrequency(image, channel, CheckFrequency(typed, band));
 }
 
-TChannelChange SetTxFrequency(const Image& image, int channel, TFrequency tenHz,
-                              const BandLimits& band) {
+ChannelChange SetTxFrequency(const Image& image, int channel, Frequency tenHz,
+                             const BandLimits& band) {
     return storeTxFrequency(image, channel, CheckFrequency(tenHz, band));
 }
 
-TChannelChange SetTone(const Image& image, int channel, ChannelField field, const QString& text) {
+ChannelChange SetTone(const Image& image, int channel, ChannelField field, const QString& text) {
     if (!ChannelInUse(image, channel) || (field != FieldRxTone && field != FieldTxTone))
         return refused(channel);
     if (field == FieldTxTone && !txFrequencyOf(image, channel)) return refused(channel);
-    const TTypedTone tone = ParseToneText(text);
-    TChannelChange change;
+    const TypedTone tone = ParseToneText(text);
+    ChannelChange change;
     change.channel = channel;
-    if (tone.kind == TTypedTone::Invalid) {
-        change.outcome = TChannelChange::Invalid;
+    if (tone.kind == TypedTone::Invalid) {
+        change.outcome = ChannelChange::Invalid;
         change.message = QStringLiteral("ErrTone");
         return change;
     }
     change.text = tone.text;
-    if (!tone.inRange) change.outcome = TChannelChange::Clamped;
+    if (!tone.inRange) change.outcome = ChannelChange::Clamped;
     change.record = edited(image, channel,
                            [&](Image& copy) { PutChannelTone(copy, channel, field, change.text); });
     return change;
 }
 
-TChannelChange SetFlag(const Image& image, int channel, ChannelField field, bool bit) {
+ChannelChange SetFlag(const Image& image, int channel, ChannelField field, bool bit) {
     if (!ChannelInUse(image, channel)) return refused(channel);
-    TChannelChange change;
+    ChannelChange change;
     change.channel = channel;
-    if (const TChannelFlag* flag = ChannelFlagOfField(field))
+    if (const ChannelFlag* flag = ChannelFlagOfField(field))
         change.text = ChannelFlagWord(*flag, bit);
     change.record =
         edited(image, channel, [&](Image& copy) { PutChannelFlag(copy, channel, field, bit); });
@@ -218,6 +219,6 @@ TChannelChange SetFlag(const Image& image, int channel, ChannelField field, bool
 }
 
 bool ToneTextIsStorable(const QString& text) {
-    const TTypedTone tone = ParseToneText(text);
-    return tone.kind != TTypedTone::Invalid && tone.inRange;
+    const TypedTone tone = ParseToneText(text);
+    return tone.kind != TypedTone::Invalid && tone.inRange;
 }

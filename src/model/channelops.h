@@ -7,7 +7,7 @@
 // The edits a channel window or the command-line tool makes to one channel, with what
 // happened to the value on the way. Each operation works on a copy of the image and
 // hands back the channel's new 16-byte record for the document to write as one step.
-struct TChannelChange {
+struct ChannelChange {
     enum Outcome {
         Stored,  // taken as given
         Snapped, // moved down onto the 5 / 6.25 kHz raster
@@ -18,16 +18,16 @@ struct TChannelChange {
         Refused, // nothing to do: the channel is not in use, or has no TX frequency
     };
     Outcome outcome = Stored;
-    QString message;      // key of the message a window shows; empty when none
-    QString text;         // the value as the window shows it afterwards ("446.00625", "D023N")
-    TFrequency frequency; // a frequency change: the frequency stored; empty when none
+    QString message;     // key of the message a window shows; empty when none
+    QString text;        // the value as the window shows it afterwards ("446.00625", "D023N")
+    Frequency frequency; // a frequency change: the frequency stored; empty when none
     int channel = 0;
     QByteArray record; // the channel's 16 bytes after the change; empty when refused
 
     // Nothing to store: refused, or a text that means nothing.
     bool refused() const { return outcome == Refused || outcome == Invalid; }
     bool invalid() const { return outcome == Invalid; }
-    TImageEdit edit() const;
+    ImageEdit edit() const;
 };
 
 bool ChannelInUse(const Image& image, int channel);
@@ -35,40 +35,40 @@ bool ChannelInUse(const Image& image, int channel);
 // A typed frequency brought into the band: outside the band the nearer limit ("ErrRange"),
 // then the raster snap. A text that is no frequency is Invalid ("OutRange"); the empty
 // text stays empty.
-TChannelChange CheckFrequency(const QString& typed, const BandLimits& band);
+ChannelChange CheckFrequency(const QString& typed, const BandLimits& band);
 // The same for a frequency already counted in 10 Hz steps.
-TChannelChange CheckFrequency(TFrequency tenHz, const BandLimits& band);
+ChannelChange CheckFrequency(Frequency tenHz, const BandLimits& band);
 
 // RX frequency: none clears the channel; a channel not in use starts as StartChannel
 // starts it.
-TChannelChange SetRxFrequency(const Image& image, int channel, const QString& typed,
-                              const BandLimits& band);
-TChannelChange SetRxFrequency(const Image& image, int channel, TFrequency tenHz,
-                              const BandLimits& band);
+ChannelChange SetRxFrequency(const Image& image, int channel, const QString& typed,
+                             const BandLimits& band);
+ChannelChange SetRxFrequency(const Image& image, int channel, Frequency tenHz,
+                             const BandLimits& band);
 // An RX frequency typed into the channel edit window: as SetRxFrequency, and a channel in
 // use without TX frequency gets the new RX frequency for it, as a new channel does.
-TChannelChange TypeRxFrequency(const Image& image, int channel, const QString& typed,
-                               const BandLimits& band);
+ChannelChange TypeRxFrequency(const Image& image, int channel, const QString& typed,
+                              const BandLimits& band);
 // TX frequency of a channel in use; none drops the TX frequency and TX tone.
-TChannelChange SetTxFrequency(const Image& image, int channel, const QString& typed,
-                              const BandLimits& band);
-TChannelChange SetTxFrequency(const Image& image, int channel, TFrequency tenHz,
-                              const BandLimits& band);
+ChannelChange SetTxFrequency(const Image& image, int channel, const QString& typed,
+                             const BandLimits& band);
+ChannelChange SetTxFrequency(const Image& image, int channel, Frequency tenHz,
+                             const BandLimits& band);
 // A tone as typed or picked: the empty text and "None" are no tone, a CTCSS tone outside
 // 30.0-290.0 Hz is clamped, a text that is no tone is Invalid. The TX tone of a channel
 // without TX frequency is refused.
-TChannelChange SetTone(const Image& image, int channel, ChannelField field, const QString& text);
+ChannelChange SetTone(const Image& image, int channel, ChannelField field, const QString& text);
 // One flag bit, as stored: `bit` is the raw bit (several flags are inverted). The change's
 // text is the flag's word for it ("Narrow", "Yes").
-TChannelChange SetFlag(const Image& image, int channel, ChannelField field, bool bit);
+ChannelChange SetFlag(const Image& image, int channel, ChannelField field, bool bit);
 // A channel as every way of starting one leaves it, whatever the record held before: RX
 // and TX both `rxTenHz`, no tones, High, Wide, and every other flag bit set as in an
 // erased record (scan add, compander, scrambler, busy lock and PTT ID off; Epilogue ON).
-TChannelChange StartChannel(const Image& image, int channel, qint64 rxTenHz);
+ChannelChange StartChannel(const Image& image, int channel, qint64 rxTenHz);
 // What a channel not in use offers before anything is typed: the tones and flags
 // StartChannel gives, and no frequencies.
-TChannel NewChannel();
-TChannelChange ClearChannel(const Image& image, int channel);
+Channel NewChannel();
+ChannelChange ClearChannel(const Image& image, int channel);
 
 // Whether a tone text can be stored as it stands: no tone, a CTCSS value in 30.0-290.0,
 // or "D" + three octal digits + "N"/"I" (either case).

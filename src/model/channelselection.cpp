@@ -4,18 +4,18 @@
 
 #include <QtGlobal>
 
-TChannelSelection::TChannelSelection(const TDocument& document, QObject* parent)
+ChannelSelection::ChannelSelection(const Document& document, QObject* parent)
     : QObject(parent), document_(document) {
     current_ = Clamped(current_);
-    connect(&document_, &TDocument::replaced, this, [this] { Select(current_); });
+    connect(&document_, &Document::replaced, this, [this] { Select(current_); });
 }
 
-int TChannelSelection::Clamped(int channel) const {
+int ChannelSelection::Clamped(int channel) const {
     const int count = document_.Model().channelCount;
     return qBound(1, channel, qMax(1, count));
 }
 
-void TChannelSelection::Select(int channel) {
+void ChannelSelection::Select(int channel) {
     const int clamped = Clamped(channel);
     if (clamped == current_) return;
     current_ = clamped;

@@ -2,16 +2,16 @@
 
 #include <QObject>
 
-class TDocument;
+class Document;
 
 // The channel the user is working on (from 1). The channel table, the channel edit
 // window and the navigation tree all show it and change it through here, so that each
 // follows the others without knowing them. It always names a channel the document has:
 // a smaller model taking over the document brings it back within the new channel count.
-class TChannelSelection : public QObject {
+class ChannelSelection : public QObject {
     Q_OBJECT
 public:
-    explicit TChannelSelection(const TDocument& document, QObject* parent = nullptr);
+    explicit ChannelSelection(const Document& document, QObject* parent = nullptr);
 
     int Current() const { return current_; }
     // Makes `channel` current, kept within 1 .. the document's channel count.
@@ -23,6 +23,6 @@ Q_SIGNALS:
 private:
     int Clamped(int channel) const;
 
-    const TDocument& document_;
+    const Document& document_;
     int current_ = 1;
 };

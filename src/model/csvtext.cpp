@@ -1,11 +1,11 @@
 #include "csvtext.h"
 
-QList<TCsvRecord> ParseCsv(const QByteArray& bytes, int* openQuoteLine) {
+QList<CsvRecord> ParseCsv(const QByteArray& bytes, int* openQuoteLine) {
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
 
-    QList<TCsvRecord> records;
-    TCsvRecord record;
+    QList<CsvRecord> records;
+    CsvRecord record;
     QString field;
     bool quoted = false;
     bool fieldStarted = false; // the record has something, even an empty first field

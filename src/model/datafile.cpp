@@ -56,9 +56,9 @@ DataFileHeader BuildDataFileHeader(const QString& modelCode, double bandLower, d
     return header;
 }
 
-QByteArray DataFileBytes(const TRadioData& data, const QDateTime& savedAt) {
-    const DataFileHeader header = BuildDataFileHeader(data.model.code, data.model.bandLower,
-                                                      data.model.bandUpper, savedAt);
+QByteArray DataFileBytes(const RadioData& data, const QDateTime& savedAt) {
+    const DataFileHeader header =
+        BuildDataFileHeader(data.model.code, data.model.bandLower, data.model.bandUpper, savedAt);
     QByteArray bytes;
     bytes.reserve(datafile::FileSize);
     bytes.append(reinterpret_cast<const char*>(header.data()), header.size());
@@ -68,32 +68,31 @@ QByteArray DataFileBytes(const TRadioData& data, const QDateTime& savedAt) {
 }
 
 DataFileResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    const TFileResult written = WriteWholeFile(path, bytes);
+    const FileResult written = WriteWholeFile(path, bytes);
     if (!written.ok()) return DataFileResult::Of(written);
     return {};
 }
 
-DataFileResult WriteDataFile(const TRadioData& data, const QString& path,
-                             const QDateTime& savedAt) {
+DataFileResult WriteDataFile(const RadioData& data, const QString& path, const QDateTime& savedAt) {
     return WriteFileAtomically(path, DataFileBytes(data, savedAt));
 }
 
-DataFileResult OpenDataFile(TRadioData& data, const QString& path) {
+DataFileResult OpenDataFile(RadioData& data, const QString& path) {
     QByteArray bytes;
-    const TFileResult read = ReadWholeFile(path, datafile::FileSize, bytes);
+    const FileResult read = ReadWholeFile(path, datafile::FileSize, bytes);
     // a larger file is no data file either, and is named by its size unread
-    if (read.kind == TFileResult::TooLarge)
+    if (read.kind == FileResult::TooLarge)
         return {DataFileResult::WrongSize, QString::number(read.size)};
     if (!read.ok()) return DataFileResult::Of(read);
     return LoadDataFile(data, bytes);
 }
 
-DataFileResult LoadDataFile(TRadioData& data, const QByteArray& bytes) {
+DataFileResult LoadDataFile(RadioData& data, const QByteArray& bytes) {
     if (bytes.size() != datafile::FileSize)
         return {DataFileResult::WrongSize, QString::number(bytes.size())};
 
     const QString code = trimmedModelCode(bytes.mid(kModelCodeOffset, 4));
-    const TCatalogue& catalogue = TCatalogue::BuiltIn();
+    const Catalogue& catalogue = Catalogue::BuiltIn();
     if (!catalogue.KnowsModelCode(code)) return {DataFileResult::UnknownModel, code};
 
     const QString bandDigits =
@@ -102,7 +101,7 @@ DataFileResult LoadDataFile(TRadioData& data, const QByteArray& bytes) {
         if (!c.isDigit()) return {DataFileResult::BadBandDigits, bandDigits};
 
     // Everything is known to be good from here on: take the file.
-    TRadioData taken = data;
+    RadioData taken = data;
     std::copy_n(bytes.constData() + datafile::HeaderSize, addr::ImageSize, taken.image.begin());
     std::copy_n(bytes.constData() + datafile::HeaderSize + addr::ImageSize, taken.spare.size(),
                 taken.spare.begin());

@@ -28,9 +28,9 @@ struct DataFileResult {
     };
     Kind kind = Ok;
     QString detail;
-    TFileResult file = {};
+    FileResult file = {};
     bool ok() const { return kind == Ok; }
-    static DataFileResult Of(const TFileResult& failure) { return {SystemError, {}, failure}; }
+    static DataFileResult Of(const FileResult& failure) { return {SystemError, {}, failure}; }
 };
 
 DataFileHeader BuildDataFileHeader(const QString& modelCode, double bandLower, double bandUpper,
@@ -38,15 +38,15 @@ DataFileHeader BuildDataFileHeader(const QString& modelCode, double bandLower, d
 
 // Writes header, image and spare block to a temporary file beside `path` and renames it
 // over `path`, so a failure never destroys the previous file (see WriteWholeFile).
-DataFileResult WriteDataFile(const TRadioData& data, const QString& path, const QDateTime& savedAt);
+DataFileResult WriteDataFile(const RadioData& data, const QString& path, const QDateTime& savedAt);
 // The 464 bytes WriteDataFile writes.
-QByteArray DataFileBytes(const TRadioData& data, const QDateTime& savedAt);
+QByteArray DataFileBytes(const RadioData& data, const QDateTime& savedAt);
 // Any file the program writes: see WriteWholeFile.
 DataFileResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Reads a data file into `data`: image, spare block, password, and the model and band it
 // names; the image is normalised. Only a regular file of exactly 464 bytes is read. On any
 // failure `data` is left as it was.
-DataFileResult OpenDataFile(TRadioData& data, const QString& path);
+DataFileResult OpenDataFile(RadioData& data, const QString& path);
 // The same from the bytes of a file already read; they must be 464.
-DataFileResult LoadDataFile(TRadioData& data, const QByteArray& bytes);
+DataFileResult LoadDataFile(RadioData& data, const QByteArray& bytes);

@@ -3,27 +3,27 @@
 #include "catalogue.h"
 #include "imagedefaults.h"
 
-TDocument::TDocument(QObject* parent) : QObject(parent) {
-    data_.model = TCatalogue::BuiltIn().FirstModel();
+Document::Document(QObject* parent) : QObject(parent) {
+    data_.model = Catalogue::BuiltIn().FirstModel();
 }
 
-TDocument::TDocument(const TRadioData& data, QObject* parent) : QObject(parent), data_(data) {}
+Document::Document(const RadioData& data, QObject* parent) : QObject(parent), data_(data) {}
 
-template <typename F> void TDocument::keepingModifiedSignal(F&& change) {
+template <typename F> void Document::keepingModifiedSignal(F&& change) {
     const bool before = IsModified();
     change();
     Q_EMIT historyChanged();
     if (IsModified() != before) Q_EMIT modifiedChanged(IsModified());
 }
 
-void TDocument::put(int address, const QByteArray& bytes) {
+void Document::put(int address, const QByteArray& bytes) {
     std::copy(bytes.begin(), bytes.end(), data_.image.begin() + address);
     Q_EMIT bytesChanged(address, int(bytes.size()));
 }
 
-bool TDocument::Apply(const TImageEdit& edit, const QString& what) {
-    TEditHistory::Step step{what, {}};
-    for (const TByteWrite& w : edit) {
+bool Document::Apply(const ImageEdit& edit, const QString& what) {
+    EditHistory::Step step{what, {}};
+    for (const ByteWrite& w : edit) {
         if (w.address < 0 || w.bytes.isEmpty() || w.address + w.bytes.size() > addr::ImageSize)
             continue;
         QByteArray before(reinterpret_cast<const char*>(image().data()) + w.address,
@@ -39,15 +39,15 @@ bool TDocument::Apply(const TImageEdit& edit, const QString& what) {
     return true;
 }
 
-QString TDocument::UndoText() const {
+QString Document::UndoText() const {
     return CanUndo() ? history_.UndoStep().what : QString();
 }
 
-QString TDocument::RedoText() const {
+QString Document::RedoText() const {
     return CanRedo() ? history_.RedoStep().what : QString();
 }
 
-void TDocument::Undo() {
+void Document::Undo() {
     if (!CanUndo()) return;
     keepingModifiedSignal([&] {
         const auto& ranges = history_.UndoStep().ranges;
@@ -57,7 +57,7 @@ void TDocument::Undo() {
     });
 }
 
-void TDocument::Redo() {
+void Document::Redo() {
     if (!CanRedo()) return;
     keepingModifiedSignal([&] {
         for (const auto& range : history_.RedoStep().ranges)
@@ -66,19 +66,19 @@ void TDocument::Redo() {
     });
 }
 
-void TDocument::setFileName(const QString& fileName) {
+void Document::setFileName(const QString& fileName) {
     if (fileName == fileName_) return;
     fileName_ = fileName;
     Q_EMIT fileNameChanged(fileName_);
 }
 
-void TDocument::SetPasswords(const TPasswords& passwords) {
+void Document::SetPasswords(const Passwords& passwords) {
     if (passwords == data_.passwords) return;
     data_.passwords = passwords;
     Q_EMIT passwordsChanged();
 }
 
-void TDocument::replaceWith(const TRadioData& data, bool clean, const QString& fileName) {
+void Document::replaceWith(const RadioData& data, bool clean, const QString& fileName) {
     const bool otherModel = data.model != data_.model;
     const bool otherPasswords = data.passwords != data_.passwords;
     data_ = data;
@@ -89,34 +89,34 @@ void TDocument::replaceWith(const TRadioData& data, bool clean, const QString& f
     Q_EMIT replaced();
 }
 
-void TDocument::NewImage(const QDateTime& now) {
-    TRadioData data = data_;
+void Document::NewImage(const QDateTime& now) {
+    RadioData data = data_;
     BuildNewImage(data, now);
     replaceWith(data, true, {});
 }
 
-void TDocument::NewImage(const QDateTime& now, const QString& modelCode, quint8 bandCode) {
-    TRadioData data = data_;
-    data.model = TCatalogue::BuiltIn().WithModel(data.model, modelCode, bandCode);
+void Document::NewImage(const QDateTime& now, const QString& modelCode, quint8 bandCode) {
+    RadioData data = data_;
+    data.model = Catalogue::BuiltIn().WithModel(data.model, modelCode, bandCode);
     BuildNewImage(data, now);
     replaceWith(data, true, {});
 }
 
-DataFileResult TDocument::Open(const QString& path) {
-    TRadioData data = data_;
+DataFileResult Document::Open(const QString& path) {
+    RadioData data = data_;
     const DataFileResult result = OpenDataFile(data, path);
     if (result.ok()) replaceWith(data, true, path);
     return result;
 }
 
-DataFileResult TDocument::Load(const QByteArray& bytes, const QString& path) {
-    TRadioData data = data_;
+DataFileResult Document::Load(const QByteArray& bytes, const QString& path) {
+    RadioData data = data_;
     const DataFileResult result = LoadDataFile(data, bytes);
     if (result.ok()) replaceWith(data, true, path);
     return result;
 }
 
-DataFileResult TDocument::Save(const QString& path, const QDateTime& now) {
+DataFileResult Document::Save(const QString& path, const QDateTime& now) {
     const DataFileResult result = WriteDataFile(data_, path, now);
     if (!result.ok()) return result;
     keepingModifiedSignal([&] { history_.MarkClean(); });
@@ -124,14 +124,14 @@ DataFileResult TDocument::Save(const QString& path, const QDateTime& now) {
     return result;
 }
 
-void TDocument::TakeData(const TRadioData& data, const QString& fileName) {
+void Document::TakeData(const RadioData& data, const QString& fileName) {
     replaceWith(data, true, fileName);
 }
 
-void TDocument::TakeRadioImage(const Image& received, const QString& modelCode) {
-    TRadioData data = data_;
+void Document::TakeRadioImage(const Image& received, const QString& modelCode) {
+    RadioData data = data_;
     data.image = received;
-    data.model = TCatalogue::BuiltIn().WithModel(data.model, modelCode, received[addr::BandCode]);
+    data.model = Catalogue::BuiltIn().WithModel(data.model, modelCode, received[addr::BandCode]);
     NormaliseImage(data);
     replaceWith(data, false, {});
 }

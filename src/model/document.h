@@ -15,28 +15,28 @@
 //
 // "Modified" is the changed flag the user is asked about before the edits could be lost:
 // the history is not at the step last saved.
-class TDocument : public QObject {
+class Document : public QObject {
     Q_OBJECT
 public:
     // The first model of the catalogue with an image of zeros, until New or Open.
-    explicit TDocument(QObject* parent = nullptr);
+    explicit Document(QObject* parent = nullptr);
     // A document that starts from `data`: clean, with no file name and no history.
-    explicit TDocument(const TRadioData& data, QObject* parent = nullptr);
+    explicit Document(const RadioData& data, QObject* parent = nullptr);
 
     // Read freely; change only through this object.
-    const TRadioData& Data() const { return data_; }
+    const RadioData& Data() const { return data_; }
     const Image& image() const { return data_.image; }
     // Model, band, band limits and channel count.
-    const TModelIdentity& Model() const { return data_.model; }
-    const TPasswords& Passwords() const { return data_.passwords; }
+    const ModelIdentity& Model() const { return data_.model; }
+    const Passwords& passwords() const { return data_.passwords; }
 
     // The password window's fields; not part of the image, so no undo step and no change
     // to the modified state.
-    void SetPasswords(const TPasswords& passwords);
+    void SetPasswords(const Passwords& passwords);
 
     // One user action: writes the ranges as one undo step named `what`. Ranges that hold
     // those bytes already are left out; false (and no step) when nothing changes.
-    bool Apply(const TImageEdit& edit, const QString& what);
+    bool Apply(const ImageEdit& edit, const QString& what);
     bool Write(int address, const QByteArray& bytes, const QString& what) {
         return Apply({{address, bytes}}, what);
     }
@@ -66,7 +66,7 @@ public:
     DataFileResult Save(const QString& path, const QDateTime& now);
     // The whole document from data prepared elsewhere, taken as it is (not normalised):
     // clean, with no history; the file name becomes `fileName`.
-    void TakeData(const TRadioData& data, const QString& fileName = {});
+    void TakeData(const RadioData& data, const QString& fileName = {});
     // The 432 bytes a complete read brought, with the model code the radio reported: the
     // model and band follow the radio, the image is normalised, there is no file name and
     // the document is modified until saved.
@@ -89,10 +89,10 @@ private:
     void put(int address, const QByteArray& bytes);
     void setFileName(const QString& fileName);
     // Takes `data` as the whole document, then says what changed.
-    void replaceWith(const TRadioData& data, bool clean, const QString& fileName);
+    void replaceWith(const RadioData& data, bool clean, const QString& fileName);
     template <typename F> void keepingModifiedSignal(F&& change);
 
-    TRadioData data_;
-    TEditHistory history_;
+    RadioData data_;
+    EditHistory history_;
     QString fileName_;
 };

@@ -1,6 +1,6 @@
 #include "edithistory.h"
 
-void TEditHistory::Push(Step step) {
+void EditHistory::Push(Step step) {
     steps_.resize(size_t(index_));
     // a clean state among the dropped steps can never come back
     if (clean_ > index_) clean_ = -1;
@@ -8,7 +8,7 @@ void TEditHistory::Push(Step step) {
     ++index_;
 }
 
-void TEditHistory::Clear(bool clean) {
+void EditHistory::Clear(bool clean) {
     steps_.clear();
     index_ = 0;
     clean_ = clean ? 0 : -1;

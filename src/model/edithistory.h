@@ -9,7 +9,7 @@
 // and after, under the name the menu shows ("RX Frequency, channel 3"). The clean index
 // is the step at which the document matches its file; -1 when no step does (a read that
 // was never saved).
-class TEditHistory {
+class EditHistory {
 public:
     struct Range {
         int address = 0;

@@ -7,7 +7,7 @@
 
 // The frequency bands in registration order, each with the code byte the radio keeps at
 // the band code address. Texts compare exactly: "400 - 520MHz", blanks and all.
-class TFrqList {
+class FrqList {
 public:
     void AddBand(const QString& text, quint8 code) { bands_.emplace_back(text, code); }
     int Count() const { return int(bands_.size()); }

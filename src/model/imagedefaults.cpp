@@ -4,28 +4,28 @@
 #include "settings.h"
 #include "valuecodecs.h"
 
-void StampModelIdentity(const TModelIdentity& model, Image& image) {
+void StampModelIdentity(const ModelIdentity& model, Image& image) {
     image[addr::ModelPad] = 0x00;
     image[addr::ModelPad + 1] = 0x00;
-    image[addr::BandCode] = TCatalogue::BuiltIn().Bands().CodeOf(model.bandText);
+    image[addr::BandCode] = Catalogue::BuiltIn().Bands().CodeOf(model.bandText);
     const QByteArray code = model.code.toLatin1().leftJustified(4, ' ', true);
     for (int i = 0; i < 4; ++i)
         image[addr::ModelCode + i] = quint8(code[i]);
     image[addr::ModelMarker] = 'P';
 }
 
-void NormaliseImage(TRadioData& data) {
+void NormaliseImage(RadioData& data) {
     Image& image = data.image;
     NormaliseSettings(image);
     image[addr::Reserved13E] = 0xFF;
     image[addr::Reserved13F] = 0xFF;
-    image[addr::BandCode] = TCatalogue::BuiltIn().Bands().CodeOf(data.model.bandText);
+    image[addr::BandCode] = Catalogue::BuiltIn().Bands().CodeOf(data.model.bandText);
 }
 
 void StampWriteTime(Image& image, const QDateTime& now) {
     const QString text = DateTimeText(now);
     DateTimeToBytes(text, std::span(image).subspan(addr::WriteTime, addr::DateTimeFieldSize));
-    if (TCatalogue::BuiltIn().FactoryMode())
+    if (Catalogue::BuiltIn().FactoryMode())
         DateTimeToBytes(text,
                         std::span(image).subspan(addr::LeaveFactoryTime, addr::DateTimeFieldSize));
 }
@@ -34,7 +34,7 @@ QString DateTimeText(const QDateTime& moment) {
     return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-void BuildNewImage(TRadioData& data, const QDateTime& now) {
+void BuildNewImage(RadioData& data, const QDateTime& now) {
     Image& image = data.image;
     FillFF(image);
     data.passwords.newPasswordInUse = false;

@@ -14,9 +14,9 @@ QString timeField(const Image& image, int address) {
 
 // The channel's fields in the order `info` shows them; all "-" when not in use.
 std::vector<std::pair<QString, QString>> channelFields(const Image& image, int n) {
-    TChannel ch;
-    const bool inUse =
-        DecodeChannel(std::span(image).subspan(addr::channel(n), addr::ChannelRecordSize), ch);
+    Channel ch;
+    const bool inUse = DecodeChannel(
+        std::span(image).subspan(addr::ChannelRecord(n), addr::ChannelRecordSize), ch);
     const auto tone = [](const QString& t) { return t.isEmpty() ? QStringLiteral("None") : t; };
     std::vector<std::pair<QString, QString>> fields{
         {QStringLiteral("rx"), inUse ? FrequencyText(ch.RxFreq) : kAbsent},
@@ -24,7 +24,7 @@ std::vector<std::pair<QString, QString>> channelFields(const Image& image, int n
         {QStringLiteral("rxTone"), inUse ? tone(ch.RxTone) : kAbsent},
         {QStringLiteral("txTone"), inUse ? tone(ch.TxTone) : kAbsent},
     };
-    for (const TChannelFlag& flag : ChannelFlags())
+    for (const ChannelFlag& flag : ChannelFlags())
         fields.emplace_back(QLatin1String(flag.name),
                             inUse ? ChannelFlagWord(flag, ChannelFlagOf(ch, flag.field)) : kAbsent);
     return fields;
@@ -32,23 +32,23 @@ std::vector<std::pair<QString, QString>> channelFields(const Image& image, int n
 
 } // namespace
 
-QString TDifference::Text() const {
+QString Difference::Text() const {
     return QStringLiteral("%1: %2 -> %3").arg(field, before, after);
 }
 
-std::vector<TDifference> DiffImages(const TRadioData& a, const TRadioData& b) {
-    std::vector<TDifference> out;
+std::vector<Difference> DiffImages(const RadioData& a, const RadioData& b) {
+    std::vector<Difference> out;
     const auto compare = [&out](const QString& field, const QString& x, const QString& y) {
         if (x != y) out.push_back({field, x, y});
     };
     const Image& ia = a.image;
     const Image& ib = b.image;
-    const auto model = [](const TModelIdentity& identity) {
+    const auto model = [](const ModelIdentity& identity) {
         return QStringLiteral("%1 (%2)").arg(identity.name, identity.code);
     };
     compare(QStringLiteral("model"), model(a.model), model(b.model));
     compare(QStringLiteral("band"), a.model.bandText, b.model.bandText);
-    const TSetting& serial = *FindSetting(setting::Serial);
+    const Setting& serial = *FindSetting(setting::Serial);
     compare(QStringLiteral("serial"), SettingText(ia, serial).trimmed(),
             SettingText(ib, serial).trimmed());
     compare(QStringLiteral("writeTime"), timeField(ia, addr::WriteTime),
@@ -61,7 +61,7 @@ std::vector<TDifference> DiffImages(const TRadioData& a, const TRadioData& b) {
         for (size_t i = 0; i < fa.size(); ++i)
             compare(QStringLiteral("ch%1 %2").arg(n).arg(fa[i].first), fa[i].second, fb[i].second);
     }
-    for (const TSetting& s : Settings())
+    for (const Setting& s : Settings())
         if (s.rule != StoreRule::Serial) compare(s.name, SettingText(ia, s), SettingText(ib, s));
     return out;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 // One difference between two images, in words: "ch3 rxTone", "67.0", "D023N".
-struct TDifference {
+struct Difference {
     QString field; // "model", "band", "serial", "writeTime", "chN <field>" or a setting name
     QString before;
     QString after;
@@ -18,4 +18,4 @@ struct TDifference {
 // What differs from `a` to `b`: model, band, serial number, the two times, every channel
 // field under the names `k904-cli set` takes ("-" where a channel is not in use or has no
 // TX, "None" for no tone), then every setting by its name. Empty when they are the same.
-std::vector<TDifference> DiffImages(const TRadioData& a, const TRadioData& b);
+std::vector<Difference> DiffImages(const RadioData& a, const RadioData& b);

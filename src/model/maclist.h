@@ -7,17 +7,17 @@
 
 // The models in the order they were added. Codes need not be unique: both built-in
 // models share one code and differ by band, so lookups return the first match.
-class TMacList {
+class MacList {
 public:
-    void Add(std::unique_ptr<TMacType> entry) { entries_.push_back(std::move(entry)); }
+    void Add(std::unique_ptr<MacType> entry) { entries_.push_back(std::move(entry)); }
     int Count() const { return int(entries_.size()); }
-    const TMacType* Item(int i) const;
-    const TMacType* FindByName(const QString& name) const;
+    const MacType* Item(int i) const;
+    const MacType* FindByName(const QString& name) const;
     // 0 when no model has the code, so a result other than 0 means the code is known.
     int ChannelCountOf(const QString& code) const;
-    const TMacType* FindByCodeAndBand(const QString& code, const QString& bandText) const;
+    const MacType* FindByCodeAndBand(const QString& code, const QString& bandText) const;
     void FillNames(QStringList& names) const;
 
 private:
-    std::vector<std::unique_ptr<TMacType>> entries_;
+    std::vector<std::unique_ptr<MacType>> entries_;
 };

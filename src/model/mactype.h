@@ -4,9 +4,9 @@
 #include <QStringList>
 
 // One radio model the program can program.
-class TMacType {
+class MacType {
 public:
-    TMacType(const QString& code, const QString& name, qint32 channelCount, qint32 attribute)
+    MacType(const QString& code, const QString& name, qint32 channelCount, qint32 attribute)
         : Code(code), Name(name), ChannelCount(channelCount), Attribute(attribute) {}
 
     void SetLimits(double lower, double upper) {

@@ -26,10 +26,10 @@ const QStringList kKeyFunctions = {
     QStringLiteral("Scan"), QStringLiteral("Warm-Local"), QStringLiteral("Warm-Long")};
 const QStringList kOffOn = {QStringLiteral("Off"), QStringLiteral("On")};
 
-std::vector<TSetting> buildTable() {
+std::vector<Setting> buildTable() {
     using R = StoreRule;
     using namespace setting;
-    const auto range = [](int maximum, int fallback) { return TSettingRange{maximum, fallback}; };
+    const auto range = [](int maximum, int fallback) { return SettingRange{maximum, fallback}; };
     // the radio keeps at most 450 s: a longer time-out would be reset at the next read
     QStringList timeouts = numbers(15, 450, 15);
     timeouts.prepend(QStringLiteral("Off"));
@@ -108,7 +108,7 @@ bool bit(const Image& image, int address, int n) {
 }
 
 // The index an item list shows for a raw value; -1 beyond the list.
-int within(const TSetting& s, int index) {
+int within(const Setting& s, int index) {
     return index >= 0 && index < s.items.size() ? index : -1;
 }
 
@@ -146,18 +146,18 @@ constexpr double kFmStepMHz = 0.025;
 
 } // namespace
 
-const std::vector<TSetting>& Settings() {
-    static const std::vector<TSetting> table = buildTable();
+const std::vector<Setting>& Settings() {
+    static const std::vector<Setting> table = buildTable();
     return table;
 }
 
-const TSetting* FindSetting(const QString& name) {
-    for (const TSetting& s : Settings())
+const Setting* FindSetting(const QString& name) {
+    for (const Setting& s : Settings())
         if (s.name == name) return &s;
     return nullptr;
 }
 
-int SettingIndex(const Image& image, const TSetting& s) {
+int SettingIndex(const Image& image, const Setting& s) {
     const quint8 value = image[s.address];
     switch (s.rule) {
     case StoreRule::Byte:
@@ -193,7 +193,7 @@ int SettingIndex(const Image& image, const TSetting& s) {
     return -1;
 }
 
-QString SettingText(const Image& image, const TSetting& s) {
+QString SettingText(const Image& image, const Setting& s) {
     switch (s.rule) {
     case StoreRule::FmBound:
         return QString::number(ReadWordLE(image, s.address) * kFmStepMHz, 'f', 3);
@@ -219,7 +219,7 @@ QString SettingText(const Image& image, const TSetting& s) {
     }
 }
 
-TImageEdit StoreSettingIndex(const Image& image, const TSetting& s, int index) {
+ImageEdit StoreSettingIndex(const Image& image, const Setting& s, int index) {
     if (index < 0 || index >= s.items.size()) return {};
     quint8 value = image[s.address];
     switch (s.rule) {
@@ -227,8 +227,8 @@ TImageEdit StoreSettingIndex(const Image& image, const TSetting& s, int index) {
         return {{s.address, one(quint8(index))}};
     case StoreRule::KeyPair: {
         // the key window's store writes both keys, each from what its selector shows
-        const TSetting& key1 = *FindSetting(setting::Key1);
-        const TSetting& key2 = *FindSetting(setting::Key2);
+        const Setting& key1 = *FindSetting(setting::Key1);
+        const Setting& key2 = *FindSetting(setting::Key2);
         const bool first = s.address == key1.address;
         const int k1 = first ? index : SettingIndex(image, key1);
         const int k2 = first ? SettingIndex(image, key2) : index;
@@ -268,13 +268,13 @@ TImageEdit StoreSettingIndex(const Image& image, const TSetting& s, int index) {
         return {{s.address, one(quint8((index - 1) * 2))}};
     case StoreRule::DtmfTiming:
     case StoreRule::DtmfSignalling: {
-        const TSetting& ptt = *FindSetting(setting::PttIdMode);
-        const TSetting& side = *FindSetting(setting::DtmfSideTone);
-        const TSetting& stun = *FindSetting(setting::StunType);
+        const Setting& ptt = *FindSetting(setting::PttIdMode);
+        const Setting& side = *FindSetting(setting::DtmfSideTone);
+        const Setting& stun = *FindSetting(setting::StunType);
         int pttIndex = qMax(SettingIndex(image, ptt), 0);
         bool sideTone = SettingIndex(image, side) == 1;
         bool txInhibit = SettingIndex(image, stun) == 0;
-        TImageEdit edit;
+        ImageEdit edit;
         if (s.rule == StoreRule::DtmfTiming)
             edit.push_back({s.address, one(quint8(index))});
         else if (s.name == ptt.name)
@@ -294,7 +294,7 @@ TImageEdit StoreSettingIndex(const Image& image, const TSetting& s, int index) {
     return {};
 }
 
-TImageEdit StoreDtmfCode(const Image& image, const TSetting& s, const QString& code) {
+ImageEdit StoreDtmfCode(const Image& image, const Setting& s, const QString& code) {
     const QString digits = code.left(s.capacity);
     QByteArray packed(reinterpret_cast<const char*>(image.data()) + s.digits, (s.capacity + 1) / 2);
     for (int i = 0; i < digits.size(); ++i) {
@@ -307,7 +307,7 @@ TImageEdit StoreDtmfCode(const Image& image, const TSetting& s, const QString& c
     return {{s.address, one(quint8(digits.size()))}, {s.digits, packed}};
 }
 
-TImageEdit StoreFmBound(const TSetting& s, double mhz) {
+ImageEdit StoreFmBound(const Setting& s, double mhz) {
     const int steps50k = int(std::llround(mhz * 1000)) / 50;
     QByteArray word(2, '\0');
     const int count = steps50k * 2;
@@ -316,7 +316,7 @@ TImageEdit StoreFmBound(const TSetting& s, double mhz) {
     return {{s.address, word}};
 }
 
-TImageEdit StoreSerial(const TSetting& s, const QString& text) {
+ImageEdit StoreSerial(const Setting& s, const QString& text) {
     return {{s.address, text.leftJustified(16, u' ', true).toLatin1()}};
 }
 
@@ -341,7 +341,7 @@ void NormaliseSettings(Image& image) {
     // FM broadcast scan range in 25 kHz steps: 70-114 MHz allowed, 88-108 MHz by default
     constexpr int kFmStepsMin = 2800, kFmStepsMax = 4560;
     constexpr int kFmDefaultLower = 3520, kFmDefaultUpper = 4320;
-    for (const TSetting& s : Settings()) {
+    for (const Setting& s : Settings()) {
         if (s.range && image[s.address] > s.range->maximum)
             image[s.address] = quint8(s.range->fallback);
         if (s.name == setting::PttIdMode && (image[s.address] & 0x0F) > 2)

@@ -29,20 +29,20 @@ enum class StoreRule {
     Serial,         // 16 characters, factory only
 };
 
-struct TSettingRange {
+struct SettingRange {
     int maximum = 0; // a byte above it becomes `fallback`
     int fallback = 0;
 };
 
-struct TSetting {
+struct Setting {
     QString name;    // the command-line tool's name, e.g. "voxGain"
     int address = 0; // the byte that holds it (the length byte of a DTMF code)
     StoreRule rule = StoreRule::Byte;
     int bit = 0; // Bit / InvertedBit: which bit; LowBits: how many bits
     QStringList items;
-    std::optional<TSettingRange> range; // the normalisation; none when it has none
-    int digits = 0;                     // DtmfCode: where the digits start
-    int capacity = 0;                   // DtmfCode: the most digits the code holds
+    std::optional<SettingRange> range; // the normalisation; none when it has none
+    int digits = 0;                    // DtmfCode: where the digits start
+    int capacity = 0;                  // DtmfCode: the most digits the code holds
 };
 
 namespace setting {
@@ -77,27 +77,27 @@ inline constexpr auto Serial = "serial";
 } // namespace setting
 
 // The table, in the order the command-line tool lists the settings.
-const std::vector<TSetting>& Settings();
+const std::vector<Setting>& Settings();
 // The row of that name; the program's own names never miss, so callers may dereference.
-const TSetting* FindSetting(const QString& name);
+const Setting* FindSetting(const QString& name);
 
 // The item a window shows for the image; -1 when the byte names none (a value the
 // normalisation has not seen yet). Only for settings with items.
-int SettingIndex(const Image& image, const TSetting& s);
+int SettingIndex(const Image& image, const Setting& s);
 // What a window shows: the item text, the FM bound "88.000", the DTMF code "123456" or
 // the serial number as stored (letters and digits, other bytes as spaces).
-QString SettingText(const Image& image, const TSetting& s);
+QString SettingText(const Image& image, const Setting& s);
 
 // What choosing item `index` writes, by the setting's store rule.
-TImageEdit StoreSettingIndex(const Image& image, const TSetting& s, int index);
+ImageEdit StoreSettingIndex(const Image& image, const Setting& s, int index);
 // The DTMF code as typed: its length and digits (characters outside the DTMF set count
 // as digit 0; filter them before). The code is cut to its capacity.
-TImageEdit StoreDtmfCode(const Image& image, const TSetting& s, const QString& code);
+ImageEdit StoreDtmfCode(const Image& image, const Setting& s, const QString& code);
 // An FM scan bound in 50 kHz steps, rounded down; `mhz` is what the scan window's
 // validation left.
-TImageEdit StoreFmBound(const TSetting& s, double mhz);
+ImageEdit StoreFmBound(const Setting& s, double mhz);
 // The serial number, padded with spaces to 16 characters and cut there.
-TImageEdit StoreSerial(const TSetting& s, const QString& text);
+ImageEdit StoreSerial(const Setting& s, const QString& text);
 
 // The FM scan window's validation of a committed bound: a lower bound below 70 becomes
 // 88, an upper bound above 114 becomes 108, each is kept on its side of the other bound,

@@ -38,12 +38,12 @@ qint64 scaled(const Decimal& d, int places) {
 
 } // namespace
 
-TTypedFrequency ParseFrequencyText(const QString& text) {
+TypedFrequency ParseFrequencyText(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return {};
     const auto decimal = splitDecimal(trimmed);
-    if (!decimal) return {TTypedFrequency::Invalid, 0};
-    return {TTypedFrequency::Number, scaled(*decimal, 5)};
+    if (!decimal) return {TypedFrequency::Invalid, 0};
+    return {TypedFrequency::Number, scaled(*decimal, 5)};
 }
 
 QString FormatTenHz(qint64 tenHz) {
@@ -59,19 +59,19 @@ qint64 SnapTenHz(qint64 tenHz) {
     return tenHz - qMin(r5, r6);
 }
 
-TTypedTone ParseToneText(const QString& text, const QString& noneWord) {
+TypedTone ParseToneText(const QString& text, const QString& noneWord) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || trimmed.compare(u"None", Qt::CaseInsensitive) == 0 ||
         (!noneWord.isEmpty() && trimmed == noneWord.trimmed()))
         return {};
     static const QRegularExpression dcs(QStringLiteral("^[Dd]([0-7]{3})([NnIi])$"));
     if (const auto m = dcs.match(trimmed); m.hasMatch())
-        return {TTypedTone::Dcs, u'D' + m.captured(1) + m.captured(2).toUpper(), true};
+        return {TypedTone::Dcs, u'D' + m.captured(1) + m.captured(2).toUpper(), true};
     const auto decimal = splitDecimal(trimmed);
-    if (!decimal) return {TTypedTone::Invalid, {}, false};
+    if (!decimal) return {TypedTone::Invalid, {}, false};
     const qint64 tenths = scaled(*decimal, 1);
     const bool inRange = tenths >= kCtcssMinTenths && tenths <= kCtcssMaxTenths;
     const qint64 shown = qBound(qint64(kCtcssMinTenths), tenths, qint64(kCtcssMaxTenths));
     // an out-of-range tone is named by the nearer end, the value a window would store
-    return {TTypedTone::Ctcss, QStringLiteral("%1.%2").arg(shown / 10).arg(shown % 10), inRange};
+    return {TypedTone::Ctcss, QStringLiteral("%1.%2").arg(shown / 10).arg(shown % 10), inRange};
 }

@@ -10,7 +10,7 @@
 // A frequency in MHz as a person writes it: digits with one decimal mark ("." or ",", a
 // dealer's keyboard may have either), blanks around it ignored. Signs, exponents ("1e3"),
 // units, words ("nan", "inf") and a second mark ("1.2.3") make it no frequency.
-struct TTypedFrequency {
+struct TypedFrequency {
     enum Kind {
         Empty,   // nothing but blanks: no frequency (a window clears the field's value)
         Invalid, // not a frequency at all
@@ -21,7 +21,7 @@ struct TTypedFrequency {
                       // nearest step, and capped far above any band so that it never wraps
 };
 
-TTypedFrequency ParseFrequencyText(const QString& text);
+TypedFrequency ParseFrequencyText(const QString& text);
 
 // Frequencies are counted in 10 Hz steps from the moment they are parsed.
 constexpr qint64 kTenHzPerMHz = 100000;
@@ -33,7 +33,7 @@ qint64 SnapTenHz(qint64 tenHz);
 // A QT/DQT tone as a person writes it: a CTCSS tone in Hz ("67", "67.0", "67,0"), a DCS
 // code "D" + three octal digits + "N" (normal) or "I" (inverted), in either case, or no
 // tone (empty, "None", or the word the current language shows for it).
-struct TTypedTone {
+struct TypedTone {
     enum Kind {
         None,
         Invalid,
@@ -45,7 +45,7 @@ struct TTypedTone {
     bool inRange = true;
 };
 
-TTypedTone ParseToneText(const QString& text, const QString& noneWord = {});
+TypedTone ParseToneText(const QString& text, const QString& noneWord = {});
 
 // The CTCSS tones the radio stores: 30.0 to 290.0 Hz.
 constexpr int kCtcssMinTenths = 300;

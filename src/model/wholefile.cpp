@@ -13,14 +13,14 @@
 
 namespace {
 
-TFileResult tooLarge(qint64 size, qint64 limit) {
-    return {TFileResult::TooLarge, {}, size, limit};
+FileResult tooLarge(qint64 size, qint64 limit) {
+    return {FileResult::TooLarge, {}, size, limit};
 }
 
 #ifdef Q_OS_UNIX
 
-TFileResult systemError(int error) {
-    return TFileResult::System(qt_error_string(error));
+FileResult systemError(int error) {
+    return FileResult::System(qt_error_string(error));
 }
 
 // What the path names, following symbolic links; false when nothing is there.
@@ -30,11 +30,11 @@ bool lookAt(const QByteArray& name, struct stat& node, int& error) {
     return false;
 }
 
-TFileResult readOpened(int fd, qint64 limit, QByteArray& bytes) {
+FileResult readOpened(int fd, qint64 limit, QByteArray& bytes) {
     struct stat node {};
     if (::fstat(fd, &node) != 0) return systemError(errno);
     // the path may have been given to something else between the look and the open
-    if (!S_ISREG(node.st_mode)) return {TFileResult::NotAFile, {}, 0, 0};
+    if (!S_ISREG(node.st_mode)) return {FileResult::NotAFile, {}, 0, 0};
     if (node.st_size > limit) return tooLarge(node.st_size, limit);
     bytes.reserve(qsizetype(node.st_size));
     char chunk[65536];
@@ -49,7 +49,7 @@ TFileResult readOpened(int fd, qint64 limit, QByteArray& bytes) {
     }
 }
 
-TFileResult writeAll(int fd, const QByteArray& bytes) {
+FileResult writeAll(int fd, const QByteArray& bytes) {
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
@@ -61,14 +61,14 @@ TFileResult writeAll(int fd, const QByteArray& bytes) {
 }
 
 // A device or a pipe: written where it is, never replaced by a file.
-TFileResult writeDirectly(const QByteArray& name, const QByteArray& bytes) {
+FileResult writeDirectly(const QByteArray& name, const QByteArray& bytes) {
     // not waiting for a reader: a pipe nobody reads would hold the program forever
     const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENXIO ? TFileResult{TFileResult::NoReader, {}, 0, 0} : systemError(errno);
+        return errno == ENXIO ? FileResult{FileResult::NoReader, {}, 0, 0} : systemError(errno);
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags != -1) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    TFileResult result = writeAll(fd, bytes);
+    FileResult result = writeAll(fd, bytes);
     if (::close(fd) != 0 && result.ok()) result = systemError(errno);
     return result;
 }
@@ -77,12 +77,12 @@ TFileResult writeDirectly(const QByteArray& name, const QByteArray& bytes) {
 
 // A regular file: a temporary file beside it takes the bytes, reaches the disk, and only
 // then replaces the old one.
-TFileResult writeBeside(const QString& path, const QByteArray& bytes) {
+FileResult writeBeside(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return TFileResult::System(file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) return FileResult::System(file.errorString());
     const auto fail = [&file](const QString& words) {
         file.cancelWriting();
-        return TFileResult::System(words);
+        return FileResult::System(words);
     };
     if (file.write(bytes) != bytes.size()) return fail(file.errorString());
     // commit() does not notice when its buffer cannot be flushed (a full disk, a file
@@ -91,38 +91,38 @@ TFileResult writeBeside(const QString& path, const QByteArray& bytes) {
 #ifdef Q_OS_UNIX
     if (::fsync(int(file.handle())) != 0 && errno != EINVAL) return fail(qt_error_string(errno));
 #endif
-    if (!file.commit()) return TFileResult::System(file.errorString());
+    if (!file.commit()) return FileResult::System(file.errorString());
     return {};
 }
 
 } // namespace
 
-TFileResult ReadWholeFile(const QString& path, qint64 limit, QByteArray& bytes) {
+FileResult ReadWholeFile(const QString& path, qint64 limit, QByteArray& bytes) {
     bytes.clear();
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
     struct stat node {};
     int error = 0;
     if (!lookAt(name, node, error)) return systemError(error);
-    if (S_ISDIR(node.st_mode)) return {TFileResult::Folder, {}, 0, 0};
-    if (!S_ISREG(node.st_mode)) return {TFileResult::NotAFile, {}, 0, 0};
+    if (S_ISDIR(node.st_mode)) return {FileResult::Folder, {}, 0, 0};
+    if (!S_ISREG(node.st_mode)) return {FileResult::NotAFile, {}, 0, 0};
     if (node.st_size > limit) return tooLarge(node.st_size, limit);
     // non-blocking, should the path turn into a pipe before the open
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return systemError(errno);
-    const TFileResult result = readOpened(fd, limit, bytes);
+    const FileResult result = readOpened(fd, limit, bytes);
     ::close(fd);
     if (!result.ok()) bytes.clear();
     return result;
 #else
     const QFileInfo info(path);
-    if (info.isDir()) return {TFileResult::Folder, {}, 0, 0};
-    if (info.exists() && !info.isFile()) return {TFileResult::NotAFile, {}, 0, 0};
+    if (info.isDir()) return {FileResult::Folder, {}, 0, 0};
+    if (info.exists() && !info.isFile()) return {FileResult::NotAFile, {}, 0, 0};
     if (info.size() > limit) return tooLarge(info.size(), limit);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return TFileResult::System(file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) return FileResult::System(file.errorString());
     bytes = file.read(limit + 1);
-    if (file.error() != QFileDevice::NoError) return TFileResult::System(file.errorString());
+    if (file.error() != QFileDevice::NoError) return FileResult::System(file.errorString());
     if (bytes.size() > limit) {
         const qint64 size = bytes.size();
         bytes.clear();
@@ -132,18 +132,18 @@ TFileResult ReadWholeFile(const QString& path, qint64 limit, QByteArray& bytes) 
 #endif
 }
 
-TFileResult WriteWholeFile(const QString& path, const QByteArray& bytes) {
+FileResult WriteWholeFile(const QString& path, const QByteArray& bytes) {
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
     struct stat node {};
     int error = 0;
     if (lookAt(name, node, error)) {
-        if (S_ISDIR(node.st_mode)) return {TFileResult::Folder, {}, 0, 0};
+        if (S_ISDIR(node.st_mode)) return {FileResult::Folder, {}, 0, 0};
         if (S_ISCHR(node.st_mode) || S_ISFIFO(node.st_mode)) return writeDirectly(name, bytes);
-        if (!S_ISREG(node.st_mode)) return {TFileResult::NotAFile, {}, 0, 0};
+        if (!S_ISREG(node.st_mode)) return {FileResult::NotAFile, {}, 0, 0};
     }
 #else
-    if (QFileInfo(path).isDir()) return {TFileResult::Folder, {}, 0, 0};
+    if (QFileInfo(path).isDir()) return {FileResult::Folder, {}, 0, 0};
 #endif
     return writeBeside(path, bytes);
 }

@@ -6,7 +6,7 @@
 // Every file the program reads or writes goes through these two routines, so that none of
 // them can hang on a pipe, fill the memory with a file of the wrong kind, report a failed
 // save as done, or replace something that is not a file of ours.
-struct TFileResult {
+struct FileResult {
     enum Kind {
         Ok,
         SystemError, // the system refused: `detail` holds its words
@@ -21,17 +21,17 @@ struct TFileResult {
     qint64 limit = 0;
 
     bool ok() const { return kind == Ok; }
-    static TFileResult System(const QString& words) { return {SystemError, words, 0, 0}; }
+    static FileResult System(const QString& words) { return {SystemError, words, 0, 0}; }
 };
 
 // Reads the whole of a regular file of at most `limit` bytes. Anything else (a folder, a
 // pipe, a device) is refused before it is opened, and a larger file is refused before a
 // byte of it is read.
-TFileResult ReadWholeFile(const QString& path, qint64 limit, QByteArray& bytes);
+FileResult ReadWholeFile(const QString& path, qint64 limit, QByteArray& bytes);
 
 // Makes `bytes` the whole content of `path`. A regular file (or a new one) is written
 // beside it, flushed to the disk and then renamed over it, so on any failure the previous
 // file stays as it was. A character device or a pipe that already exists is written to
 // directly, as a shell redirection would (`/dev/null`, `/dev/stdout`, a process reading
 // a pipe), and never replaced; a folder, a block device or a socket is refused.
-TFileResult WriteWholeFile(const QString& path, const QByteArray& bytes);
+FileResult WriteWholeFile(const QString& path, const QByteArray& bytes);

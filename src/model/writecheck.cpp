@@ -2,21 +2,21 @@
 
 #include "catalogue.h"
 
-bool RadioMatchesDocument(const TModelIdentity& document, const QString& radioModelCode,
+bool RadioMatchesDocument(const ModelIdentity& document, const QString& radioModelCode,
                           const Image& radioImage) {
     return radioModelCode == document.code &&
-           radioImage[addr::BandCode] == TCatalogue::BuiltIn().Bands().CodeOf(document.bandText);
+           radioImage[addr::BandCode] == Catalogue::BuiltIn().Bands().CodeOf(document.bandText);
 }
 
 QString RadioKindText(const QString& modelCode, const Image& image) {
-    TModelIdentity unknown;
+    ModelIdentity unknown;
     unknown.name = modelCode; // stays when the catalogue has no such model and band
-    const TModelIdentity radio =
-        TCatalogue::BuiltIn().WithModel(unknown, modelCode, image[addr::BandCode]);
+    const ModelIdentity radio =
+        Catalogue::BuiltIn().WithModel(unknown, modelCode, image[addr::BandCode]);
     return DocumentKindText(radio);
 }
 
-QString DocumentKindText(const TModelIdentity& document) {
+QString DocumentKindText(const ModelIdentity& document) {
     return QStringLiteral("%1, %2").arg(document.name, document.bandText);
 }
 int FirstDifference(const Image& sent, const Image& readBack, int size) {

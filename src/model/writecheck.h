@@ -10,14 +10,14 @@
 
 // True when the radio's reported model code and the band code of the image it sent are
 // those of the document's model and band.
-bool RadioMatchesDocument(const TModelIdentity& document, const QString& radioModelCode,
+bool RadioMatchesDocument(const ModelIdentity& document, const QString& radioModelCode,
                           const Image& radioImage);
 
 // "K-904(VHF), 134 - 174MHz": the model and band of a radio that reported `modelCode` and
 // sent `image`.
 QString RadioKindText(const QString& modelCode, const Image& image);
 // The same for the document's model and band.
-QString DocumentKindText(const TModelIdentity& document);
+QString DocumentKindText(const ModelIdentity& document);
 
 // The first address below `size` where the two images differ; -1 when they agree.
 int FirstDifference(const Image& sent, const Image& readBack, int size = addr::WriteSize);

@@ -10,17 +10,17 @@
 #include <QScrollBar>
 #include <QToolBar>
 
-TReportPreview::TReportPreview(QPrinter* printer, const TPrintTables& tables,
-                               const QDateTime& printedAt, QWidget* parent)
+ReportPreview::ReportPreview(QPrinter* printer, const PrintTables& tables,
+                             const QDateTime& printedAt, QWidget* parent)
     : QPrintPreviewDialog(printer, parent), tables_(tables), printedAt_(printedAt) {
     setObjectName(QLatin1String(langkey::ReportPreview));
     setWindowTitle(tables.headers.value(0).Title);
     pages_ = findChild<QPrintPreviewWidget*>();
-    connect(this, &QPrintPreviewDialog::paintRequested, this, &TReportPreview::Paint);
+    connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreview::Paint);
 
     export_ = new QAction(QStringLiteral("Export PDF..."), this);
     export_->setObjectName(QStringLiteral("actExportPdf"));
-    connect(export_, &QAction::triggered, this, &TReportPreview::exportRequested);
+    connect(export_, &QAction::triggered, this, &ReportPreview::exportRequested);
     if (auto* toolbar = findChild<QToolBar*>()) {
         toolbar->addSeparator();
         toolbar->addAction(export_);
@@ -28,7 +28,7 @@ TReportPreview::TReportPreview(QPrinter* printer, const TPrintTables& tables,
     resize(1000, 800);
 }
 
-void TReportPreview::setVisible(bool visible) {
+void ReportPreview::setVisible(bool visible) {
     QPrintPreviewDialog::setVisible(visible);
     // the pages first show at their real size; the window's own start is fit-to-width
     if (visible && !zoomed_ && pages_) {
@@ -41,6 +41,6 @@ void TReportPreview::setVisible(bool visible) {
     }
 }
 
-void TReportPreview::Paint(QPrinter* printer) {
+void ReportPreview::Paint(QPrinter* printer) {
     PrintReport(*printer, tables_, printedAt_);
 }

@@ -10,11 +10,11 @@ class QPrintPreviewWidget;
 
 // The preview window of the printout: the pages at 100 %, with zoom, page navigation,
 // page setup and print, and "Export PDF..." for the same pages as a file.
-class TReportPreview : public QPrintPreviewDialog {
+class ReportPreview : public QPrintPreviewDialog {
     Q_OBJECT
 public:
-    TReportPreview(QPrinter* printer, const TPrintTables& tables, const QDateTime& printedAt,
-                   QWidget* parent = nullptr);
+    ReportPreview(QPrinter* printer, const PrintTables& tables, const QDateTime& printedAt,
+                  QWidget* parent = nullptr);
 
     QPrintPreviewWidget* Pages() const { return pages_; }
     QAction* ExportAction() const { return export_; }
@@ -27,7 +27,7 @@ Q_SIGNALS:
 private:
     void Paint(QPrinter* printer);
 
-    const TPrintTables& tables_;
+    const PrintTables& tables_;
     QDateTime printedAt_;
     QPrintPreviewWidget* pages_ = nullptr;
     QAction* export_ = nullptr;

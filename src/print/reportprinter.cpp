@@ -6,7 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-void PrepareReportPrintDialog(QPrintDialog& dialog, QPrinter& printer, const TPrintTables& tables) {
+void PrepareReportPrintDialog(QPrintDialog& dialog, QPrinter& printer, const PrintTables& tables) {
     dialog.setObjectName(QLatin1String(langkey::ReportPrint));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintCollateCopies |
@@ -14,8 +14,8 @@ void PrepareReportPrintDialog(QPrintDialog& dialog, QPrinter& printer, const TPr
     dialog.setMinMax(1, ReportPageCount(printer, tables));
 }
 
-bool PrintReport(QPrinter& printer, const TPrintTables& tables, const QDateTime& printedAt) {
-    TReportRun run;
+bool PrintReport(QPrinter& printer, const PrintTables& tables, const QDateTime& printedAt) {
+    ReportRun run;
     if (printer.printRange() == QPrinter::PageRange) {
         run.fromPage = printer.fromPage();
         run.toPage = printer.toPage();

@@ -8,8 +8,8 @@ class QPrintDialog;
 class QPrinter;
 
 // The print dialog offers copies, collation and a page range within the printout's pages.
-void PrepareReportPrintDialog(QPrintDialog& dialog, QPrinter& printer, const TPrintTables& tables);
+void PrepareReportPrintDialog(QPrintDialog& dialog, QPrinter& printer, const PrintTables& tables);
 
 // Prints the pages and copies the print dialog asked for. False when the printer could
 // not be started.
-bool PrintReport(QPrinter& printer, const TPrintTables& tables, const QDateTime& printedAt);
+bool PrintReport(QPrinter& printer, const PrintTables& tables, const QDateTime& printedAt);

@@ -2,14 +2,14 @@
 
 #include "reportpainter.h"
 
-#include "model/wholefile.h"
 #include "i18n/filetexts.h"
+#include "model/wholefile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QPdfWriter>
 
-QByteArray ReportPdfBytes(const TPrintTables& tables, const QDateTime& printedAt) {
+QByteArray ReportPdfBytes(const PrintTables& tables, const QDateTime& printedAt) {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -22,7 +22,7 @@ QByteArray ReportPdfBytes(const TPrintTables& tables, const QDateTime& printedAt
     return pdf.data();
 }
 
-bool ExportReportPdf(const QString& path, const TPrintTables& tables, const QDateTime& printedAt,
+bool ExportReportPdf(const QString& path, const PrintTables& tables, const QDateTime& printedAt,
                      QString* error) {
     // drawn in memory first, so the file is written as a whole like every other file
     const QByteArray pdf = ReportPdfBytes(tables, printedAt);
@@ -30,9 +30,9 @@ bool ExportReportPdf(const QString& path, const TPrintTables& tables, const QDat
         if (error) *error = QStringLiteral("the pages could not be drawn");
         return false;
     }
-    const TFileResult written = WriteWholeFile(path, pdf);
+    const FileResult written = WriteWholeFile(path, pdf);
     if (!written.ok()) {
-        if (error) *error = DescribeFileResult(written, TLanguage());
+        if (error) *error = DescribeFileResult(written, Language());
         return false;
     }
     return true;

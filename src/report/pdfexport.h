@@ -6,10 +6,10 @@
 #include <QString>
 
 // The printout as the bytes of a PDF file; empty when the pages could not be drawn.
-QByteArray ReportPdfBytes(const TPrintTables& tables, const QDateTime& printedAt);
+QByteArray ReportPdfBytes(const PrintTables& tables, const QDateTime& printedAt);
 
 // Writes the printout to a PDF file on US Letter with the design margins. The file is
 // replaced only when the whole document was written. On failure returns false with the
 // system's reason in `error`.
-bool ExportReportPdf(const QString& path, const TPrintTables& tables, const QDateTime& printedAt,
+bool ExportReportPdf(const QString& path, const PrintTables& tables, const QDateTime& printedAt,
                      QString* error = nullptr);

@@ -17,9 +17,9 @@ const QString kKeyFun = QLatin1String(langkey::KeyFunctions);
 const QString kVoxFun = QLatin1String(langkey::Vox);
 const QString kChInfo = QLatin1String(langkey::ChannelTable);
 
-void fillRadioInformation(TPrintTables& tables, const TRadioData& data, const TWindowTexts& texts) {
-    TPrintHeader header;
-    header.Title = TCatalogue::BuiltIn().AppTitle();
+void fillRadioInformation(PrintTables& tables, const RadioData& data, const WindowTexts& texts) {
+    PrintHeader header;
+    header.Title = Catalogue::BuiltIn().AppTitle();
     header.AField =
         texts.Caption(kInfoMsg, QLatin1String(langkey::ModelLabel), QStringLiteral("Model Type"));
     header.AValue = data.model.name;
@@ -36,10 +36,10 @@ void fillRadioInformation(TPrintTables& tables, const TRadioData& data, const TW
 // The text a selector shows for a setting, from its translated entries. `translated` is
 // how many leading entries the language file may replace (the VOX gain translates only
 // "OFF"; its levels are numbers).
-QString selectorText(const Image& image, const char* name, const TWindowTexts& texts,
+QString selectorText(const Image& image, const char* name, const WindowTexts& texts,
                      const QString& window, const QString& list, int fallbackIndex,
                      int translated = -1) {
-    const TSetting& s = *FindSetting(QLatin1String(name));
+    const Setting& s = *FindSetting(QLatin1String(name));
     int index = SettingIndex(image, s);
     if (index < 0) index = fallbackIndex;
     if (index < 0 || index >= s.items.size()) return {};
@@ -47,9 +47,9 @@ QString selectorText(const Image& image, const char* name, const TWindowTexts& t
     return texts.Entry(window, list, index, s.items[index]);
 }
 
-void addSettingRow(TPrintTables& tables, const QString& heading, const QString& label,
+void addSettingRow(PrintTables& tables, const QString& heading, const QString& label,
                    const QString& value) {
-    TPrintRow row;
+    PrintRow row;
     row.TypeID = printgroup::Settings;
     row.TypeName = heading;
     row.AField = label;
@@ -57,7 +57,7 @@ void addSettingRow(TPrintTables& tables, const QString& heading, const QString& 
     tables.rows.append(row);
 }
 
-void fillKeyFunctions(TPrintTables& tables, const Image& image, const TWindowTexts& texts) {
+void fillKeyFunctions(PrintTables& tables, const Image& image, const WindowTexts& texts) {
     // a key byte that names no function shows the first one; KEY-2 is not printed
     addSettingRow(
         tables, texts.WindowCaption(kKeyFun, QStringLiteral("Key Function")),
@@ -66,7 +66,7 @@ void fillKeyFunctions(TPrintTables& tables, const Image& image, const TWindowTex
                      0));
 }
 
-void fillVox(TPrintTables& tables, const Image& image, const TWindowTexts& texts) {
+void fillVox(PrintTables& tables, const Image& image, const WindowTexts& texts) {
     const QString heading = texts.WindowCaption(kVoxFun, QStringLiteral("Vox Function"));
     addSettingRow(
         tables, heading,
@@ -80,21 +80,13 @@ void fillVox(TPrintTables& tables, const Image& image, const TWindowTexts& texts
                                QLatin1String(langkey::VoxDelaySelector), -1));
 }
 
-// The channel table's column titles before its flag columns; the flag columns are titled
-// by the channel flag table. The printout leaves out the last two (PTT ID, Epilogue) and
-// prints the hidden ones.
-const char* const kLeadingTitles[] = {"No.", "RX Frequency", "TX Frequency", "QT/DQT Dec",
-                                      "QT/DQT Enc"};
+// The printout leaves out the channel table's last two columns (PTT ID, Epilogue) and
+// prints the ones the table hides.
 constexpr int kPrintedColumns = 11;
-
-QString englishTitle(int column) {
-    if (column < int(std::size(kLeadingTitles))) return QLatin1String(kLeadingTitles[column]);
-    return QLatin1String(ChannelFlagOfColumn(column)->title);
-}
 
 // The cell texts of one channel row of the channel table, columns 1 to 11 (index 0 is
 // column 1, the channel number).
-QStringList channelCells(int number, const TChannel& c, const TWindowTexts& texts) {
+QStringList channelCells(int number, const Channel& c, const WindowTexts& texts) {
     const auto tone = [&](const QString& t, const char* box) {
         return t.isEmpty() ? texts.Entry(kChInfo, QLatin1String(box), 0, QStringLiteral("None"))
                            : t;
@@ -102,7 +94,7 @@ QStringList channelCells(int number, const TChannel& c, const TWindowTexts& text
     QStringList cells{QString::number(number), FrequencyText(c.RxFreq), FrequencyText(c.TxFreq),
                       tone(c.RxTone, langkey::RxToneWords), tone(c.TxTone, langkey::TxToneWords)};
     for (int column = int(cells.size()); column < kPrintedColumns; ++column) {
-        const TChannelFlag& flag = *ChannelFlagOfColumn(column);
+        const ChannelFlag& flag = *ChannelFlagOfColumn(column);
         const bool bit = ChannelFlagOf(c, flag.field);
         cells << texts.Entry(kChInfo, QLatin1String(flag.wordList), bit ? 1 : 0,
                              ChannelFlagWord(flag, bit));
@@ -110,30 +102,31 @@ QStringList channelCells(int number, const TChannel& c, const TWindowTexts& text
     return cells;
 }
 
-void fillChannels(TPrintTables& tables, const TRadioData& data, const TLanguage& messages,
-                  const TWindowTexts& texts) {
+void fillChannels(PrintTables& tables, const RadioData& data, const Language& messages,
+                  const WindowTexts& texts) {
     QStringList titles;
     for (int i = 0; i < kPrintedColumns; ++i)
-        titles << texts.Entry(kChInfo, QLatin1String(langkey::ColumnTitles), i, englishTitle(i));
+        titles << texts.Entry(kChInfo, QLatin1String(langkey::ColumnTitles), i,
+                              QLatin1String(ChannelColumnTitle(i)));
 
-    TPrintRow row;
+    PrintRow row;
     row.TypeID = printgroup::Channels;
     row.TypeName = messages.Channel + messages.Info;
     tables.rows.append(row);
 
     for (int n = 1; n <= data.model.channelCount; ++n) {
-        TChannel channel;
+        Channel channel;
         const auto record =
-            std::span(data.image).subspan(addr::channel(n), addr::ChannelRecordSize);
+            std::span(data.image).subspan(addr::ChannelRecord(n), addr::ChannelRecordSize);
         if (!DecodeChannel(record, channel)) continue;
         const QStringList cells = channelCells(n, channel, texts);
 
-        TPrintRow number = row;
+        PrintRow number = row;
         number.AField = titles[0] + cells[0];
         number.keepWithNext = 5;
         tables.rows.append(number);
         for (int column = 1; column < kPrintedColumns; column += 2) {
-            TPrintRow pair = row;
+            PrintRow pair = row;
             pair.AField = titles[column];
             pair.AValue = cells[column];
             pair.BField = titles[column + 1];
@@ -145,8 +138,8 @@ void fillChannels(TPrintTables& tables, const TRadioData& data, const TLanguage&
 
 } // namespace
 
-void FillPrintTables(TPrintTables& tables, const TRadioData& data, const TLanguage& messages,
-                     const TWindowTexts& texts) {
+void FillPrintTables(PrintTables& tables, const RadioData& data, const Language& messages,
+                     const WindowTexts& texts) {
     tables.Clear();
     fillRadioInformation(tables, data, texts);
     fillKeyFunctions(tables, data.image, texts);

@@ -3,8 +3,8 @@
 #include "i18n/windowtexts.h"
 #include "printtables.h"
 
-class TLanguage;
-struct TRadioData;
+class Language;
+struct RadioData;
 
 // Fills the print tables with what the windows show for the image, in the order of the
 // printout: the radio information window gives the page header; the key function window
@@ -13,5 +13,5 @@ struct TRadioData;
 // Labels and headings are the windows' texts in the language of `texts`, the channel
 // heading is the message texts "Channel" and "Info". Whatever the tables held before is
 // gone.
-void FillPrintTables(TPrintTables& tables, const TRadioData& data, const TLanguage& messages,
-                     const TWindowTexts& texts);
+void FillPrintTables(PrintTables& tables, const RadioData& data, const Language& messages,
+                     const WindowTexts& texts);

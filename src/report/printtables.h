@@ -8,7 +8,7 @@
 // long; the page layout fits them into their boxes.
 
 // The page header: the title and three label/value pairs. D is carried along unfilled.
-struct TPrintHeader {
+struct PrintHeader {
     QString Title;
     QString AField, AValue;
     QString BField, BValue;
@@ -18,7 +18,7 @@ struct TPrintHeader {
 
 // One body row: two label/value pairs. Consecutive rows with the same TypeID form one
 // group, which starts on a new page under its heading TypeName.
-struct TPrintRow {
+struct PrintRow {
     int TypeID = 0;
     QString TypeName;
     QString AField, AValue;
@@ -33,9 +33,9 @@ constexpr int Settings = 9; // key functions and VOX
 constexpr int Channels = 8;
 } // namespace printgroup
 
-struct TPrintTables {
-    QList<TPrintHeader> headers;
-    QList<TPrintRow> rows;
+struct PrintTables {
+    QList<PrintHeader> headers;
+    QList<PrintRow> rows;
 
     void Clear() {
         rows.clear();

@@ -1,10 +1,10 @@
 #include "reportlayout.h"
 
-QList<TReportPage> PaginateReport(const QList<TPrintRow>& rows, double bodyHeight) {
-    QList<TReportPage> pages(1);
+QList<ReportPage> PaginateReport(const QList<PrintRow>& rows, double bodyHeight) {
+    QList<ReportPage> pages(1);
     double y = 0;
     const auto newPage = [&] {
-        pages.append(TReportPage{});
+        pages.append(ReportPage{});
         y = 0;
     };
     // Goes to a new page when `height` does not fit below what the page holds already.
@@ -14,17 +14,17 @@ QList<TReportPage> PaginateReport(const QList<TPrintRow>& rows, double bodyHeigh
     };
 
     for (int i = 0; i < rows.size(); ++i) {
-        const TPrintRow& row = rows[i];
+        const PrintRow& row = rows[i];
         const bool startsGroup = i == 0 || rows[i - 1].TypeID != row.TypeID;
         if (startsGroup) {
             if (y > 0) newPage();
-            pages.last().append({TReportLine::GroupHeader, i, y});
+            pages.last().append({ReportLine::GroupHeader, i, y});
             y += report::GroupHeaderHeight;
         }
         // the rows kept together stay with the group's heading too
         const int kept = qMin(row.keepWithNext, int(rows.size()) - i - 1);
         if (!startsGroup) room(report::RowHeight * (kept + 1));
-        pages.last().append({TReportLine::Row, i, y});
+        pages.last().append({ReportLine::Row, i, y});
         y += report::RowHeight;
     }
     return pages;

@@ -48,16 +48,16 @@ inline const QRectF PageNumber{80, 1, 20, 5};
 
 // One band of the body of a page: a group's heading or a body row, `top` millimetres
 // below the page header.
-struct TReportLine {
+struct ReportLine {
     enum Kind { GroupHeader, Row };
     Kind kind = Row;
     int row = 0; // the body row (for a heading, the group's first row)
     double top = 0;
 };
-using TReportPage = QList<TReportLine>;
+using ReportPage = QList<ReportLine>;
 
 // Lays the body rows out on pages whose body (between page header and page footer) is
 // `bodyHeight` millimetres high. Every group starts on a new page under its heading; a
 // row goes on the next page when it does not fit, taking the rows it keeps with it. There
 // is always at least one page, which carries the page header even when there is no row.
-QList<TReportPage> PaginateReport(const QList<TPrintRow>& rows, double bodyHeight);
+QList<ReportPage> PaginateReport(const QList<PrintRow>& rows, double bodyHeight);

@@ -46,16 +46,16 @@ Geometry geometryOf(const QPagedPaintDevice& device) {
 
 class PagePainter {
 public:
-    PagePainter(QPainter& painter, QPaintDevice& device, const TPrintTables& tables,
+    PagePainter(QPainter& painter, QPaintDevice& device, const PrintTables& tables,
                 const QDateTime& printedAt, const Geometry& geometry)
         : p_(painter), device_(device), tables_(tables), printedAt_(printedAt), geometry_(geometry),
           unitsPerMm_(device.logicalDpiX() / 25.4) {}
 
-    void Paint(const TReportPage& page, int number) {
+    void Paint(const ReportPage& page, int number) {
         p_.save();
         p_.scale(geometry_.scale, geometry_.scale);
         paintHeader();
-        for (const TReportLine& line : page)
+        for (const ReportLine& line : page)
             paintLine(line, report::HeaderHeight + line.top);
         const double footerTop = geometry_.paint.height() / geometry_.scale - report::FooterHeight;
         text(report::PageNumber.translated(0, footerTop), QString::number(number),
@@ -88,7 +88,7 @@ private:
     }
 
     void paintHeader() {
-        const TPrintHeader header = tables_.headers.value(0);
+        const PrintHeader header = tables_.headers.value(0);
         const QFont plain = songFont(10, false);
         const QFont bold = songFont(10, true);
         text(report::Title, header.Title, songFont(14, true), Qt::AlignCenter);
@@ -109,9 +109,9 @@ private:
         rule(report::LowerRuleTop, report::LowerRuleWidth);
     }
 
-    void paintLine(const TReportLine& line, double top) {
-        const TPrintRow& row = tables_.rows[line.row];
-        if (line.kind == TReportLine::GroupHeader) {
+    void paintLine(const ReportLine& line, double top) {
+        const PrintRow& row = tables_.rows[line.row];
+        if (line.kind == ReportLine::GroupHeader) {
             text(report::GroupHeading.translated(0, top), row.TypeName, songFont(10, true),
                  Qt::AlignLeft | Qt::AlignVCenter);
             return;
@@ -129,7 +129,7 @@ private:
 
     QPainter& p_;
     QPaintDevice& device_;
-    const TPrintTables& tables_;
+    const PrintTables& tables_;
     QDateTime printedAt_;
     Geometry geometry_;
     double unitsPerMm_;
@@ -142,14 +142,14 @@ void UseReportPage(QPagedPaintDevice& device) {
                                      report::Margins, QPageLayout::Millimeter));
 }
 
-int ReportPageCount(const QPagedPaintDevice& device, const TPrintTables& tables) {
+int ReportPageCount(const QPagedPaintDevice& device, const PrintTables& tables) {
     return int(PaginateReport(tables.rows, geometryOf(device).bodyHeight()).size());
 }
 
-bool PaintReport(QPagedPaintDevice& device, const TPrintTables& tables, const QDateTime& printedAt,
-                 const TReportRun& run) {
+bool PaintReport(QPagedPaintDevice& device, const PrintTables& tables, const QDateTime& printedAt,
+                 const ReportRun& run) {
     const Geometry geometry = geometryOf(device);
-    const QList<TReportPage> pages = PaginateReport(tables.rows, geometry.bodyHeight());
+    const QList<ReportPage> pages = PaginateReport(tables.rows, geometry.bodyHeight());
     const int first = qMax(run.fromPage, 1);
     const int last = run.toPage > 0 ? qMin(run.toPage, int(pages.size())) : int(pages.size());
     if (first > last) return true;

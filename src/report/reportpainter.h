@@ -7,7 +7,7 @@
 class QPagedPaintDevice;
 
 // Which pages of the printout go out, and how often.
-struct TReportRun {
+struct ReportRun {
     int fromPage = 0; // 1-based; 0 for the first page
     int toPage = 0;   // 0 for the last page
     int copies = 1;   // copies the device does not make itself
@@ -18,11 +18,11 @@ struct TReportRun {
 // margins, at the date and time `printedAt`. The layout keeps to the paint area: on a
 // page narrower than the design it shrinks as a whole. False when the device cannot be
 // painted on (a file that cannot be written).
-bool PaintReport(QPagedPaintDevice& device, const TPrintTables& tables, const QDateTime& printedAt,
-                 const TReportRun& run = {});
+bool PaintReport(QPagedPaintDevice& device, const PrintTables& tables, const QDateTime& printedAt,
+                 const ReportRun& run = {});
 
 // How many pages the printout of the tables takes on the device's page.
-int ReportPageCount(const QPagedPaintDevice& device, const TPrintTables& tables);
+int ReportPageCount(const QPagedPaintDevice& device, const PrintTables& tables);
 
 // US Letter with the design margins, in portrait: what a new printer or PDF starts with.
 void UseReportPage(QPagedPaintDevice& device);

@@ -4,10 +4,10 @@
 // desktop and message boxes that answer from a script instead of waiting for a user.
 
 #include "app/applicationstate.h"
-#include "app/commandnames.h"
 #include "app/desktop.h"
 #include "app/editorwindows.h"
 #include "app/mainwindow.h"
+#include "i18n/languagekeys.h"
 
 #include "editors/editorhost.h"
 #include "editors/editorwindow.h"
@@ -31,7 +31,7 @@
 // "channel:12:5" (window 12 follows channel 5), "reload:10" (window 10 shows a new image)...
 using EventLog = QStringList;
 
-class ScriptedDesktop : public TDesktop {
+class ScriptedDesktop : public Desktop {
 public:
     explicit ScriptedDesktop(EventLog& log) : log_(log) {}
 
@@ -43,7 +43,7 @@ public:
         return int(QDialog::Rejected);
     };
     QStringList ports;
-    QList<TPresentPort> portDetails;
+    QList<PresentPort> portDetails;
     QStringList existing; // ports that are there without being listed
     bool browser = true;  // whether the desktop has a program to show a page
     QDateTime now{QDate(2024, 5, 1), QTime(12, 30, 0)};
@@ -70,11 +70,11 @@ public:
     }
     QStringList PresentPorts() override { return ports; }
     // `portDetails` when set, else the names of `ports` as devices nobody knows more about
-    QList<TPresentPort> PresentPortDetails() override {
+    QList<PresentPort> PresentPortDetails() override {
         if (!portDetails.isEmpty()) return portDetails;
-        QList<TPresentPort> details;
+        QList<PresentPort> details;
         for (const QString& name : ports)
-            details << TPresentPort{name, QStringLiteral("/dev/") + name, {}, {}, {}, {}};
+            details << PresentPort{name, QStringLiteral("/dev/") + name, {}, {}, {}, {}};
         return details;
     }
     bool PortExists(const QString& portName) override { return existing.contains(portName); }
@@ -93,7 +93,7 @@ private:
 };
 
 // Answers questions from a script (Yes when the script has run out) and notes each text.
-class ScriptedMessages : public TMessageResponder {
+class ScriptedMessages : public MessageResponder {
 public:
     ScriptedMessages() { SetMessageResponder(this); }
     ~ScriptedMessages() override { SetMessageResponder(nullptr); }
@@ -122,19 +122,19 @@ public:
 // Stands in for an editor window: notes the main window's calls, follows the document and
 // the selection as the real windows do, noting it, and holds a text field. `number` names
 // the window in the notes.
-class FakeEditor : public TEditorWindow {
+class FakeEditor : public EditorWindow {
 public:
-    FakeEditor(TEditorHost& host, EventLog& log, int number) : TEditorWindow(host), log_(log) {
+    FakeEditor(EditorHost& host, EventLog& log, int number) : EditorWindow(host), log_(log) {
         setObjectName(QStringLiteral("fFake%1").arg(number));
         setWindowTitle(QStringLiteral("Fake %1").arg(number));
         field = new QLineEdit(QStringLiteral("446.00625"), this);
         (new QVBoxLayout(this))->addWidget(field);
         resize(300, 200);
-        connect(&host.Selection(), &TChannelSelection::currentChanged, this,
+        connect(&host.Selection(), &ChannelSelection::currentChanged, this,
                 [this, number](int channel) {
                     log_ << QStringLiteral("channel:%1:%2").arg(number).arg(channel);
                 });
-        connect(&host.Document(), &TDocument::replaced, this,
+        connect(&host.document(), &Document::replaced, this,
                 [this, number] { log_ << QStringLiteral("reload:%1").arg(number); });
     }
     void EndInCellEditing() override { log_ << QStringLiteral("end-cell-editing"); }
@@ -146,12 +146,12 @@ private:
 };
 
 // The editor kinds with the numbers their fakes go by in the notes.
-inline const QList<QPair<TEditorKind, int>> kFakeEditors = {
-    {TEditorKind::ChannelTable, 10},     {TEditorKind::ChannelEdit, 11},
-    {TEditorKind::KeyFunction, 12},      {TEditorKind::VoxFunction, 13},
-    {TEditorKind::OptionalFunction, 14}, {TEditorKind::RadioInformation, 15},
-    {TEditorKind::PassWord, 16},         {TEditorKind::Dtmf, 17},
-    {TEditorKind::ScanInformation, 19},
+inline const QList<QPair<EditorKind, int>> kFakeEditors = {
+    {EditorKind::ChannelTable, 10},     {EditorKind::ChannelEdit, 11},
+    {EditorKind::KeyFunction, 12},      {EditorKind::VoxFunction, 13},
+    {EditorKind::OptionalFunction, 14}, {EditorKind::RadioInformation, 15},
+    {EditorKind::PassWord, 16},         {EditorKind::Dtmf, 17},
+    {EditorKind::ScanInformation, 19},
 };
 
 struct ShellFixture {
@@ -171,10 +171,10 @@ struct ShellFixture {
 
     void Start() {
         frame.reset();
-        db = std::make_unique<TApplicationState>(programDir(), userDir.path());
-        frame = std::make_unique<TMainWindow>(*db, desktop);
+        db = std::make_unique<ApplicationState>(programDir(), userDir.path());
+        frame = std::make_unique<MainWindow>(*db, desktop);
         for (const auto& [kind, number] : kFakeEditors)
-            frame->Editors().Register(kind, [this, number](TEditorHost& host) {
+            frame->Editors().Register(kind, [this, number](EditorHost& host) {
                 log << QStringLiteral("create:%1").arg(number);
                 return new FakeEditor(host, log, number);
             });
@@ -185,15 +185,15 @@ struct ShellFixture {
     }
 
     QString programDir() const { return dir.path() + QStringLiteral("/program/"); }
-    TAppSettings& settings() { return db->Settings; }
-    TDocument& document() { return db->Document; }
-    const TModelIdentity& model() { return db->Document.Model(); }
+    AppSettings& settings() { return db->Settings; }
+    Document& document() { return db->document; }
+    const ModelIdentity& model() { return db->document.Model(); }
     // An edit through the document, as a window makes one: the document is modified.
     void Edit(int address = addr::SquelchLevel, quint8 value = 7) {
-        db->Document.Write(address, QByteArray(1, char(value)), QStringLiteral("edit"));
+        db->document.Write(address, QByteArray(1, char(value)), QStringLiteral("edit"));
     }
-    bool modified() const { return db->Document.IsModified(); }
-    FakeEditor* editor(TEditorKind kind) {
+    bool modified() const { return db->document.IsModified(); }
+    FakeEditor* editor(EditorKind kind) {
         return static_cast<FakeEditor*>(frame->Editors().Find(kind));
     }
     // Runs a command as its menu item, button, tree node or key would.
@@ -206,6 +206,6 @@ struct ShellFixture {
     EventLog log;
     ScriptedDesktop desktop{log};
     ScriptedMessages messages;
-    std::unique_ptr<TApplicationState> db;
-    std::unique_ptr<TMainWindow> frame;
+    std::unique_ptr<ApplicationState> db;
+    std::unique_ptr<MainWindow> frame;
 };

@@ -13,7 +13,7 @@ private Q_SLOTS:
     void clicks();
 
 private:
-    QString labels(TAboutBox& about) {
+    QString labels(AboutBox& about) {
         QStringList texts;
         for (const char* name : {"Label1", "Label2", "Label3", "Label8", "Label4", "Label9"}) {
             auto* label = about.findChild<QLabel*>(QLatin1String(name));
@@ -22,7 +22,7 @@ private:
         }
         return texts.join(u'|');
     }
-    QString memo(TAboutBox& about) {
+    QString memo(AboutBox& about) {
         return about.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
     }
     const QString title = QStringLiteral("K-904");
@@ -31,7 +31,7 @@ private:
 void AboutBoxTest::init() {}
 
 void AboutBoxTest::withoutLanguageFileShowsThePlaceholders() {
-    TAboutBox about(title, QStringLiteral("/nonexistent/.Ini"));
+    AboutBox about(title, QStringLiteral("/nonexistent/.Ini"));
     about.show();
     QCOMPARE(labels(about), QStringLiteral("1|2|3|4|5|6"));
     QCOMPARE(memo(about), QStringLiteral("7\n8\n\n9"));
@@ -41,7 +41,7 @@ void AboutBoxTest::withoutLanguageFileShowsThePlaceholders() {
 
 void AboutBoxTest::textsComeFromTheLanguageFile() {
     // the shipped English file fills every line; the caption stays the program's title
-    TAboutBox about(title, QStringLiteral(K904_RESOURCES "/English.Ini"));
+    AboutBox about(title, QStringLiteral(K904_RESOURCES "/English.Ini"));
     about.show();
     QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
              QStringLiteral("K-904 Programming Software"));
@@ -78,7 +78,7 @@ void AboutBoxTest::clicks() {
     QFETCH(QString, target);
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, closes);
-    TAboutBox about(title, QStringLiteral(K904_RESOURCES "/English.Ini"));
+    AboutBox about(title, QStringLiteral(K904_RESOURCES "/English.Ini"));
     about.show();
     QWidget* widget = &about;
     QPoint at(10, 250 - 140); // left of the text column, above the notes

@@ -8,9 +8,9 @@
 #include "../link/linkfixtures.h"
 #include "../link/simradio.h"
 
-#include "app/commandnames.h"
 #include "app/editorkind.h"
 #include "app/sysinfo.h"
+#include "i18n/languagekeys.h"
 #include "model/backup.h"
 #include "model/document.h"
 #include "model/imagedefaults.h"
@@ -28,9 +28,9 @@ const QString kWriteOk = QStringLiteral("Writing Completed.");
 
 // A radio's image of the band, with a byte the program would repair when it takes it.
 Image radioImage(quint8 bandCode) {
-    TRadioData data;
-    data.model = TCatalogue::BuiltIn().WithModel(TCatalogue::BuiltIn().FirstModel(),
-                                                 QStringLiteral("T47C"), bandCode);
+    RadioData data;
+    data.model = Catalogue::BuiltIn().WithModel(Catalogue::BuiltIn().FirstModel(),
+                                                QStringLiteral("T47C"), bandCode);
     BuildNewImage(data, QDateTime(QDate(2023, 2, 3), QTime(4, 5, 6)));
     Image image = data.image;
     image[addr::SquelchLevel] = 0x0A;
@@ -108,9 +108,9 @@ void CheckedWriteTest::boxesAreRemembered() {
     QVERIFY(!f.settings().CheckBeforeWrite);
 
     // kept in SysInfo.Ini and read back by the next run
-    const TSysInfo sysInfo(f.programDir(), f.userDir.path());
+    const SysInfo sysInfo(f.programDir(), f.userDir.path());
     QVERIFY(sysInfo.Save(f.db->Settings));
-    TAppSettings next;
+    AppSettings next;
     sysInfo.Load(next);
     QVERIFY(next.VerifyAfterWrite);
     QVERIFY(!next.CheckBeforeWrite);
@@ -130,7 +130,7 @@ void CheckedWriteTest::checkAsksBeforeWritingAnotherBand_data() {
 void CheckedWriteTest::checkAsksBeforeWritingAnotherBand() {
     QFETCH(int, answer);
     const Image vhf = radioImage(0xF0);
-    TSimRadio sim(vhf, {}, FastRadioQuietMs);
+    SimRadio sim(vhf, {}, FastRadioQuietMs);
     QVERIFY(!sim.Path().isEmpty());
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
@@ -159,7 +159,7 @@ void CheckedWriteTest::checkAsksBeforeWritingAnotherBand() {
     if (answer == msgbox::No) {
         QCOMPARE(f.messages.texts.size(), 1);
         QTRY_COMPARE(sim.Dumped().toHex(' '), bytes(vhf).toHex(' '));
-        QVERIFY(!f.db->Document.IsModified());
+        QVERIFY(!f.db->document.IsModified());
     } else {
         QCOMPARE(f.messages.texts.mid(1), QStringList{kWriteOk});
         QTRY_COMPARE(sim.Dumped().left(addr::WriteSize).toHex(' '),
@@ -180,7 +180,7 @@ void CheckedWriteTest::verifyCatchesAWrongByte_data() {
 void CheckedWriteTest::verifyCatchesAWrongByte() {
     QFETCH(QStringList, faults);
     QFETCH(QString, message);
-    TSimRadio sim(radioImage(0xF3), faults, FastRadioQuietMs);
+    SimRadio sim(radioImage(0xF3), faults, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
     f.settings().PortName = sim.Path();
@@ -196,14 +196,14 @@ void CheckedWriteTest::verifyCatchesAWrongByte() {
     // the last run was the read back
     QCOMPARE(barMaximum, 54);
     // the write itself completed: its stamp is in the document as one step
-    QCOMPARE(f.db->Document.UndoText(), QStringLiteral("Write data to radio"));
+    QCOMPARE(f.db->document.UndoText(), QStringLiteral("Write data to radio"));
     // reading back what was just written is no read of the radio's own contents
     QCOMPARE(backupCount(), backupsBefore);
 }
 
 void CheckedWriteTest::readKeepsABackup() {
     const Image radio = radioImage(0xF1);
-    TSimRadio sim(radio, {}, FastRadioQuietMs);
+    SimRadio sim(radio, {}, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
     f.settings().PortName = sim.Path();

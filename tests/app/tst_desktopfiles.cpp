@@ -5,12 +5,12 @@
 #include "shellfixture.h"
 
 #include "app/caption.h"
-#include "app/commandnames.h"
 #include "app/editorkind.h"
 #include "app/filedrop.h"
 #include "app/recentfiles.h"
 #include "app/startupfile.h"
 #include "i18n/inifile.h"
+#include "i18n/languagekeys.h"
 #include "model/addresses.h"
 #include "model/datafile.h"
 
@@ -23,7 +23,7 @@ namespace {
 QString vhfFile(ShellFixture& f, const QString& name) {
     const QString path = f.dir.filePath(name);
     f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz"));
-    f.document().Write(addr::channel(1), QByteArray(1, char(0x25)), QStringLiteral("RX"));
+    f.document().Write(addr::ChannelRecord(1), QByteArray(1, char(0x25)), QStringLiteral("RX"));
     f.desktop.saveNames = {path};
     f.frame->Files().SaveAs();
     return path;
@@ -31,7 +31,7 @@ QString vhfFile(ShellFixture& f, const QString& name) {
 
 QStringList recentMenu(ShellFixture& f) {
     QStringList texts;
-    for (QAction* a : f.frame->RecentFiles()->Menu()->actions())
+    for (QAction* a : f.frame->recentFiles()->Menu()->actions())
         texts << a->text();
     return texts;
 }
@@ -175,7 +175,7 @@ void DesktopFilesTest::droppedDataFileOpens() {
 
 void DesktopFilesTest::recentFilesAcrossRuns() {
     ShellFixture f;
-    QVERIFY(!f.frame->RecentFiles()->Menu()->menuAction()->isEnabled());
+    QVERIFY(!f.frame->recentFiles()->Menu()->menuAction()->isEnabled());
     const QString first = vhfFile(f, QStringLiteral("first.dat"));
     const QString second = f.dir.filePath(QStringLiteral("sub/second.dat"));
     QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("sub"))));
@@ -183,24 +183,24 @@ void DesktopFilesTest::recentFilesAcrossRuns() {
     f.frame->Files().SaveAs();
     f.desktop.openNames = {first};
     f.frame->Action(command::Open)->trigger();
-    QCOMPARE(f.frame->RecentFiles()->Files(), (QStringList{first, second}));
+    QCOMPARE(f.frame->recentFiles()->Files(), (QStringList{first, second}));
     QCOMPARE(recentMenu(f), (QStringList{"&1 " + QDir::toNativeSeparators(first),
                                          "&2 " + QDir::toNativeSeparators(second)}));
 
     // the list outlives the run, and the file dialogs start where the newest file is
     f.frame->close();
-    const TIniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
+    const IniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
     QCOMPARE(config.ReadString(QStringLiteral("RecentFiles"), QStringLiteral("File1"), {}), first);
     f.Start();
     f.messages.texts.clear();
-    QCOMPARE(f.frame->RecentFiles()->Files(), (QStringList{first, second}));
+    QCOMPARE(f.frame->recentFiles()->Files(), (QStringList{first, second}));
     QCOMPARE(f.desktop.LastFolder(), f.dir.path());
 
     // choosing one opens it by the Open rules, without the file dialog
-    f.frame->RecentFiles()->Menu()->actions().at(1)->trigger();
+    f.frame->recentFiles()->Menu()->actions().at(1)->trigger();
     QCOMPARE(f.log.value(0), QStringLiteral("end-cell-editing"));
     QCOMPARE(f.frame->Files().FileName(), second);
-    QCOMPARE(f.frame->RecentFiles()->Files(), (QStringList{second, first}));
+    QCOMPARE(f.frame->recentFiles()->Files(), (QStringList{second, first}));
     QCOMPARE(f.desktop.LastFolder(), f.dir.filePath(QStringLiteral("sub")));
     QVERIFY(!f.log.contains(QStringLiteral("open-dialog")));
     QVERIFY(f.messages.texts.isEmpty());
@@ -216,11 +216,11 @@ void DesktopFilesTest::recentFileThatIsGone() {
     f.frame->Files().New();
     const auto before = f.document().image();
 
-    f.frame->RecentFiles()->Menu()->actions().at(0)->trigger();
+    f.frame->recentFiles()->Menu()->actions().at(0)->trigger();
     QCOMPARE(f.messages.texts,
              QStringList{QStringLiteral("The file %1 is no longer there. It is taken off the list.")
                              .arg(QDir::toNativeSeparators(gone))});
-    QCOMPARE(f.frame->RecentFiles()->Files(), QStringList{kept});
+    QCOMPARE(f.frame->recentFiles()->Files(), QStringList{kept});
     QCOMPARE(recentMenu(f).size(), 1);
     QVERIFY(f.document().image() == before);
     QCOMPARE(f.frame->Files().FileName(), QString());
@@ -272,7 +272,7 @@ void DesktopFilesTest::openerWithoutBrowserIsNoticed() {
     qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
 
     bool failed = false;
-    TDesktop desktop;
+    Desktop desktop;
     QVERIFY(desktop.OpenUrl(QUrl::fromLocalFile(QStringLiteral("/guide/K904_English.html")),
                             [&failed] { failed = true; }));
     QTRY_VERIFY(QFileInfo::exists(opener + QStringLiteral(".seen")));

@@ -4,16 +4,16 @@
 
 #include "shellfixture.h"
 
-#include "app/commandnames.h"
 #include "app/editorcatalog.h"
 #include "app/editorkind.h"
 #include "app/navtree.h"
-#include "editors/channeleditor.h"
 #include "editors/channelcolumns.h"
+#include "editors/channeleditor.h"
 #include "editors/channelgrid.h"
 #include "editors/channeltablemodel.h"
 #include "editors/channeltablewindow.h"
 #include "editors/tonebox.h"
+#include "i18n/languagekeys.h"
 #include "model/addresses.h"
 
 #include <QClipboard>
@@ -26,30 +26,30 @@ namespace {
 struct EditorsFixture : ShellFixture {
     EditorsFixture() {
         RegisterEditorWindows(frame->Editors());
-        frame->Editors().DestroyNow(TEditorKind::ChannelTable);
-        frame->Editors().Open(TEditorKind::ChannelTable);
+        frame->Editors().DestroyNow(EditorKind::ChannelTable);
+        frame->Editors().Open(EditorKind::ChannelTable);
         frame->activateWindow();
         log.clear();
     }
-    TChannelTableWindow* table() {
-        return static_cast<TChannelTableWindow*>(frame->Editors().Find(TEditorKind::ChannelTable));
+    ChannelTableWindow* table() {
+        return static_cast<ChannelTableWindow*>(frame->Editors().Find(EditorKind::ChannelTable));
     }
     // Opened, and active before the focus is set in it.
-    TChannelEditor* editWindow() {
-        auto* window = static_cast<TChannelEditor*>(frame->Editors().Open(TEditorKind::ChannelEdit));
+    ChannelEditor* editWindow() {
+        auto* window = static_cast<ChannelEditor*>(frame->Editors().Open(EditorKind::ChannelEdit));
         QCoreApplication::processEvents();
         return window;
     }
     // Channel 1 in use, so that its tone cells can be edited.
     void UseChannel1() {
-        TChannelTableModel* model = table()->Model();
+        ChannelTableModel* model = table()->Model();
         QVERIFY(model->setData(model->index(0, chcol::RxFreq), QStringLiteral("446.00625")));
     }
 };
 
 // Starts editing a cell of channel 1's row: the cell editor has the focus.
 QWidget* editCell(EditorsFixture& f, int column) {
-    TChannelGrid* grid = f.table()->Grid();
+    ChannelGrid* grid = f.table()->Grid();
     const QModelIndex index = grid->model()->index(0, column);
     grid->setFocus();
     grid->setCurrentIndex(index);
@@ -131,7 +131,7 @@ void EditingKeysTest::editingKeysActOnTheText() {
     EditorsFixture f;
     f.UseChannel1();
     const Image before = f.document().image();
-    const QString undo = f.db->Document.UndoText();
+    const QString undo = f.db->document.UndoText();
     QWidget* focused = focusOn(f, where);
     QLineEdit* edit = textOf(focused);
     QVERIFY2(edit, qPrintable(where));
@@ -152,7 +152,7 @@ void EditingKeysTest::editingKeysActOnTheText() {
     QCOMPARE(f.messages.texts, QStringList{});
     QVERIFY(f.frame->isVisible());
     QVERIFY(f.document().image() == before);
-    QCOMPARE(f.db->Document.UndoText(), undo);
+    QCOMPARE(f.db->document.UndoText(), undo);
 }
 
 void EditingKeysTest::acceleratorsStayOutsideTextFields_data() {

@@ -1,8 +1,8 @@
 #include "shellfixture.h"
 
-#include "app/commandnames.h"
 #include "app/editorkind.h"
 #include "app/statuspanels.h"
+#include "i18n/languagekeys.h"
 #include "model/addresses.h"
 #include "model/datafile.h"
 
@@ -103,9 +103,9 @@ void FileCommandsTest::saveNamesTheDocument() {
     QVERIFY(!f.log.contains(QStringLiteral("save-dialog")));
     QCOMPARE(quint8(readAll(path)[datafile::HeaderSize + addr::SquelchLevel]), quint8(3));
 
-    QCOMPARE(TFileCommands::WithDataExtension(QStringLiteral("/x/radio.backup")),
+    QCOMPARE(FileCommands::WithDataExtension(QStringLiteral("/x/radio.backup")),
              QStringLiteral("/x/radio.backup"));
-    QCOMPARE(TFileCommands::WithDataExtension(QStringLiteral("/x/radio.")),
+    QCOMPARE(FileCommands::WithDataExtension(QStringLiteral("/x/radio.")),
              QStringLiteral("/x/radio.dat"));
 }
 
@@ -217,7 +217,7 @@ void FileCommandsTest::openTakesModelBandAndRebuildsTheViews() {
     ShellFixture f;
     // a VHF image saved by this program, then a fresh start
     f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz"));
-    f.Edit(addr::channel(1), 0x25);
+    f.Edit(addr::ChannelRecord(1), 0x25);
     const QString path = f.dir.filePath(QStringLiteral("vhf.dat"));
     f.desktop.saveNames = {path};
     f.frame->Action(command::Save)->trigger();
@@ -229,11 +229,11 @@ void FileCommandsTest::openTakesModelBandAndRebuildsTheViews() {
     QCOMPARE(f.desktop.lastFilter, QStringLiteral("Data File(*.dat)"));
     QCOMPARE(f.model().name, QStringLiteral("K-904(VHF)"));
     QCOMPARE(f.model().bandText, QStringLiteral("134 - 174MHz"));
-    QCOMPARE(f.document().image()[addr::channel(1)], quint8(0x25));
+    QCOMPARE(f.document().image()[addr::ChannelRecord(1)], quint8(0x25));
     QCOMPARE(f.frame->Files().FileName(), path);
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904 [%1]").arg(path));
-    QCOMPARE(f.frame->StatusPanels()->PanelText(4), QStringLiteral("K-904(VHF)"));
-    QCOMPARE(f.frame->StatusPanels()->PanelText(5), QStringLiteral("134 - 174MHz"));
+    QCOMPARE(f.frame->statusPanels()->PanelText(4), QStringLiteral("K-904(VHF)"));
+    QCOMPARE(f.frame->statusPanels()->PanelText(5), QStringLiteral("134 - 174MHz"));
     QVERIFY(f.log.contains(QStringLiteral("reload:10")));
     QVERIFY(!f.modified());
     QVERIFY(f.messages.texts.isEmpty());
@@ -391,7 +391,7 @@ void FileCommandsTest::editsStayWhenSavingStops() {
     QCOMPARE(f.document().image()[addr::SquelchLevel], quint8(7));
     QCOMPARE(f.model().name, QStringLiteral("K-904(UHF)"));
     QVERIFY(f.modified());
-    QVERIFY(f.db->Document.CanUndo());
+    QVERIFY(f.db->document.CanUndo());
 }
 
 QTEST_MAIN(FileCommandsTest)

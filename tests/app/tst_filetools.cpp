@@ -4,8 +4,8 @@
 
 #include "shellfixture.h"
 
-#include "app/commandnames.h"
 #include "app/editorkind.h"
+#include "i18n/languagekeys.h"
 #include "model/backup.h"
 #include "model/channelops.h"
 #include "model/document.h"
@@ -30,7 +30,7 @@ QString cell(QTableWidget* table, int row, int column) {
     return item ? item->text() : QString();
 }
 
-void putChannel(TDocument& document, int n, const char* rx) {
+void putChannel(Document& document, int n, const char* rx) {
     document.Apply(
         StartChannel(document.image(), n, ParseFrequencyText(QLatin1String(rx)).tenHz).edit(),
         QStringLiteral("start"));
@@ -63,7 +63,7 @@ private:
 
 void FileToolsTest::importShowsThePreviewThenTakesOneStep() {
     ShellFixture f;
-    TDocument& document = f.db->Document;
+    Document& document = f.db->document;
     putChannel(document, 5, "450.00000");
     f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("in.csv")), kList)};
     QStringList shown;
@@ -99,7 +99,7 @@ void FileToolsTest::importShowsThePreviewThenTakesOneStep() {
 
 void FileToolsTest::importCancelledChangesNothing() {
     ShellFixture f;
-    TDocument& document = f.db->Document;
+    Document& document = f.db->document;
     f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("in.csv")), kList)};
     const Image before = document.image();
     f.frame->Action(command::ImportChannels)
@@ -111,7 +111,7 @@ void FileToolsTest::importCancelledChangesNothing() {
 
 void FileToolsTest::importReplaceInThePreview() {
     ShellFixture f;
-    TDocument& document = f.db->Document;
+    Document& document = f.db->document;
     putChannel(document, 5, "450.00000");
     putChannel(document, 6, "451.00000");
     f.desktop.openNames = {
@@ -129,8 +129,8 @@ void FileToolsTest::importReplaceInThePreview() {
     QCOMPARE(summary, QStringLiteral("1 imported, 0 skipped, 1 removed"));
     QVERIFY(!ChannelInUse(document.image(), 5));
     QCOMPARE(FrequencyText([&] {
-                 TChannel ch;
-                 DecodeChannel(std::span(document.image()).subspan(addr::channel(6), 16), ch);
+                 Channel ch;
+                 DecodeChannel(std::span(document.image()).subspan(addr::ChannelRecord(6), 16), ch);
                  return ch.RxFreq;
              }()),
              QStringLiteral("452.00000"));
@@ -146,12 +146,12 @@ void FileToolsTest::importOfSomethingElse() {
     QCOMPARE(f.messages.texts.size(), 1);
     QVERIFY2(f.messages.texts[0].endsWith(u"the first line names no Location column"),
              qPrintable(f.messages.texts[0]));
-    QVERIFY(!f.db->Document.IsModified());
+    QVERIFY(!f.db->document.IsModified());
 }
 
 void FileToolsTest::exportWritesTheList() {
     ShellFixture f;
-    putChannel(f.db->Document, 4, "446.00625");
+    putChannel(f.db->document, 4, "446.00625");
     const QString path = f.dir.filePath(QStringLiteral("out.csv"));
     f.desktop.saveNames = {path};
     f.frame->Action(command::ExportChannels)->trigger();
@@ -174,7 +174,7 @@ void FileToolsTest::compareListsTheDifferences() {
     const QString path = f.dir.filePath(QStringLiteral("other.dat"));
     f.desktop.saveNames = {path};
     QVERIFY(f.frame->Files().Save());
-    putChannel(f.db->Document, 3, "446.00000");
+    putChannel(f.db->document, 3, "446.00000");
     QStringList rows;
     QString label;
     f.desktop.runDialog = [&](QDialog& d) {
@@ -193,7 +193,7 @@ void FileToolsTest::compareListsTheDifferences() {
     QCOMPARE(rows[0], QStringLiteral("ch3 rx|446.00000|-"));
     QVERIFY2(label.startsWith(u"12 differences from "), qPrintable(label));
 
-    f.db->Document.Undo();
+    f.db->document.Undo();
     rows.clear();
     f.desktop.openNames = {path};
     f.frame->Action(command::CompareWith)->trigger();

@@ -101,21 +101,21 @@ void InstallTest::iconSizes() {
 }
 
 void InstallTest::installedProgramFindsItsFilesAndKeepsSettingsWithTheUser() {
-    const TProgramFiles files = LocateProgramFiles(prefix() + QStringLiteral("/bin"));
+    const ProgramFiles files = LocateProgramFiles(prefix() + QStringLiteral("/bin"));
     QCOMPARE(files.dir, prefix() + QStringLiteral("/share/k904/"));
     QVERIFY(files.installed);
 
     // the shipped languages reach the program; the settings go to the user even though
     // this throw-away share/k904 could be written
     QTemporaryDir user;
-    TApplicationState db(files.dir, user.path(), files.installed);
+    ApplicationState db(files.dir, user.path(), files.installed);
     QStringList names, languages;
-    db.SysInfo.LanguageLists(QStringLiteral("Chinese"), names, languages);
+    db.sysInfo.LanguageLists(QStringLiteral("Chinese"), names, languages);
     QCOMPARE(languages, (QStringList{"English", "Chinese"}));
     QCOMPARE(names, (QStringList{QString::fromUtf8("英文"), QString::fromUtf8("中文")}));
     db.Settings.PortName = QStringLiteral("ttyUSB0");
-    db.SaveConfiguration(db.Settings.RecentFiles);
-    QCOMPARE(TIniFile(user.filePath(QStringLiteral("SysInfo.Ini")))
+    db.SaveConfiguration(db.Settings.recentFiles);
+    QCOMPARE(IniFile(user.filePath(QStringLiteral("SysInfo.Ini")))
                  .ReadString(QStringLiteral("SysInfo"), QStringLiteral("Com"), {}),
              QStringLiteral("ttyUSB0"));
     QFile installed(files.dir + QStringLiteral("SysInfo.Ini"));

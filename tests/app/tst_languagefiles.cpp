@@ -28,22 +28,22 @@ QMap<QString, QString> windowKeys() {
     ShellFixture f;
     KeyCollector collector;
     f.frame->Translate(collector);
-    TLanguageDialog language({}, {}, {}, {});
+    LanguageDialog language({}, {}, {}, {});
     TranslateForm(&language, collector, true);
-    TAboutBox about(TCatalogue::BuiltIn().AppTitle(), QString());
+    AboutBox about(Catalogue::BuiltIn().AppTitle(), QString());
     about.Translate(collector);
-    for (const auto picker : {TPortWindow::Picker::ComButtons, TPortWindow::Picker::DeviceList}) {
-        TPortWindow port(f.settings().PortName, {}, QString(), false, nullptr, picker);
-        TranslateForm(&port, collector, true);
+    for (const auto picker : {PortWindow::Picker::ComButtons, PortWindow::Picker::DeviceList}) {
+        PortWindow port(f.settings().PortName, {}, QString(), false, nullptr, picker);
+        port.Translate(collector);
     }
-    TReadRadioWindow read(f.db->Document, {f.db->Messages, QString(), false}, {});
+    ReadRadioWindow read(f.db->document, {f.db->Messages, QString(), false}, {});
     TranslateForm(&read, collector, true);
-    TWriteRadioWindow write(f.db->Document, {f.db->Messages, QString(), false}, {}, {});
+    WriteRadioWindow write(f.db->document, {f.db->Messages, QString(), false}, {}, {});
     TranslateForm(&write, collector, true);
     return collector.keys;
 }
 
-QStringList fileKeys(const TIniFile& file, const QString& section) {
+QStringList fileKeys(const IniFile& file, const QString& section) {
     QStringList keys;
     for (const QString& key : file.Keys(section))
         keys << section + u'/' + key;
@@ -73,7 +73,7 @@ void LanguageFilesTest::everyWindowKeyIsInBothFiles_data() {
 
 void LanguageFilesTest::everyWindowKeyIsInBothFiles() {
     QFETCH(QString, file);
-    const TIniFile language(file);
+    const IniFile language(file);
     const QMap<QString, QString> keys = windowKeys();
     QVERIFY(keys.contains(QStringLiteral("fMainFrm/nChInfo.Hint")));
     QVERIFY(keys.contains(QStringLiteral("fSetPort/gvPorts.4")));
@@ -89,7 +89,7 @@ void LanguageFilesTest::everyWindowKeyIsInBothFiles() {
 void LanguageFilesTest::englishFileRepeatsTheDesignTexts() {
     // switching back to English restores what the windows show by design; the about box
     // alone has placeholders by design
-    const TIniFile english(shipped("English.Ini"));
+    const IniFile english(shipped("English.Ini"));
     const QMap<QString, QString> keys = windowKeys();
     for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
         const QString section = it.key().section(u'/', 0, 0);
@@ -99,8 +99,8 @@ void LanguageFilesTest::englishFileRepeatsTheDesignTexts() {
 }
 
 void LanguageFilesTest::bothFilesHoldTheSameKeys() {
-    const TIniFile english(shipped("English.Ini"));
-    const TIniFile chinese(shipped("Chinese.Ini"));
+    const IniFile english(shipped("English.Ini"));
+    const IniFile chinese(shipped("Chinese.Ini"));
     for (const char* section : {"Language", "fMainFrm", "fSetLanguage", "fFrmAbout", "fSetPort",
                                 "fReadRadio", "fWriteRadio"}) {
         QStringList a = fileKeys(english, QLatin1String(section));
@@ -112,11 +112,11 @@ void LanguageFilesTest::bothFilesHoldTheSameKeys() {
 }
 
 void LanguageFilesTest::everyMessageIsTranslated() {
-    const TIniFile english(shipped("English.Ini"));
-    const TIniFile chinese(shipped("Chinese.Ini"));
-    const TLanguage defaults;
+    const IniFile english(shipped("English.Ini"));
+    const IniFile chinese(shipped("Chinese.Ini"));
+    const Language defaults;
     const QString section = QStringLiteral("Language");
-    for (const TLanguage::Entry& entry : TLanguage::Entries) {
+    for (const Language::Entry& entry : Language::Entries) {
         const QString key = QLatin1String(entry.key);
         QCOMPARE(english.ReadString(section, key, {}), defaults.*entry.field);
         const QString text = chinese.ReadString(section, key, {});
@@ -130,12 +130,12 @@ void LanguageFilesTest::shippedConfigurationStartsInEnglish() {
     QCOMPARE(f.settings().LanguageName, QStringLiteral("English"));
     QCOMPARE(f.settings().LanguageIndex, 0);
     QStringList names, files;
-    f.db->SysInfo.LanguageLists(QStringLiteral("English"), names, files);
+    f.db->sysInfo.LanguageLists(QStringLiteral("English"), names, files);
     QCOMPARE(files, (QStringList{"English", "Chinese"}));
     QCOMPARE(names, (QStringList{"English", "Chinese"}));
     names.clear();
     files.clear();
-    f.db->SysInfo.LanguageLists(QStringLiteral("Chinese"), names, files);
+    f.db->sysInfo.LanguageLists(QStringLiteral("Chinese"), names, files);
     QCOMPARE(names, (QStringList{QString::fromUtf8("英文"), QString::fromUtf8("中文")}));
 }
 
@@ -158,18 +158,18 @@ void LanguageFilesTest::programMessagesFollowTheLanguage_data() {
 void LanguageFilesTest::programMessagesFollowTheLanguage() {
     QFETCH(QString, message);
     QFETCH(QString, chinese);
-    TLanguage zh;
+    Language zh;
     LoadMessages(zh, shipped("Chinese.Ini"));
     const QString path = QStringLiteral("/r/a.dat");
     QString text;
     if (message == QLatin1String("short"))
-        text = DataFileMessage(zh, TFileAction::Open, path, {DataFileResult::WrongSize, "3"});
+        text = DataFileMessage(zh, FileAction::Open, path, {DataFileResult::WrongSize, "3"});
     if (message == QLatin1String("band"))
-        text = DataFileMessage(zh, TFileAction::Save, path, {DataFileResult::BadBandDigits, "A00"});
+        text = DataFileMessage(zh, FileAction::Save, path, {DataFileResult::BadBandDigits, "A00"});
     if (message == QLatin1String("port")) {
-        TLinkResult result;
-        result.kind = TLinkResult::PortFailed;
-        result.message = &TLanguage::PortError;
+        LinkResult result;
+        result.kind = LinkResult::PortFailed;
+        result.message = &Language::PortError;
         result.detail = QStringLiteral("Permission denied");
         result.port = QStringLiteral("COM1");
         result.location = QStringLiteral("/dev/ttyS0");

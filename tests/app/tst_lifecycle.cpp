@@ -1,10 +1,10 @@
 #include "shellfixture.h"
 
-#include "app/commandnames.h"
 #include "app/editorkind.h"
 #include "app/navtree.h"
 #include "app/statuspanels.h"
 #include "i18n/inifile.h"
+#include "i18n/languagekeys.h"
 #include "model/valuecodecs.h"
 
 #include <QtTest>
@@ -86,7 +86,7 @@ void LifecycleTest::closeSequence() {
     QCOMPARE(f.frame->isVisible(), !closed);
     QCOMPARE(f.messages.texts, asked);
     QCOMPARE(!path.isEmpty() && QFileInfo::exists(path), fileWritten);
-    const TIniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
+    const IniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
     QCOMPARE(config.ReadString(kSection, QStringLiteral("Com"), {}),
              closed ? QStringLiteral("COM7") : QStringLiteral("COM1"));
     if (!closed) QVERIFY(f.modified());
@@ -106,7 +106,7 @@ void LifecycleTest::newcomerStartsInEnglishAndWritesTheConfiguration() {
     QCOMPARE(f.messages.texts, QStringList{"Do you wish to exit program?"});
     QCOMPARE(f.messages.titles, QStringList{"Confirmation"});
     QVERIFY(!f.frame->isVisible());
-    const TIniFile written(config);
+    const IniFile written(config);
     QCOMPARE(written.Keys(kSection), (QStringList{"Com", "DefaultLanguage", "PicID"}));
     QCOMPARE(written.ReadString(kSection, QStringLiteral("Com"), {}), QStringLiteral("COM1"));
     QCOMPARE(written.ReadString(kSection, QStringLiteral("DefaultLanguage"), {}),
@@ -137,10 +137,10 @@ void LifecycleTest::languageChange() {
     QCOMPARE(root->text(0), QStringLiteral("K-904"));
     QCOMPARE(root->child(1)->text(0), QString::fromUtf8("信道信息"));
     QCOMPARE(f.frame->Tree()->ChannelNode(1)->text(0), QString::fromUtf8("信道 1"));
-    QCOMPARE(f.frame->StatusPanels()->PanelText(3), QString::fromUtf8("端口：COM1"));
+    QCOMPARE(f.frame->statusPanels()->PanelText(3), QString::fromUtf8("端口：COM1"));
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*")); // the edits are still unsaved
     // every editor window closed, a fresh channel table opened
-    QVERIFY(!f.frame->Editors().Find(TEditorKind::KeyFunction));
+    QVERIFY(!f.frame->Editors().Find(EditorKind::KeyFunction));
     QCOMPARE(f.log, (QStringList{"end-cell-editing", "dialog:fSetLanguage", "create:10"}));
 
     // leaving now asks the exit question and offers the edits for saving, in Chinese
@@ -149,7 +149,7 @@ void LifecycleTest::languageChange() {
     f.frame->close();
     QCOMPARE(f.messages.texts.size(), 2);
     QCOMPARE(f.messages.texts[0], QString::fromUtf8("确定要退出程序吗？"));
-    const TIniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
+    const IniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
     QCOMPARE(config.ReadString(kSection, QStringLiteral("DefaultLanguage"), {}),
              QStringLiteral("1"));
     // the shipped lists stay in the file
@@ -173,7 +173,7 @@ void LifecycleTest::languageChangeToTheSameLanguageDoesNothing() {
 
 void LifecycleTest::startsInTheConfiguredLanguage() {
     ShellFixture f(false);
-    TIniFile config;
+    IniFile config;
     config.WriteString(kSection, QStringLiteral("DefaultLanguage"), QStringLiteral("1"));
     config.WriteString(kSection, QStringLiteral("Language"), QStringLiteral("English|Chinese"));
     config.WriteString(kSection, QStringLiteral("Com"), QStringLiteral("com3"));
@@ -182,7 +182,7 @@ void LifecycleTest::startsInTheConfiguredLanguage() {
     QCOMPARE(f.settings().PortName, QStringLiteral("COM3"));
     QCOMPARE(f.frame->Action(command::Open)->text(), QString::fromUtf8("打开(&O)"));
     QCOMPARE(f.frame->Tree()->topLevelItem(0)->child(0)->text(0), QString::fromUtf8("电台信息"));
-    QCOMPARE(f.frame->StatusPanels()->PanelText(3), QString::fromUtf8("端口：COM3"));
+    QCOMPARE(f.frame->statusPanels()->PanelText(3), QString::fromUtf8("端口：COM3"));
     QCOMPARE(f.db->Messages.ExitProgram, QString::fromUtf8("确定要退出程序吗？"));
 }
 
@@ -203,7 +203,7 @@ void LifecycleTest::commaDecimalRegionStillShowsPoints() {
         field.setRange(400.0, 520.0);
         field.setValue(446.00625);
         QCOMPARE(field.text(), QStringLiteral("446.00625"));
-        QCOMPARE(f.frame->StatusPanels()->PanelText(5), QStringLiteral("400 - 520MHz"));
+        QCOMPARE(f.frame->statusPanels()->PanelText(5), QStringLiteral("400 - 520MHz"));
     }
     QLocale::setDefault(before);
 }
@@ -223,7 +223,7 @@ void LifecycleTest::mixedSettingsFileSurvivesARun() {
     f.Start();
 
     QStringList names, files;
-    f.db->SysInfo.LanguageLists(QStringLiteral("Chinese"), names, files);
+    f.db->sysInfo.LanguageLists(QStringLiteral("Chinese"), names, files);
     QCOMPARE(names, (QStringList{QString::fromUtf8("英文"), QString::fromUtf8("中文")}));
     f.frame->close();
     QVERIFY(!f.frame->isVisible());
@@ -269,7 +269,7 @@ void LifecycleTest::outOfRangeSettingsStartWithTheDefaults() {
              index == 0 ? QStringLiteral("&Open") : QString::fromUtf8("打开(&O)"));
     // what the program writes back is in range, so the next start is a plain one
     f.frame->close();
-    const TIniFile written(file.fileName());
+    const IniFile written(file.fileName());
     QCOMPARE(written.ReadString(kSection, QStringLiteral("DefaultLanguage"), {}),
              QString::number(index));
     QCOMPARE(written.ReadString(kSection, QStringLiteral("PicID"), {}),
@@ -291,7 +291,7 @@ void LifecycleTest::unreadableLanguageFileIsReported() {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
     ShellFixture f(false);
-    TIniFile config;
+    IniFile config;
     config.WriteString(kSection, QStringLiteral("DefaultLanguage"), QStringLiteral("1"));
     config.WriteString(kSection, QStringLiteral("Language"), QStringLiteral("English|Chinese"));
     QVERIFY(config.Save(f.programDir() + QStringLiteral("SysInfo.Ini")));
@@ -301,7 +301,7 @@ void LifecycleTest::unreadableLanguageFileIsReported() {
     if (kind == QLatin1String("large")) {
         QFile big(chinese);
         QVERIFY(big.open(QIODevice::WriteOnly));
-        QVERIFY(big.resize(TIniFile::MaxFileSize + 1));
+        QVERIFY(big.resize(IniFile::MaxFileSize + 1));
     }
     f.Start();
     f.frame->ReportLanguageFile();

@@ -7,10 +7,10 @@
 #include "../link/linkfixtures.h"
 #include "../link/simradio.h"
 
-#include "app/commandnames.h"
 #include "app/editorkind.h"
 #include "app/statuspanels.h"
 #include "i18n/inifile.h"
+#include "i18n/languagekeys.h"
 
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -131,7 +131,7 @@ void LinkDialogsTest::readCompletes_data() {
 void LinkDialogsTest::readCompletes() {
     QFETCH(QStringList, options);
     const Image radioImage = RadioImage(0xF1);
-    TSimRadio sim(radioImage, options, FastRadioQuietMs);
+    SimRadio sim(radioImage, options, FastRadioQuietMs);
     QVERIFY(!sim.Path().isEmpty());
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
@@ -161,10 +161,10 @@ void LinkDialogsTest::readCompletes() {
     QVERIFY2(seen.log.startsWith(QStringLiteral("06 ")), qPrintable(seen.log.left(40)));
 
     // the radio's image, as the program repairs it, with the model and band it reported
-    TLinkTestData expected;
+    LinkTestData expected;
     PrepareCore(expected);
     expected.image = radioImage;
-    expected.model = TCatalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), 0xF1);
+    expected.model = Catalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), 0xF1);
     NormaliseImage(expected);
     QCOMPARE(Bytes(f.document().image()).toHex(' '), Bytes(expected.image).toHex(' '));
     QCOMPARE(f.model().name, QStringLiteral("K-904(VHF)"));
@@ -174,8 +174,8 @@ void LinkDialogsTest::readCompletes() {
     // the document no longer belongs to the file, and every view shows the new image
     QCOMPARE(f.frame->Files().FileName(), QString());
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*")); // not saved yet
-    QCOMPARE(f.frame->StatusPanels()->PanelText(4), QStringLiteral("K-904(VHF)"));
-    QCOMPARE(f.frame->StatusPanels()->PanelText(5), QStringLiteral("200 - 260MHz"));
+    QCOMPARE(f.frame->statusPanels()->PanelText(4), QStringLiteral("K-904(VHF)"));
+    QCOMPARE(f.frame->statusPanels()->PanelText(5), QStringLiteral("200 - 260MHz"));
     QVERIFY(f.log.contains(QStringLiteral("reload:10")));
 }
 
@@ -201,7 +201,7 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
     QFETCH(QStringList, options);
     QFETCH(QString, message);
     QFETCH(bool, closesItself);
-    TSimRadio sim(RadioImage(0xF1), options, FastRadioQuietMs);
+    SimRadio sim(RadioImage(0xF1), options, FastRadioQuietMs);
     QVERIFY(!sim.Path().isEmpty());
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
@@ -209,7 +209,7 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
     const QString file = saveDocument(f);
     f.Edit();                          // unsaved edits a failed read must not lose
     f.messages.answers = {msgbox::No}; // not saved before the read
-    const TDocumentState before = TDocumentState::Of(f.db->Document);
+    const DocumentState before = DocumentState::Of(f.db->document);
 
     Seen seen;
     bool stayedOpen = false;
@@ -230,18 +230,18 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
     QCOMPARE(stayedOpen, !closesItself);
     QVERIFY(!seen.okEnabled);
     QCOMPARE(seen.result, int(QDialog::Rejected));
-    QVERIFY(TDocumentState::Of(f.db->Document) == before);
+    QVERIFY(DocumentState::Of(f.db->document) == before);
     QCOMPARE(f.frame->Files().FileName(), file);
     QVERIFY(!f.log.contains(QStringLiteral("reload:10")));
 }
 
 void LinkDialogsTest::cancelDuringTheRead() {
-    TSimRadio sim(RadioImage(0xF1), {}, FastRadioQuietMs);
+    SimRadio sim(RadioImage(0xF1), {}, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
     f.settings().PortName = sim.Path();
     const QString file = saveDocument(f);
-    const TDocumentState before = TDocumentState::Of(f.db->Document);
+    const DocumentState before = DocumentState::Of(f.db->document);
 
     Seen seen;
     playUser(f, seen, [](QDialog& d) {
@@ -257,7 +257,7 @@ void LinkDialogsTest::cancelDuringTheRead() {
     QVERIFY2(seen.barValue >= 5 && seen.barValue < 54, qPrintable(QString::number(seen.barValue)));
     QCOMPARE(seen.result, int(QDialog::Rejected));
     QCOMPARE(f.messages.texts, QStringList{});
-    QVERIFY(TDocumentState::Of(f.db->Document) == before);
+    QVERIFY(DocumentState::Of(f.db->document) == before);
     QCOMPARE(f.frame->Files().FileName(), file);
     QVERIFY(!f.log.contains(QStringLiteral("reload:10")));
 
@@ -271,14 +271,14 @@ void LinkDialogsTest::cancelDuringTheRead() {
 }
 
 void LinkDialogsTest::writesTwiceInOneWindow() {
-    TSimRadio sim(RadioImage(0xF3), {}, FastRadioQuietMs);
+    SimRadio sim(RadioImage(0xF3), {}, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
     f.settings().PortName = sim.Path();
     QByteArray channel2;
-    for (int a = addr::channel(2); a < addr::channel(3); ++a)
+    for (int a = addr::ChannelRecord(2); a < addr::ChannelRecord(3); ++a)
         channel2 += char(a);
-    f.db->Document.Write(addr::channel(2), channel2, QStringLiteral("channel 2"));
+    f.db->document.Write(addr::ChannelRecord(2), channel2, QStringLiteral("channel 2"));
     const QString file = saveDocument(f);
 
     Seen seen;
@@ -310,8 +310,8 @@ void LinkDialogsTest::writesTwiceInOneWindow() {
     // two writes within the same second stamp the same time, and the second adds no step
     QVERIFY(f.modified());
     const QString writeStep = QStringLiteral("Write data to radio");
-    QCOMPARE(f.db->Document.UndoText(), writeStep);
-    for (int step = 0; step < 2 && f.db->Document.UndoText() == writeStep; ++step)
+    QCOMPARE(f.db->document.UndoText(), writeStep);
+    for (int step = 0; step < 2 && f.db->document.UndoText() == writeStep; ++step)
         f.frame->Action(command::Undo)->trigger();
     QVERIFY(!f.modified());
     QCOMPARE(f.frame->Files().FileName(), file);
@@ -343,7 +343,7 @@ void LinkDialogsTest::failedWrite() {
     QFETCH(QString, message);
     QFETCH(bool, closesItself);
     QFETCH(bool, okAtMessage);
-    TSimRadio sim(RadioImage(0xF3), options, FastRadioQuietMs);
+    SimRadio sim(RadioImage(0xF3), options, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
     f.settings().PortName = sim.Path();
@@ -385,7 +385,7 @@ void LinkDialogsTest::portCannotBeOpened() {
     f.frame->SetLinkTimings(FastTimings());
     f.settings().PortName = f.dir.filePath(QStringLiteral("no-such-port"));
     f.Edit();
-    const TDocumentState before = TDocumentState::Of(f.db->Document);
+    const DocumentState before = DocumentState::Of(f.db->document);
     Seen seen;
     playUser(f, seen, [](QDialog& d) { closes(d); });
     f.messages.answers = {msgbox::No}; // a read first offers to save the edits: not now
@@ -401,7 +401,7 @@ void LinkDialogsTest::portCannotBeOpened() {
     QVERIFY(!lines[1].trimmed().isEmpty());
     QVERIFY(seen.closedItself);
     QVERIFY(!seen.okEnabled);
-    QVERIFY(TDocumentState::Of(f.db->Document) == before);
+    QVERIFY(DocumentState::Of(f.db->document) == before);
 }
 
 void LinkDialogsTest::dialogsTranslateThemselves_data() {
@@ -428,7 +428,7 @@ void LinkDialogsTest::dialogsTranslateThemselves() {
         return int(QDialog::Rejected);
     };
     f.run(command);
-    const TIniFile chinese(f.programDir() + QStringLiteral("Chinese.Ini"));
+    const IniFile chinese(f.programDir() + QStringLiteral("Chinese.Ini"));
     const QStringList expected{
         chinese.ReadString(section, section + QStringLiteral(".Caption"), {}),
         chinese.ReadString(section, QStringLiteral("btnOk.Caption"), {}),

@@ -1,10 +1,10 @@
 #include "shellfixture.h"
 
-#include "app/commandnames.h"
 #include "app/editorkind.h"
 #include "app/navtree.h"
 #include "app/statuspanels.h"
 #include "i18n/inifile.h"
+#include "i18n/languagekeys.h"
 #include "model/addresses.h"
 
 #include <QtTest>
@@ -47,12 +47,12 @@ private Q_SLOTS:
 
 void MainWindowTest::startsWithTreeStatusBarAndCaption() {
     ShellFixture f;
-    TMainWindow& frame = *f.frame;
+    MainWindow& frame = *f.frame;
     QCOMPARE(frame.windowTitle(), QStringLiteral("K-904"));
     QVERIFY(!f.modified());
     QCOMPARE(f.channel(), 1);
 
-    TNavTree* tree = frame.Tree();
+    NavTree* tree = frame.Tree();
     QTreeWidgetItem* root = tree->topLevelItem(0);
     QCOMPARE(root->text(0), QStringLiteral("K-904"));
     QCOMPARE(tree->currentItem(), root);
@@ -66,9 +66,9 @@ void MainWindowTest::startsWithTreeStatusBarAndCaption() {
     QCOMPARE(tree->ChannelNode(16)->text(0), QStringLiteral("No. -  16"));
     QVERIFY(root->child(1)->isExpanded());
 
-    TStatusPanels* bar = frame.StatusPanels();
+    StatusPanels* bar = frame.statusPanels();
     QCOMPARE(bar->PanelText(0), QString());
-    QCOMPARE(bar->PanelText(1), TStatusPanels::DateText(QDate(2024, 5, 1)));
+    QCOMPARE(bar->PanelText(1), StatusPanels::DateText(QDate(2024, 5, 1)));
     QCOMPARE(bar->PanelText(2), QStringLiteral("12:30:00"));
     QCOMPARE(bar->PanelText(3), QStringLiteral("Port: COM1"));
     QCOMPARE(bar->PanelText(4), QStringLiteral("K-904(UHF)"));
@@ -79,7 +79,7 @@ void MainWindowTest::startsWithTreeStatusBarAndCaption() {
     QCOMPARE(f.document().image()[addr::BandCode], quint8(0xF3));
     QCOMPARE(f.document().image()[addr::SquelchLevel], quint8(0x05));
     // the channel table opens at start
-    QVERIFY(f.editor(TEditorKind::ChannelTable));
+    QVERIFY(f.editor(EditorKind::ChannelTable));
     // the clock runs
     f.desktop.now = f.desktop.now.addSecs(5);
     QTRY_COMPARE_WITH_TIMEOUT(bar->PanelText(2), QStringLiteral("12:30:05"), 3000);
@@ -319,8 +319,8 @@ void MainWindowTest::menuAndToolbarTriggerTheCommands() {
     f.frame->Action(command::VoxFunction)->trigger();
     QCOMPARE(f.log,
              (QStringList{"end-cell-editing", "create:12", "end-cell-editing", "create:13"}));
-    QVERIFY(f.editor(TEditorKind::KeyFunction));
-    QVERIFY(f.editor(TEditorKind::VoxFunction));
+    QVERIFY(f.editor(EditorKind::KeyFunction));
+    QVERIFY(f.editor(EditorKind::VoxFunction));
 
     // the keys reach the same commands
     f.log.clear();
@@ -330,25 +330,25 @@ void MainWindowTest::menuAndToolbarTriggerTheCommands() {
 
 void MainWindowTest::editorWindowOpensOnce() {
     ShellFixture f;
-    TEditorWindows& editors = f.frame->Editors();
-    TEditorWindow* first = editors.Open(TEditorKind::KeyFunction);
-    editors.Frame(TEditorKind::KeyFunction)->showMinimized();
-    QCOMPARE(editors.Open(TEditorKind::KeyFunction), first);
-    QVERIFY(!editors.Frame(TEditorKind::KeyFunction)->isMinimized());
+    EditorWindows& editors = f.frame->Editors();
+    EditorWindow* first = editors.Open(EditorKind::KeyFunction);
+    editors.Frame(EditorKind::KeyFunction)->showMinimized();
+    QCOMPARE(editors.Open(EditorKind::KeyFunction), first);
+    QVERIFY(!editors.Frame(EditorKind::KeyFunction)->isMinimized());
     auto* area = f.frame->findChild<QMdiArea*>();
-    QCOMPARE(area->activeSubWindow(), editors.Frame(TEditorKind::KeyFunction));
+    QCOMPARE(area->activeSubWindow(), editors.Frame(EditorKind::KeyFunction));
     QCOMPARE(f.log.count(QStringLiteral("create:12")), 1);
 
     // closed windows are forgotten, and opening again creates a new one
-    editors.Frame(TEditorKind::KeyFunction)->close();
-    QVERIFY(!editors.Find(TEditorKind::KeyFunction));
-    QVERIFY(editors.Open(TEditorKind::KeyFunction));
+    editors.Frame(EditorKind::KeyFunction)->close();
+    QVERIFY(!editors.Find(EditorKind::KeyFunction));
+    QVERIFY(editors.Open(EditorKind::KeyFunction));
     QCOMPARE(f.log.count(QStringLiteral("create:12")), 2);
 }
 
 void MainWindowTest::viewsFollowTheSelection() {
     ShellFixture f;
-    f.frame->Editors().Open(TEditorKind::ChannelEdit);
+    f.frame->Editors().Open(EditorKind::ChannelEdit);
     f.log.clear();
     f.db->Selection.Select(4);
     QCOMPARE(f.log, (QStringList{"channel:10:4", "channel:11:4"}));
@@ -362,17 +362,17 @@ void MainWindowTest::viewsFollowTheSelection() {
 
 void MainWindowTest::replacedDocumentKeepsTheWindowsOpen() {
     ShellFixture f;
-    TEditorWindows& editors = f.frame->Editors();
-    QPointer<TEditorWindow> table = editors.Find(TEditorKind::ChannelTable);
-    QPointer<TEditorWindow> edit = editors.Open(TEditorKind::ChannelEdit);
-    QPointer<TEditorWindow> key = editors.Open(TEditorKind::KeyFunction);
+    EditorWindows& editors = f.frame->Editors();
+    QPointer<EditorWindow> table = editors.Find(EditorKind::ChannelTable);
+    QPointer<EditorWindow> edit = editors.Open(EditorKind::ChannelEdit);
+    QPointer<EditorWindow> key = editors.Open(EditorKind::KeyFunction);
     f.db->Selection.Select(9);
     f.log.clear();
     f.run(command::New);
     QCOMPARE(f.log, (QStringList{"end-cell-editing", "reload:10", "reload:11", "reload:12"}));
-    QCOMPARE(editors.Find(TEditorKind::ChannelTable), table.data());
-    QCOMPARE(editors.Find(TEditorKind::ChannelEdit), edit.data());
-    QCOMPARE(editors.Find(TEditorKind::KeyFunction), key.data());
+    QCOMPARE(editors.Find(EditorKind::ChannelTable), table.data());
+    QCOMPARE(editors.Find(EditorKind::ChannelEdit), edit.data());
+    QCOMPARE(editors.Find(EditorKind::KeyFunction), key.data());
     // the tree is built again and still shows the channel
     QCOMPARE(f.channel(), 9);
     QCOMPARE(f.frame->Tree()->currentItem(), f.frame->Tree()->ChannelNode(9));
@@ -387,8 +387,8 @@ void MainWindowTest::replacedDocumentKeepsTheWindowsOpen() {
 
 void MainWindowTest::treeClicks() {
     ShellFixture f;
-    TNavTree* tree = f.frame->Tree();
-    f.frame->Editors().Open(TEditorKind::ChannelEdit);
+    NavTree* tree = f.frame->Tree();
+    f.frame->Editors().Open(EditorKind::ChannelEdit);
     f.log.clear();
 
     const auto centre = [tree](QTreeWidgetItem* item) {
@@ -401,12 +401,12 @@ void MainWindowTest::treeClicks() {
     QCOMPARE(f.log, (QStringList{"channel:10:5", "channel:11:5"}));
 
     // a double-click makes the channel current, then opens (here: focuses) the edit window
-    f.frame->Editors().Frame(TEditorKind::ChannelEdit)->close();
+    f.frame->Editors().Frame(EditorKind::ChannelEdit)->close();
     f.log.clear();
     doubleClick(tree, centre(tree->ChannelNode(7)));
     QCOMPARE(f.channel(), 7);
     QVERIFY(f.log.contains(QStringLiteral("create:11")));
-    QVERIFY(f.editor(TEditorKind::ChannelEdit));
+    QVERIFY(f.editor(EditorKind::ChannelEdit));
 
     // a settings node opens its window
     f.log.clear();
@@ -417,7 +417,7 @@ void MainWindowTest::treeClicks() {
 
 void MainWindowTest::clickOnEmptyTreeSpaceDoesNothing() {
     ShellFixture f;
-    TNavTree* tree = f.frame->Tree();
+    NavTree* tree = f.frame->Tree();
     const QPoint empty(5, tree->viewport()->height() - 3);
     QVERIFY(!tree->itemAt(empty));
     doubleClick(tree, empty);
@@ -439,9 +439,9 @@ void MainWindowTest::viewToggles() {
     QVERIFY(!f.frame->Action(command::Toolbar)->isChecked());
     QVERIFY(f.frame->findChild<QToolBar*>(QStringLiteral("pBar"))->isHidden());
     f.frame->Action(command::StatusBar)->trigger();
-    QVERIFY(f.frame->StatusPanels()->isHidden());
+    QVERIFY(f.frame->statusPanels()->isHidden());
     f.frame->Action(command::StatusBar)->trigger();
-    QVERIFY(!f.frame->StatusPanels()->isHidden());
+    QVERIFY(!f.frame->statusPanels()->isHidden());
     // the toggles leave a value being typed into a cell where it is
     QVERIFY(f.log.isEmpty());
 }
@@ -474,27 +474,27 @@ void MainWindowTest::windowArrangement() {
     QCOMPARE(windows[1]->x(), 0);
 
     f.frame->Action(command::CloseAllWindows)->trigger();
-    for (TEditorKind kind :
-         {TEditorKind::ChannelTable, TEditorKind::KeyFunction, TEditorKind::VoxFunction})
+    for (EditorKind kind :
+         {EditorKind::ChannelTable, EditorKind::KeyFunction, EditorKind::VoxFunction})
         QVERIFY(!f.frame->Editors().Find(kind));
 }
 
 void MainWindowTest::firstPresentPortReplacesAnAbsentOne() {
     ShellFixture f(true, {QStringLiteral("ttyS0"), QStringLiteral("ttyUSB0")});
     QCOMPARE(f.settings().PortName, QStringLiteral("ttyS0"));
-    QCOMPARE(f.frame->StatusPanels()->PanelText(3), QStringLiteral("Port: ttyS0"));
+    QCOMPARE(f.frame->statusPanels()->PanelText(3), QStringLiteral("Port: ttyS0"));
 }
 
 void MainWindowTest::configuredDeviceThatIsThereIsKept() {
     ShellFixture f(true, {QStringLiteral("ttyS0")});
-    TIniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
+    IniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
     config.WriteString(QStringLiteral("SysInfo"), QStringLiteral("Com"),
                        QStringLiteral("/dev/pts/7"));
     QVERIFY(config.Save(f.programDir() + QStringLiteral("SysInfo.Ini")));
     f.desktop.existing = {QStringLiteral("/dev/pts/7")};
     f.Start();
     QCOMPARE(f.settings().PortName, QStringLiteral("/dev/pts/7"));
-    QCOMPARE(f.frame->StatusPanels()->PanelText(3), QStringLiteral("Port: /dev/pts/7"));
+    QCOMPARE(f.frame->statusPanels()->PanelText(3), QStringLiteral("Port: /dev/pts/7"));
 }
 
 void MainWindowTest::changeModel() {
@@ -516,8 +516,8 @@ void MainWindowTest::changeModel() {
     QCOMPARE(f.model().bandLower, 200.0);
     QCOMPARE(f.document().image()[addr::BandCode], quint8(0xF1));
     QVERIFY(!f.modified());
-    QCOMPARE(f.frame->StatusPanels()->PanelText(4), QStringLiteral("K-904(VHF)"));
-    QCOMPARE(f.frame->StatusPanels()->PanelText(5), QStringLiteral("200 - 260MHz"));
+    QCOMPARE(f.frame->statusPanels()->PanelText(4), QStringLiteral("K-904(VHF)"));
+    QCOMPARE(f.frame->statusPanels()->PanelText(5), QStringLiteral("200 - 260MHz"));
 }
 
 void MainWindowTest::documentReplacedAfterARead() {
@@ -527,7 +527,7 @@ void MainWindowTest::documentReplacedAfterARead() {
     QVERIFY(f.frame->Files().Save());
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904 [%1]").arg(path));
     f.log.clear();
-    f.db->Document.TakeRadioImage(f.document().image(), QStringLiteral("T47C")); // a completed read
+    f.db->document.TakeRadioImage(f.document().image(), QStringLiteral("T47C")); // a completed read
     QCOMPARE(f.frame->Files().FileName(), QString());
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*")); // the read is not saved yet
     QCOMPARE(f.log, QStringList{"reload:10"}); // the open table shows the image read

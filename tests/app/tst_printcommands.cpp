@@ -2,15 +2,15 @@
 
 #include "../report/pdftools.h"
 
-#include "app/commandnames.h"
 #include "app/editorkind.h"
 #include "app/navtree.h"
 #include "app/printcommands.h"
 #include "editors/channeltablemodel.h"
 #include "editors/channeltablewindow.h"
-#include "editors/radioinfowindow.h"
 #include "editors/keyfunctionwindow.h"
+#include "editors/radioinfowindow.h"
 #include "editors/voxwindow.h"
+#include "i18n/languagekeys.h"
 #include "model/settings.h"
 #include "print/reportpreview.h"
 
@@ -33,9 +33,9 @@ QByteArray channelRecord() {
     return QByteArray::fromHex("0000604400006044FFFFFFFFFFFFFFFF");
 }
 
-QStringList printedRows(const TPrintTables& tables) {
+QStringList printedRows(const PrintTables& tables) {
     QStringList rows;
-    for (const TPrintRow& r : tables.rows)
+    for (const PrintRow& r : tables.rows)
         rows << QStringList{r.TypeName, r.AField, r.AValue, r.BField, r.BValue}.join(u'|');
     return rows;
 }
@@ -66,13 +66,13 @@ private Q_SLOTS:
 
 void PrintCommandsTest::previewShowsThePagesAtFullSize() {
     ShellFixture f;
-    f.db->Document.Write(addr::channel(2), channelRecord(), QStringLiteral("RX Frequency"));
+    f.db->document.Write(addr::ChannelRecord(2), channelRecord(), QStringLiteral("RX Frequency"));
     double zoom = 0;
     int pages = 0;
     bool exportOffered = false;
     bool atTop = false;
     f.desktop.runDialog = [&](QDialog& d) {
-        auto* preview = qobject_cast<TReportPreview*>(&d);
+        auto* preview = qobject_cast<ReportPreview*>(&d);
         if (!preview) return int(QDialog::Rejected);
         d.show();
         QCoreApplication::processEvents();
@@ -101,14 +101,14 @@ void PrintCommandsTest::previewShowsThePagesAtFullSize() {
 
 void PrintCommandsTest::editorWindowsStayAsTheyWere() {
     ShellFixture f;
-    f.frame->Editors().Open(TEditorKind::KeyFunction);
-    f.frame->Editors().Open(TEditorKind::VoxFunction);
+    f.frame->Editors().Open(EditorKind::KeyFunction);
+    f.frame->Editors().Open(EditorKind::VoxFunction);
     f.log.clear();
     f.frame->Action(command::PrintPreview)->trigger();
     f.frame->Action(command::Print)->trigger();
     QVERIFY(!has(f.log, QStringLiteral("create:")));
-    for (TEditorKind kind :
-         {TEditorKind::ChannelTable, TEditorKind::KeyFunction, TEditorKind::VoxFunction})
+    for (EditorKind kind :
+         {EditorKind::ChannelTable, EditorKind::KeyFunction, EditorKind::VoxFunction})
         QVERIFY(f.frame->Editors().Find(kind));
 
     f.frame->Editors().CloseAll();
@@ -136,28 +136,29 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
         f.settings().LanguageIndex = 1;
         f.db->LoadMessages();
     }
-    TEditorWindows& editors = f.frame->Editors();
-    editors.Register(TEditorKind::KeyFunction, [](TEditorHost& h) { return new TKeyFunctionWindow(h); });
-    editors.Register(TEditorKind::VoxFunction, [](TEditorHost& h) { return new TVoxWindow(h); });
-    editors.Register(TEditorKind::RadioInformation,
-                     [](TEditorHost& h) { return new TRadioInfoWindow(h); });
-    editors.Register(TEditorKind::ChannelTable,
-                     [](TEditorHost& h) { return new TChannelTableWindow(h); });
-    editors.DestroyNow(TEditorKind::ChannelTable);
-    TDocument& document = f.db->Document;
+    EditorWindows& editors = f.frame->Editors();
+    editors.Register(EditorKind::KeyFunction,
+                     [](EditorHost& h) { return new KeyFunctionWindow(h); });
+    editors.Register(EditorKind::VoxFunction, [](EditorHost& h) { return new VoxWindow(h); });
+    editors.Register(EditorKind::RadioInformation,
+                     [](EditorHost& h) { return new RadioInfoWindow(h); });
+    editors.Register(EditorKind::ChannelTable,
+                     [](EditorHost& h) { return new ChannelTableWindow(h); });
+    editors.DestroyNow(EditorKind::ChannelTable);
+    Document& document = f.db->document;
     document.Write(addr::Key1Function, QByteArray(1, 3), QStringLiteral("KEY-1"));
     document.Write(addr::VoxGain, QByteArray("\x04\x02", 2), QStringLiteral("VOX"));
     document.Write(addr::SerialNumber, QByteArray("AB12"), QStringLiteral("Serial"));
-    QWidget* key = editors.Open(TEditorKind::KeyFunction);
-    QWidget* vox = editors.Open(TEditorKind::VoxFunction);
-    QWidget* info = editors.Open(TEditorKind::RadioInformation);
-    document.Write(addr::channel(4), QByteArray::fromHex("2506604400006044700623806AFFFFFF"),
+    QWidget* key = editors.Open(EditorKind::KeyFunction);
+    QWidget* vox = editors.Open(EditorKind::VoxFunction);
+    QWidget* info = editors.Open(EditorKind::RadioInformation);
+    document.Write(addr::ChannelRecord(4), QByteArray::fromHex("2506604400006044700623806AFFFFFF"),
                    QStringLiteral("Channel 4"));
-    auto* table = static_cast<TChannelTableWindow*>(editors.Open(TEditorKind::ChannelTable));
+    auto* table = static_cast<ChannelTableWindow*>(editors.Open(EditorKind::ChannelTable));
     f.frame->Action(command::PrintPreview)->trigger();
-    QCOMPARE(editors.Find(TEditorKind::KeyFunction), key);
-    QCOMPARE(editors.Find(TEditorKind::VoxFunction), vox);
-    QCOMPARE(editors.Find(TEditorKind::RadioInformation), info);
+    QCOMPARE(editors.Find(EditorKind::KeyFunction), key);
+    QCOMPARE(editors.Find(EditorKind::VoxFunction), vox);
+    QCOMPARE(editors.Find(EditorKind::RadioInformation), info);
 
     const auto label = [](QWidget* w, const char* name) {
         return w->findChild<QLabel*>(QLatin1String(name))->text();
@@ -167,8 +168,8 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
         if (auto* combo = qobject_cast<QComboBox*>(c)) return combo->currentText();
         return qobject_cast<QLineEdit*>(c)->text();
     };
-    const TPrintTables& tables = f.frame->Printing().Tables();
-    const TPrintHeader& h = tables.headers.value(0);
+    const PrintTables& tables = f.frame->Printing().Tables();
+    const PrintHeader& h = tables.headers.value(0);
     QCOMPARE(QStringList({h.AField, h.AValue, h.BField, h.BValue, h.CField, h.CValue}),
              QStringList({label(info, "LModel"), shown(info, "cxModel"), label(info, "LFreq"),
                           shown(info, "cxFreq"), label(info, "LSerial"), shown(info, "cxSerial")}));
@@ -187,8 +188,8 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
     QCOMPARE(tables.rows.value(1).AValue, QStringLiteral("3"));
 
     // the channel table's titles and cells: No.4 and its five rows follow the opening row
-    QCOMPARE(editors.Find(TEditorKind::ChannelTable), table);
-    const TChannelTableModel* model = table->Model();
+    QCOMPARE(editors.Find(EditorKind::ChannelTable), table);
+    const ChannelTableModel* model = table->Model();
     const auto title = [&](int column) {
         return model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     };
@@ -209,7 +210,8 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
 void PrintCommandsTest::printsThePagesTheDialogChose() {
     ShellFixture f;
     for (int n = 1; n <= 16; ++n)
-        f.db->Document.Write(addr::channel(n), channelRecord(), QStringLiteral("RX Frequency"));
+        f.db->document.Write(addr::ChannelRecord(n), channelRecord(),
+                             QStringLiteral("RX Frequency"));
     const QString pdf = f.dir.filePath(QStringLiteral("printed.pdf"));
     int lastPage = 0;
     f.desktop.runDialog = [&](QDialog& d) {
@@ -266,7 +268,7 @@ void PrintCommandsTest::exportPdf() {
     QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("*.pdf")}),
              QStringList{QStringLiteral("radio.pdf")});
     QVERIFY(f.messages.texts.isEmpty());
-    QVERIFY(!f.db->Document.IsModified());
+    QVERIFY(!f.db->document.IsModified());
 }
 
 void PrintCommandsTest::exportFromThePreview() {
@@ -274,7 +276,7 @@ void PrintCommandsTest::exportFromThePreview() {
     const QString pdf = f.dir.filePath(QStringLiteral("preview.pdf"));
     f.desktop.saveNames = {pdf};
     f.desktop.runDialog = [&](QDialog& d) {
-        if (auto* preview = qobject_cast<TReportPreview*>(&d)) preview->ExportAction()->trigger();
+        if (auto* preview = qobject_cast<ReportPreview*>(&d)) preview->ExportAction()->trigger();
         return int(QDialog::Rejected);
     };
     f.frame->Action(command::PrintPreview)->trigger();
@@ -300,18 +302,17 @@ void PrintCommandsTest::printoutFollowsTheLanguage() {
     f.db->LoadMessages();
     QString exportText;
     f.desktop.runDialog = [&](QDialog& d) {
-        if (auto* preview = qobject_cast<TReportPreview*>(&d))
+        if (auto* preview = qobject_cast<ReportPreview*>(&d))
             exportText = preview->ExportAction()->text();
         return int(QDialog::Rejected);
     };
     f.frame->Action(command::PrintPreview)->trigger();
     QCOMPARE(exportText, QString::fromUtf8("导出PDF..."));
-    QCOMPARE(f.frame->Printing().Tables().rows.constLast().TypeName,
-             QString::fromUtf8("信道信息"));
+    QCOMPARE(f.frame->Printing().Tables().rows.constLast().TypeName, QString::fromUtf8("信道信息"));
 
     // the design texts until a language is chosen, whatever the language name says
     f.settings().LanguageIndex = 0;
-    f.db->Document.Write(addr::channel(1), channelRecord(), QStringLiteral("RX Frequency"));
+    f.db->document.Write(addr::ChannelRecord(1), channelRecord(), QStringLiteral("RX Frequency"));
     f.frame->Action(command::PrintPreview)->trigger();
     QCOMPARE(exportText, QStringLiteral("Export PDF..."));
     QVERIFY(
@@ -334,7 +335,7 @@ void PrintCommandsTest::shortcutsReachPrintAndPreview() {
     QFETCH(QString, dialog);
     ShellFixture f;
     f.frame->activateWindow();
-    auto* editor = static_cast<FakeEditor*>(f.frame->Editors().Open(TEditorKind::KeyFunction));
+    auto* editor = static_cast<FakeEditor*>(f.frame->Editors().Open(EditorKind::KeyFunction));
     QWidget* focused = inTextField ? static_cast<QWidget*>(editor->field) : f.frame->Tree();
     focused->setFocus();
     f.log.clear();

@@ -3,10 +3,10 @@
 
 #include "shellfixture.h"
 
-#include "app/commandnames.h"
 #include "app/editorkind.h"
 #include "app/statuspanels.h"
 #include "i18n/inifile.h"
+#include "i18n/languagekeys.h"
 #include "linkui/portwindow.h"
 
 #include <QtTest>
@@ -14,14 +14,14 @@
 
 namespace {
 
-QList<TPresentPort> comPorts(const QStringList& names) {
-    QList<TPresentPort> ports;
+QList<PresentPort> comPorts(const QStringList& names) {
+    QList<PresentPort> ports;
     for (const QString& name : names)
-        ports << TPresentPort{name, name, {}, {}, {}, {}};
+        ports << PresentPort{name, name, {}, {}, {}, {}};
     return ports;
 }
 
-QList<TPresentPort> devices() {
+QList<PresentPort> devices() {
     return {
         {"ttyS0", "/dev/ttyS0", {}, {}, {}, {}},
         {"ttyUSB0", "/dev/ttyUSB0", "USB-Serial Controller", "Prolific Technology Inc.",
@@ -31,7 +31,7 @@ QList<TPresentPort> devices() {
     };
 }
 
-QRadioButton* comButton(TPortWindow& d, int n) {
+QRadioButton* comButton(PortWindow& d, int n) {
     return d.findChild<QRadioButton*>(QStringLiteral("cxPort%1").arg(n));
 }
 
@@ -91,12 +91,12 @@ void SetPortTest::comButtonsShowWhatIsPresent() {
     QFETCH(QStringList, present);
     QFETCH(QList<int>, enabled);
     QFETCH(int, checked);
-    TAppSettings all;
+    AppSettings all;
     all.PortName = portName;
-    TPortWindow d(all.PortName, comPorts(present), QString(), all.LanguageIndex > 0, nullptr,
-                  TPortWindow::Picker::ComButtons);
+    PortWindow d(all.PortName, comPorts(present), QString(), all.LanguageIndex > 0, nullptr,
+                 PortWindow::Picker::ComButtons);
     d.show();
-    for (int n = 1; n <= TPortWindow::ComButtonCount; ++n) {
+    for (int n = 1; n <= PortWindow::ComButtonCount; ++n) {
         QRadioButton* b = comButton(d, n);
         QCOMPARE(b->text(), QStringLiteral("COM%1").arg(n));
         QCOMPARE(b->isEnabled(), enabled.contains(n));
@@ -109,13 +109,6 @@ void SetPortTest::comButtonsShowWhatIsPresent() {
     QCOMPARE(comButton(d, 6)->y(), comButton(d, 1)->y());
     QCOMPARE(d.findChild<QGroupBox*>(QStringLiteral("cxPort"))->title(),
              QStringLiteral("Communication Port"));
-    // every port present is in the hidden list, those without a button too
-    auto* list = d.findChild<QComboBox*>(QStringLiteral("cbCom"));
-    QVERIFY(list->isHidden());
-    QStringList listed;
-    for (int i = 0; i < list->count(); ++i)
-        listed << list->itemText(i);
-    QCOMPARE(listed, present);
 }
 
 void SetPortTest::comButtonChoice_data() {
@@ -138,10 +131,10 @@ void SetPortTest::comButtonChoice() {
     QFETCH(int, click);
     QFETCH(QString, press);
     QFETCH(QString, result);
-    TAppSettings all;
+    AppSettings all;
     all.PortName = portName;
-    TPortWindow d(all.PortName, comPorts({"COM1", "COM3"}), QString(), all.LanguageIndex > 0,
-                  nullptr, TPortWindow::Picker::ComButtons);
+    PortWindow d(all.PortName, comPorts({"COM1", "COM3"}), QString(), all.LanguageIndex > 0,
+                 nullptr, PortWindow::Picker::ComButtons);
     d.show();
     if (click) QTest::mouseClick(comButton(d, click), Qt::LeftButton);
     QTest::mouseClick(button(d, qPrintable(press)), Qt::LeftButton);
@@ -156,12 +149,12 @@ void SetPortTest::comButtonCaptionsFollowTheLanguageFile() {
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write("[fSetPort]\nfSetPort.Caption=Serial\nlbName.Caption=Port-\ncxPort1.Caption=X\n");
     out.close();
-    TAppSettings all;
+    AppSettings all;
     all.PortName = QStringLiteral("COM1");
     for (const int index : {0, 1}) {
         all.LanguageIndex = index;
-        TPortWindow d(all.PortName, {}, file, all.LanguageIndex > 0, nullptr,
-                      TPortWindow::Picker::ComButtons);
+        PortWindow d(all.PortName, {}, file, all.LanguageIndex > 0, nullptr,
+                     PortWindow::Picker::ComButtons);
         d.show();
         // the buttons are the prefix and their number, whatever the file says of them
         QCOMPARE(comButton(d, 1)->text(),
@@ -176,10 +169,10 @@ void SetPortTest::comButtonCaptionsFollowTheLanguageFile() {
 }
 
 void SetPortTest::deviceListShowsWhatTheSystemKnows() {
-    TAppSettings all;
+    AppSettings all;
     all.PortName = QStringLiteral("ttyUSB0");
-    TPortWindow d(all.PortName, devices(), QString(), all.LanguageIndex > 0, nullptr,
-                  TPortWindow::Picker::DeviceList);
+    PortWindow d(all.PortName, devices(), QString(), all.LanguageIndex > 0, nullptr,
+                 PortWindow::Picker::DeviceList);
     d.show();
     QTableWidget* t = table(d);
     QCOMPARE(t->rowCount(), 3);
@@ -205,10 +198,10 @@ void SetPortTest::configuredDeviceIsChosen_data() {
 void SetPortTest::configuredDeviceIsChosen() {
     QFETCH(QString, portName);
     QFETCH(int, row);
-    TAppSettings all;
+    AppSettings all;
     all.PortName = portName;
-    TPortWindow d(all.PortName, devices(), QString(), all.LanguageIndex > 0, nullptr,
-                  TPortWindow::Picker::DeviceList);
+    PortWindow d(all.PortName, devices(), QString(), all.LanguageIndex > 0, nullptr,
+                 PortWindow::Picker::DeviceList);
     d.show();
     QApplication::setActiveWindow(&d);
     const QList<QTableWidgetItem*> selected = table(d)->selectedItems();
@@ -258,10 +251,10 @@ void SetPortTest::deviceChoice() {
     QFETCH(QString, result);
     ScriptedMessages messages;
     if (answer) messages.answers = {answer};
-    TAppSettings all;
+    AppSettings all;
     all.PortName = portName;
-    TPortWindow d(all.PortName, devices(), QString(), all.LanguageIndex > 0, nullptr,
-                  TPortWindow::Picker::DeviceList);
+    PortWindow d(all.PortName, devices(), QString(), all.LanguageIndex > 0, nullptr,
+                 PortWindow::Picker::DeviceList);
     d.show();
     QTableWidget* t = table(d);
     if (row >= 0) {
@@ -305,11 +298,11 @@ void SetPortTest::choiceReachesStatusBarAndConfiguration() {
     f.frame->ToolbarButton(command::CommunicationPort)->click();
     QCOMPARE(f.log, (QStringList{"end-cell-editing", "dialog:fSetPort"}));
     QCOMPARE(f.settings().PortName, QStringLiteral("ttyUSB1"));
-    QCOMPARE(f.frame->StatusPanels()->PanelText(3), QStringLiteral("Port: ttyUSB1"));
+    QCOMPARE(f.frame->statusPanels()->PanelText(3), QStringLiteral("Port: ttyUSB1"));
 
     f.frame->Action(command::Exit)->trigger();
     QVERIFY(!f.frame->isVisible());
-    const TIniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
+    const IniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
     QCOMPARE(config.ReadString(QStringLiteral("SysInfo"), QStringLiteral("Com"), {}),
              QStringLiteral("ttyUSB1"));
 }

@@ -1,8 +1,8 @@
 #include "shellfixture.h"
 
-#include "app/commandnames.h"
 #include "app/editorcatalog.h"
 #include "app/editorkind.h"
+#include "i18n/languagekeys.h"
 #include "model/addresses.h"
 
 #include <QtTest>
@@ -56,38 +56,38 @@ private Q_SLOTS:
 
 void SettingsCommandsTest::commandsOpenTheSettingsWindows_data() {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<TEditorKind>("kind");
+    QTest::addColumn<EditorKind>("kind");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("key") << QString(command::KeyFunction) << TEditorKind::KeyFunction << "fKeyFun"
+    QTest::newRow("key") << QString(command::KeyFunction) << EditorKind::KeyFunction << "fKeyFun"
                          << "Key Function";
-    QTest::newRow("vox") << QString(command::VoxFunction) << TEditorKind::VoxFunction << "fVoxFun"
+    QTest::newRow("vox") << QString(command::VoxFunction) << EditorKind::VoxFunction << "fVoxFun"
                          << "Vox Function";
-    QTest::newRow("options") << QString(command::OptionalFunction) << TEditorKind::OptionalFunction
+    QTest::newRow("options") << QString(command::OptionalFunction) << EditorKind::OptionalFunction
                              << "fOptFun"
                              << "Optional Function";
     QTest::newRow("radio info") << QString(command::RadioInformation)
-                                << TEditorKind::RadioInformation << "fInfoMsg"
+                                << EditorKind::RadioInformation << "fInfoMsg"
                                 << "Radio Information";
-    QTest::newRow("password") << QString(command::PassWord) << TEditorKind::PassWord << "fPassWord"
+    QTest::newRow("password") << QString(command::PassWord) << EditorKind::PassWord << "fPassWord"
                               << "PassWord";
-    QTest::newRow("dtmf") << QString(command::Dtmf) << TEditorKind::Dtmf << "fDtmf"
+    QTest::newRow("dtmf") << QString(command::Dtmf) << EditorKind::Dtmf << "fDtmf"
                           << "DTMF";
-    QTest::newRow("scan") << QString(command::ScanInformation) << TEditorKind::ScanInformation
+    QTest::newRow("scan") << QString(command::ScanInformation) << EditorKind::ScanInformation
                           << "fScanFun"
                           << "Scan Information";
 }
 
 void SettingsCommandsTest::commandsOpenTheSettingsWindows() {
     QFETCH(QString, command);
-    QFETCH(TEditorKind, kind);
+    QFETCH(EditorKind, kind);
     QFETCH(QString, window);
     QFETCH(QString, caption);
     ShellFixture f;
     RegisterEditorWindows(f.frame->Editors());
     // the Edit menu's item, as the user chooses it
     f.run(command);
-    TEditorWindow* opened = f.frame->Editors().Find(kind);
+    EditorWindow* opened = f.frame->Editors().Find(kind);
     QVERIFY(opened);
     QCOMPARE(opened->objectName(), window);
     QCOMPARE(opened->windowTitle(), caption);
@@ -146,7 +146,7 @@ void SettingsCommandsTest::modelCommand() {
     QFETCH(QString, band);
     QFETCH(bool, editKept);
     ShellFixture f;
-    if (edited) f.frame->Document().Write(addr::SquelchLevel, QByteArray(1, char(2)), "Squelch");
+    if (edited) f.frame->document().Write(addr::SquelchLevel, QByteArray(1, char(2)), "Squelch");
     const quint8 squelch = f.document().image()[addr::SquelchLevel];
     f.messages.answers.assign(answers.begin(), answers.end());
     f.desktop.runDialog =
@@ -156,11 +156,10 @@ void SettingsCommandsTest::modelCommand() {
     QCOMPARE(f.messages.texts, questions);
     QCOMPARE(f.model().bandText, band);
     const bool applied = band != QLatin1String("400 - 520MHz");
-    QCOMPARE(f.model().name,
-             applied ? QStringLiteral("K-904(VHF)") : QStringLiteral("K-904(UHF)"));
+    QCOMPARE(f.model().name, applied ? QStringLiteral("K-904(VHF)") : QStringLiteral("K-904(UHF)"));
     QCOMPARE(f.document().image()[addr::BandCode], applied ? quint8(0xF1) : quint8(0xF3));
     QCOMPARE(f.document().image()[addr::SquelchLevel] == squelch, editKept || !edited);
-    QCOMPARE(f.frame->Document().IsModified(), editKept && edited);
+    QCOMPARE(f.frame->document().IsModified(), editKept && edited);
 }
 
 void SettingsCommandsTest::embeddedMessageKeepsNothing() {
@@ -177,13 +176,15 @@ void SettingsCommandsTest::embeddedMessageKeepsNothing() {
         d.accept();
         return int(QDialog::Accepted);
     };
-    const QByteArray image(reinterpret_cast<const char*>(f.document().image().data()), addr::ImageSize);
+    const QByteArray image(reinterpret_cast<const char*>(f.document().image().data()),
+                           addr::ImageSize);
     f.frame->Action(command::EmbeddedMessage)->trigger();
     QVERIFY(f.log.contains(QStringLiteral("dialog:fEmbeddedMessage")));
     QCOMPARE(typed, QStringLiteral("Hi there 42|32"));
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(f.document().image().data()), addr::ImageSize),
-             image);
-    QVERIFY(!f.frame->Document().IsModified());
+    QCOMPARE(
+        QByteArray(reinterpret_cast<const char*>(f.document().image().data()), addr::ImageSize),
+        image);
+    QVERIFY(!f.frame->document().IsModified());
 }
 
 QTEST_MAIN(SettingsCommandsTest)

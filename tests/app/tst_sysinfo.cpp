@@ -93,8 +93,8 @@ void SysInfoTest::load() {
     QFETCH(QString, help);
     QFETCH(int, picture);
     if (!file.isEmpty()) QVERIFY(writeAll(programFile(), file));
-    TAppSettings all;
-    TSysInfo(programDir(), user->path()).Load(all);
+    AppSettings all;
+    SysInfo(programDir(), user->path()).Load(all);
     QCOMPARE(all.PortName, port);
     QCOMPARE(all.LanguageIndex, index);
     QCOMPARE(all.LanguageName, language);
@@ -105,11 +105,11 @@ void SysInfoTest::load() {
 void SysInfoTest::saveWritesThreeKeysAndKeepsTheRest() {
     QVERIFY(writeAll(programFile(), "; shipped\r\n[SysInfo]\r\nCom=Com1\r\nHelp=K904\r\n"
                                     "Language=English|Chinese\r\n"));
-    TAppSettings all;
+    AppSettings all;
     all.PortName = QStringLiteral("COM3");
     all.LanguageIndex = 1;
     all.PictureNumber = 1;
-    QVERIFY(TSysInfo(programDir(), user->path()).Save(all));
+    QVERIFY(SysInfo(programDir(), user->path()).Save(all));
     QFile f(programFile());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("; shipped\r\n[SysInfo]\r\nCom=COM3\r\nHelp=K904\r\n"
@@ -120,12 +120,12 @@ void SysInfoTest::saveWritesThreeKeysAndKeepsTheRest() {
 
 void SysInfoTest::picIdThatIsNotANumber() {
     QVERIFY(writeAll(programFile(), "[SysInfo]\nPicID=abc\n"));
-    const TSysInfo sysInfo(programDir(), user->path());
-    TAppSettings all;
+    const SysInfo sysInfo(programDir(), user->path());
+    AppSettings all;
     sysInfo.Load(all);
     QCOMPARE(all.PictureNumber, 1);
     QVERIFY(sysInfo.Save(all));
-    QCOMPARE(TIniFile(programFile()).ReadString(kSection, QStringLiteral("PicID"), {}),
+    QCOMPARE(IniFile(programFile()).ReadString(kSection, QStringLiteral("PicID"), {}),
              QStringLiteral("0"));
 }
 
@@ -157,7 +157,7 @@ void SysInfoTest::languageLists() {
     QFETCH(QStringList, languages);
     if (!file.isEmpty()) QVERIFY(writeAll(programFile(), file));
     QStringList names, files;
-    TSysInfo(programDir(), user->path()).LanguageLists(current, names, files);
+    SysInfo(programDir(), user->path()).LanguageLists(current, names, files);
     QCOMPARE(names, displayNames);
     QCOMPARE(files, languages);
 }
@@ -166,15 +166,15 @@ void SysInfoTest::unwritableProgramDirectoryUsesTheUserCopy() {
     // a program directory that cannot take a file, even for a user allowed everything
     const QString gone = program->path() + QStringLiteral("/gone/");
     const QString userDir = user->path() + QStringLiteral("/K-904");
-    const TSysInfo sysInfo(gone, userDir);
-    TAppSettings all;
+    const SysInfo sysInfo(gone, userDir);
+    AppSettings all;
     sysInfo.Load(all);
     all.PortName = QStringLiteral("COM4");
     QVERIFY(sysInfo.Save(all));
     QVERIFY(!QFileInfo::exists(gone + QStringLiteral("SysInfo.Ini")));
-    QCOMPARE(TIniFile(sysInfo.UserFile()).ReadString(kSection, QStringLiteral("Com"), {}),
+    QCOMPARE(IniFile(sysInfo.UserFile()).ReadString(kSection, QStringLiteral("Com"), {}),
              QStringLiteral("COM4"));
-    TAppSettings again;
+    AppSettings again;
     sysInfo.Load(again);
     QCOMPARE(again.PortName, QStringLiteral("COM4"));
 }
@@ -182,9 +182,9 @@ void SysInfoTest::unwritableProgramDirectoryUsesTheUserCopy() {
 void SysInfoTest::userCopyIsReadFirst() {
     QVERIFY(writeAll(programFile(), "[SysInfo]\nCom=COM1\nDefaultLanguage=0\n"
                                     "Language=English|Chinese\n"));
-    const TSysInfo sysInfo(programDir(), user->path());
+    const SysInfo sysInfo(programDir(), user->path());
     QVERIFY(writeAll(sysInfo.UserFile(), "[SysInfo]\nCom=COM2\nDefaultLanguage=1\n"));
-    TAppSettings all;
+    AppSettings all;
     sysInfo.Load(all);
     QCOMPARE(all.PortName, QStringLiteral("COM2"));
     // keys the copy lacks come from the program's file
@@ -192,9 +192,9 @@ void SysInfoTest::userCopyIsReadFirst() {
     // and once there is a copy it is the one written
     all.PortName = QStringLiteral("COM5");
     QVERIFY(sysInfo.Save(all));
-    QCOMPARE(TIniFile(sysInfo.UserFile()).ReadString(kSection, QStringLiteral("Com"), {}),
+    QCOMPARE(IniFile(sysInfo.UserFile()).ReadString(kSection, QStringLiteral("Com"), {}),
              QStringLiteral("COM5"));
-    QCOMPARE(TIniFile(programFile()).ReadString(kSection, QStringLiteral("Com"), {}),
+    QCOMPARE(IniFile(programFile()).ReadString(kSection, QStringLiteral("Com"), {}),
              QStringLiteral("COM1"));
 }
 
@@ -230,7 +230,7 @@ void SysInfoTest::startPort() {
     QFETCH(QStringList, there);
     QFETCH(QString, port);
     QFETCH(int, selected);
-    const TPortChoice choice =
+    const PortChoice choice =
         ChoosePort(configured, present, [&](const QString& name) { return there.contains(name); });
     QCOMPARE(choice.portName, port);
     QCOMPARE(choice.selected, selected);
@@ -258,7 +258,7 @@ void SysInfoTest::helpFile() {
     QFETCH(QString, opened);
     for (const QString& name : files)
         QVERIFY(writeAll(programDir() + name, "<html></html>"));
-    TAppSettings all;
+    AppSettings all;
     all.ProgramDir = programDir();
     all.HelpPrefix = QStringLiteral("K904");
     all.LanguageName = language;
@@ -287,7 +287,7 @@ void SysInfoTest::programFiles() {
         QVERIFY(QDir(program->path()).mkpath(QFileInfo(file).path()));
         QVERIFY(writeAll(program->filePath(file), "[Language]\n"));
     }
-    const TProgramFiles found = LocateProgramFiles(program->filePath(QStringLiteral("bin")));
+    const ProgramFiles found = LocateProgramFiles(program->filePath(QStringLiteral("bin")));
     QCOMPARE(found.dir, program->path() + u'/' + dir);
     QCOMPARE(found.installed, installed);
 }

@@ -1,8 +1,8 @@
 #include "shellfixture.h"
 
-#include "app/commandnames.h"
 #include "app/editorcatalog.h"
 #include "app/editorkind.h"
+#include "i18n/languagekeys.h"
 #include "model/addresses.h"
 
 #include <QLineEdit>
@@ -33,9 +33,9 @@ private Q_SLOTS:
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("100"));
         const QByteArray fmBefore(
-            reinterpret_cast<const char*>(f.db->Document.image().data()) + addr::FmScanLower, 4);
+            reinterpret_cast<const char*>(f.db->document.image().data()) + addr::FmScanLower, 4);
         f.frame.reset();
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(f.db->Document.image().data()) +
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(f.db->document.image().data()) +
                                 addr::FmScanLower,
                             4),
                  fmBefore);
@@ -54,7 +54,7 @@ private Q_SLOTS:
         QVERIFY(f.frame->close());
         QCOMPARE(f.messages.texts,
                  (QStringList{f.db->Messages.ExitProgram, f.db->Messages.SaveProgram}));
-        QCOMPARE(f.db->Document.image()[addr::FmScanLower], quint8(4000 & 0xFF));
+        QCOMPARE(f.db->document.image()[addr::FmScanLower], quint8(4000 & 0xFF));
     }
 };
 

@@ -25,13 +25,13 @@ QByteArray hexBytes(const char* text) {
 
 // A VHF 134-174 data file whose channels show each form a record can take.
 QByteArray channelFormsFile() {
-    TRadioData data;
-    data.model = TCatalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), 0xF0);
+    RadioData data;
+    data.model = Catalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), 0xF0);
     const QDateTime at(QDate(2025, 1, 2), QTime(3, 4, 5));
     BuildNewImage(data, at);
     const auto put = [&](int n, const char* record) {
         const QByteArray b = hexBytes(record);
-        std::copy(b.begin(), b.end(), data.image.begin() + addr::channel(n));
+        std::copy(b.begin(), b.end(), data.image.begin() + addr::ChannelRecord(n));
     };
     put(1, "25 06 60 44 25 06 60 44 70 06 23 80 E7 FF FF FF"); // the worked record
     put(2, "00 00 50 14 FF FF FF FF 54 C7 FF FF FF FF FF FF"); // no TX, D754I, all flags FF
@@ -99,9 +99,9 @@ void CliTest::newMatchesDefaults() {
     const QByteArray file = readAll(path);
     QCOMPARE(file.size(), datafile::FileSize);
 
-    TRadioData data;
+    RadioData data;
     data.model =
-        TCatalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), quint8(bandCode));
+        Catalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), quint8(bandCode));
     const QDateTime now = QDateTime::currentDateTime();
     BuildNewImage(data, now);
     QByteArray expected =
@@ -337,21 +337,23 @@ void CliTest::setStoresByTheWindowsRules_data() {
     QTest::addColumn<QString>("note");
     // a new UHF 400-520 image
     QTest::newRow("new channel gets the new-row defaults")
-        << QStringList{"ch3.rx=446"} << addr::channel(3)
+        << QStringList{"ch3.rx=446"} << addr::ChannelRecord(3)
         << hexBytes("00 00 60 44 00 00 60 44 FF FF FF FF F7 FF FF FF") << "";
     QTest::newRow("off-raster RX snapped down with a note")
-        << QStringList{"ch1.rx=446.007"} << addr::channel(1) << hexBytes("25 06 60 44")
+        << QStringList{"ch1.rx=446.007"} << addr::ChannelRecord(1) << hexBytes("25 06 60 44")
         << "446.00625";
     QTest::newRow("tones and flags of a channel")
         << QStringList{"ch2.rx=446.00625", "ch2.rxTone=67",        "ch2.txTone=D023n",
                        "ch2.power=Low",    "ch2.bandwidth=Narrow", "ch2.scanAdd=true",
                        "ch2.busyLock=Yes", "ch2.pttId=On",         "ch2.epilogue=OFF"}
-        << addr::channel(2) << hexBytes("25 06 60 44 25 06 60 44 70 06 23 80 68 FF FF FF") << "";
+        << addr::ChannelRecord(2) << hexBytes("25 06 60 44 25 06 60 44 70 06 23 80 68 FF FF FF")
+        << "";
     QTest::newRow("no TX frequency drops the TX tone")
-        << QStringList{"ch4.rx=450", "ch4.txTone=D754I", "ch4.tx="} << addr::channel(4)
+        << QStringList{"ch4.rx=450", "ch4.txTone=D754I", "ch4.tx="} << addr::ChannelRecord(4)
         << hexBytes("00 00 00 45 FF FF FF FF FF FF FF FF") << "";
     QTest::newRow("empty RX removes the channel")
-        << QStringList{"ch5.rx=450", "ch5.rx="} << addr::channel(5) << QByteArray(16, '\xFF') << "";
+        << QStringList{"ch5.rx=450", "ch5.rx="} << addr::ChannelRecord(5) << QByteArray(16, '\xFF')
+        << "";
     QTest::newRow("voice Off after China keeps the language bit")
         << QStringList{"voice=English", "voice=China", "voice=Off"} << addr::OptionFlags
         << hexBytes("EF") << "";
@@ -431,7 +433,7 @@ void CliTest::setRefusalsLeaveTheFile() {
 void CliTest::readThenWriteThroughVirtualRadio() {
     const Image radioImage = RadioImage(0xF1);
     // the one run of the tool with the waits real radios need, end to end
-    TSimRadio source(radioImage, {});
+    SimRadio source(radioImage, {});
     QVERIFY(!source.Path().isEmpty());
     const QString path = dir.filePath(QStringLiteral("read.dat"));
     const Run read = cli({"read", "--port", source.Path(), "-o", path}, LinkWaits::Real);
@@ -444,15 +446,15 @@ void CliTest::readThenWriteThroughVirtualRadio() {
     const QByteArray file = readAll(path);
     QCOMPARE(file.size(), datafile::FileSize);
     QCOMPARE(file.left(8).toHex(' '), QByteArray("50 54 34 37 43 20 02 60"));
-    TLinkTestData expected;
+    LinkTestData expected;
     PrepareCore(expected);
     expected.image = radioImage;
-    expected.model = TCatalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), 0xF1);
+    expected.model = Catalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), 0xF1);
     NormaliseImage(expected);
     QCOMPARE(file.mid(datafile::HeaderSize, addr::ImageSize).toHex(' '),
              Bytes(expected.image).toHex(' '));
 
-    TSimRadio target(RadioImage(0xF3), {});
+    SimRadio target(RadioImage(0xF3), {});
     const Run write = cli({"write", "--port", target.Path(), path}, LinkWaits::Real);
     QCOMPARE(write.exitCode, 0);
     QCOMPARE(write.out, QByteArray("Writing Completed.\n"));
@@ -485,7 +487,7 @@ void CliTest::readFailures_data() {
 void CliTest::readFailures() {
     QFETCH(QStringList, faults);
     QFETCH(QString, message);
-    TSimRadio sim(RadioImage(0xF3), faults, FastRadioQuietMs);
+    SimRadio sim(RadioImage(0xF3), faults, FastRadioQuietMs);
     const QString port = faults.isEmpty() ? QStringLiteral("/dev/k904-no-such-port") : sim.Path();
     const QString path =
         dir.filePath(QStringLiteral("read-fail-%1.dat").arg(QTest::currentDataTag()));
@@ -516,7 +518,7 @@ void CliTest::writeFailures() {
     const QString path = dir.filePath(QStringLiteral("write-source.dat"));
     QVERIFY(cli({"new", "-o", path}).exitCode == 0);
     const QByteArray before = readAll(path);
-    TSimRadio sim(RadioImage(0xF3), faults, FastRadioQuietMs);
+    SimRadio sim(RadioImage(0xF3), faults, FastRadioQuietMs);
     const QString port = faults.isEmpty() ? QStringLiteral("/dev/k904-no-such-port") : sim.Path();
     const Run run = cli({"write", "--port", port, path});
     QCOMPARE(run.exitCode, 1);

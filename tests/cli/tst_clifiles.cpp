@@ -75,8 +75,8 @@ QString state(const QString& path) {
 }
 
 QByteArray goodDataFile(int rxChannel) {
-    TRadioData data;
-    data.model = TCatalogue::BuiltIn().FirstModel();
+    RadioData data;
+    data.model = Catalogue::BuiltIn().FirstModel();
     const QDateTime at(QDate(2025, 3, 4), QTime(5, 6));
     BuildNewImage(data, at);
     ApplyEdit(data.image, StartChannel(data.image, rxChannel, 44600625).edit());
@@ -286,9 +286,9 @@ void CliFilesTest::badInputs() {
     QFETCH(int, exitCode);
     QFETCH(QString, message);
 
-    std::unique_ptr<TSimRadio> radio;
+    std::unique_ptr<SimRadio> radio;
     if (args.contains(QStringLiteral("{PORT}"))) {
-        radio = std::make_unique<TSimRadio>(RadioImage(0xF3), QStringList(), FastRadioQuietMs);
+        radio = std::make_unique<SimRadio>(RadioImage(0xF3), QStringList(), FastRadioQuietMs);
         QVERIFY(!radio->Path().isEmpty());
         places.insert(QStringLiteral("{PORT}"), radio->Path());
     }

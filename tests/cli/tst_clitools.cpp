@@ -24,8 +24,8 @@ QJsonObject json(const QByteArray& out) {
 // program repairs when it takes an image (a squelch level out of range, a serial number
 // with characters it does not show).
 Image unrepairedImage(quint8 bandCode) {
-    TRadioData data;
-    data.model = TCatalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), bandCode);
+    RadioData data;
+    data.model = Catalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), bandCode);
     BuildNewImage(data, QDateTime(QDate(2023, 2, 3), QTime(4, 5, 6)));
     Image image = data.image;
     image[addr::SquelchLevel] = 0x0A;
@@ -236,7 +236,7 @@ void CliToolsTest::importFailures() {
 #ifdef Q_OS_UNIX
 void CliToolsTest::readKeepsTheRadioBytes() {
     const Image radio = unrepairedImage(0xF1);
-    TSimRadio sim(radio, {}, FastRadioQuietMs);
+    SimRadio sim(radio, {}, FastRadioQuietMs);
     QVERIFY(!sim.Path().isEmpty());
     const Run read = cli({"read", "--port", sim.Path(), "-o", file("read.dat")});
     QCOMPARE(read.exitCode, 0);
@@ -258,7 +258,7 @@ void CliToolsTest::readKeepsTheRadioBytes() {
 }
 
 void CliToolsTest::checkRefusesARadioOfAnotherBand() {
-    TSimRadio vhf(unrepairedImage(0xF0), {}, FastRadioQuietMs);
+    SimRadio vhf(unrepairedImage(0xF0), {}, FastRadioQuietMs);
     const int backupsBefore = int(QDir(CliBackupFolder()).entryList(QDir::Files).size());
     const Run refused = cli({"write", "--port", vhf.Path(), "--check", file("a.dat")});
     QCOMPARE(refused.exitCode, 1);
@@ -276,14 +276,14 @@ void CliToolsTest::checkRefusesARadioOfAnotherBand() {
     QVERIFY(forced.out.endsWith("Writing Completed.\n"));
     QTRY_COMPARE(vhf.Dumped().mid(addr::BandCode, 1), QByteArray(1, char(0xF3)));
 
-    TSimRadio uhf(unrepairedImage(0xF3), {}, FastRadioQuietMs);
+    SimRadio uhf(unrepairedImage(0xF3), {}, FastRadioQuietMs);
     const Run same = cli({"write", "--port", uhf.Path(), "--check", file("a.dat")});
     QCOMPARE(same.exitCode, 0);
     QVERIFY(!same.err.contains(u"The radio is a"));
 }
 
 void CliToolsTest::verifyCatchesAWrongByte() {
-    TSimRadio faulty(unrepairedImage(0xF3), {"--fault", "wrong-byte=0x135"}, FastRadioQuietMs);
+    SimRadio faulty(unrepairedImage(0xF3), {"--fault", "wrong-byte=0x135"}, FastRadioQuietMs);
     const Run run = cli({"write", "--port", faulty.Path(), "--verify", file("a.dat")});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(QStringLiteral("The radio does not hold what was written: the first "
@@ -291,7 +291,7 @@ void CliToolsTest::verifyCatchesAWrongByte() {
              qPrintable(run.err));
     QVERIFY(run.err.contains(u"Verifying: 100%"));
 
-    TSimRadio sound(unrepairedImage(0xF3), {}, FastRadioQuietMs);
+    SimRadio sound(unrepairedImage(0xF3), {}, FastRadioQuietMs);
     const Run good = cli({"write", "--port", sound.Path(), "--verify", file("a.dat")});
     QCOMPARE(good.exitCode, 0);
     QCOMPARE(good.out, QByteArray("Writing Completed.\n"));
@@ -318,7 +318,7 @@ void CliToolsTest::linkErrorsSayWhatHappened() {
     QFETCH(QString, verb);
     QFETCH(QStringList, faults);
     QFETCH(QString, line);
-    TSimRadio sim(unrepairedImage(0xF3), faults, FastRadioQuietMs);
+    SimRadio sim(unrepairedImage(0xF3), faults, FastRadioQuietMs);
     const QStringList args = verb == u"read"
                                  ? QStringList{"read", "--port", sim.Path(), "-o", file("x.dat")}
                                  : QStringList{"write", "--port", sim.Path(), file("a.dat")};

@@ -13,11 +13,11 @@
 #include <functional>
 
 // Runs `act` on the tone picker once it is open (it runs modally, so only a timer gets in).
-inline void WhenPickerOpens(std::function<void(TTonePicker*)> act) {
+inline void WhenPickerOpens(std::function<void(TonePicker*)> act) {
     auto* timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* picker = qobject_cast<TTonePicker*>(QApplication::activeModalWidget());
+        auto* picker = qobject_cast<TonePicker*>(QApplication::activeModalWidget());
         if (!picker) return;
         timer->stop();
         timer->deleteLater();
@@ -26,7 +26,7 @@ inline void WhenPickerOpens(std::function<void(TTonePicker*)> act) {
     timer->start();
 }
 
-class NotedMessages : public TMessageResponder {
+class NotedMessages : public MessageResponder {
 public:
     NotedMessages() { SetMessageResponder(this); }
     ~NotedMessages() override { SetMessageResponder(nullptr); }

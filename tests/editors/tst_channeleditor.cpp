@@ -24,7 +24,7 @@ class BInfoEditTest : public QObject {
 private:
     std::unique_ptr<TestHost> host;
     std::unique_ptr<NotedMessages> messages;
-    std::unique_ptr<TChannelEditor> window;
+    std::unique_ptr<ChannelEditor> window;
 
     void typeInto(QWidget* field, const QString& text) {
         field->setFocus();
@@ -48,7 +48,7 @@ private Q_SLOTS:
     void init() {
         host = std::make_unique<TestHost>();
         messages = std::make_unique<NotedMessages>();
-        window = std::make_unique<TChannelEditor>(*host);
+        window = std::make_unique<ChannelEditor>(*host);
         window->show();
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -61,7 +61,8 @@ private Q_SLOTS:
 
     void aChannelNotInUseShowsANewChannel() {
         // whatever the last channel showed, and whatever an unused record holds
-        host->poke(addr::channel(2), QByteArray::fromHex("FFFFFFFF0000604470062380 08000000"));
+        host->poke(addr::ChannelRecord(2),
+                   QByteArray::fromHex("FFFFFFFF0000604470062380 08000000"));
         window->FlagList(FieldPower)->setCurrentIndex(0);
         window->FlagList(FieldEpilogue)->setCurrentIndex(0);
         showChannel(2);
@@ -81,7 +82,8 @@ private Q_SLOTS:
 
     void typingRxStartsAChannelAsTheTableDoes() {
         // the record holds busy lock and PTT ID on, Epilogue OFF, Narrow, tones
-        host->poke(addr::channel(3), QByteArray::fromHex("FFFFFFFF0000604470062380 08000000"));
+        host->poke(addr::ChannelRecord(3),
+                   QByteArray::fromHex("FFFFFFFF0000604470062380 08000000"));
         showChannel(3);
         typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
         QCOMPARE(window->RxFrequencyEdit()->text(), QStringLiteral("446.00000"));
@@ -92,7 +94,7 @@ private Q_SLOTS:
         QCOMPARE(window->FlagList(FieldPower)->currentText(), QStringLiteral("High"));
         QCOMPARE(window->FlagList(FieldEpilogue)->currentText(), QStringLiteral("ON"));
         QVERIFY(!window->FlagCheck(FieldBusyLock)->isChecked());
-        QCOMPARE(host->document.UndoText(), QStringLiteral("RX Frequency, channel 3"));
+        QCOMPARE(host->document().UndoText(), QStringLiteral("RX Frequency, channel 3"));
     }
 
     void rxFrequencyIsCheckedAgainstTheBand_data() {
@@ -121,7 +123,7 @@ private Q_SLOTS:
         typeInto(window->RxFrequencyEdit(), typed);
         QCOMPARE(window->RxFrequencyEdit()->text(), shown);
         QCOMPARE(messages->texts, texts);
-        QCOMPARE(ChannelInUse(host->document.image(), 4), !shown.isEmpty());
+        QCOMPARE(ChannelInUse(host->document().image(), 4), !shown.isEmpty());
         // a snapped frequency says so where it does not stop the user
         const QStringList notes =
             typed == u"446.007"
@@ -183,11 +185,11 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(int, channel);
         showChannel(5);
-        window->ChannelSpin()->setFocus();
-        window->ChannelSpin()->selectAll();
-        QTest::keyClicks(window->ChannelSpin(), typed);
-        QTest::keyClick(window->ChannelSpin(), Qt::Key_Return);
-        QCOMPARE(window->ChannelSpin()->value(), channel);
+        window->channelSpin()->setFocus();
+        window->channelSpin()->selectAll();
+        QTest::keyClicks(window->channelSpin(), typed);
+        QTest::keyClick(window->channelSpin(), Qt::Key_Return);
+        QCOMPARE(window->channelSpin()->value(), channel);
         QCOMPARE(host->selection.Current(), channel);
     }
 
@@ -196,18 +198,18 @@ private Q_SLOTS:
         typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
         QTest::mouseClick(window->FlagCheck(FieldScanAdd), Qt::LeftButton);
         QCOMPARE(quint8(host->record(8)[chrec::Flags]) & (1 << 4), 0);
-        QCOMPARE(host->document.UndoText(), QStringLiteral("Scan Add, channel 8"));
+        QCOMPARE(host->document().UndoText(), QStringLiteral("Scan Add, channel 8"));
         window->FlagList(FieldNarrow)->setFocus();
         QTest::keyClick(window->FlagList(FieldNarrow), Qt::Key_Down);
         QVERIFY(quint8(host->record(8)[chrec::Flags]) & (1 << 3));
-        host->document.Undo();
+        host->document().Undo();
         QCOMPARE(window->FlagList(FieldNarrow)->currentText(), QStringLiteral("Wide"));
     }
 
     void pickingD023NStoresItsBytes() {
         showChannel(9);
         typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
-        WhenPickerOpens([](TTonePicker* picker) {
+        WhenPickerOpens([](TonePicker* picker) {
             picker->Button(1)->click();
             picker->Table(1)->setCurrentCell(0, 1);
             QTest::keyClick(picker->Table(1), Qt::Key_Return);
@@ -218,7 +220,7 @@ private Q_SLOTS:
     }
 
     void theTableAndThisWindowFollowEachOther() {
-        TChannelTableWindow table(*host);
+        ChannelTableWindow table(*host);
         table.show();
         showChannel(10);
         // a change here shows in the table row at once
@@ -230,7 +232,7 @@ private Q_SLOTS:
         QCOMPARE(window->RxToneBox()->currentText(), QStringLiteral("D023I"));
         // selecting another row shows that channel here
         table.Grid()->setCurrentIndex(table.Model()->index(3, chcol::RxFreq));
-        QCOMPARE(window->ChannelSpin()->value(), 4);
+        QCOMPARE(window->channelSpin()->value(), 4);
     }
 };
 

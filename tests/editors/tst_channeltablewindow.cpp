@@ -25,9 +25,9 @@ class ChInfoTest : public QObject {
 private:
     std::unique_ptr<TestHost> host;
     std::unique_ptr<NotedMessages> messages;
-    std::unique_ptr<TChannelTableWindow> window;
+    std::unique_ptr<ChannelTableWindow> window;
 
-    TChannelGrid* grid() { return window->Grid(); }
+    ChannelGrid* grid() { return window->Grid(); }
     QModelIndex cell(int channel, int column) {
         return window->Model()->index(channel - 1, column);
     }
@@ -66,7 +66,7 @@ private Q_SLOTS:
     void init() {
         host = std::make_unique<TestHost>();
         messages = std::make_unique<NotedMessages>();
-        window = std::make_unique<TChannelTableWindow>(*host);
+        window = std::make_unique<ChannelTableWindow>(*host);
         window->show();
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -95,7 +95,7 @@ private Q_SLOTS:
 
     void typingInAnEmptyRowStartsAChannel() {
         // what an unused record held before does not matter: busy lock, PTT ID on here
-        host->poke(addr::channel(1) + chrec::Flags, QByteArray(1, char(0x01)));
+        host->poke(addr::ChannelRecord(1) + chrec::Flags, QByteArray(1, char(0x01)));
         enter(1, chcol::RxFreq, QStringLiteral("446"));
         QCOMPARE(row(1), (QStringList{"446.00000", "446.00000", "None", "None", "High", "Wide",
                                       "No", "No", "Off", "ON"}));
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(quint8(record[chrec::Flags]), 0xF7);
         // Enter goes down to the next row, ready for the next channel
         QCOMPARE(grid()->currentIndex(), cell(2, chcol::RxFreq));
-        QCOMPARE(host->document.UndoText(), QStringLiteral("RX Frequency, channel 1"));
+        QCOMPARE(host->document().UndoText(), QStringLiteral("RX Frequency, channel 1"));
         QVERIFY(messages->texts.isEmpty());
     }
 
@@ -149,11 +149,11 @@ private Q_SLOTS:
         // the message comes once the cell is closed
         QTRY_COMPARE(messages->texts,
                      message.isEmpty() ? QStringList() : QStringList{"Caution:" + message});
-        TChannel decoded;
-        const bool inUse =
-            DecodeChannel(std::span(host->document.image()).subspan(addr::channel(2), 16), decoded);
+        Channel decoded;
+        const bool inUse = DecodeChannel(
+            std::span(host->document().image()).subspan(addr::ChannelRecord(2), 16), decoded);
         QCOMPARE(FrequencyText(decoded.RxFreq), shown);
-        QCOMPARE(host->document.CanUndo(), inUse);
+        QCOMPARE(host->document().CanUndo(), inUse);
         const QStringList notes =
             typed == u"446.007"
                 ? QStringList{"446.007 MHz is off the 5 / 6.25 kHz raster; 446.00625 MHz stored."}
@@ -225,7 +225,7 @@ private Q_SLOTS:
         QTRY_COMPARE(text(5, column), shown);
         QCOMPARE(bool(quint8(host->record(5)[chrec::Flags]) & (1 << bit)), set);
         QVERIFY(!grid()->IsEditing());
-        QCOMPARE(host->document.UndoText(),
+        QCOMPARE(host->document().UndoText(),
                  window->Model()->Texts().titles[column] + QStringLiteral(", channel 5"));
     }
 
@@ -274,7 +274,7 @@ private Q_SLOTS:
     }
 
     void selectingARowMakesItsChannelCurrent() {
-        QSignalSpy changed(&host->selection, &TChannelSelection::currentChanged);
+        QSignalSpy changed(&host->selection, &ChannelSelection::currentChanged);
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
                           grid()->visualRect(cell(5, chcol::Power)).center());
         QCOMPARE(host->selection.Current(), 5);
@@ -288,25 +288,25 @@ private Q_SLOTS:
         host->selection.Select(9);
         QCOMPARE(grid()->currentIndex(), cell(9, chcol::Power));
         // a new image fills the table again; the row stays with the channel
-        host->document.NewImage(QDateTime(QDate(2024, 5, 2), QTime(8, 0, 0)));
+        host->document().NewImage(QDateTime(QDate(2024, 5, 2), QTime(8, 0, 0)));
         QCOMPARE(grid()->currentIndex().row(), cell(9, chcol::RxFreq).row());
     }
 
     void undoAndRedoShowInTheRow() {
         enter(9, chcol::RxFreq, QStringLiteral("446"));
         enter(9, chcol::RxFreq, QStringLiteral("450"));
-        host->document.Undo();
+        host->document().Undo();
         QCOMPARE(text(9, chcol::RxFreq), QStringLiteral("446.00000"));
-        host->document.Undo();
+        host->document().Undo();
         QCOMPARE(text(9, chcol::RxFreq), QString());
         QCOMPARE(host->record(9), QByteArray(16, char(0xFF)));
-        host->document.Redo();
+        host->document().Redo();
         QCOMPARE(text(9, chcol::TxFreq), QStringLiteral("446.00000"));
     }
 
     void doubleClickOnAToneCellOpensThePicker() {
         enter(10, chcol::RxFreq, QStringLiteral("446"));
-        WhenPickerOpens([](TTonePicker* picker) {
+        WhenPickerOpens([](TonePicker* picker) {
             picker->Button(1)->click();
             QTableWidget* table = picker->Table(1);
             table->setCurrentCell(0, 1);
@@ -329,7 +329,7 @@ private Q_SLOTS:
     void chineseTitlesFitTheirColumns() {
         host->languageFile = QStringLiteral(K904_RESOURCES "/Chinese.Ini");
         host->translating = true;
-        window = std::make_unique<TChannelTableWindow>(*host);
+        window = std::make_unique<ChannelTableWindow>(*host);
         window->show();
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));

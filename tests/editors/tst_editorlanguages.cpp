@@ -10,6 +10,7 @@
 #include "editors/passwordwindow.h"
 #include "editors/radioinfowindow.h"
 #include "editors/scanwindow.h"
+#include "editors/tonepicker.h"
 #include "editors/voxwindow.h"
 #include "i18n/inifile.h"
 #include "i18nui/translate.h"
@@ -24,27 +25,30 @@ QString shipped(const char* name) {
     return QStringLiteral(K904_RESOURCES "/") + QLatin1String(name);
 }
 
-// Every key the channel and settings windows and the model and embedded message dialogs
-// read.
+// Every key the channel and settings windows, the tone picker and the model and embedded
+// message dialogs read.
 QMap<QString, QString> windowKeys() {
     TestHost host;
     KeyCollector collector;
-    TKeyFunctionWindow keys(host);
-    TOptionalFunctionWindow options(host);
-    TVoxWindow vox(host);
-    TScanWindow scan(host);
-    TDtmfWindow dtmf(host);
-    TRadioInfoWindow info(host);
-    TPasswordWindow password(host);
-    TEmbeddedMessageDialog message({});
-    TModelChoiceDialog model(host.document.Model(), {});
-    TChannelTableWindow channels(host);
-    TChannelEditor channel(host);
-    for (TSettingsWindow* w : std::initializer_list<TSettingsWindow*>{&keys, &options, &vox, &scan,
-                                                                      &dtmf, &info, &password})
+    KeyFunctionWindow keys(host);
+    OptionalFunctionWindow options(host);
+    VoxWindow vox(host);
+    ScanWindow scan(host);
+    DtmfWindow dtmf(host);
+    RadioInfoWindow info(host);
+    PasswordWindow password(host);
+    EmbeddedMessageDialog message({});
+    ModelChoiceDialog model(host.document().Model(), {});
+    ChannelTableWindow channels(host);
+    ChannelEditor channel(host);
+    for (SettingsWindow* w : std::initializer_list<SettingsWindow*>{&keys, &options, &vox, &scan,
+                                                                    &dtmf, &info, &password})
         w->Translate(collector);
-    for (QWidget* w : std::initializer_list<QWidget*>{&message, &model, &channels, &channel})
+    for (QWidget* w : std::initializer_list<QWidget*>{&message, &model, &channel})
         TranslateForm(w, collector, true);
+    channels.Translate(collector);
+    TonePicker picker({}, false);
+    picker.Translate(collector);
     return collector.keys;
 }
 
@@ -66,7 +70,7 @@ void EditorLanguagesTest::everyKeyIsInTheFile_data() {
 
 void EditorLanguagesTest::everyKeyIsInTheFile() {
     QFETCH(QString, file);
-    const TIniFile language(file);
+    const IniFile language(file);
     const QMap<QString, QString> keys = windowKeys();
     QVERIFY(keys.contains(QStringLiteral("fKeyFun/List_Long.5")));
     QVERIFY(keys.contains(QStringLiteral("fVoxFun/cxVox.0")));
@@ -80,7 +84,7 @@ void EditorLanguagesTest::everyKeyIsInTheFile() {
 
 void EditorLanguagesTest::englishFileRepeatsTheDesignTexts() {
     // switching back to English shows what the windows show by design
-    const TIniFile english(shipped("English.Ini"));
+    const IniFile english(shipped("English.Ini"));
     const QMap<QString, QString> keys = windowKeys();
     for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
         const QString section = it.key().section(u'/', 0, 0);

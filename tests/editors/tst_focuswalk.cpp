@@ -1,15 +1,15 @@
 #include "channelfixture.h"
 
-#include "editors/channeleditor.h"
 #include "editors/channelcolumns.h"
+#include "editors/channeleditor.h"
 #include "editors/channelgrid.h"
 #include "editors/channeltablemodel.h"
 #include "editors/channeltablewindow.h"
 #include "editors/dtmfwindow.h"
-#include "editors/radioinfowindow.h"
 #include "editors/keyfunctionwindow.h"
 #include "editors/optionalfunctionwindow.h"
 #include "editors/passwordwindow.h"
+#include "editors/radioinfowindow.h"
 #include "editors/scanwindow.h"
 #include "editors/voxwindow.h"
 #include "model/addresses.h"
@@ -33,11 +33,11 @@ QByteArray hex(const char* text) {
 void craft(TestHost& host) {
     // channel 1: RX 446.00700 (off the raster), TX 399.00000 (below the band), RX tone
     // 2A 87 (shown D72AN, not octal), TX tone 00 00, an unusual mix of flags
-    host.poke(addr::channel(1), hex("00 07 60 44 00 00 90 39 2A 87 00 00 55 00 00 00"));
+    host.poke(addr::ChannelRecord(1), hex("00 07 60 44 00 00 90 39 2A 87 00 00 55 00 00 00"));
     // channel 2: in use without TX frequency
-    host.poke(addr::channel(2), hex("00 50 62 44 FF FF FF FF 85 08 FF FF 3C FF FF FF"));
+    host.poke(addr::ChannelRecord(2), hex("00 50 62 44 FF FF FF FF 85 08 FF FF 3C FF FF FF"));
     // channel 3: not in use, with the flags and tones a radio left behind
-    host.poke(addr::channel(3), hex("FF FF FF FF 00 00 60 44 70 06 23 80 08 00 00 00"));
+    host.poke(addr::ChannelRecord(3), hex("FF FF FF FF 00 00 60 44 70 06 23 80 08 00 00 00"));
     // FM scan lower bound 88.025 MHz (an odd count the window never writes)
     host.poke(addr::FmScanLower, hex("C1 0D"));
     // signalling byte with bits 6-7 set (a store of the DTMF window clears them), mode EOT
@@ -112,8 +112,8 @@ private:
 
     void verifyNothingChanged() {
         QCOMPARE(imageBytes(*host).toHex(' '), before.toHex(' '));
-        QVERIFY2(!host->document.CanUndo(), qPrintable(host->document.UndoText()));
-        QVERIFY(!host->document.IsModified());
+        QVERIFY2(!host->document().CanUndo(), qPrintable(host->document().UndoText()));
+        QVERIFY(!host->document().IsModified());
         QCOMPARE(messages->texts, QStringList());
     }
 
@@ -152,9 +152,9 @@ private Q_SLOTS:
     }
 
     void channelTableCells() {
-        auto window = show<TChannelTableWindow>();
-        TChannelGrid* grid = window->Grid();
-        TChannelTableModel* model = window->Model();
+        auto window = show<ChannelTableWindow>();
+        ChannelGrid* grid = window->Grid();
+        ChannelTableModel* model = window->Model();
         // clicking a cell opens its editor (a fixed list drops down); the next click
         // closes it again
         for (int row = 0; row < model->rowCount(); ++row)
@@ -193,7 +193,7 @@ private Q_SLOTS:
     void channelEditWindow() {
         for (int channel : {1, 2, 3}) {
             host->selection.Select(channel);
-            auto window = show<TChannelEditor>();
+            auto window = show<ChannelEditor>();
             clickThrough(window.get());
             tabThrough(window.get(), 40);
             QCOMPARE(host->selection.Current(), channel);
@@ -202,13 +202,13 @@ private Q_SLOTS:
         }
     }
 
-    void keyWindow() { walkWindow<TKeyFunctionWindow>(); }
-    void optionWindow() { walkWindow<TOptionalFunctionWindow>(); }
-    void voxWindow() { walkWindow<TVoxWindow>(); }
-    void scanWindow() { walkWindow<TScanWindow>(); }
-    void dtmfWindow() { walkWindow<TDtmfWindow>(); }
-    void radioInformationWindow() { walkWindow<TRadioInfoWindow>(); }
-    void passwordWindow() { walkWindow<TPasswordWindow>(); }
+    void keyWindow() { walkWindow<KeyFunctionWindow>(); }
+    void optionWindow() { walkWindow<OptionalFunctionWindow>(); }
+    void voxWindow() { walkWindow<VoxWindow>(); }
+    void scanWindow() { walkWindow<ScanWindow>(); }
+    void dtmfWindow() { walkWindow<DtmfWindow>(); }
+    void radioInformationWindow() { walkWindow<RadioInfoWindow>(); }
+    void passwordWindow() { walkWindow<PasswordWindow>(); }
 };
 
 QTEST_MAIN(FocusWalkTest)

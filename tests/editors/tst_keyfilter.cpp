@@ -16,8 +16,8 @@ namespace {
 // The field a kind of filter sits on: a frequency field, or a tone box's edit.
 struct Field {
     QLineEdit frequency;
-    TToneBox tone;
-    Field() { TKeyFilter::Frequency(&frequency); }
+    ToneBox tone;
+    Field() { KeyFilter::Frequency(&frequency); }
     QWidget* widget(const QString& kind) {
         return kind == u"tone" ? static_cast<QWidget*>(&tone) : &frequency;
     }

@@ -2,10 +2,10 @@
 #include "editorfixture.h"
 
 #include "editors/dtmfwindow.h"
-#include "editors/radioinfowindow.h"
 #include "editors/keyfunctionwindow.h"
 #include "editors/optionalfunctionwindow.h"
 #include "editors/passwordwindow.h"
+#include "editors/radioinfowindow.h"
 #include "editors/scanwindow.h"
 #include "editors/voxwindow.h"
 #include "model/addresses.h"
@@ -28,24 +28,24 @@ struct CloseFirst {
         delete window;
     }
 };
-using WindowPtr = std::unique_ptr<TSettingsWindow, CloseFirst>;
+using WindowPtr = std::unique_ptr<SettingsWindow, CloseFirst>;
 
 WindowPtr openWindow(TestHost& host, const QString& name) {
     WindowPtr w;
     if (name == u"fKeyFun")
-        w.reset(new TKeyFunctionWindow(host));
+        w.reset(new KeyFunctionWindow(host));
     else if (name == u"fOptFun")
-        w.reset(new TOptionalFunctionWindow(host));
+        w.reset(new OptionalFunctionWindow(host));
     else if (name == u"fVoxFun")
-        w.reset(new TVoxWindow(host));
+        w.reset(new VoxWindow(host));
     else if (name == u"fScanFun")
-        w.reset(new TScanWindow(host));
+        w.reset(new ScanWindow(host));
     else if (name == u"fDtmf")
-        w.reset(new TDtmfWindow(host));
+        w.reset(new DtmfWindow(host));
     else if (name == u"fInfoMsg")
-        w.reset(new TRadioInfoWindow(host));
+        w.reset(new RadioInfoWindow(host));
     else if (name == u"fPassWord")
-        w.reset(new TPasswordWindow(host));
+        w.reset(new PasswordWindow(host));
     else
         qFatal("no window %s", qPrintable(name));
     w->show();
@@ -229,10 +229,10 @@ void SettingsWindowsTest::choosingAnEntryStores() {
     choose(box, choice);
     QCOMPARE(host.bytes(0, addr::ImageSize), expectedImage(image, address, after));
     // one undo step named after the label, and the edit is offered for saving
-    QCOMPARE(host.document.UndoText(), step);
-    QVERIFY(host.document.IsModified());
-    host.document.Undo();
-    QVERIFY(!host.document.CanUndo());
+    QCOMPARE(host.document().UndoText(), step);
+    QVERIFY(host.document().IsModified());
+    host.document().Undo();
+    QVERIFY(!host.document().CanUndo());
     QCOMPARE(host.bytes(0, addr::ImageSize), image);
 }
 
@@ -244,7 +244,7 @@ void SettingsWindowsTest::longPressTimeIsNotStored() {
         choose(part<QComboBox>(w.get(), "cxLongTime"), QStringLiteral("0.5"));
     }
     QCOMPARE(host.bytes(0, addr::ImageSize), image);
-    QVERIFY(!host.document.IsModified());
+    QVERIFY(!host.document().IsModified());
     auto w = openWindow(host, QStringLiteral("fKeyFun"));
     QCOMPARE(shown(part(w.get(), "cxLongTime")), QStringLiteral("2.0"));
 }
@@ -261,24 +261,24 @@ void SettingsWindowsTest::undoAndRedoReloadTheWindow() {
     QTest::keyClick(bot, Qt::Key_7);
     QCOMPARE(host.byte(addr::DtmfBotLength), quint8(7));
 
-    host.document.Undo();
+    host.document().Undo();
     QCOMPARE(bot->text(), QStringLiteral("123456"));
     QCOMPARE(gain->currentText(), QStringLiteral("4"));
-    host.document.Undo();
+    host.document().Undo();
     QCOMPARE(gain->currentText(), QStringLiteral("OFF"));
-    QVERIFY(!host.document.IsModified());
-    host.document.Redo();
-    host.document.Redo();
+    QVERIFY(!host.document().IsModified());
+    host.document().Redo();
+    host.document().Redo();
     QCOMPARE(gain->currentText(), QStringLiteral("4"));
     QCOMPARE(bot->text(), QStringLiteral("1234567"));
     // reloading stores nothing of its own
-    QVERIFY(!host.document.CanRedo());
-    QCOMPARE(host.document.UndoText(), QStringLiteral("Begin of Tx"));
+    QVERIFY(!host.document().CanRedo());
+    QCOMPARE(host.document().UndoText(), QStringLiteral("Begin of Tx"));
 }
 
 void SettingsWindowsTest::inhibitOnReceiveRowIsHiddenButStored() {
     TestHost host;
-    QVERIFY(!host.Catalogue().ReceiveInhibitShown()); // as the program ships
+    QVERIFY(!host.catalogue().ReceiveInhibitShown()); // as the program ships
     auto w = openWindow(host, QStringLiteral("fVoxFun"));
     auto* box = part<QComboBox>(w.get(), "cxRxDis");
     QVERIFY(!box->isVisible());
@@ -288,7 +288,7 @@ void SettingsWindowsTest::inhibitOnReceiveRowIsHiddenButStored() {
     QVERIFY(!BitIsSet(host.byte(addr::VoxInhibitOnRx), 7));
     QCOMPARE(host.byte(addr::VoxInhibitOnRx) & 0x7F, 0x7F);
 
-    host.catalogue = TCatalogue({.receiveInhibitShown = true});
+    host.UseCatalogue(Catalogue({.receiveInhibitShown = true}));
     auto shownRow = openWindow(host, QStringLiteral("fVoxFun"));
     QVERIFY(part(shownRow.get(), "cxRxDis")->isVisible());
     QCOMPARE(shown(part(shownRow.get(), "cxRxDis")), QStringLiteral("No"));
@@ -354,7 +354,7 @@ void SettingsWindowsTest::dtmfCodeTyping() {
     QCOMPARE(edit->text(), text);
     QCOMPARE(int(host.byte(lengthAddress)), length);
     QCOMPARE(host.bytes(digitsAddress, digits.size()), digits);
-    QVERIFY(host.document.IsModified());
+    QVERIFY(host.document().IsModified());
 
     auto again = openWindow(host, QStringLiteral("fDtmf"));
     QCOMPARE(part<QLineEdit>(again.get(), qPrintable(control))->text(), text);
@@ -381,7 +381,7 @@ void SettingsWindowsTest::dtmfPasteGoesThroughTheFilter() {
     QGuiApplication::clipboard()->setText(clipboard);
     QTest::keyClick(stun, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(stun->text(), text);
-    QCOMPARE(SettingText(host.document.image(), *FindSetting(setting::StunCode)), text);
+    QCOMPARE(SettingText(host.document().image(), *FindSetting(setting::StunCode)), text);
 }
 
 void SettingsWindowsTest::pttIdModeEnablesTheCodeEdits_data() {
@@ -404,7 +404,7 @@ void SettingsWindowsTest::pttIdModeEnablesTheCodeEdits() {
     QCOMPARE(part(w.get(), "cxEnt")->isEnabled(), begin);
     QCOMPARE(part(w.get(), "cxEnd")->isEnabled(), end);
     // a code not sent stays in the radio
-    QCOMPARE(SettingText(host.document.image(), *FindSetting(setting::BotCode)), "123456");
+    QCOMPARE(SettingText(host.document().image(), *FindSetting(setting::BotCode)), "123456");
     QCOMPARE(part<QLineEdit>(w.get(), "cxEnt")->text(), QStringLiteral("123456"));
 }
 
@@ -475,8 +475,8 @@ void SettingsWindowsTest::fmBoundCommit() {
     QCOMPARE(host.bytes(addr::FmScanLower, 4),
              b({lower & 0xFF, lower >> 8, upper & 0xFF, upper >> 8}));
     const bool stored = lower != lowerBefore || upper != upperBefore;
-    QCOMPARE(host.document.IsModified(), stored);
-    if (stored) QCOMPARE(host.document.UndoText(), QStringLiteral("FM Scan bound[MHz]"));
+    QCOMPARE(host.document().IsModified(), stored);
+    if (stored) QCOMPARE(host.document().UndoText(), QStringLiteral("FM Scan bound[MHz]"));
     QCOMPARE(messages.texts, message.isEmpty() ? QStringList() : QStringList{message});
 }
 
@@ -516,13 +516,13 @@ void SettingsWindowsTest::serialNumber() {
     QFETCH(QByteArray, stored);
     QFETCH(QString, reloaded);
     TestHost host;
-    host.catalogue = TCatalogue({.factoryMode = factory});
+    host.UseCatalogue(Catalogue({.factoryMode = factory}));
     auto w = openWindow(host, QStringLiteral("fInfoMsg"));
     auto* serial = part<QLineEdit>(w.get(), "cxSerial");
     QCOMPARE(serial->isReadOnly(), !factory);
     retype(serial, keys);
     QCOMPARE(host.bytes(addr::SerialNumber, 16), stored);
-    QCOMPARE(host.document.IsModified(), factory);
+    QCOMPARE(host.document().IsModified(), factory);
     auto again = openWindow(host, QStringLiteral("fInfoMsg"));
     QCOMPARE(part<QLineEdit>(again.get(), "cxSerial")->text(), reloaded);
 }
@@ -534,12 +534,12 @@ void SettingsWindowsTest::passwordsStayOutsideTheImage() {
     auto* password = part<QLineEdit>(w.get(), "cxoPasd");
     retype(password, QStringLiteral(" ab1  "));
     const std::array<quint8, 8> expected{'a', 'b', '1', ' ', ' ', ' ', ' ', ' '};
-    QCOMPARE(host.document.Passwords().password, expected);
+    QCOMPARE(host.document().passwords().password, expected);
     retype(password, QStringLiteral("123456789"));
     QCOMPARE(password->text(), QStringLiteral("12345678"));
     QCOMPARE(host.bytes(0, addr::ImageSize), image);
-    QVERIFY(!host.document.IsModified());
-    QVERIFY(!host.document.CanUndo());
+    QVERIFY(!host.document().IsModified());
+    QVERIFY(!host.document().CanUndo());
 
     auto again = openWindow(host, QStringLiteral("fPassWord"));
     QCOMPARE(part<QLineEdit>(again.get(), "cxoPasd")->text(), QStringLiteral("12345678"));
@@ -554,17 +554,17 @@ void SettingsWindowsTest::newPasswordFollowsItsBox() {
 
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
     QVERIFY(newPassword->isEnabled());
-    QVERIFY(host.document.Passwords().newPasswordInUse);
+    QVERIFY(host.document().passwords().newPasswordInUse);
     retype(newPassword, QStringLiteral("xy"));
     const std::array<quint8, 8> xy{'x', 'y', ' ', ' ', ' ', ' ', ' ', ' '};
-    QCOMPARE(host.document.Passwords().newPassword, xy);
+    QCOMPARE(host.document().passwords().newPassword, xy);
 
     box->click();
     QVERIFY(!newPassword->isEnabled());
-    QVERIFY(!host.document.Passwords().newPasswordInUse);
+    QVERIFY(!host.document().passwords().newPasswordInUse);
     // with the box clear the field is neither shown nor written
     retype(part<QLineEdit>(w.get(), "cxoPasd"), QStringLiteral("abc"));
-    QCOMPARE(host.document.Passwords().newPassword, xy);
+    QCOMPARE(host.document().passwords().newPassword, xy);
     auto again = openWindow(host, QStringLiteral("fPassWord"));
     QCOMPARE(part<QLineEdit>(again.get(), "cxnPasd")->text(), QString());
 }
@@ -587,8 +587,8 @@ void SettingsWindowsTest::windowsTranslateThemselves() {
     choose(gain, QStringLiteral("2"));
     QCOMPARE(host.byte(addr::VoxGain), quint8(2));
     // the undo step is named in the language the window shows
-    QCOMPARE(host.document.UndoText(), part<QLabel>(vox.get(), "LVox")->text());
-    QVERIFY(host.document.UndoText() != QStringLiteral("VOX Gain Level"));
+    QCOMPARE(host.document().UndoText(), part<QLabel>(vox.get(), "LVox")->text());
+    QVERIFY(host.document().UndoText() != QStringLiteral("VOX Gain Level"));
 }
 
 QTEST_MAIN(SettingsWindowsTest)

@@ -28,12 +28,12 @@ private Q_SLOTS:
     void splitsEntries() {
         QFETCH(QString, entry);
         QFETCH(QStringList, parts);
-        const TTonePicker::Parts p = TTonePicker::SplitToneEntry(entry);
+        const TonePicker::Parts p = TonePicker::SplitToneEntry(entry);
         QCOMPARE((QStringList{p.first, p.value, p.name}), parts);
     }
 
     void tablesHoldTheTones() {
-        TTonePicker picker({}, false);
+        TonePicker picker({}, false);
         QTableWidget* ctcss = picker.Table(0);
         QCOMPARE(ctcss->item(0, 1)->text(), QStringLiteral("67.0"));
         QCOMPARE(ctcss->item(5, 13)->text(), QStringLiteral("254.1")); // the 42nd tone
@@ -68,7 +68,7 @@ private Q_SLOTS:
         QFETCH(int, column);
         QFETCH(bool, closes);
         QFETCH(QString, tone);
-        TTonePicker picker({}, false);
+        TonePicker picker({}, false);
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
         QTest::mouseClick(picker.Button(list), Qt::LeftButton);
@@ -78,7 +78,7 @@ private Q_SLOTS:
     }
 
     void enterPicksTheCurrentCell() {
-        TTonePicker picker({}, false);
+        TonePicker picker({}, false);
         picker.show();
         picker.Button(1)->click();
         picker.Table(1)->setCurrentCell(3, 3);
@@ -88,7 +88,7 @@ private Q_SLOTS:
     }
 
     void translatesFromTheLanguageFile() {
-        TTonePicker picker(QStringLiteral(K904_RESOURCES "/Chinese.Ini"), true);
+        TonePicker picker(QStringLiteral(K904_RESOURCES "/Chinese.Ini"), true);
         QCOMPARE(picker.windowTitle(), QStringLiteral("信道亚音选择"));
         picker.Button(2)->click();
         QVERIFY(picker.findChild<QWidget*>(QStringLiteral("gbList")));

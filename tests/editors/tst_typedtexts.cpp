@@ -1,8 +1,8 @@
 #include "channelfixture.h"
 #include "clirun.h"
 
-#include "editors/channeleditor.h"
 #include "editors/channelcolumns.h"
+#include "editors/channeleditor.h"
 #include "editors/channelgrid.h"
 #include "editors/channeltablemodel.h"
 #include "editors/channeltablewindow.h"
@@ -26,13 +26,13 @@ const QString kRefused = QStringLiteral("refused");
 const QString kCleared = QStringLiteral("cleared");
 
 QByteArray recordBytes(const Image& image, int channel) {
-    return QByteArray(reinterpret_cast<const char*>(image.data()) + addr::channel(channel),
+    return QByteArray(reinterpret_cast<const char*>(image.data()) + addr::ChannelRecord(channel),
                       addr::ChannelRecordSize);
 }
 
 // What channel 1's field holds: its text, "cleared" when the channel is gone.
 QString fieldOf(const QByteArray& record, const QString& field) {
-    TChannel channel;
+    Channel channel;
     if (!DecodeChannel(
             std::span(reinterpret_cast<const quint8*>(record.constData()), addr::ChannelRecordSize),
             channel))
@@ -54,11 +54,11 @@ private:
         host = std::make_unique<TestHost>();
         messages.reset(); // the one answering the boxes goes before the next comes
         messages = std::make_unique<NotedMessages>();
-        const Image& image = host->document.image();
+        const Image& image = host->document().image();
         Image copy = image;
         ApplyEdit(copy, StartChannel(image, 1, 44600000).edit());
         ApplyEdit(copy, SetTone(copy, 1, FieldRxTone, QStringLiteral("67.0")).edit());
-        host->poke(addr::channel(1), recordBytes(copy, 1));
+        host->poke(addr::ChannelRecord(1), recordBytes(copy, 1));
         before = host->record(1);
     }
 
@@ -66,7 +66,7 @@ private:
     QString guiOutcome(const QString& field) {
         QTest::qWait(1); // the table tells after its editor has closed
         const QByteArray after = host->record(1);
-        if (after == before && host->document.CanUndo()) return QStringLiteral("undo step");
+        if (after == before && host->document().CanUndo()) return QStringLiteral("undo step");
         if (after == before) return messages->texts.isEmpty() ? QStringLiteral("silent") : kRefused;
         return fieldOf(after, field);
     }
@@ -83,7 +83,7 @@ private:
 
     QString throughTable(const QString& field, const QString& text) {
         startChannel1();
-        TChannelTableWindow window(*host);
+        ChannelTableWindow window(*host);
         window.show();
         QApplication::setActiveWindow(&window);
         const int column = field == u"rx" ? chcol::RxFreq : chcol::RxTone;
@@ -101,7 +101,7 @@ private:
     QString throughEditWindow(const QString& field, const QString& text) {
         startChannel1();
         host->selection.Select(1);
-        TChannelEditor window(*host);
+        ChannelEditor window(*host);
         window.show();
         QApplication::setActiveWindow(&window);
         putText(field == u"rx" ? window.RxFrequencyEdit() : window.RxToneBox()->lineEdit(), text);
@@ -112,7 +112,7 @@ private:
         startChannel1();
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("a.dat"));
-        if (!host->document.Save(file, QDateTime::currentDateTime()).ok())
+        if (!host->document().Save(file, QDateTime::currentDateTime()).ok())
             return QStringLiteral("unsaved");
         const QByteArray saved = readAll(file);
         const QString name =
@@ -122,7 +122,7 @@ private:
         if (run.exitCode != 0) return QStringLiteral("exit %1").arg(run.exitCode);
         return fieldOf(readAll(file)
                            .mid(datafile::HeaderSize, addr::ImageSize)
-                           .mid(addr::channel(1), addr::ChannelRecordSize),
+                           .mid(addr::ChannelRecord(1), addr::ChannelRecordSize),
                        field);
     }
 
@@ -131,12 +131,12 @@ private:
         QString csv = field == u"rx" ? QStringLiteral("Location,Frequency\n1,\"%1\"\n")
                                      : QStringLiteral("Location,Frequency,Tone,cToneFreq\n"
                                                       "1,446.000000,TSQL,\"%1\"\n");
-        const TCsvImport import =
-            ImportChannelCsv(host->document.image(), csv.arg(text).toUtf8(),
-                             {host->document.Model().bandLower, host->document.Model().bandUpper}, 16, false);
+        const CsvImport import = ImportChannelCsv(
+            host->document().image(), csv.arg(text).toUtf8(),
+            {host->document().Model().bandLower, host->document().Model().bandUpper}, 16, false);
         if (!import.ok() || import.rows.size() != 1) return QStringLiteral("not read");
-        if (import.rows[0].kind == TCsvRow::Skipped) return kRefused;
-        Image image = host->document.image();
+        if (import.rows[0].kind == CsvRow::Skipped) return kRefused;
+        Image image = host->document().image();
         ApplyEdit(image, import.edit);
         return fieldOf(recordBytes(image, 1), field);
     }

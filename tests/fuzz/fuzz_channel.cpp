@@ -7,7 +7,7 @@
 
 namespace {
 
-bool sameChannel(const TChannel& a, const TChannel& b) {
+bool sameChannel(const Channel& a, const Channel& b) {
     return a.RxFreq == b.RxFreq && a.TxFreq == b.TxFreq && a.RxTone == b.RxTone &&
            a.TxTone == b.TxTone && a.Flags == b.Flags;
 }
@@ -15,9 +15,9 @@ bool sameChannel(const TChannel& a, const TChannel& b) {
 void checkRecord(const quint8* record) {
     Image image;
     image.fill(0xFF);
-    std::copy_n(record, addr::ChannelRecordSize, image.begin() + addr::channel(1));
-    TChannel decoded;
-    if (!DecodeChannel(std::span(image).subspan(addr::channel(1), 16), decoded)) return;
+    std::copy_n(record, addr::ChannelRecordSize, image.begin() + addr::ChannelRecord(1));
+    Channel decoded;
+    if (!DecodeChannel(std::span(image).subspan(addr::ChannelRecord(1), 16), decoded)) return;
 
     Image rebuilt;
     rebuilt.fill(0xFF);
@@ -25,11 +25,11 @@ void checkRecord(const quint8* record) {
     ok = ok && PutChannelFrequency(rebuilt, 1, FieldTxFreq, decoded.TxFreq);
     PutChannelTone(rebuilt, 1, FieldRxTone, decoded.RxTone);
     PutChannelTone(rebuilt, 1, FieldTxTone, decoded.TxTone);
-    for (const TChannelFlag& flag : ChannelFlags())
+    for (const ChannelFlag& flag : ChannelFlags())
         PutChannelFlag(rebuilt, 1, flag.field, ChannelFlagOf(decoded, flag.field));
     if (!ok) std::abort();
-    TChannel again;
-    if (!DecodeChannel(std::span(rebuilt).subspan(addr::channel(1), 16), again)) std::abort();
+    Channel again;
+    if (!DecodeChannel(std::span(rebuilt).subspan(addr::ChannelRecord(1), 16), again)) std::abort();
     if (!sameChannel(decoded, again)) std::abort();
 }
 

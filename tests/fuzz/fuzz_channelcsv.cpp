@@ -3,20 +3,21 @@
 // never carries a control character of the file. Every channel a row
 // imports decodes to what the report shows, and exporting the result and importing it
 // again into the same image changes nothing more.
+#include "model/catalogue.h"
 #include "model/channelcsv.h"
 #include "model/channelops.h"
-#include "model/catalogue.h"
-#include "model/radiodata.h"
 #include "model/imagedefaults.h"
+#include "model/radiodata.h"
 
 #include <cstdlib>
 
 namespace {
 
-void put(Image& image, const TImageEdit& edit) {
-    for (const TByteWrite& w : edit) {
+void put(Image& image, const ImageEdit& edit) {
+    for (const ByteWrite& w : edit) {
         if (w.address % addr::ChannelRecordSize != 0 || w.bytes.size() != addr::ChannelRecordSize ||
-            w.address < addr::channel(1) || w.address > addr::channel(addr::MaxChannels))
+            w.address < addr::ChannelRecord(1) ||
+            w.address > addr::ChannelRecord(addr::MaxChannels))
             std::abort();
         std::copy(w.bytes.begin(), w.bytes.end(), image.begin() + w.address);
     }
@@ -26,8 +27,8 @@ void put(Image& image, const TImageEdit& edit) {
 
 extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
     static const Image start = [] {
-        TRadioData radio;
-        radio.model = TCatalogue::BuiltIn().FirstModel();
+        RadioData radio;
+        radio.model = Catalogue::BuiltIn().FirstModel();
         BuildNewImage(radio, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
         Image image = radio.image;
         put(image, StartChannel(image, 3, 44600625).edit());
@@ -36,29 +37,29 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
     const BandLimits band{400.0, 520.0};
     const bool replace = size > 0 && (data[0] & 1);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const TCsvImport import = ImportChannelCsv(start, bytes, band, 16, replace);
+    const CsvImport import = ImportChannelCsv(start, bytes, band, 16, replace);
     if (!import.ok()) {
         if (!import.rows.isEmpty() || !import.edit.empty()) std::abort();
         return 0;
     }
     Image after = start;
     put(after, import.edit);
-    for (const TCsvRow& row : import.rows) {
-        if (row.kind == TCsvRow::Skipped) {
+    for (const CsvRow& row : import.rows) {
+        if (row.kind == CsvRow::Skipped) {
             const QString reason = row.SkipText();
             if (reason.isEmpty()) std::abort();
             for (const QChar c : reason)
                 if (c.unicode() < 0x20 || c.unicode() == 0x7F) std::abort();
         }
-        if (row.kind != TCsvRow::Imported) continue;
-        TChannel now;
-        if (!DecodeChannel(std::span(after).subspan(addr::channel(row.location), 16), now))
+        if (row.kind != CsvRow::Imported) continue;
+        Channel now;
+        if (!DecodeChannel(std::span(after).subspan(addr::ChannelRecord(row.location), 16), now))
             std::abort();
         if (now.RxFreq != row.channel.RxFreq || now.RxFreq < band.lower || now.RxFreq > band.upper)
             std::abort();
     }
-    const TCsvImport again =
+    const CsvImport again =
         ImportChannelCsv(after, ExportChannelCsv(after, 16).toUtf8(), band, 16, false);
-    if (!again.ok() || !again.edit.empty() || again.Count(TCsvRow::Skipped) != 0) std::abort();
+    if (!again.ok() || !again.edit.empty() || again.Count(CsvRow::Skipped) != 0) std::abort();
     return 0;
 }

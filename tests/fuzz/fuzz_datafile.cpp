@@ -14,17 +14,17 @@
 
 namespace {
 
-TRadioData* firstModelData() {
-    auto* radio = new TRadioData;
-    radio->model = TCatalogue::BuiltIn().FirstModel();
+RadioData* firstModelData() {
+    auto* radio = new RadioData;
+    radio->model = Catalogue::BuiltIn().FirstModel();
     return radio;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
-    static TRadioData* radio = firstModelData();
-    static TRadioData* reopened = firstModelData();
+    static RadioData* radio = firstModelData();
+    static RadioData* reopened = firstModelData();
     const QDateTime when(QDate(2024, 1, 1), QTime(0, 0));
     BuildNewImage(*radio, when);
     const Image before = radio->image;
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
     const DataFileResult result = LoadDataFile(*radio, bytes);
     if (!result.ok()) {
         if (radio->image != before || radio->model.bandText != bandBefore) std::abort();
-        if (DescribeDataFileResult(result, TLanguage()).isEmpty()) std::abort();
+        if (DescribeDataFileResult(result, Language()).isEmpty()) std::abort();
         return 0;
     }
     const Image loaded = radio->image;

@@ -34,29 +34,29 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
     if (size == 0) return 0;
     Input input(data, size);
     const quint8 setup = input.next();
-    const TCatalogue& catalogue = TCatalogue::BuiltIn();
-    TRadioData data;
+    const Catalogue& catalogue = Catalogue::BuiltIn();
+    RadioData data;
     data.model = catalogue.FirstModel();
     BuildNewImage(data, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
 
-    const TLinkSettings settings{QStringLiteral("COM3"), catalogue.BaudRate(), {}};
-    std::unique_ptr<TExchange> exchange;
+    const LinkSettings settings{QStringLiteral("COM3"), catalogue.BaudRate(), {}};
+    std::unique_ptr<Exchange> exchange;
     if (setup & 1)
-        exchange = std::make_unique<TWriteExchange>(data, settings);
+        exchange = std::make_unique<WriteExchange>(data, settings);
     else
-        exchange = std::make_unique<TReadExchange>(catalogue.Models(), settings);
-    TRadioResponder responder(data.image, {});
-    const TScriptedLink::Radio proper = RadioOf(responder);
+        exchange = std::make_unique<ReadExchange>(catalogue.Models(), settings);
+    RadioResponder responder(data.image, {});
+    const ScriptedLink::Radio proper = RadioOf(responder);
 
-    TScriptedLink link(*exchange);
+    ScriptedLink link(*exchange);
     link.byteByByte = setup & 2;
     link.drains = !(setup & 4);
     link.radio = [&](const QByteArray& frame, qint64 now) {
-        const TScriptedLink::Answer right = proper(frame, now);
+        const ScriptedLink::Answer right = proper(frame, now);
         if (input.empty()) return right;
         const quint8 control = input.next();
         if (control < 0x80) return right;
-        TScriptedLink::Answer answer;
+        ScriptedLink::Answer answer;
         if (control == 0xFF) {
             answer.lineError = true;
             return answer;
@@ -68,9 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
     link.Start();
     link.Run();
     if (!link.result || exchange->IsRunning()) std::abort();
-    const TLinkResult& result = *link.result;
-    if (!result.ok() && LinkResultText(TLanguage(), result).isEmpty()) std::abort();
-    if (result.kind == TLinkResult::TransferTimeout &&
+    const LinkResult& result = *link.result;
+    if (!result.ok() && LinkResultText(Language(), result).isEmpty()) std::abort();
+    if (result.kind == LinkResult::TransferTimeout &&
         (result.block < 1 || result.block > result.blocks))
         std::abort();
     return 0;

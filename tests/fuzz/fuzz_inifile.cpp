@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
-    TIniFile file;
+    IniFile file;
     file.Parse(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     const QString section = QStringLiteral("Language");
     const QStringList keys = file.Keys(section);
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
 
     const QString added = QStringLiteral("FuzzKey");
     file.WriteString(section, added, QStringLiteral("a value"));
-    TIniFile reread;
+    IniFile reread;
     reread.Parse(file.ToBytes());
     if (reread.ReadString(section, added, {}) != QStringLiteral("a value")) std::abort();
     for (int i = 0; i < keys.size(); ++i)

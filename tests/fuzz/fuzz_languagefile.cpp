@@ -15,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
-    TLanguage messages;
+    Language messages;
     LoadMessages(messages, path);
-    const TLanguage english;
-    for (const TLanguage::Entry& entry : TLanguage::Entries)
+    const Language english;
+    for (const Language::Entry& entry : Language::Entries)
         if ((messages.*entry.field).isNull() && !(english.*entry.field).isNull()) std::abort();
     LanguageLocale(path);
     return 0;

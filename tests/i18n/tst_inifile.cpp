@@ -78,7 +78,7 @@ void IniFileTest::read() {
     QFETCH(QString, section);
     QFETCH(QString, key);
     QFETCH(QString, expected);
-    TIniFile file;
+    IniFile file;
     file.Parse(text);
     QCOMPARE(file.ReadString(section, key, QStringLiteral("default")), expected);
 }
@@ -137,19 +137,19 @@ void IniFileTest::write() {
     QFETCH(QString, key);
     QFETCH(QString, value);
     QFETCH(QByteArray, after);
-    TIniFile file;
+    IniFile file;
     file.Parse(before);
     file.WriteString(section, key, value);
     QCOMPARE(file.ToBytes(), after);
     // what was written reads back, through a second parse as well
-    TIniFile again;
+    IniFile again;
     again.Parse(file.ToBytes());
     QCOMPARE(again.ReadString(section, key, {}), QString(value).replace(u'\n', u' '));
 }
 
 void IniFileTest::eachLineDecodedOnItsOwn() {
     // one Latin-1 byte in a comment, one line saved by an older program in GB18030
-    TIniFile file;
+    IniFile file;
     file.Parse("; caf\xe9\n[SysInfo]\nChinese=\xe8\x8b\xb1\xe6\x96\x87|\xe4\xb8\xad\xe6\x96\x87\n"
                "Legacy=\xd3\xa2\xce\xc4|\xd6\xd0\xce\xc4\n");
     const QString section = QStringLiteral("SysInfo");
@@ -183,7 +183,7 @@ void IniFileTest::unchangedLinesKeepTheirBytes_data() {
 void IniFileTest::unchangedLinesKeepTheirBytes() {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
-    TIniFile file;
+    IniFile file;
     file.Parse(before);
     file.WriteString(QStringLiteral("SysInfo"), QStringLiteral("Com"), QStringLiteral("COM2"));
     QCOMPARE(file.ToBytes(), after);
@@ -192,11 +192,11 @@ void IniFileTest::unchangedLinesKeepTheirBytes() {
 void IniFileTest::saveAndLoadThroughAFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("SysInfo.Ini"));
-    TIniFile file(path); // absent: starts empty
+    IniFile file(path); // absent: starts empty
     file.WriteString(QStringLiteral("SysInfo"), QStringLiteral("Chinese"),
                      QString::fromUtf8("英文|中文"));
     QVERIFY(file.Save(path));
-    const TIniFile loaded(path);
+    const IniFile loaded(path);
     QCOMPARE(loaded.ReadString(QStringLiteral("sysinfo"), QStringLiteral("chinese"), {}),
              QString::fromUtf8("英文|中文"));
     QCOMPARE(loaded.Keys(QStringLiteral("SYSINFO")), QStringList{QStringLiteral("Chinese")});
@@ -205,7 +205,7 @@ void IniFileTest::saveAndLoadThroughAFile() {
 void IniFileTest::failedSaveLeavesNothingBehind() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/SysInfo.Ini"));
-    TIniFile file;
+    IniFile file;
     file.WriteString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"));
     QVERIFY(!file.Save(path));
     QVERIFY(!QFileInfo::exists(path));

@@ -31,11 +31,11 @@ private:
 };
 
 void LanguageFileTest::missingFileGivesEnglish() {
-    TLanguage messages;
+    Language messages;
     messages.ExitProgram = QStringLiteral("left over");
     LoadMessages(messages, dir.filePath(QStringLiteral("Klingon.Ini")));
-    const TLanguage english;
-    for (const TLanguage::Entry& entry : TLanguage::Entries)
+    const Language english;
+    for (const Language::Entry& entry : Language::Entries)
         QCOMPARE(messages.*entry.field, english.*entry.field);
     QCOMPARE(messages.Info, QStringLiteral(" Information"));
 }
@@ -46,7 +46,7 @@ void LanguageFileTest::keysReplaceTextsAndMissingKeysFallBackToEnglish() {
                                     "exitprogram=Quit?\n[fMainFrm]\nReadOk=not a message\n");
     const QString second =
         writeFile(dir, QStringLiteral("Second.Ini"), "[Language]\nConfirmation=Please confirm\n");
-    TLanguage messages;
+    Language messages;
     LoadMessages(messages, first);
     QCOMPARE(messages.Confirmation, QString::fromUtf8("确认"));
     QCOMPARE(messages.ExitProgram, QStringLiteral("Quit?"));
@@ -60,7 +60,7 @@ void LanguageFileTest::keysReplaceTextsAndMissingKeysFallBackToEnglish() {
 
 void LanguageFileTest::emptyValueGivesEmptyText() {
     const QString path = writeFile(dir, QStringLiteral("Empty.Ini"), "[Language]\nCaution=\n");
-    TLanguage messages;
+    Language messages;
     LoadMessages(messages, path);
     QCOMPARE(messages.Caution, QString());
     QCOMPARE(messages.OutRange, QStringLiteral("Frequecy is Out of range."));
@@ -88,14 +88,13 @@ void LanguageFileTest::unreadableFileSaysWhyAndGivesEnglish_data() {
     QTest::addColumn<QByteArray>("content"); // "folder": a folder of that name
     QTest::addColumn<int>("kind");
     const QByteArray chinese("[Language]\nLocale=zh_CN\nConfirmation=\xe7\xa1\xae\xe8\xae\xa4\n");
-    QTest::newRow("a folder") << QByteArray("folder") << int(TFileResult::Folder);
+    QTest::newRow("a folder") << QByteArray("folder") << int(FileResult::Folder);
     // one byte past the limit, the texts in front do not count
     QTest::newRow("larger than any language file")
-        << chinese + QByteArray(TIniFile::MaxFileSize - chinese.size() + 1, ';')
-        << int(TFileResult::TooLarge);
+        << chinese + QByteArray(IniFile::MaxFileSize - chinese.size() + 1, ';')
+        << int(FileResult::TooLarge);
     QTest::newRow("as large as one may be")
-        << chinese + QByteArray(TIniFile::MaxFileSize - chinese.size(), ';')
-        << int(TFileResult::Ok);
+        << chinese + QByteArray(IniFile::MaxFileSize - chinese.size(), ';') << int(FileResult::Ok);
 }
 
 void LanguageFileTest::unreadableFileSaysWhyAndGivesEnglish() {
@@ -107,11 +106,11 @@ void LanguageFileTest::unreadableFileSaysWhyAndGivesEnglish() {
         QVERIFY(QDir().mkdir(path));
     else
         path = writeFile(here, QStringLiteral("Chinese.Ini"), content);
-    TLanguage messages;
+    Language messages;
     QString locale = QStringLiteral("left over");
-    const TFileResult read = LoadMessages(messages, path, &locale);
+    const FileResult read = LoadMessages(messages, path, &locale);
     QCOMPARE(int(read.kind), kind);
-    const bool ok = kind == TFileResult::Ok;
+    const bool ok = kind == FileResult::Ok;
     QCOMPARE(messages.Confirmation,
              ok ? QString::fromUtf8("确认") : QStringLiteral("Confirmation"));
     QCOMPARE(locale, ok ? QStringLiteral("zh_CN") : QString());

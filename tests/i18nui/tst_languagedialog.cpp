@@ -17,13 +17,13 @@ private Q_SLOTS:
     void indexBeyondTheListSelectsNothing();
 
 private:
-    QComboBox* selector(TLanguageDialog& d) { return d.findChild<QComboBox*>("cbLanguage"); }
-    QPushButton* button(TLanguageDialog& d, const char* name) {
+    QComboBox* selector(LanguageDialog& d) { return d.findChild<QComboBox*>("cbLanguage"); }
+    QPushButton* button(LanguageDialog& d, const char* name) {
         return d.findChild<QPushButton*>(QLatin1String(name));
     }
 
     QTemporaryDir dir;
-    TLanguageChoice current;
+    LanguageChoice current;
     // the current language's file, as the main window passes it: none at index 0
     QString languageFile() const {
         return current.index > 0 ? dir.filePath(current.name + QStringLiteral(".Ini")) : QString();
@@ -44,7 +44,7 @@ void LanguageDialogTest::init() {
 void LanguageDialogTest::listsTheLanguagesAndSelectsTheCurrentOne() {
     current.index = 1;
     current.name = QStringLiteral("Chinese");
-    TLanguageDialog dialog(current, languageFile(), displayNames, languages);
+    LanguageDialog dialog(current, languageFile(), displayNames, languages);
     dialog.show();
     QCOMPARE(selector(dialog)->count(), 2);
     QCOMPARE(selector(dialog)->itemText(0), QStringLiteral("English"));
@@ -53,7 +53,7 @@ void LanguageDialogTest::listsTheLanguagesAndSelectsTheCurrentOne() {
 }
 
 void LanguageDialogTest::okWithAnotherLanguage() {
-    TLanguageDialog dialog(current, languageFile(), displayNames, languages);
+    LanguageDialog dialog(current, languageFile(), displayNames, languages);
     dialog.show();
     selector(dialog)->setCurrentIndex(1);
     QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
@@ -64,14 +64,14 @@ void LanguageDialogTest::okWithAnotherLanguage() {
 }
 
 void LanguageDialogTest::okWithTheSameLanguageChangesNothing() {
-    TLanguageDialog dialog(current, languageFile(), displayNames, languages);
+    LanguageDialog dialog(current, languageFile(), displayNames, languages);
     dialog.show();
     QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
     QVERIFY(!dialog.Chosen());
 }
 
 void LanguageDialogTest::cancelChangesNothing() {
-    TLanguageDialog dialog(current, languageFile(), displayNames, languages);
+    LanguageDialog dialog(current, languageFile(), displayNames, languages);
     dialog.show();
     selector(dialog)->setCurrentIndex(1);
     QTest::mouseClick(button(dialog, "btnCancel"), Qt::LeftButton);
@@ -95,7 +95,7 @@ void LanguageDialogTest::translatedOnlyAboveIndexZero() {
     // the file of the current language is Chinese.Ini in both rows
     current.name = QStringLiteral("Chinese");
     current.index = index;
-    TLanguageDialog dialog(current, languageFile(), displayNames, languages);
+    LanguageDialog dialog(current, languageFile(), displayNames, languages);
     dialog.show();
     QCOMPARE(dialog.windowTitle(), caption);
     QCOMPARE(button(dialog, "btnOk")->text(), ok);
@@ -104,7 +104,7 @@ void LanguageDialogTest::translatedOnlyAboveIndexZero() {
 }
 
 void LanguageDialogTest::languageWithoutDisplayNameShowsItsFileName() {
-    TLanguageDialog dialog(
+    LanguageDialog dialog(
         current, languageFile(), {QStringLiteral("English")},
         {QStringLiteral("English"), QStringLiteral("Chinese"), QStringLiteral("German")});
     dialog.show();
@@ -120,7 +120,7 @@ void LanguageDialogTest::languageWithoutDisplayNameShowsItsFileName() {
 void LanguageDialogTest::indexBeyondTheListSelectsNothing() {
     current.index = 7;
     current.name.clear();
-    TLanguageDialog dialog(current, languageFile(), displayNames, languages);
+    LanguageDialog dialog(current, languageFile(), displayNames, languages);
     dialog.show();
     QCOMPARE(selector(dialog)->currentIndex(), -1);
     QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);

@@ -103,7 +103,7 @@ void MsgBoxTest::enterTakesTheDefault() {
 }
 
 void MsgBoxTest::responderAnswersInstead() {
-    struct : TMessageResponder {
+    struct : MessageResponder {
         QStringList asked;
         int Answer(const QString& title, const QString& text, int kind) override {
             asked << QStringLiteral("%1|%2|%3").arg(title, text).arg(kind);

@@ -86,7 +86,7 @@ public:
 };
 
 // Answers from a fixed table; records every key asked for.
-class TableSource : public TTextSource {
+class TableSource : public TextSource {
 public:
     explicit TableSource(QHash<QString, QString> texts) : texts_(std::move(texts)) {}
     QString Text(const QString& section, const QString& key, const QString& current) override {

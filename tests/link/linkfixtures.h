@@ -2,9 +2,9 @@
 
 #include "link/linktimings.h"
 #include "model/catalogue.h"
-#include "model/radiodata.h"
 #include "model/document.h"
 #include "model/imagedefaults.h"
+#include "model/radiodata.h"
 
 #include <QDateTime>
 #include <QtTest>
@@ -15,8 +15,8 @@
 // program between two frames of a run, shorter than the pauses before the next run's opening
 // frame, so a read that starts over, or starts again at once after a cancel, meets a radio
 // ready for it.
-inline TLinkTimings FastTimings() {
-    TLinkTimings timings = TLinkTimings().Scaled(0.5);
+inline LinkTimings FastTimings() {
+    LinkTimings timings = LinkTimings().Scaled(0.5);
     timings.handshakeReply = 300;
     timings.transferReply = 300;
     timings.noAnswerMessageDelay = 250;
@@ -25,18 +25,18 @@ inline TLinkTimings FastTimings() {
 constexpr int FastRadioQuietMs = 200;
 
 // What a link test works on: a document's data and the port it talks on.
-struct TLinkTestData : TRadioData {
+struct LinkTestData : RadioData {
     QString portName;
-    TLinkTestData() { model = TCatalogue::BuiltIn().FirstModel(); }
+    LinkTestData() { model = Catalogue::BuiltIn().FirstModel(); }
 };
 
 // The link settings for the test data's port.
-inline TLinkSettings SettingsOf(const TLinkTestData& data, const TLinkTimings& timings = {}) {
-    return {data.portName, TCatalogue::BuiltIn().BaudRate(), timings};
+inline LinkSettings SettingsOf(const LinkTestData& data, const LinkTimings& timings = {}) {
+    return {data.portName, Catalogue::BuiltIn().BaudRate(), timings};
 }
 
 // A new UHF image on COM3, with a password and spare block that a read must leave alone.
-inline void PrepareCore(TLinkTestData& data) {
+inline void PrepareCore(LinkTestData& data) {
     data.portName = QStringLiteral("COM3");
     BuildNewImage(data, QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0)));
     data.passwords.password = {'P', 'T', '4', '7', 'C', ' ', ' ', ' '};
@@ -47,16 +47,16 @@ inline void PrepareCore(TLinkTestData& data) {
 // The image a virtual radio holds: new-image defaults for its band, bytes nobody
 // interprets that differ from a new image, and one channel.
 inline Image RadioImage(quint8 bandCode) {
-    TRadioData data;
-    data.model = TCatalogue::BuiltIn().WithModel(TCatalogue::BuiltIn().FirstModel(),
-                                                 QStringLiteral("T47C"), bandCode);
+    RadioData data;
+    data.model = Catalogue::BuiltIn().WithModel(Catalogue::BuiltIn().FirstModel(),
+                                                QStringLiteral("T47C"), bandCode);
     BuildNewImage(data, QDateTime(QDate(2023, 2, 3), QTime(4, 5, 6)));
     Image image = data.image;
     for (int i = 0; i < 16; ++i)
         image[size_t(i)] = quint8(i);
     const quint8 channel1[16] = {0x25, 0x06, 0x60, 0x44, 0x25, 0x06, 0x60, 0x44,
                                  0x70, 0x06, 0x23, 0x80, 0xE7, 0xFF, 0xFF, 0xFF};
-    std::copy(std::begin(channel1), std::end(channel1), image.begin() + addr::channel(1));
+    std::copy(std::begin(channel1), std::end(channel1), image.begin() + addr::ChannelRecord(1));
     image[addr::SquelchLevel] = 0x0A; // out of range: the program puts 5 there
     image[addr::BandCode] = bandCode;
     image[addr::LeaveFactoryTime] = 0xE7;
@@ -64,7 +64,7 @@ inline Image RadioImage(quint8 bandCode) {
 }
 
 // What the document holds that a failed or cancelled read must not touch.
-struct TDocumentState {
+struct DocumentState {
     Image image;
     SpareBlock spare;
     std::array<quint8, 8> password;
@@ -72,14 +72,20 @@ struct TDocumentState {
     QString fileName, modelName, modelCode, bandText;
     double lower, upper;
 
-    static TDocumentState Of(const TDocument& document) {
-        const TRadioData& a = document.Data();
-        return {a.image,        a.spare,        a.passwords.password,
-                document.IsModified(), document.FileName(), a.model.name,
-                a.model.code,   a.model.bandText, a.model.bandLower,
+    static DocumentState Of(const Document& document) {
+        const RadioData& a = document.Data();
+        return {a.image,
+                a.spare,
+                a.passwords.password,
+                document.IsModified(),
+                document.FileName(),
+                a.model.name,
+                a.model.code,
+                a.model.bandText,
+                a.model.bandLower,
                 a.model.bandUpper};
     }
-    bool operator==(const TDocumentState&) const = default;
+    bool operator==(const DocumentState&) const = default;
 };
 
 inline QByteArray Bytes(const Image& image, int from = 0, int count = addr::ImageSize) {

@@ -1,9 +1,9 @@
 #include "scriptedlink.h"
 
-void TScriptedLink::apply(const TLinkActions& actions) {
-    for (const TLinkAction& a : actions) {
+void ScriptedLink::apply(const LinkActions& actions) {
+    for (const LinkAction& a : actions) {
         switch (a.kind) {
-        case TLinkAction::Send: {
+        case LinkAction::Send: {
             sent << Sent{now, a.bytes};
             if (a.awaitDrain && drains) events_.push_back([this] { return exchange_.Drained(); });
             if (!radio) break;
@@ -21,24 +21,24 @@ void TScriptedLink::apply(const TLinkActions& actions) {
                 events_.push_back([this] { return exchange_.LineError(QStringLiteral("break")); });
             break;
         }
-        case TLinkAction::FlushBuffers:
+        case LinkAction::FlushBuffers:
             flushes << now;
             events_.clear(); // whatever was on its way is discarded
             break;
-        case TLinkAction::StartTimer:
+        case LinkAction::StartTimer:
             deadlines_[size_t(a.timer)] = now + a.ms;
             break;
-        case TLinkAction::StopTimer:
+        case LinkAction::StopTimer:
             deadlines_[size_t(a.timer)].reset();
             break;
-        case TLinkAction::Progress:
+        case LinkAction::Progress:
             progress << a.done;
             progressTotal = a.total;
             break;
-        case TLinkAction::LogBytes:
+        case LinkAction::LogBytes:
             logged += a.bytes;
             break;
-        case TLinkAction::Finish:
+        case LinkAction::Finish:
             result = a.result;
             finishedAt = now;
             break;
@@ -46,7 +46,7 @@ void TScriptedLink::apply(const TLinkActions& actions) {
     }
 }
 
-void TScriptedLink::Run(const std::function<bool()>& until) {
+void ScriptedLink::Run(const std::function<bool()>& until) {
     for (int guard = 0; guard < 100000; ++guard) {
         if (until && until()) return;
         if (!events_.empty()) {
@@ -65,25 +65,25 @@ void TScriptedLink::Run(const std::function<bool()>& until) {
         if (next < 0) return;
         now = *deadlines_[size_t(next)];
         deadlines_[size_t(next)].reset();
-        apply(exchange_.TimerFired(TLinkTimer(next)));
+        apply(exchange_.TimerFired(LinkTimer(next)));
     }
 }
 
-QList<QByteArray> TScriptedLink::frames() const {
+QList<QByteArray> ScriptedLink::frames() const {
     QList<QByteArray> list;
     for (const Sent& s : sent)
         list << s.bytes;
     return list;
 }
 
-TScriptedLink::Radio RadioOf(TRadioResponder& responder) {
+ScriptedLink::Radio RadioOf(RadioResponder& responder) {
     auto lastHeard = std::make_shared<qint64>(0);
     return [&responder, lastHeard](const QByteArray& frame, qint64 now) {
         if (now - *lastHeard >= 400) responder.Quiet();
         *lastHeard = now;
-        TScriptedLink::Answer answer;
+        ScriptedLink::Answer answer;
         for (const char b : frame) {
-            const TRadioResponder::Output out = responder.Receive(quint8(b));
+            const RadioResponder::Output out = responder.Receive(quint8(b));
             answer.bytes += out.reply;
             answer.lineError |= out.lineBreak || out.vanish;
         }

@@ -12,7 +12,7 @@
 // Drives an exchange the way the driver does, but on a virtual clock and with a radio
 // made of a function, so a test runs a whole read in microseconds and knows exactly when
 // each frame went out.
-class TScriptedLink {
+class ScriptedLink {
 public:
     // What the radio does on hearing one frame.
     struct Answer {
@@ -26,7 +26,7 @@ public:
         QByteArray bytes;
     };
 
-    explicit TScriptedLink(TExchange& exchange) : exchange_(exchange) {}
+    explicit ScriptedLink(Exchange& exchange) : exchange_(exchange) {}
 
     Radio radio;
     bool byteByByte = true; // each answer arrives one byte at a time
@@ -41,7 +41,7 @@ public:
     void LineError() { apply(exchange_.LineError(QStringLiteral("break"))); }
 
     qint64 now = 0;
-    std::optional<TLinkResult> result;
+    std::optional<LinkResult> result;
     qint64 finishedAt = -1;
     QList<Sent> sent;
     QList<qint64> flushes;
@@ -53,13 +53,13 @@ public:
     int count(const QByteArray& frame) const { return frames().count(frame); }
 
 private:
-    void apply(const TLinkActions& actions);
+    void apply(const LinkActions& actions);
 
-    TExchange& exchange_;
-    std::deque<std::function<TLinkActions()>> events_;
+    Exchange& exchange_;
+    std::deque<std::function<LinkActions()>> events_;
     std::array<std::optional<qint64>, LinkTimerCount> deadlines_{};
 };
 
 // The virtual radio's own logic as a scripted radio: it forgets a half-done exchange
 // after 400 ms of silence, and a line break or a vanishing device is a line error.
-TScriptedLink::Radio RadioOf(TRadioResponder& responder);
+ScriptedLink::Radio RadioOf(RadioResponder& responder);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/catalogue.h"
-#include "model/radiodata.h"
 #include "model/datafile.h"
+#include "model/radiodata.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -12,11 +12,11 @@
 // lives. It starts from `image`, and dumps its image to DumpPath() after each exchange.
 // `quietMs`: the silence after which it forgets a half-done exchange; shorter than the
 // program's pause before a read starts over, or that restart meets a radio still busy.
-class TSimRadio {
+class SimRadio {
 public:
-    TSimRadio(const Image& image, const QStringList& options, int quietMs = 400) {
-        TRadioData data;
-        data.model = TCatalogue::BuiltIn().FirstModel();
+    SimRadio(const Image& image, const QStringList& options, int quietMs = 400) {
+        RadioData data;
+        data.model = Catalogue::BuiltIn().FirstModel();
         data.image = image;
         const QString imagePath = dir_.filePath(QStringLiteral("radio.dat"));
         WriteDataFile(data, imagePath, QDateTime::currentDateTime());
@@ -30,7 +30,7 @@ public:
         }
         path_ = QString::fromLocal8Bit(process_.readLine()).trimmed();
     }
-    ~TSimRadio() {
+    ~SimRadio() {
         if (process_.state() == QProcess::NotRunning) return;
         process_.terminate();
         if (!process_.waitForFinished(3000)) process_.kill();

@@ -12,7 +12,7 @@
 namespace {
 
 struct Outcome {
-    TLinkResult result;
+    LinkResult result;
     bool opened = false;
     QList<int> progress;
     int total = 0;
@@ -21,27 +21,27 @@ struct Outcome {
 
 // Runs one exchange through a real driver on the port; waits for its result. `ended` sees
 // the exchange before it goes.
-Outcome run(std::unique_ptr<TExchange> exchange,
-            const std::function<void(const TExchange&)>& ended = {}) {
-    TLinkDriver driver(std::move(exchange));
+Outcome run(std::unique_ptr<Exchange> exchange,
+            const std::function<void(const Exchange&)>& ended = {}) {
+    LinkDriver driver(std::move(exchange));
     Outcome outcome;
-    QObject::connect(&driver, &TLinkDriver::progress, [&](int done, int total) {
+    QObject::connect(&driver, &LinkDriver::progress, [&](int done, int total) {
         outcome.progress << done;
         outcome.total = total;
     });
-    QObject::connect(&driver, &TLinkDriver::received,
+    QObject::connect(&driver, &LinkDriver::received,
                      [&](const QByteArray& b) { outcome.log += b; });
-    QSignalSpy finished(&driver, &TLinkDriver::finished);
+    QSignalSpy finished(&driver, &LinkDriver::finished);
     outcome.opened = driver.Open();
     if (outcome.opened) {
         driver.Start();
         finished.wait(15000);
     }
     if (!finished.isEmpty())
-        outcome.result = finished.first().first().value<TLinkResult>();
+        outcome.result = finished.first().first().value<LinkResult>();
     else
-        outcome.result.kind = TLinkResult::Kind(-1);
-    if (ended) ended(driver.Exchange());
+        outcome.result.kind = LinkResult::Kind(-1);
+    if (ended) ended(driver.exchange());
     return outcome;
 }
 
@@ -63,27 +63,28 @@ private Q_SLOTS:
 void LinkDriverTest::readsEveryByte() {
     const Image radioImage = RadioImage(0xF1);
     // the one run with the waits real radios need, end to end
-    TSimRadio sim(radioImage, {});
+    SimRadio sim(radioImage, {});
     QVERIFY(!sim.Path().isEmpty());
-    TLinkTestData data;
+    LinkTestData data;
     PrepareCore(data);
     data.portName = sim.Path();
-    TDocument document(data);
+    Document document(data);
     Image received{};
     QString modelCode;
-    const Outcome o = run(std::make_unique<TReadExchange>(TCatalogue::BuiltIn().Models(), SettingsOf(data)),
-                          [&](const TExchange& e) {
-                              received = static_cast<const TReadExchange&>(e).ReceivedImage();
-                              modelCode = static_cast<const TReadExchange&>(e).ReportedModelCode();
-                          });
-    QCOMPARE(o.result.kind, TLinkResult::Completed);
+    const Outcome o =
+        run(std::make_unique<ReadExchange>(Catalogue::BuiltIn().Models(), SettingsOf(data)),
+            [&](const Exchange& e) {
+                received = static_cast<const ReadExchange&>(e).ReceivedImage();
+                modelCode = static_cast<const ReadExchange&>(e).ReportedModelCode();
+            });
+    QCOMPARE(o.result.kind, LinkResult::Completed);
     QCOMPARE(Bytes(received), Bytes(radioImage));
     document.TakeRadioImage(received, modelCode);
 
-    TLinkTestData expected;
+    LinkTestData expected;
     PrepareCore(expected);
     expected.image = radioImage;
-    expected.model = TCatalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), 0xF1);
+    expected.model = Catalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), 0xF1);
     NormaliseImage(expected);
     QCOMPARE(Bytes(document.image()).toHex(' '), Bytes(expected.image).toHex(' '));
     QCOMPARE(document.Model().bandText, QStringLiteral("200 - 260MHz"));
@@ -97,21 +98,22 @@ void LinkDriverTest::readsEveryByte() {
 
 void LinkDriverTest::writesEveryByte() {
     const Image radioImage = RadioImage(0xF3);
-    TSimRadio sim(radioImage, {}, FastRadioQuietMs);
-    TLinkTestData data;
+    SimRadio sim(radioImage, {}, FastRadioQuietMs);
+    LinkTestData data;
     PrepareCore(data);
     data.image = RadioImage(0xF3);
-    for (int a = addr::channel(2); a < addr::channel(3); ++a)
+    for (int a = addr::ChannelRecord(2); a < addr::ChannelRecord(3); ++a)
         data.image[size_t(a)] = quint8(a);
     data.portName = sim.Path();
     Image sent{};
     const Outcome o =
-        run(std::make_unique<TWriteExchange>(data, SettingsOf(data, FastTimings())),
-            [&](const TExchange& e) { sent = static_cast<const TWriteExchange&>(e).SentImage(); });
-    QCOMPARE(o.result.kind, TLinkResult::Completed);
-    QCOMPARE(o.result.after, TLinkResult::ReadyAgain);
+        run(std::make_unique<WriteExchange>(data, SettingsOf(data, FastTimings())),
+            [&](const Exchange& e) { sent = static_cast<const WriteExchange&>(e).SentImage(); });
+    QCOMPARE(o.result.kind, LinkResult::Completed);
+    QCOMPARE(o.result.after, LinkResult::ReadyAgain);
     // what went out is the document with its model identity and a new write time
-    QCOMPARE(Bytes(sent, addr::channel(2), 16), Bytes(data.image, addr::channel(2), 16));
+    QCOMPARE(Bytes(sent, addr::ChannelRecord(2), 16),
+             Bytes(data.image, addr::ChannelRecord(2), 16));
     QCOMPARE(o.progress.last(), 52);
     QTRY_VERIFY(!sim.Dumped().isEmpty());
     const QByteArray dumped = sim.Dumped();
@@ -120,23 +122,23 @@ void LinkDriverTest::writesEveryByte() {
 }
 
 void LinkDriverTest::writesTwiceOnOnePort() {
-    TSimRadio sim(RadioImage(0xF3), {}, FastRadioQuietMs);
-    TLinkTestData data;
+    SimRadio sim(RadioImage(0xF3), {}, FastRadioQuietMs);
+    LinkTestData data;
     PrepareCore(data);
     data.portName = sim.Path();
-    TLinkDriver driver(std::make_unique<TWriteExchange>(data, SettingsOf(data, FastTimings())));
-    QList<TLinkResult> results;
+    LinkDriver driver(std::make_unique<WriteExchange>(data, SettingsOf(data, FastTimings())));
+    QList<LinkResult> results;
     // the dealer presses Ok again as soon as the first radio is done
-    QObject::connect(&driver, &TLinkDriver::finished, [&](const TLinkResult& r) {
+    QObject::connect(&driver, &LinkDriver::finished, [&](const LinkResult& r) {
         results << r;
         if (results.size() == 1) driver.Start();
     });
     QVERIFY(driver.Open());
     driver.Start();
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 10000);
-    QCOMPARE(results[0].kind, TLinkResult::Completed);
-    QCOMPARE(results[1].kind, TLinkResult::Completed);
-    const auto& exchange = static_cast<const TWriteExchange&>(driver.Exchange());
+    QCOMPARE(results[0].kind, LinkResult::Completed);
+    QCOMPARE(results[1].kind, LinkResult::Completed);
+    const auto& exchange = static_cast<const WriteExchange&>(driver.exchange());
     QTRY_COMPARE(sim.Dumped(), Bytes(exchange.SentImage(), 0, addr::WriteSize) +
                                    sim.Dumped().mid(addr::WriteSize));
 }
@@ -145,27 +147,27 @@ void LinkDriverTest::readFaults_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
-    const QString comError = TLanguage().ComError;
+    const QString comError = Language().ComError;
     QTest::newRow("wrong key") << QStringList{"--fault", "wrong-key"}
-                               << int(TLinkResult::KeyMismatch) << comError;
+                               << int(LinkResult::KeyMismatch) << comError;
     QTest::newRow("unknown model") << QStringList{"--fault", "model=X99Z"}
-                                   << int(TLinkResult::ModelRejected) << "Model Type Wrong.";
+                                   << int(LinkResult::ModelRejected) << "Model Type Wrong.";
     QTest::newRow("model in small letters")
-        << QStringList{"--fault", "model=t47c"} << int(TLinkResult::ModelRejected)
+        << QStringList{"--fault", "model=t47c"} << int(LinkResult::ModelRejected)
         << "Model Type Wrong.";
-    QTest::newRow("silent radio") << QStringList{"--fault", "silent"} << int(TLinkResult::NoAnswer)
+    QTest::newRow("silent radio") << QStringList{"--fault", "silent"} << int(LinkResult::NoAnswer)
                                   << comError;
     QTest::newRow("stall after 5 blocks")
-        << QStringList{"--fault", "stall-after=5"} << int(TLinkResult::TransferTimeout) << comError;
+        << QStringList{"--fault", "stall-after=5"} << int(LinkResult::TransferTimeout) << comError;
     QTest::newRow("line break, twice")
-        << QStringList{"--fault", "break-after=5"} << int(TLinkResult::LineFailed) << comError;
+        << QStringList{"--fault", "break-after=5"} << int(LinkResult::LineFailed) << comError;
     // the read starts over once by itself and then succeeds
     QTest::newRow("line break, once") << QStringList{"--fault", "break-after=5", "--once"}
-                                      << int(TLinkResult::Completed) << "Reading Completed.";
+                                      << int(LinkResult::Completed) << "Reading Completed.";
     // the read starts over once, and then the port is gone: the radio or its cable went
     // away, at the block the read had reached
     QTest::newRow("device vanishes")
-        << QStringList{"--fault", "vanish-after=5"} << int(TLinkResult::DeviceGone)
+        << QStringList{"--fault", "vanish-after=5"} << int(LinkResult::DeviceGone)
         << comError + "\nThe radio or its cable went away at block 6 of 54.";
 }
 
@@ -173,79 +175,78 @@ void LinkDriverTest::readFaults() {
     QFETCH(QStringList, options);
     QFETCH(int, kind);
     QFETCH(QString, message);
-    TSimRadio sim(RadioImage(0xF1), options, FastRadioQuietMs);
+    SimRadio sim(RadioImage(0xF1), options, FastRadioQuietMs);
     QVERIFY(!sim.Path().isEmpty());
-    TLinkTestData data;
+    LinkTestData data;
     PrepareCore(data);
     data.portName = sim.Path();
-    TDocument document(data);
-    const TDocumentState before = TDocumentState::Of(document);
+    Document document(data);
+    const DocumentState before = DocumentState::Of(document);
     Image received{};
-    const Outcome o =
-        run(std::make_unique<TReadExchange>(TCatalogue::BuiltIn().Models(), SettingsOf(data, FastTimings())),
-            [&](const TExchange& e) {
-                received = static_cast<const TReadExchange&>(e).ReceivedImage();
-            });
+    const Outcome o = run(
+        std::make_unique<ReadExchange>(Catalogue::BuiltIn().Models(),
+                                       SettingsOf(data, FastTimings())),
+        [&](const Exchange& e) { received = static_cast<const ReadExchange&>(e).ReceivedImage(); });
     QCOMPARE(int(o.result.kind), kind);
-    const QString text = LinkResultText(TLanguage(), o.result);
+    const QString text = LinkResultText(Language(), o.result);
     QVERIFY2(text.startsWith(message), qPrintable(text));
-    if (kind == TLinkResult::PortFailed) QVERIFY2(text.contains(u'\n'), qPrintable(text));
-    if (kind == TLinkResult::Completed) QCOMPARE(Bytes(received), Bytes(RadioImage(0xF1)));
-    QVERIFY(TDocumentState::Of(document) == before);
+    if (kind == LinkResult::PortFailed) QVERIFY2(text.contains(u'\n'), qPrintable(text));
+    if (kind == LinkResult::Completed) QCOMPARE(Bytes(received), Bytes(RadioImage(0xF1)));
+    QVERIFY(DocumentState::Of(document) == before);
 }
 
 void LinkDriverTest::writeFaults_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("after");
-    const int close = TLinkResult::CloseWindow;
-    const int stay = TLinkResult::StayOpen;
+    const int close = LinkResult::CloseWindow;
+    const int stay = LinkResult::StayOpen;
     QTest::newRow("wrong key") << QStringList{"--fault", "wrong-key"}
-                               << int(TLinkResult::KeyMismatch) << close;
+                               << int(LinkResult::KeyMismatch) << close;
     QTest::newRow("another model")
-        << QStringList{"--fault", "model=X99Z"} << int(TLinkResult::ModelRejected) << close;
+        << QStringList{"--fault", "model=X99Z"} << int(LinkResult::ModelRejected) << close;
     QTest::newRow("stall after 5 blocks")
-        << QStringList{"--fault", "stall-after=5"} << int(TLinkResult::TransferTimeout) << close;
+        << QStringList{"--fault", "stall-after=5"} << int(LinkResult::TransferTimeout) << close;
     QTest::newRow("line break") << QStringList{"--fault", "break-after=5"}
-                                << int(TLinkResult::LineFailed) << stay;
+                                << int(LinkResult::LineFailed) << stay;
     QTest::newRow("device vanishes")
-        << QStringList{"--fault", "vanish-after=5"} << int(TLinkResult::DeviceGone) << stay;
+        << QStringList{"--fault", "vanish-after=5"} << int(LinkResult::DeviceGone) << stay;
 }
 
 void LinkDriverTest::writeFaults() {
     QFETCH(QStringList, options);
     QFETCH(int, kind);
     QFETCH(int, after);
-    TSimRadio sim(RadioImage(0xF3), options, FastRadioQuietMs);
-    TLinkTestData data;
+    SimRadio sim(RadioImage(0xF3), options, FastRadioQuietMs);
+    LinkTestData data;
     PrepareCore(data);
     data.portName = sim.Path();
-    const Outcome o = run(std::make_unique<TWriteExchange>(data, SettingsOf(data, FastTimings())));
+    const Outcome o = run(std::make_unique<WriteExchange>(data, SettingsOf(data, FastTimings())));
     QCOMPARE(int(o.result.kind), kind);
     QCOMPARE(int(o.result.after), after);
     // the message, then for a link failure a second line saying what happened
-    const QString text = LinkResultText(TLanguage(), o.result);
-    QVERIFY2(text.startsWith(kind == TLinkResult::ModelRejected ? TLanguage().ModError
-                                                                : TLanguage().ComError + u'\n'),
+    const QString text = LinkResultText(Language(), o.result);
+    QVERIFY2(text.startsWith(kind == LinkResult::ModelRejected ? Language().ModError
+                                                               : Language().ComError + u'\n'),
              qPrintable(text));
 }
 
 void LinkDriverTest::portCannotBeOpened() {
-    TLinkTestData data;
+    LinkTestData data;
     PrepareCore(data);
-    TDocument document(data);
-    const TDocumentState before = TDocumentState::Of(document);
+    Document document(data);
+    const DocumentState before = DocumentState::Of(document);
     data.portName = QStringLiteral("/dev/k904-no-such-port");
-    const Outcome o =
-        run(std::make_unique<TReadExchange>(TCatalogue::BuiltIn().Models(), SettingsOf(data, FastTimings())));
+    const Outcome o = run(std::make_unique<ReadExchange>(Catalogue::BuiltIn().Models(),
+                                                         SettingsOf(data, FastTimings())));
     QVERIFY(!o.opened);
-    QCOMPARE(o.result.kind, TLinkResult::PortFailed);
-    const QString text = LinkResultText(TLanguage(), o.result);
+    QCOMPARE(o.result.kind, LinkResult::PortFailed);
+    const QString text = LinkResultText(Language(), o.result);
     QVERIFY2(text.startsWith(QStringLiteral("Cannot Open Communication Port.\n"
                                             "Port /dev/k904-no-such-port: ")),
              qPrintable(text));
     QVERIFY2(text.size() > 33, qPrintable(text));
-    QVERIFY(TDocumentState::Of(document) == before);
+    QVERIFY(DocumentState::Of(document) == before);
 }
 
 QTEST_GUILESS_MAIN(LinkDriverTest)

@@ -1,8 +1,8 @@
 #include "link/linkresult.h"
-#include "model/catalogue.h"
 #include "link/readexchange.h"
 #include "link/writeexchange.h"
 #include "linkfixtures.h"
+#include "model/catalogue.h"
 #include "scriptedlink.h"
 
 #include "model/imagedefaults.h"
@@ -11,12 +11,12 @@
 
 namespace {
 
-void startCore(TLinkTestData& data) {
+void startCore(LinkTestData& data) {
     data.portName = QStringLiteral("COM3");
     BuildNewImage(data, QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0)));
 }
 
-const QString kComError = TLanguage().ComError;
+const QString kComError = Language().ComError;
 
 } // namespace
 
@@ -66,24 +66,24 @@ void LinkMessagesTest::secondLine() {
     QFETCH(bool, writing);
     QFETCH(QStringList, faults);
     QFETCH(QString, line);
-    TRadioFaults f;
+    RadioFaults f;
     QString error;
     for (const QString& fault : faults)
         QVERIFY2(AddRadioFault(f, fault, error), qPrintable(error));
-    TLinkTestData data;
+    LinkTestData data;
     startCore(data);
-    std::unique_ptr<TExchange> exchange;
+    std::unique_ptr<Exchange> exchange;
     if (writing)
-        exchange = std::make_unique<TWriteExchange>(data, SettingsOf(data));
+        exchange = std::make_unique<WriteExchange>(data, SettingsOf(data));
     else
-        exchange = std::make_unique<TReadExchange>(TCatalogue::BuiltIn().Models(), SettingsOf(data));
-    TRadioResponder responder(data.image, f);
-    TScriptedLink link(*exchange);
+        exchange = std::make_unique<ReadExchange>(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    RadioResponder responder(data.image, f);
+    ScriptedLink link(*exchange);
     link.radio = RadioOf(responder);
     link.Start();
     link.Run();
     QVERIFY(link.result);
-    QCOMPARE(LinkResultText(TLanguage(), *link.result), kComError + u'\n' + line);
+    QCOMPARE(LinkResultText(Language(), *link.result), kComError + u'\n' + line);
 }
 
 void LinkMessagesTest::noIdentificationReply_data() {
@@ -94,23 +94,23 @@ void LinkMessagesTest::noIdentificationReply_data() {
 
 void LinkMessagesTest::noIdentificationReply() {
     QFETCH(bool, writing);
-    TLinkTestData data;
+    LinkTestData data;
     startCore(data);
-    std::unique_ptr<TExchange> exchange;
+    std::unique_ptr<Exchange> exchange;
     if (writing)
-        exchange = std::make_unique<TWriteExchange>(data, SettingsOf(data));
+        exchange = std::make_unique<WriteExchange>(data, SettingsOf(data));
     else
-        exchange = std::make_unique<TReadExchange>(TCatalogue::BuiltIn().Models(), SettingsOf(data));
-    TScriptedLink link(*exchange);
+        exchange = std::make_unique<ReadExchange>(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    ScriptedLink link(*exchange);
     // the handshake is acknowledged, the identification request never answered
     link.radio = [](const QByteArray& frame, qint64) {
-        return TScriptedLink::Answer{frame.startsWith("PROGRAM") ? QByteArray(1, 0x06)
-                                                                 : QByteArray()};
+        return ScriptedLink::Answer{frame.startsWith("PROGRAM") ? QByteArray(1, 0x06)
+                                                                : QByteArray()};
     };
     link.Start();
     link.Run();
     QVERIFY(link.result);
-    QCOMPARE(LinkResultText(TLanguage(), *link.result),
+    QCOMPARE(LinkResultText(Language(), *link.result),
              kComError + QStringLiteral("\nThe radio did not answer the identification request."));
 
     // a run after it that gets no handshake says so, not what the run before it saw
@@ -120,29 +120,29 @@ void LinkMessagesTest::noIdentificationReply() {
     link.Start();
     link.Run();
     QVERIFY(link.result);
-    QCOMPARE(LinkResultText(TLanguage(), *link.result),
+    QCOMPARE(LinkResultText(Language(), *link.result),
              kComError + QStringLiteral("\nThe radio did not answer the opening frame."));
 }
 
 void LinkMessagesTest::verifyFailureNamesTheAddress() {
-    TLinkResult result;
-    result.kind = TLinkResult::VerifyFailed;
-    result.message = &TLanguage::VerifyError;
+    LinkResult result;
+    result.kind = LinkResult::VerifyFailed;
+    result.message = &Language::VerifyError;
     result.address = 0x35;
-    QCOMPARE(LinkResultText(TLanguage(), result),
+    QCOMPARE(LinkResultText(Language(), result),
              QStringLiteral("The radio does not hold what was written: the first difference is "
                             "at address 0x035."));
     result.address = 0x19F;
-    QVERIFY(LinkResultText(TLanguage(), result).endsWith(u"address 0x19F."));
+    QVERIFY(LinkResultText(Language(), result).endsWith(u"address 0x19F."));
 }
 
 void LinkMessagesTest::translatedSecondLine() {
-    TLanguage language;
+    Language language;
     language.ComError = QStringLiteral("通信错误");
     language.ComStopped = QStringLiteral("第 %1 块（共 %2 块）");
-    TLinkResult result;
-    result.kind = TLinkResult::TransferTimeout;
-    result.message = &TLanguage::ComError;
+    LinkResult result;
+    result.kind = LinkResult::TransferTimeout;
+    result.message = &Language::ComError;
     result.block = 7;
     result.blocks = 52;
     QCOMPARE(LinkResultText(language, result), QStringLiteral("通信错误\n第 7 块（共 52 块）"));

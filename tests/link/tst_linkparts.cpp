@@ -124,10 +124,10 @@ void LinkPartsTest::lineMarks_data() {
 void LinkPartsTest::lineMarks() {
     QFETCH(QList<QByteArray>, arrivals);
     QFETCH(QStringList, pieces);
-    TLineMarks marks;
+    LineMarks marks;
     QStringList got;
     for (const QByteArray& a : arrivals)
-        for (const TLineMarks::Piece& p : marks.Decode(a)) {
+        for (const LineMarks::Piece& p : marks.Decode(a)) {
             if (!p.data.isEmpty()) got << QString::fromLatin1(p.data.toHex());
             if (p.lineError) got << QStringLiteral("!");
         }
@@ -183,16 +183,16 @@ void LinkPartsTest::portFailureText() {
     QFETCH(QString, group);
     QFETCH(QString, language);
     QFETCH(QString, text);
-    TLanguage texts;
+    Language texts;
     if (!language.isEmpty()) {
         const QStringList parts = language.split(u'|');
         texts.PortError = parts[0];
         texts.PortReason = parts[1];
         texts.PortAccess = parts[2];
     }
-    TLinkResult result;
-    result.kind = TLinkResult::PortFailed;
-    result.message = &TLanguage::PortError;
+    LinkResult result;
+    result.kind = LinkResult::PortFailed;
+    result.message = &Language::PortError;
     result.detail = QStringLiteral("No such file or directory");
     result.port = port;
     result.location = location;
@@ -215,7 +215,7 @@ void LinkPartsTest::radioFaults_data() {
 void LinkPartsTest::radioFaults() {
     QFETCH(QString, text);
     QFETCH(bool, ok);
-    TRadioFaults faults;
+    RadioFaults faults;
     QString error;
     QCOMPARE(AddRadioFault(faults, text, error), ok);
     QCOMPARE(error.isEmpty(), ok);
@@ -241,7 +241,7 @@ void LinkPartsTest::radioOpening() {
     Image image;
     image.fill(0x11);
     image[addr::BandCode] = 0xF2;
-    TRadioResponder radio(image, {});
+    RadioResponder radio(image, {});
     QByteArray said;
     for (const char b : heard)
         said += radio.Receive(quint8(b)).reply;

@@ -78,20 +78,20 @@ void ReadExchangeTest::completes() {
     QFETCH(bool, scrambleHeaders);
     QFETCH(bool, drains);
 
-    TLinkTestData data;
+    LinkTestData data;
     PrepareCore(data);
     data.image = RadioImage(0xF3); // the same image as the radio's: still a change
-    TDocument document(data);
-    const TDocumentState before = TDocumentState::Of(document);
+    Document document(data);
+    const DocumentState before = DocumentState::Of(document);
     const Image radioImage = RadioImage(quint8(bandCode));
-    TRadioResponder responder(radioImage, {});
-    TReadExchange exchange(TCatalogue::BuiltIn().Models(), SettingsOf(data));
-    TScriptedLink link(exchange);
+    RadioResponder responder(radioImage, {});
+    ReadExchange exchange(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    ScriptedLink link(exchange);
     link.byteByByte = byteByByte;
     link.drains = drains;
     const auto radio = RadioOf(responder);
     link.radio = [&](const QByteArray& frame, qint64 now) {
-        TScriptedLink::Answer a = radio(frame, now);
+        ScriptedLink::Answer a = radio(frame, now);
         if (scrambleHeaders && a.bytes.size() == 12) a.bytes.replace(0, 4, "\x13\x37\xC0\xDE");
         return a;
     };
@@ -99,9 +99,9 @@ void ReadExchangeTest::completes() {
     link.Run();
 
     QVERIFY(link.result);
-    QCOMPARE(link.result->kind, TLinkResult::Completed);
-    QCOMPARE(LinkResultText(TLanguage(), *link.result), QStringLiteral("Reading Completed."));
-    QCOMPARE(link.result->after, TLinkResult::CloseWindow);
+    QCOMPARE(link.result->kind, LinkResult::Completed);
+    QCOMPARE(LinkResultText(Language(), *link.result), QStringLiteral("Reading Completed."));
+    QCOMPARE(link.result->after, LinkResult::CloseWindow);
     QCOMPARE(link.frames(), completeReadFrames(0x63)); // COM3
     // the opening frame waits the two start pauses, the identification request 5 ms more
     QCOMPARE(link.sent[0].at, 500);
@@ -112,22 +112,23 @@ void ReadExchangeTest::completes() {
     // the exchange hands the bytes back as they came and leaves the document alone
     QCOMPARE(Bytes(exchange.ReceivedImage()), Bytes(radioImage));
     QCOMPARE(exchange.ReportedModelCode(), QStringLiteral("T47C"));
-    QVERIFY(TDocumentState::Of(document) == before);
+    QVERIFY(DocumentState::Of(document) == before);
     document.TakeRadioImage(exchange.ReceivedImage(), exchange.ReportedModelCode());
 
-    TLinkTestData expected;
+    LinkTestData expected;
     PrepareCore(expected);
     expected.image = radioImage;
-    expected.model = TCatalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), quint8(bandCode));
+    expected.model =
+        Catalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), quint8(bandCode));
     NormaliseImage(expected);
     QCOMPARE(Bytes(document.image()).toHex(' '), Bytes(expected.image).toHex(' '));
     QCOMPARE(document.image()[addr::SquelchLevel], quint8(5));
-    QCOMPARE(document.image()[addr::BandCode], TCatalogue::BuiltIn().Bands().CodeOf(bandText));
+    QCOMPARE(document.image()[addr::BandCode], Catalogue::BuiltIn().Bands().CodeOf(bandText));
     QCOMPARE(document.Model().name, modelName);
     QCOMPARE(document.Model().bandText, bandText);
     QVERIFY(document.IsModified());
     QCOMPARE(document.Data().spare, before.spare);
-    QCOMPARE(document.Passwords().password, before.password);
+    QCOMPARE(document.passwords().password, before.password);
 }
 
 void ReadExchangeTest::handshakeAcknowledgement_data() {
@@ -144,11 +145,11 @@ void ReadExchangeTest::handshakeAcknowledgement_data() {
 void ReadExchangeTest::handshakeAcknowledgement() {
     QFETCH(QList<QByteArray>, arrivals);
     QFETCH(bool, accepted);
-    TLinkTestData data;
+    LinkTestData data;
     PrepareCore(data);
     data.portName = QStringLiteral("COM2");
-    TReadExchange exchange(TCatalogue::BuiltIn().Models(), SettingsOf(data));
-    TScriptedLink link(exchange);
+    ReadExchange exchange(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    ScriptedLink link(exchange);
     link.Start();
     link.Run([&] { return !link.sent.isEmpty(); });
     QCOMPARE(link.sent[0].bytes, QByteArray("PROGRAM\x62"));
@@ -161,10 +162,10 @@ void ReadExchangeTest::handshakeAcknowledgement() {
         // the radio on COM2 proves itself with 0x26
         link.Deliver(identification(0x62));
         QCOMPARE(link.frames().last(), hex("06"));
-        QCOMPARE(exchange.CurrentPhase(), TExchange::Phase::Transfer);
+        QCOMPARE(exchange.CurrentPhase(), Exchange::Phase::Transfer);
     } else {
         QVERIFY(link.result);
-        QCOMPARE(link.result->kind, TLinkResult::NoAnswer);
+        QCOMPARE(link.result->kind, LinkResult::NoAnswer);
         // no answer within 500 ms, then 2.5 s before the message
         QCOMPARE(link.finishedAt, 500 + 500 + 2500);
         QCOMPARE(link.sent.size(), 1);
@@ -178,31 +179,31 @@ void ReadExchangeTest::failures_data() {
     QTest::addColumn<int>("after");
     QTest::addColumn<bool>("endFrame");
     QTest::addColumn<qint64>("finishedAt"); // -1: not checked
-    const int close = TLinkResult::CloseWindow;
-    const QString comError = TLanguage().ComError + u'\n';
+    const int close = LinkResult::CloseWindow;
+    const QString comError = Language().ComError + u'\n';
     QTest::newRow("no handshake acknowledgement")
-        << QStringList{"silent"} << int(TLinkResult::NoAnswer)
+        << QStringList{"silent"} << int(LinkResult::NoAnswer)
         << comError + "The radio did not answer the opening frame." << close << false
         << qint64(500 + 500 + 2500);
     QTest::newRow("unknown model code")
-        << QStringList{"model=X99Z"} << int(TLinkResult::ModelRejected) << "Model Type Wrong."
-        << int(TLinkResult::StayOpen) << true << qint64(-1);
+        << QStringList{"model=X99Z"} << int(LinkResult::ModelRejected) << "Model Type Wrong."
+        << int(LinkResult::StayOpen) << true << qint64(-1);
     QTest::newRow("model code in small letters")
-        << QStringList{"model=t47c"} << int(TLinkResult::ModelRejected) << "Model Type Wrong."
-        << int(TLinkResult::StayOpen) << true << qint64(-1);
+        << QStringList{"model=t47c"} << int(LinkResult::ModelRejected) << "Model Type Wrong."
+        << int(LinkResult::StayOpen) << true << qint64(-1);
     QTest::newRow("key not echoed")
-        << QStringList{"wrong-key"} << int(TLinkResult::KeyMismatch)
+        << QStringList{"wrong-key"} << int(LinkResult::KeyMismatch)
         << comError + "The radio answered with a wrong key in its identification." << close << true
         << qint64(-1);
     QTest::newRow("transfer stalls")
-        << QStringList{"stall-after=10"} << int(TLinkResult::TransferTimeout)
+        << QStringList{"stall-after=10"} << int(LinkResult::TransferTimeout)
         << comError + "The radio stopped answering at block 11 of 54." << close << false
         << qint64(-1);
     QTest::newRow("line errors twice")
-        << QStringList{"break-after=3"} << int(TLinkResult::LineFailed)
+        << QStringList{"break-after=3"} << int(LinkResult::LineFailed)
         << comError + "Line error: break" << close << false << qint64(-1);
     QTest::newRow("device vanishes")
-        << QStringList{"vanish-after=0"} << int(TLinkResult::LineFailed)
+        << QStringList{"vanish-after=0"} << int(LinkResult::LineFailed)
         << comError + "Line error: break" << close << false << qint64(-1);
 }
 
@@ -214,29 +215,29 @@ void ReadExchangeTest::failures() {
     QFETCH(bool, endFrame);
     QFETCH(qint64, finishedAt);
 
-    TRadioFaults f;
+    RadioFaults f;
     QString error;
     for (const QString& fault : faults)
         QVERIFY2(AddRadioFault(f, fault, error), qPrintable(error));
-    TLinkTestData data;
+    LinkTestData data;
     PrepareCore(data);
-    TDocument document(data);
-    const TDocumentState before = TDocumentState::Of(document);
-    TRadioResponder responder(RadioImage(0xF1), f);
-    TReadExchange exchange(TCatalogue::BuiltIn().Models(), SettingsOf(data));
-    TScriptedLink link(exchange);
+    Document document(data);
+    const DocumentState before = DocumentState::Of(document);
+    RadioResponder responder(RadioImage(0xF1), f);
+    ReadExchange exchange(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    ScriptedLink link(exchange);
     link.radio = RadioOf(responder);
     link.Start();
     link.Run();
 
     QVERIFY(link.result);
     QCOMPARE(int(link.result->kind), kind);
-    QCOMPARE(LinkResultText(TLanguage(), *link.result), message);
+    QCOMPARE(LinkResultText(Language(), *link.result), message);
     QCOMPARE(int(link.result->after), after);
     QCOMPARE(link.frames().last() == "E", endFrame);
     QCOMPARE(link.count("E"), endFrame ? 1 : 0);
     if (finishedAt >= 0) QCOMPARE(link.finishedAt, finishedAt);
-    QVERIFY(TDocumentState::Of(document) == before);
+    QVERIFY(DocumentState::Of(document) == before);
 }
 
 void ReadExchangeTest::noIdentificationReply_data() {
@@ -251,55 +252,55 @@ void ReadExchangeTest::noIdentificationReply_data() {
 void ReadExchangeTest::noIdentificationReply() {
     QFETCH(bool, drains);
     QFETCH(qint64, finishedAt);
-    TLinkTestData data;
+    LinkTestData data;
     PrepareCore(data);
-    TDocument document(data);
-    const TDocumentState before = TDocumentState::Of(document);
-    TReadExchange exchange(TCatalogue::BuiltIn().Models(), SettingsOf(data));
-    TScriptedLink link(exchange);
+    Document document(data);
+    const DocumentState before = DocumentState::Of(document);
+    ReadExchange exchange(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    ScriptedLink link(exchange);
     link.drains = drains;
     link.radio = [](const QByteArray& frame, qint64) {
-        return TScriptedLink::Answer{frame.startsWith("PROGRAM") ? hex("06") : QByteArray()};
+        return ScriptedLink::Answer{frame.startsWith("PROGRAM") ? hex("06") : QByteArray()};
     };
     link.Start();
     link.Run();
     QVERIFY(link.result);
-    QCOMPARE(link.result->kind, TLinkResult::NoAnswer);
-    QCOMPARE(LinkResultText(TLanguage(), *link.result),
-             TLanguage().ComError + u'\n' + TLanguage().ComNoIdent);
+    QCOMPARE(link.result->kind, LinkResult::NoAnswer);
+    QCOMPARE(LinkResultText(Language(), *link.result),
+             Language().ComError + u'\n' + Language().ComNoIdent);
     QCOMPARE(link.finishedAt, finishedAt);
     QCOMPARE(link.frames(), (QList<QByteArray>{wire::OpeningFrame(0x63), hex("02")}));
-    QVERIFY(TDocumentState::Of(document) == before);
+    QVERIFY(DocumentState::Of(document) == before);
 }
 
 void ReadExchangeTest::portCannotBeOpened() {
-    TLinkTestData data;
+    LinkTestData data;
     PrepareCore(data);
-    TDocument document(data);
-    const TDocumentState before = TDocumentState::Of(document);
-    TReadExchange exchange(TCatalogue::BuiltIn().Models(), SettingsOf(data));
-    TScriptedLink link(exchange);
+    Document document(data);
+    const DocumentState before = DocumentState::Of(document);
+    ReadExchange exchange(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    ScriptedLink link(exchange);
     link.PortFailed(QStringLiteral("Permission denied"));
     QVERIFY(link.result);
-    QCOMPARE(link.result->kind, TLinkResult::PortFailed);
-    QCOMPARE(LinkResultText(TLanguage(), *link.result),
+    QCOMPARE(link.result->kind, LinkResult::PortFailed);
+    QCOMPARE(LinkResultText(Language(), *link.result),
              QStringLiteral(
                  "Cannot Open Communication Port.\nPort COM3 (/dev/ttyS2): Permission denied"));
-    QCOMPARE(link.result->after, TLinkResult::CloseWindow);
+    QCOMPARE(link.result->after, LinkResult::CloseWindow);
     link.Start();
     link.Run();
     QVERIFY(link.sent.isEmpty());
-    QVERIFY(TDocumentState::Of(document) == before);
+    QVERIFY(DocumentState::Of(document) == before);
 }
 
 void ReadExchangeTest::cancelDuringTransfer() {
-    TLinkTestData data;
+    LinkTestData data;
     PrepareCore(data);
-    TDocument document(data);
-    const TDocumentState before = TDocumentState::Of(document);
-    TRadioResponder responder(RadioImage(0xF1), {});
-    TReadExchange exchange(TCatalogue::BuiltIn().Models(), SettingsOf(data));
-    TScriptedLink link(exchange);
+    Document document(data);
+    const DocumentState before = DocumentState::Of(document);
+    RadioResponder responder(RadioImage(0xF1), {});
+    ReadExchange exchange(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    ScriptedLink link(exchange);
     link.radio = RadioOf(responder);
     link.Start();
     link.Run([&] { return link.progress.size() > 10; });
@@ -307,28 +308,28 @@ void ReadExchangeTest::cancelDuringTransfer() {
     const int frames = link.sent.size();
     link.Run();
     QVERIFY(link.result);
-    QCOMPARE(link.result->kind, TLinkResult::Cancelled);
-    QCOMPARE(LinkResultText(TLanguage(), *link.result), QString());
+    QCOMPARE(link.result->kind, LinkResult::Cancelled);
+    QCOMPARE(LinkResultText(Language(), *link.result), QString());
     QCOMPARE(link.sent.size(), frames);
     QCOMPARE(link.count("E"), 0);
-    QVERIFY(TDocumentState::Of(document) == before);
+    QVERIFY(DocumentState::Of(document) == before);
 }
 
 void ReadExchangeTest::restartsOnceAfterLineError() {
-    TRadioFaults f;
+    RadioFaults f;
     f.breakAfter = 5;
     f.once = true;
-    TLinkTestData data;
+    LinkTestData data;
     PrepareCore(data);
-    TRadioResponder responder(RadioImage(0xF3), f);
-    TReadExchange exchange(TCatalogue::BuiltIn().Models(), SettingsOf(data));
-    TScriptedLink link(exchange);
+    RadioResponder responder(RadioImage(0xF3), f);
+    ReadExchange exchange(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    ScriptedLink link(exchange);
     link.radio = RadioOf(responder);
     link.Start();
     link.Run();
 
     QVERIFY(link.result);
-    QCOMPARE(link.result->kind, TLinkResult::Completed);
+    QCOMPARE(link.result->kind, LinkResult::Completed);
     QCOMPARE(link.count(wire::OpeningFrame(0x63)), 2);
     QCOMPARE(link.count("E"), 1);
     // the line error flushes at once; the restart comes 500 ms later and flushes again
@@ -343,10 +344,10 @@ void ReadExchangeTest::restartsOnceAfterLineError() {
 }
 
 void ReadExchangeTest::lateBytesAfterRefusalAreIgnored() {
-    TLinkTestData data;
+    LinkTestData data;
     PrepareCore(data);
-    TReadExchange exchange(TCatalogue::BuiltIn().Models(), SettingsOf(data));
-    TScriptedLink link(exchange);
+    ReadExchange exchange(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    ScriptedLink link(exchange);
     link.Start();
     link.Run([&] { return !link.sent.isEmpty(); });
     link.Deliver(hex("06"));
@@ -354,7 +355,7 @@ void ReadExchangeTest::lateBytesAfterRefusalAreIgnored() {
     link.Deliver(identification(0x63, "X99Z"));
     link.Run();
     QVERIFY(link.result);
-    QCOMPARE(link.result->kind, TLinkResult::ModelRejected);
+    QCOMPARE(link.result->kind, LinkResult::ModelRejected);
     const int frames = link.sent.size();
     // the radio repeating itself changes nothing: no second end frame, no second message
     link.result.reset();
@@ -372,13 +373,13 @@ void ReadExchangeTest::waitsComeFromTheTimings_data() {
     // with the waits below: 11 + 3 before the opening frame, 2 before the identification
     // request, 17 for a handshake reply, 23 for a block reply, 31 before "no answer", 37
     // for a frame to leave a port that never says so
-    QTest::newRow("no handshake") << "silent" << true << int(TLinkResult::NoAnswer)
+    QTest::newRow("no handshake") << "silent" << true << int(LinkResult::NoAnswer)
                                   << qint64(11 + 3 + 17 + 31);
     QTest::newRow("no identification, port never drains")
-        << "handshake only" << false << int(TLinkResult::NoAnswer)
+        << "handshake only" << false << int(LinkResult::NoAnswer)
         << qint64(11 + 3 + 2 + 37 + 17 + 31);
     QTest::newRow("no block reply")
-        << "stalls" << true << int(TLinkResult::TransferTimeout) << qint64(11 + 3 + 2 + 23);
+        << "stalls" << true << int(LinkResult::TransferTimeout) << qint64(11 + 3 + 2 + 23);
 }
 
 void ReadExchangeTest::waitsComeFromTheTimings() {
@@ -386,9 +387,9 @@ void ReadExchangeTest::waitsComeFromTheTimings() {
     QFETCH(bool, drains);
     QFETCH(int, kind);
     QFETCH(qint64, finishedAt);
-    TLinkTestData data;
+    LinkTestData data;
     PrepareCore(data);
-    TLinkSettings settings = SettingsOf(data);
+    LinkSettings settings = SettingsOf(data);
     settings.timings.startPause = 11;
     settings.timings.flushPause = 3;
     settings.timings.identPause = 2;
@@ -397,17 +398,17 @@ void ReadExchangeTest::waitsComeFromTheTimings() {
     settings.timings.restart = 29;
     settings.timings.noAnswerMessageDelay = 31;
     settings.timings.readDrainCap = 37;
-    TRadioFaults faults;
+    RadioFaults faults;
     faults.stallAfter = 0;
-    TRadioResponder responder(RadioImage(0xF3), faults);
+    RadioResponder responder(RadioImage(0xF3), faults);
     const auto stalling = RadioOf(responder);
-    TReadExchange exchange(TCatalogue::BuiltIn().Models(), settings);
-    TScriptedLink link(exchange);
+    ReadExchange exchange(Catalogue::BuiltIn().Models(), settings);
+    ScriptedLink link(exchange);
     link.drains = drains;
     link.radio = [&](const QByteArray& frame, qint64 now) {
-        if (radio == QLatin1String("silent")) return TScriptedLink::Answer{};
+        if (radio == QLatin1String("silent")) return ScriptedLink::Answer{};
         if (radio == QLatin1String("handshake only"))
-            return TScriptedLink::Answer{frame.startsWith("PROGRAM") ? hex("06") : QByteArray()};
+            return ScriptedLink::Answer{frame.startsWith("PROGRAM") ? hex("06") : QByteArray()};
         return stalling(frame, now);
     };
     link.Start();

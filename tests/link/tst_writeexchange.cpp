@@ -16,7 +16,7 @@ QByteArray hex(const char* text) {
 const QDateTime kPressed(QDate(2025, 6, 7), QTime(8, 9, 10));
 
 // A write time clock that follows the exchange's virtual clock.
-std::function<QDateTime()> clockOf(const TScriptedLink& link) {
+std::function<QDateTime()> clockOf(const ScriptedLink& link) {
     return [&link] { return kPressed.addMSecs(link.now); };
 }
 
@@ -49,25 +49,26 @@ void WriteExchangeTest::completes() {
     QFETCH(int, documentBand);
     QFETCH(int, radioBand);
 
-    TLinkTestData data;
+    LinkTestData data;
     PrepareCore(data);
     data.image = RadioImage(quint8(documentBand));
-    data.model = TCatalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), quint8(documentBand));
+    data.model =
+        Catalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), quint8(documentBand));
     data.image[addr::ModelCode] = 'X'; // the stamp puts the model code back
     const Image documentBefore = data.image;
     const Image radioBefore = RadioImage(quint8(radioBand));
-    TRadioResponder responder(radioBefore, {});
-    TWriteExchange exchange(data, SettingsOf(data));
-    TScriptedLink link(exchange);
+    RadioResponder responder(radioBefore, {});
+    WriteExchange exchange(data, SettingsOf(data));
+    ScriptedLink link(exchange);
     exchange.SetClock(clockOf(link));
     link.radio = RadioOf(responder);
     link.Start();
     link.Run();
 
     QVERIFY(link.result);
-    QCOMPARE(link.result->kind, TLinkResult::Completed);
-    QCOMPARE(LinkResultText(TLanguage(), *link.result), QStringLiteral("Writing Completed."));
-    QCOMPARE(link.result->after, TLinkResult::ReadyAgain);
+    QCOMPARE(link.result->kind, LinkResult::Completed);
+    QCOMPARE(LinkResultText(Language(), *link.result), QStringLiteral("Writing Completed."));
+    QCOMPARE(link.result->after, LinkResult::ReadyAgain);
 
     // the stamped copy goes to the radio; the document itself is left for the caller
     QCOMPARE(Bytes(data.image), Bytes(documentBefore));
@@ -94,16 +95,16 @@ void WriteExchangeTest::completes() {
 }
 
 void WriteExchangeTest::writesAgain() {
-    TLinkTestData data;
+    LinkTestData data;
     PrepareCore(data);
-    TRadioResponder responder(RadioImage(0xF3), {});
-    TWriteExchange exchange(data, SettingsOf(data));
-    TScriptedLink link(exchange);
+    RadioResponder responder(RadioImage(0xF3), {});
+    WriteExchange exchange(data, SettingsOf(data));
+    ScriptedLink link(exchange);
     exchange.SetClock(clockOf(link));
     link.radio = RadioOf(responder);
     link.Start();
     link.Run();
-    QCOMPARE(link.result->kind, TLinkResult::Completed);
+    QCOMPARE(link.result->kind, LinkResult::Completed);
     const QString firstTime = writeTimeOf(exchange.SentImage());
 
     link.now += 60000; // the dealer connects the next radio
@@ -112,7 +113,7 @@ void WriteExchangeTest::writesAgain() {
     link.Start();
     link.Run();
     QVERIFY(link.result);
-    QCOMPARE(link.result->kind, TLinkResult::Completed);
+    QCOMPARE(link.result->kind, LinkResult::Completed);
     QCOMPARE(link.count(wire::OpeningFrame(0x63)), 2);
     QCOMPARE(link.count("E"), 2);
     QCOMPARE(responder.exchanges(), 2);
@@ -130,32 +131,32 @@ void WriteExchangeTest::failures_data() {
     QTest::addColumn<bool>("endFrame");
     QTest::addColumn<bool>("timeStamped");
     QTest::addColumn<qint64>("finishedAt"); // -1: not checked
-    const int close = TLinkResult::CloseWindow;
-    const QString comError = TLanguage().ComError + u'\n';
+    const int close = LinkResult::CloseWindow;
+    const QString comError = Language().ComError + u'\n';
     QTest::newRow("no handshake acknowledgement")
-        << QStringList{"silent"} << int(TLinkResult::NoAnswer)
+        << QStringList{"silent"} << int(LinkResult::NoAnswer)
         << comError + "The radio did not answer the opening frame." << close << false << false
         << qint64(500 + 500 + 2500);
     QTest::newRow("another model code")
-        << QStringList{"model=X99Z"} << int(TLinkResult::ModelRejected) << "Model Type Wrong."
+        << QStringList{"model=X99Z"} << int(LinkResult::ModelRejected) << "Model Type Wrong."
         << close << true << false << qint64(-1);
     QTest::newRow("model code in small letters")
-        << QStringList{"model=t47c"} << int(TLinkResult::ModelRejected) << "Model Type Wrong."
+        << QStringList{"model=t47c"} << int(LinkResult::ModelRejected) << "Model Type Wrong."
         << close << true << false << qint64(-1);
     QTest::newRow("key not echoed")
-        << QStringList{"wrong-key"} << int(TLinkResult::KeyMismatch)
+        << QStringList{"wrong-key"} << int(LinkResult::KeyMismatch)
         << comError + "The radio answered with a wrong key in its identification." << close << false
         << false << qint64(-1);
     QTest::newRow("transfer stalls")
-        << QStringList{"stall-after=10"} << int(TLinkResult::TransferTimeout)
+        << QStringList{"stall-after=10"} << int(LinkResult::TransferTimeout)
         << comError + "The radio stopped answering at block 11 of 52." << close << false << true
         << qint64(-1);
-    QTest::newRow("line break") << QStringList{"break-after=3"} << int(TLinkResult::LineFailed)
-                                << comError + "Line error: break" << int(TLinkResult::StayOpen)
+    QTest::newRow("line break") << QStringList{"break-after=3"} << int(LinkResult::LineFailed)
+                                << comError + "Line error: break" << int(LinkResult::StayOpen)
                                 << false << true << qint64(-1);
     QTest::newRow("device vanishes")
-        << QStringList{"vanish-after=20"} << int(TLinkResult::LineFailed)
-        << comError + "Line error: break" << int(TLinkResult::StayOpen) << false << true
+        << QStringList{"vanish-after=20"} << int(LinkResult::LineFailed)
+        << comError + "Line error: break" << int(LinkResult::StayOpen) << false << true
         << qint64(-1);
 }
 
@@ -168,17 +169,17 @@ void WriteExchangeTest::failures() {
     QFETCH(bool, timeStamped);
     QFETCH(qint64, finishedAt);
 
-    TRadioFaults f;
+    RadioFaults f;
     QString error;
     for (const QString& fault : faults)
         QVERIFY2(AddRadioFault(f, fault, error), qPrintable(error));
-    TLinkTestData data;
+    LinkTestData data;
     PrepareCore(data);
     const QString timeBefore = writeTimeOf(data.image);
     const Image documentBefore = data.image;
-    TRadioResponder responder(RadioImage(0xF3), f);
-    TWriteExchange exchange(data, SettingsOf(data));
-    TScriptedLink link(exchange);
+    RadioResponder responder(RadioImage(0xF3), f);
+    WriteExchange exchange(data, SettingsOf(data));
+    ScriptedLink link(exchange);
     exchange.SetClock(clockOf(link));
     link.radio = RadioOf(responder);
     link.Start();
@@ -186,7 +187,7 @@ void WriteExchangeTest::failures() {
 
     QVERIFY(link.result);
     QCOMPARE(int(link.result->kind), kind);
-    QCOMPARE(LinkResultText(TLanguage(), *link.result), message);
+    QCOMPARE(LinkResultText(Language(), *link.result), message);
     QCOMPARE(int(link.result->after), after);
     QCOMPARE(link.count("E"), endFrame ? 1 : 0);
     if (finishedAt >= 0) QCOMPARE(link.finishedAt, finishedAt);
@@ -201,24 +202,24 @@ void WriteExchangeTest::failures() {
 }
 
 void WriteExchangeTest::portCannotBeOpened() {
-    TLinkTestData data;
+    LinkTestData data;
     PrepareCore(data);
-    TWriteExchange exchange(data, SettingsOf(data));
-    TScriptedLink link(exchange);
+    WriteExchange exchange(data, SettingsOf(data));
+    ScriptedLink link(exchange);
     link.PortFailed(QStringLiteral("No such file or directory"));
     QVERIFY(link.result);
-    QCOMPARE(LinkResultText(TLanguage(), *link.result),
+    QCOMPARE(LinkResultText(Language(), *link.result),
              QStringLiteral("Cannot Open Communication Port.\n"
                             "Port COM3 (/dev/ttyS2): No such file or directory"));
-    QCOMPARE(link.result->after, TLinkResult::CloseWindow);
+    QCOMPARE(link.result->after, LinkResult::CloseWindow);
 }
 
 void WriteExchangeTest::cancelDuringTransfer() {
-    TLinkTestData data;
+    LinkTestData data;
     PrepareCore(data);
-    TRadioResponder responder(RadioImage(0xF3), {});
-    TWriteExchange exchange(data, SettingsOf(data));
-    TScriptedLink link(exchange);
+    RadioResponder responder(RadioImage(0xF3), {});
+    WriteExchange exchange(data, SettingsOf(data));
+    ScriptedLink link(exchange);
     link.radio = RadioOf(responder);
     link.Start();
     link.Run([&] { return link.progress.size() > 20; });
@@ -226,8 +227,8 @@ void WriteExchangeTest::cancelDuringTransfer() {
     const int frames = link.sent.size();
     link.Run();
     QVERIFY(link.result);
-    QCOMPARE(link.result->kind, TLinkResult::Cancelled);
-    QCOMPARE(LinkResultText(TLanguage(), *link.result), QString());
+    QCOMPARE(link.result->kind, LinkResult::Cancelled);
+    QCOMPARE(LinkResultText(Language(), *link.result), QString());
     QCOMPARE(link.sent.size(), frames);
     QCOMPARE(link.count("E"), 0);
 }

@@ -14,35 +14,35 @@ namespace {
 // What a run showed of itself.
 struct Run {
     QStringList steps; // "check", "write", "verify", "backup", "ask", "declined"
-    std::optional<TLinkResult> result;
+    std::optional<LinkResult> result;
     QList<int> totals; // the block count of each transfer's progress, as it changed
 };
 
-Run runPipeline(const TLinkTestData& document, const TLinkSettings& settings, const TWriteOptions& options,
-                bool writeOtherRadio) {
-    TWritePipeline pipeline(document, settings);
+Run runPipeline(const LinkTestData& document, const LinkSettings& settings,
+                const WriteOptions& options, bool writeOtherRadio) {
+    WritePipeline pipeline(document, settings);
     pipeline.SetOptions(options);
     Run run;
     QEventLoop loop;
-    QObject::connect(&pipeline, &TWritePipeline::stepStarted, [&](TWritePipeline::Step step) {
+    QObject::connect(&pipeline, &WritePipeline::stepStarted, [&](WritePipeline::Step step) {
         static const char* names[] = {"check", "write", "verify"};
         run.steps << QString::fromLatin1(names[int(step)]);
     });
-    QObject::connect(&pipeline, &TWritePipeline::backupKept, [&](const TBackupResult& backup) {
+    QObject::connect(&pipeline, &WritePipeline::backupKept, [&](const BackupResult& backup) {
         run.steps << (backup.ok() ? QStringLiteral("backup") : QStringLiteral("no backup"));
     });
-    QObject::connect(&pipeline, &TLinkRunner::progress, [&](int, int total) {
+    QObject::connect(&pipeline, &LinkRunner::progress, [&](int, int total) {
         if (run.totals.isEmpty() || run.totals.last() != total) run.totals << total;
     });
     pipeline.confirmOtherRadio = [&](const QString& radioKind, const QString& documentKind) {
         run.steps << QStringLiteral("ask %1 / %2").arg(radioKind, documentKind);
         return writeOtherRadio;
     };
-    QObject::connect(&pipeline, &TWritePipeline::declined, [&] {
+    QObject::connect(&pipeline, &WritePipeline::declined, [&] {
         run.steps << QStringLiteral("declined");
         loop.quit();
     });
-    QObject::connect(&pipeline, &TLinkRunner::finished, [&](const TLinkResult& r) {
+    QObject::connect(&pipeline, &LinkRunner::finished, [&](const LinkResult& r) {
         run.result = r;
         loop.quit();
     });
@@ -79,7 +79,7 @@ void WritePipelineTest::runsTheStepsAsked_data() {
     QTest::addColumn<int>("address");
     QTest::addColumn<bool>("radioWritten");
 
-    const int completed = TLinkResult::Completed;
+    const int completed = LinkResult::Completed;
     const QString ask = QStringLiteral("ask K-904(VHF), 134 - 174MHz / K-904(UHF), 400 - 520MHz");
     QTest::newRow("a plain write") << quint8(0xF3) << QStringList() << false << false << false
                                    << QStringList{"write"} << completed << -1 << true;
@@ -94,20 +94,20 @@ void WritePipelineTest::runsTheStepsAsked_data() {
         << QStringList{"check", "backup", ask, "write"} << completed << -1 << true;
     QTest::newRow("checked, the radio is silent")
         << quint8(0xF3) << QStringList{"--fault", "silent"} << true << true << false
-        << QStringList{"check"} << int(TLinkResult::NoAnswer) << -1 << false;
+        << QStringList{"check"} << int(LinkResult::NoAnswer) << -1 << false;
     QTest::newRow("verified, the radio holds what was sent")
         << quint8(0xF3) << QStringList() << false << true << false << QStringList{"write", "verify"}
         << completed << -1 << true;
     QTest::newRow("verified, the radio stores one byte wrongly")
         << quint8(0xF3) << QStringList{"--fault", "wrong-byte=0x121"} << false << true << false
-        << QStringList{"write", "verify"} << int(TLinkResult::VerifyFailed) << 0x121 << true;
+        << QStringList{"write", "verify"} << int(LinkResult::VerifyFailed) << 0x121 << true;
     QTest::newRow("checked and verified")
         << quint8(0xF3) << QStringList() << true << true << false
         << QStringList{"check", "backup", "write", "verify"} << completed << -1 << true;
     // the write failed: there is nothing to read back
     QTest::newRow("verified, the radio stalls mid-write")
         << quint8(0xF3) << QStringList{"--fault", "stall-after=5"} << false << true << false
-        << QStringList{"write"} << int(TLinkResult::TransferTimeout) << -1 << false;
+        << QStringList{"write"} << int(LinkResult::TransferTimeout) << -1 << false;
 }
 
 void WritePipelineTest::runsTheStepsAsked() {
@@ -122,12 +122,12 @@ void WritePipelineTest::runsTheStepsAsked() {
     QFETCH(bool, radioWritten);
 
     const Image radioImage = RadioImage(radioBand);
-    TSimRadio sim(radioImage, faults, FastRadioQuietMs);
+    SimRadio sim(radioImage, faults, FastRadioQuietMs);
     QVERIFY(!sim.Path().isEmpty());
-    TLinkTestData document;
+    LinkTestData document;
     PrepareCore(document);
     document.portName = sim.Path();
-    for (int a = addr::channel(2); a < addr::channel(3); ++a)
+    for (int a = addr::ChannelRecord(2); a < addr::ChannelRecord(3); ++a)
         document.image[size_t(a)] = quint8(a);
     const Image before = document.image;
 
@@ -141,11 +141,11 @@ void WritePipelineTest::runsTheStepsAsked() {
     }
     // the pipeline only reads the document
     QCOMPARE(Bytes(document.image), Bytes(before));
-    const QByteArray channel2 = Bytes(before, addr::channel(2), 16);
+    const QByteArray channel2 = Bytes(before, addr::ChannelRecord(2), 16);
     if (radioWritten)
-        QTRY_COMPARE(sim.Dumped().mid(addr::channel(2), 16), channel2);
+        QTRY_COMPARE(sim.Dumped().mid(addr::ChannelRecord(2), 16), channel2);
     else
-        QVERIFY(sim.Dumped().mid(addr::channel(2), 16) != channel2);
+        QVERIFY(sim.Dumped().mid(addr::ChannelRecord(2), 16) != channel2);
 }
 
 QTEST_GUILESS_MAIN(WritePipelineTest)

@@ -1,8 +1,8 @@
 #include "model/backup.h"
 #include "model/catalogue.h"
-#include "model/radiodata.h"
 #include "model/datafile.h"
 #include "model/imagedefaults.h"
+#include "model/radiodata.h"
 #include "model/writecheck.h"
 
 #include <QTemporaryDir>
@@ -15,10 +15,10 @@ const QDateTime kWhen(QDate(2026, 12, 12), QTime(13, 19, 47));
 // The catalogue, and an image as a VHF 134-174 radio might send it: never normalised, so
 // bytes the program would repair are still as the radio had them.
 struct Radio {
-    TRadioData data;
+    RadioData data;
     Image image{};
     Radio() {
-        data.model = TCatalogue::BuiltIn().FirstModel();
+        data.model = Catalogue::BuiltIn().FirstModel();
         image.fill(0xFF);
         image[addr::BandCode] = 0xF0;
         image[addr::SquelchLevel] = 0x0A; // out of range
@@ -49,19 +49,21 @@ private Q_SLOTS:
 
 void BackupTest::fileName() {
     Radio radio;
-    QCOMPARE(BackupFileName(TCatalogue::BuiltIn().Bands(), radio.image, QStringLiteral("T47C"), kWhen),
-             QStringLiteral("20261212-131947_T47C_134-174MHz_SN00427.dat"));
+    QCOMPARE(
+        BackupFileName(Catalogue::BuiltIn().Bands(), radio.image, QStringLiteral("T47C"), kWhen),
+        QStringLiteral("20261212-131947_T47C_134-174MHz_SN00427.dat"));
     radio.image.fill(0xFF); // no serial number, unknown band code: the fourth band
-    QCOMPARE(BackupFileName(TCatalogue::BuiltIn().Bands(), radio.image, QStringLiteral("T47C"), kWhen),
-             QStringLiteral("20261212-131947_T47C_400-520MHz.dat"));
+    QCOMPARE(
+        BackupFileName(Catalogue::BuiltIn().Bands(), radio.image, QStringLiteral("T47C"), kWhen),
+        QStringLiteral("20261212-131947_T47C_400-520MHz.dat"));
 }
 
 void BackupTest::keepsTheBytesAsSent() {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("made/on/the/way"));
     Radio radio;
-    const TBackupResult backup =
-        KeepBackup(TCatalogue::BuiltIn().Bands(), radio.image, QStringLiteral("T47C"), kWhen, folder);
+    const BackupResult backup = KeepBackup(Catalogue::BuiltIn().Bands(), radio.image,
+                                           QStringLiteral("T47C"), kWhen, folder);
     QVERIFY2(backup.ok(), qPrintable(backup.error));
     QCOMPARE(QFileInfo(backup.path).dir().absolutePath(), QDir(folder).absolutePath());
     const QByteArray file = readAll(backup.path);
@@ -71,8 +73,8 @@ void BackupTest::keepsTheBytesAsSent() {
              QByteArray(reinterpret_cast<const char*>(radio.image.data()), addr::ImageSize));
 
     // it opens as a data file of the radio's band
-    TRadioData opened;
-    opened.model = TCatalogue::BuiltIn().FirstModel();
+    RadioData opened;
+    opened.model = Catalogue::BuiltIn().FirstModel();
     QVERIFY(OpenDataFile(opened, backup.path).ok());
     QCOMPARE(opened.model.bandText, QStringLiteral("134 - 174MHz"));
 }
@@ -83,8 +85,8 @@ void BackupTest::neverOverwrites() {
     QStringList paths;
     for (int i = 0; i < 3; ++i) {
         radio.image[0] = quint8(i);
-        const TBackupResult b =
-            KeepBackup(TCatalogue::BuiltIn().Bands(), radio.image, QStringLiteral("T47C"), kWhen, dir.path());
+        const BackupResult b = KeepBackup(Catalogue::BuiltIn().Bands(), radio.image,
+                                          QStringLiteral("T47C"), kWhen, dir.path());
         QVERIFY(b.ok());
         paths << QFileInfo(b.path).fileName();
     }
@@ -102,8 +104,9 @@ void BackupTest::reportsAFolderItCannotMake() {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
     Radio radio;
-    const TBackupResult b = KeepBackup(TCatalogue::BuiltIn().Bands(), radio.image, QStringLiteral("T47C"),
-                                       kWhen, blocker + QStringLiteral("/backups"));
+    const BackupResult b =
+        KeepBackup(Catalogue::BuiltIn().Bands(), radio.image, QStringLiteral("T47C"), kWhen,
+                   blocker + QStringLiteral("/backups"));
     QVERIFY(!b.ok());
     QVERIFY(b.path.isEmpty());
 }
@@ -123,8 +126,8 @@ void BackupTest::radioMatchesDocument() {
     QFETCH(int, radioBand);
     QFETCH(bool, matches);
     QFETCH(QString, radioText);
-    TRadioData document;
-    document.model = TCatalogue::BuiltIn().WithModel(document.model, QStringLiteral("T47C"), 0xF3);
+    RadioData document;
+    document.model = Catalogue::BuiltIn().WithModel(document.model, QStringLiteral("T47C"), 0xF3);
     Image radio{};
     radio[addr::BandCode] = quint8(radioBand);
     QCOMPARE(RadioMatchesDocument(document.model, radioCode, radio), matches);

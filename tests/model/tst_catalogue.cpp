@@ -18,15 +18,15 @@ private Q_SLOTS:
     void firstModel();
 
 private:
-    std::unique_ptr<TRadioData> data;
+    std::unique_ptr<RadioData> data;
 };
 
 void CatalogueTest::init() {
-    data = std::make_unique<TRadioData>();
+    data = std::make_unique<RadioData>();
 }
 
 void CatalogueTest::startUpValues() {
-    const TCatalogue& catalogue = TCatalogue::BuiltIn();
+    const Catalogue& catalogue = Catalogue::BuiltIn();
     QCOMPARE(catalogue.AppTitle(), QStringLiteral("K-904"));
     QCOMPARE(catalogue.BaudRate(), 9600u);
     QCOMPARE(catalogue.ReceiveInhibitShown(), false);
@@ -38,10 +38,10 @@ void CatalogueTest::startUpValues() {
     QStringList names{QStringLiteral("stale")};
     catalogue.Models().FillNames(names);
     QCOMPARE(names, QStringList({"K-904(UHF)", "K-904(VHF)"}));
-    QCOMPARE(catalogue.Models().FindByName(QStringLiteral("K-904(VHF)")), catalogue.Models().Item(1));
+    QCOMPARE(catalogue.Models().FindByName(QStringLiteral("K-904(VHF)")),
+             catalogue.Models().Item(1));
     QCOMPARE(catalogue.Models().FindByName(QStringLiteral("K-904")), nullptr);
-    QVERIFY(std::all_of(data->image.begin(), data->image.end(),
-                        [](quint8 b) { return b == 0; }));
+    QVERIFY(std::all_of(data->image.begin(), data->image.end(), [](quint8 b) { return b == 0; }));
 }
 
 void CatalogueTest::findByCodeAndBand_data() {
@@ -63,16 +63,16 @@ void CatalogueTest::findByCodeAndBand_data() {
 }
 
 void CatalogueTest::findByCodeAndBand() {
-    const TCatalogue& catalogue = TCatalogue::BuiltIn();
+    const Catalogue& catalogue = Catalogue::BuiltIn();
     QFETCH(QString, code);
     QFETCH(QString, band);
     QFETCH(int, entry);
-    const TMacType* found = catalogue.Models().FindByCodeAndBand(code, band);
+    const MacType* found = catalogue.Models().FindByCodeAndBand(code, band);
     QCOMPARE(found, entry < 0 ? nullptr : catalogue.Models().Item(entry));
 }
 
 void CatalogueTest::bandCodes() {
-    const TCatalogue& catalogue = TCatalogue::BuiltIn();
+    const Catalogue& catalogue = Catalogue::BuiltIn();
     QCOMPARE(int(catalogue.Bands().CodeOf(QStringLiteral("200 - 260MHz"))), 0xF1);
     QCOMPARE(int(catalogue.Bands().CodeOf(QString())), 0xF0);
     QCOMPARE(catalogue.Bands().TextOf(0xF2), QStringLiteral("320 - 400MHz"));
@@ -80,7 +80,7 @@ void CatalogueTest::bandCodes() {
 }
 
 void CatalogueTest::channelCountOf_caseMatters() {
-    const TCatalogue& catalogue = TCatalogue::BuiltIn();
+    const Catalogue& catalogue = Catalogue::BuiltIn();
     QCOMPARE(catalogue.Models().ChannelCountOf(QStringLiteral("T47C")), 16);
     QCOMPARE(catalogue.Models().ChannelCountOf(QStringLiteral("t47c")), 0);
     QCOMPARE(catalogue.Models().ChannelCountOf(QStringLiteral("T47C ")), 0);
@@ -105,7 +105,7 @@ void CatalogueTest::withModel_data() {
 }
 
 void CatalogueTest::withModel() {
-    const TCatalogue& catalogue = TCatalogue::BuiltIn();
+    const Catalogue& catalogue = Catalogue::BuiltIn();
     QFETCH(int, bandCode);
     QFETCH(QString, model);
     QFETCH(QString, band);
@@ -121,7 +121,7 @@ void CatalogueTest::withModel() {
 }
 
 void CatalogueTest::withModel_unknownCodeStillAppliesBand() {
-    const TCatalogue& catalogue = TCatalogue::BuiltIn();
+    const Catalogue& catalogue = Catalogue::BuiltIn();
     data->model = catalogue.WithModel(data->model, QStringLiteral("T47C"), 0xF3);
     data->model = catalogue.WithModel(data->model, QStringLiteral("XXXX"), 0xF0);
     QCOMPARE(data->model.name, QStringLiteral("K-904(UHF)"));
@@ -131,7 +131,7 @@ void CatalogueTest::withModel_unknownCodeStillAppliesBand() {
 }
 
 void CatalogueTest::firstModel() {
-    const TCatalogue& catalogue = TCatalogue::BuiltIn();
+    const Catalogue& catalogue = Catalogue::BuiltIn();
     data->model = catalogue.FirstModel();
     QCOMPARE(data->model.name, QStringLiteral("K-904(UHF)"));
     QCOMPARE(data->model.bandText, QStringLiteral("400 - 520MHz"));

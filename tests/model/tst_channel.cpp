@@ -10,14 +10,14 @@ namespace {
 const char* const kWorkedRecord = "25 06 60 44 25 06 60 44 70 06 23 80 E7 FF FF FF";
 
 QByteArray channelBytes(const Image& image, int n) {
-    return toBytes(std::span(image).subspan(addr::channel(n), addr::ChannelRecordSize));
+    return toBytes(std::span(image).subspan(addr::ChannelRecord(n), addr::ChannelRecordSize));
 }
 
 Image imageWithChannel1(const char* record) {
     Image image;
     image.fill(0xFF);
     const QByteArray bytes = hexBytes(record);
-    std::copy(bytes.begin(), bytes.end(), image.begin() + addr::channel(1));
+    std::copy(bytes.begin(), bytes.end(), image.begin() + addr::ChannelRecord(1));
     return image;
 }
 } // namespace
@@ -49,10 +49,10 @@ private Q_SLOTS:
 };
 
 void ChannelTest::decode_workedRecord() {
-    TChannel ch;
+    Channel ch;
     QVERIFY(DecodeChannel(asSpan(hexBytes(kWorkedRecord)), ch));
-    QCOMPARE(ch.RxFreq, TFrequency(44600625));
-    QCOMPARE(ch.TxFreq, TFrequency(44600625));
+    QCOMPARE(ch.RxFreq, Frequency(44600625));
+    QCOMPARE(ch.TxFreq, Frequency(44600625));
     QCOMPARE(ch.RxTone, QStringLiteral("67.0"));
     QCOMPARE(ch.TxTone, QStringLiteral("D023N"));
     QVERIFY(ChannelFlagOf(ch, FieldPower));
@@ -68,9 +68,9 @@ void ChannelTest::decode_workedRecord() {
 void ChannelTest::decode_data() {
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<bool>("inUse");
-    QTest::addColumn<TFrequency>("rx");
-    QTest::addColumn<TFrequency>("tx");
-    const TFrequency none;
+    QTest::addColumn<Frequency>("rx");
+    QTest::addColumn<Frequency>("tx");
+    const Frequency none;
     QTest::newRow("all FF is not in use") << QByteArray(16, '\xFF') << false << none << none;
     QTest::newRow("non-BCD RX nibble is not in use")
         << hexBytes("25 06 6A 44 25 06 60 44 FF FF FF FF FF FF FF FF") << false << none << none;
@@ -78,31 +78,31 @@ void ChannelTest::decode_data() {
         << hexBytes("2A 06 60 44 25 06 60 44 FF FF FF FF FF FF FF FF") << false << none << none;
     QTest::newRow("TX absent, channel in use")
         << hexBytes("00 00 50 13 FF FF FF FF FF FF FF FF FF FF FF FF") << true
-        << TFrequency(13500000) << none;
+        << Frequency(13500000) << none;
     QTest::newRow("non-BCD TX nibble reads absent")
         << hexBytes("00 00 50 13 00 00 B0 13 FF FF FF FF FF FF FF FF") << true
-        << TFrequency(13500000) << none;
+        << Frequency(13500000) << none;
     QTest::newRow("split frequencies")
         << hexBytes("00 25 01 46 75 93 01 46 FF FF FF FF FF FF FF FF") << true
-        << TFrequency(46012500) << TFrequency(46019375);
+        << Frequency(46012500) << Frequency(46019375);
     QTest::newRow("largest the field holds")
         << hexBytes("99 99 99 99 00 00 00 00 FF FF FF FF FF FF FF FF") << true
-        << TFrequency(99999999) << TFrequency(0);
+        << Frequency(99999999) << Frequency(0);
 }
 
 void ChannelTest::decode() {
     QFETCH(QByteArray, record);
     QFETCH(bool, inUse);
-    QFETCH(TFrequency, rx);
-    QFETCH(TFrequency, tx);
-    TChannel ch;
+    QFETCH(Frequency, rx);
+    QFETCH(Frequency, tx);
+    Channel ch;
     QCOMPARE(DecodeChannel(asSpan(record), ch), inUse);
     QCOMPARE(ch.RxFreq, rx);
     if (inUse) QCOMPARE(ch.TxFreq, tx);
 }
 
 void ChannelTest::decode_unusedKeepsPreviousFields() {
-    TChannel ch;
+    Channel ch;
     QVERIFY(DecodeChannel(asSpan(hexBytes(kWorkedRecord)), ch));
     QVERIFY(!DecodeChannel(asSpan(QByteArray(16, '\xFF')), ch));
     QVERIFY(!ch.RxFreq);
@@ -170,9 +170,9 @@ void ChannelTest::encode_frequencyDigits() {
     const auto bcd = FrequencyToBcd(tenHz);
     QVERIFY(bcd.has_value());
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(bcd->data()), 4), bytes);
-    TChannel ch;
+    Channel ch;
     QVERIFY(DecodeChannel(asSpan(bytes + QByteArray(12, '\xFF')), ch));
-    QCOMPARE(ch.RxFreq, TFrequency(tenHz));
+    QCOMPARE(ch.RxFreq, Frequency(tenHz));
 }
 
 void ChannelTest::encode_refusesUnstorableFrequency_data() {
@@ -240,7 +240,7 @@ void ChannelTest::encode_flagBits() {
     const QByteArray record = channelBytes(image, 1);
     QCOMPARE(int(quint8(record[chrec::Flags])), flags);
     QCOMPARE(record.left(12), hexBytes(kWorkedRecord).left(12));
-    TChannel ch;
+    Channel ch;
     QVERIFY(DecodeChannel(asSpan(record), ch));
     if (ChannelFlagOfField(ChannelField(field)))
         QCOMPARE(ChannelFlagOf(ch, ChannelField(field)), bit);
@@ -248,8 +248,8 @@ void ChannelTest::encode_flagBits() {
 
 void ChannelTest::encode_dcsAsStoredRoundTrips() {
     Image image = imageWithChannel1("25 06 60 44 25 06 60 44 2A 87 FF FF E7 FF FF FF");
-    TChannel ch;
-    QVERIFY(DecodeChannel(std::span(image).subspan(addr::channel(1), 16), ch));
+    Channel ch;
+    QVERIFY(DecodeChannel(std::span(image).subspan(addr::ChannelRecord(1), 16), ch));
     QCOMPARE(ch.RxTone, QStringLiteral("D72AN"));
     PutChannelTone(image, 1, FieldRxTone, ch.RxTone);
     QCOMPARE(channelBytes(image, 1).mid(8, 2), hexBytes("2A 87"));

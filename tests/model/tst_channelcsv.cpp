@@ -1,10 +1,10 @@
+#include "model/catalogue.h"
 #include "model/channelcsv.h"
 #include "model/channelflags.h"
 #include "model/channelops.h"
-#include "model/catalogue.h"
-#include "model/radiodata.h"
 #include "model/csvtext.h"
 #include "model/imagedefaults.h"
+#include "model/radiodata.h"
 #include "model/typedtext.h"
 
 #include <QtTest>
@@ -25,8 +25,8 @@ struct Ch {
 };
 
 Image newImage() {
-    TRadioData data;
-    data.model = TCatalogue::BuiltIn().FirstModel();
+    RadioData data;
+    data.model = Catalogue::BuiltIn().FirstModel();
     BuildNewImage(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
     return data.image;
 }
@@ -41,13 +41,13 @@ void store(Image& image, int n, const Ch& c) {
     ApplyEdit(image, SetFlag(image, n, FieldPower, c.high).edit());
 }
 
-TChannel decoded(const Image& image, int n) {
-    TChannel ch;
-    DecodeChannel(std::span(image).subspan(addr::channel(n), addr::ChannelRecordSize), ch);
+Channel decoded(const Image& image, int n) {
+    Channel ch;
+    DecodeChannel(std::span(image).subspan(addr::ChannelRecord(n), addr::ChannelRecordSize), ch);
     return ch;
 }
 
-void compareChannel(const TChannel& got, const Ch& want) {
+void compareChannel(const Channel& got, const Ch& want) {
     QCOMPARE(FrequencyText(got.RxFreq), want.rx);
     QCOMPARE(FrequencyText(got.TxFreq), want.tx);
     QCOMPARE(got.RxTone, want.rxTone);
@@ -154,7 +154,7 @@ void ChannelCsvTest::exportRow() {
     QFETCH(QString, row);
     Image image = newImage();
     store(image, 1, channel);
-    const QList<TCsvRecord> records = ParseCsv(ExportChannelCsv(image, 16).toUtf8());
+    const QList<CsvRecord> records = ParseCsv(ExportChannelCsv(image, 16).toUtf8());
     QCOMPARE(records.size(), 2);
     const QStringList header = records[0].fields;
     QCOMPARE(records[1].fields.value(header.indexOf(u"Frequency")), sixDecimals(channel.rx));
@@ -167,11 +167,11 @@ void ChannelCsvTest::exportRow() {
 void ChannelCsvTest::importRow() {
     QFETCH(Ch, channel);
     QFETCH(QString, row);
-    const TCsvImport import = ImportChannelCsv(
+    const CsvImport import = ImportChannelCsv(
         newImage(), rowFile(sixDecimals(channel.rx) + u',' + row), kUhf, 16, false);
     QVERIFY(import.ok());
     QCOMPARE(import.rows.size(), 1);
-    QVERIFY2(import.rows[0].kind == TCsvRow::Imported, qPrintable(import.rows[0].SkipText()));
+    QVERIFY2(import.rows[0].kind == CsvRow::Imported, qPrintable(import.rows[0].SkipText()));
     Image image = newImage();
     ApplyEdit(image, import.edit);
     compareChannel(decoded(image, 1), channel);
@@ -199,8 +199,8 @@ void ChannelCsvTest::headerAndOwnColumns() {
     // and they come back
     Image other = newImage();
     ApplyEdit(other, ImportChannelCsv(other, lines.join(u'\n').toUtf8(), kUhf, 16, false).edit);
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(other.data()) + addr::channel(5), 16),
-             QByteArray(reinterpret_cast<const char*>(image.data()) + addr::channel(5), 16));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(other.data()) + addr::ChannelRecord(5), 16),
+             QByteArray(reinterpret_cast<const char*>(image.data()) + addr::ChannelRecord(5), 16));
 }
 
 // Files as other programs and spreadsheets write them.
@@ -247,10 +247,10 @@ void ChannelCsvTest::importForms_data() {
 void ChannelCsvTest::importForms() {
     QFETCH(QByteArray, file);
     QFETCH(Ch, channel);
-    const TCsvImport import = ImportChannelCsv(newImage(), file, kUhf, 16, false);
+    const CsvImport import = ImportChannelCsv(newImage(), file, kUhf, 16, false);
     QVERIFY(import.ok());
     QCOMPARE(import.rows.size(), 1);
-    QVERIFY2(import.rows[0].kind == TCsvRow::Imported, qPrintable(import.rows[0].SkipText()));
+    QVERIFY2(import.rows[0].kind == CsvRow::Imported, qPrintable(import.rows[0].SkipText()));
     Image image = newImage();
     ApplyEdit(image, import.edit);
     // a new channel is left out of the scan unless the file has a Skip column
@@ -263,66 +263,66 @@ void ChannelCsvTest::skipReasons_data() {
     QTest::addColumn<QByteArray>("rows");
     QTest::addColumn<int>("skip");
     QTest::addColumn<QString>("text");
-    const auto s = [](TCsvSkip k) { return int(k); };
-    QTest::newRow("location 0") << QByteArray("0,440.0,,0,,FM") << s(TCsvSkip::Location)
+    const auto s = [](CsvSkip k) { return int(k); };
+    QTest::newRow("location 0") << QByteArray("0,440.0,,0,,FM") << s(CsvSkip::Location)
                                 << "location \"0\" is not a channel from 1 to 16";
-    QTest::newRow("location 17") << QByteArray("17,440.0,,0,,FM") << s(TCsvSkip::Location)
+    QTest::newRow("location 17") << QByteArray("17,440.0,,0,,FM") << s(CsvSkip::Location)
                                  << "location \"17\" is not a channel from 1 to 16";
     QTest::newRow("location not a number")
-        << QByteArray("A1,440.0,,0,,FM") << s(TCsvSkip::Location) << "location \"A1\"";
+        << QByteArray("A1,440.0,,0,,FM") << s(CsvSkip::Location) << "location \"A1\"";
     QTest::newRow("same channel twice")
-        << QByteArray("3,440.0,,0,,FM\n3,441.0,,0,,FM") << s(TCsvSkip::Duplicate)
+        << QByteArray("3,440.0,,0,,FM\n3,441.0,,0,,FM") << s(CsvSkip::Duplicate)
         << "the channel is already given in line 2";
     QTest::newRow("RX below the band")
-        << QByteArray("1,145.500000,,0,,FM") << s(TCsvSkip::RxFrequency)
+        << QByteArray("1,145.500000,,0,,FM") << s(CsvSkip::RxFrequency)
         << "frequency \"145.500000\" is not a frequency from "
            "400.00000 to 520.00000 MHz";
     QTest::newRow("RX not a number")
-        << QByteArray("1,abc,,0,,FM") << s(TCsvSkip::RxFrequency) << "frequency \"abc\"";
+        << QByteArray("1,abc,,0,,FM") << s(CsvSkip::RxFrequency) << "frequency \"abc\"";
     QTest::newRow("TX above the band through the offset")
-        << QByteArray("1,518.000000,+,5.000000,,FM") << s(TCsvSkip::TxFrequency)
+        << QByteArray("1,518.000000,+,5.000000,,FM") << s(CsvSkip::TxFrequency)
         << "TX frequency 523.000000";
     QTest::newRow("split TX outside the band")
-        << QByteArray("1,440.000000,split,600.000000,,FM") << s(TCsvSkip::TxFrequency)
+        << QByteArray("1,440.000000,split,600.000000,,FM") << s(CsvSkip::TxFrequency)
         << "TX frequency 600.000000";
     QTest::newRow("offset not a number")
-        << QByteArray("1,440.0,+,five,,FM") << s(TCsvSkip::TxFrequency) << "TX frequency five";
+        << QByteArray("1,440.0,+,five,,FM") << s(CsvSkip::TxFrequency) << "TX frequency five";
     QTest::newRow("unknown duplex")
-        << QByteArray("1,440.0,x,0,,FM") << s(TCsvSkip::Duplex) << "duplex \"x\"";
-    QTest::newRow("mode AM") << QByteArray("1,440.0,,0,,AM") << s(TCsvSkip::Mode)
+        << QByteArray("1,440.0,x,0,,FM") << s(CsvSkip::Duplex) << "duplex \"x\"";
+    QTest::newRow("mode AM") << QByteArray("1,440.0,,0,,AM") << s(CsvSkip::Mode)
                              << "mode \"AM\" is not FM or NFM";
-    QTest::newRow("mode DV") << QByteArray("1,440.0,,0,,DV") << s(TCsvSkip::Mode) << "mode \"DV\"";
-    QTest::newRow("unknown tone mode") << QByteArray("1,440.0,,0,DTCS-R,FM") << s(TCsvSkip::Tone)
+    QTest::newRow("mode DV") << QByteArray("1,440.0,,0,,DV") << s(CsvSkip::Mode) << "mode \"DV\"";
+    QTest::newRow("unknown tone mode") << QByteArray("1,440.0,,0,DTCS-R,FM") << s(CsvSkip::Tone)
                                        << "tone \"DTCS-R\" cannot be stored";
     QTest::newRow("CTCSS not a number")
-        << QByteArray("1,440.0,,0,Tone,FM,abc") << s(TCsvSkip::Tone) << "tone \"abc\"";
+        << QByteArray("1,440.0,,0,Tone,FM,abc") << s(CsvSkip::Tone) << "tone \"abc\"";
     QTest::newRow("CTCSS out of range")
-        << QByteArray("1,440.0,,0,Tone,FM,300.0") << s(TCsvSkip::Tone) << "tone \"300.0\"";
+        << QByteArray("1,440.0,,0,Tone,FM,300.0") << s(CsvSkip::Tone) << "tone \"300.0\"";
     QTest::newRow("DCS code not octal")
-        << QByteArray("1,440.0,,0,DTCS,FM,,,089,NN") << s(TCsvSkip::Tone) << "tone \"089 NN\"";
+        << QByteArray("1,440.0,,0,DTCS,FM,,,089,NN") << s(CsvSkip::Tone) << "tone \"089 NN\"";
     QTest::newRow("DCS polarity not N or R")
-        << QByteArray("1,440.0,,0,DTCS,FM,,,023,NX") << s(TCsvSkip::Tone) << "tone \"023 NX\"";
+        << QByteArray("1,440.0,,0,DTCS,FM,,,023,NX") << s(CsvSkip::Tone) << "tone \"023 NX\"";
     QTest::newRow("unknown cross mode") << QByteArray("1,440.0,,0,Cross,FM,,,,,,DTCS->Foo")
-                                        << s(TCsvSkip::Tone) << "tone \"DTCS->Foo\"";
+                                        << s(CsvSkip::Tone) << "tone \"DTCS->Foo\"";
     QTest::newRow("TX tone without TX")
-        << QByteArray("1,440.0,off,0,Tone,FM,67.0") << s(TCsvSkip::TxToneNoTx)
+        << QByteArray("1,440.0,off,0,Tone,FM,67.0") << s(CsvSkip::TxToneNoTx)
         << "TX tone 67.0 on a channel that does not transmit";
     QTest::newRow("unknown power")
-        << QByteArray("1,440.0,,0,,FM,,,,,,,Mid") << s(TCsvSkip::Power) << "power \"Mid\"";
+        << QByteArray("1,440.0,,0,,FM,,,,,,,Mid") << s(CsvSkip::Power) << "power \"Mid\"";
     QTest::newRow("unknown flag word")
-        << QByteArray("1,440.0,,0,,FM,,,,,,,,maybe") << s(TCsvSkip::Flag) << "BusyLock \"maybe\"";
+        << QByteArray("1,440.0,,0,,FM,,,,,,,,maybe") << s(CsvSkip::Flag) << "BusyLock \"maybe\"";
     QTest::newRow("unknown skip word")
-        << QByteArray("1,440.0,,0,,FM,,,,,,,,,X") << s(TCsvSkip::Flag) << "Skip \"X\"";
+        << QByteArray("1,440.0,,0,,FM,,,,,,,,,X") << s(CsvSkip::Flag) << "Skip \"X\"";
     // what the file holds is shown, but a control character never acts on the screen
     QTest::newRow("escape sequence in a mode")
         << QByteArray("1,440.0,,0,,\x1b[2J\x07"
                       "FM")
-        << s(TCsvSkip::Mode) << "mode \"\\x1B[2J\\x07FM\" is not FM or NFM";
+        << s(CsvSkip::Mode) << "mode \"\\x1B[2J\\x07FM\" is not FM or NFM";
     QTest::newRow("tab, carriage return and DEL in a location")
-        << QByteArray("\"1\t\r2\x7f\",440.0,,0,,FM") << s(TCsvSkip::Location)
+        << QByteArray("\"1\t\r2\x7f\",440.0,,0,,FM") << s(CsvSkip::Location)
         << "location \"1\\t\\r2\\x7F\" is not a channel";
     QTest::newRow("text turned around in a power")
-        << QByteArray("1,440.0,,0,,FM,,,,,,,\xe2\x80\xaeHigh") << s(TCsvSkip::Power)
+        << QByteArray("1,440.0,,0,,FM,,,,,,,\xe2\x80\xaeHigh") << s(CsvSkip::Power)
         << "power \"\\u202EHigh\"";
 }
 
@@ -335,22 +335,22 @@ void ChannelCsvTest::skipReasons() {
                             rows + '\n';
     Image image = newImage();
     store(image, 3, Ch{"450.00000", "450.00000", "", ""});
-    const TCsvImport import = ImportChannelCsv(image, file, kUhf, 16, false);
+    const CsvImport import = ImportChannelCsv(image, file, kUhf, 16, false);
     QVERIFY(import.ok());
-    const TCsvRow& last = import.rows.constLast();
-    QCOMPARE(last.kind, TCsvRow::Skipped);
+    const CsvRow& last = import.rows.constLast();
+    QCOMPARE(last.kind, CsvRow::Skipped);
     QCOMPARE(int(last.skip), skip);
     QVERIFY2(last.SkipText().startsWith(text), qPrintable(last.SkipText()));
     QCOMPARE(last.line, int(rows.count('\n')) + 2);
     // a skipped row leaves its channel alone: only the earlier row of a pair may change
-    QCOMPARE(import.edit.size(), size_t(import.Count(TCsvRow::Imported)));
+    QCOMPARE(import.edit.size(), size_t(import.Count(CsvRow::Imported)));
 }
 
 void ChannelCsvTest::snapsWithANote() {
-    const TCsvImport import = ImportChannelCsv(
+    const CsvImport import = ImportChannelCsv(
         newImage(), "Location,Frequency,Duplex,Offset\n1,446.006200,+,0.003000\n", kUhf, 16, false);
     QCOMPARE(import.rows.size(), 1);
-    QCOMPARE(import.rows[0].kind, TCsvRow::Imported);
+    QCOMPARE(import.rows[0].kind, CsvRow::Imported);
     QCOMPARE(import.rows[0].notes,
              QStringList({"446.006200 -> 446.00500", "446.009200 -> 446.00625"}));
     QCOMPARE(FrequencyText(import.rows[0].channel.TxFreq), QStringLiteral("446.00625"));
@@ -362,12 +362,12 @@ void ChannelCsvTest::rowsChangeOnlyTheirChannels() {
     store(image, 4, Ch{"460.00000", "460.00000", "", ""});
     ApplyEdit(image, SetFlag(image, 4, FieldCompander, false).edit()); // compander on
     const QByteArray file = "Location,Frequency,Mode\n4,461.000000,NFM\n";
-    const TCsvImport import = ImportChannelCsv(image, file, kUhf, 16, false);
+    const CsvImport import = ImportChannelCsv(image, file, kUhf, 16, false);
     QCOMPARE(import.edit.size(), size_t(1));
-    QCOMPARE(import.edit[0].address, addr::channel(4));
+    QCOMPARE(import.edit[0].address, addr::ChannelRecord(4));
     Image after = image;
     ApplyEdit(after, import.edit);
-    const TChannel ch = decoded(after, 4);
+    const Channel ch = decoded(after, 4);
     QCOMPARE(FrequencyText(ch.RxFreq), QStringLiteral("461.00000"));
     QVERIFY(ChannelFlagOf(ch, FieldNarrow));
     // columns the file does not have keep what the channel had
@@ -382,11 +382,11 @@ void ChannelCsvTest::replaceEmptiesTheOthers() {
     store(image, 9, Ch{"470.00000", "470.00000", "", ""});
     // channel 9's row is skipped, but the file names it: it stays
     const QByteArray file = "Location,Frequency,Mode\n4,461.000000,FM\n9,471.000000,AM\n";
-    const TCsvImport kept = ImportChannelCsv(image, file, kUhf, 16, false);
-    QCOMPARE(kept.Count(TCsvRow::Removed), 0);
+    const CsvImport kept = ImportChannelCsv(image, file, kUhf, 16, false);
+    QCOMPARE(kept.Count(CsvRow::Removed), 0);
 
-    const TCsvImport replaced = ImportChannelCsv(image, file, kUhf, 16, true);
-    QCOMPARE(replaced.Count(TCsvRow::Removed), 1);
+    const CsvImport replaced = ImportChannelCsv(image, file, kUhf, 16, true);
+    QCOMPARE(replaced.Count(CsvRow::Removed), 1);
     QCOMPARE(replaced.rows.constLast().location, 2);
     Image after = image;
     ApplyEdit(after, replaced.edit);
@@ -421,7 +421,7 @@ void ChannelCsvTest::notAChannelList_data() {
 void ChannelCsvTest::notAChannelList() {
     QFETCH(QByteArray, file);
     QFETCH(QString, error);
-    const TCsvImport import = ImportChannelCsv(newImage(), file, kUhf, 16, true);
+    const CsvImport import = ImportChannelCsv(newImage(), file, kUhf, 16, true);
     QCOMPARE(import.error, error);
     QVERIFY(import.rows.isEmpty());
     QVERIFY(import.edit.empty());
@@ -437,20 +437,21 @@ void ChannelCsvTest::roundTrip() {
     ApplyEdit(image, SetFlag(image, 7, FieldBusyLock, false).edit());
     ApplyEdit(image, SetFlag(image, 7, FieldEpilogue, false).edit());
 
-    const TCsvImport import =
+    const CsvImport import =
         ImportChannelCsv(newImage(), ExportChannelCsv(image, 16).toUtf8(), kUhf, 16, true);
-    QCOMPARE(import.Count(TCsvRow::Imported), 5);
-    QCOMPARE(import.Count(TCsvRow::Skipped), 0);
+    QCOMPARE(import.Count(CsvRow::Imported), 5);
+    QCOMPARE(import.Count(CsvRow::Skipped), 0);
     Image back = newImage();
     ApplyEdit(back, import.edit);
     for (int n = 1; n <= 16; ++n)
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(back.data()) + addr::channel(n), 16),
-                 QByteArray(reinterpret_cast<const char*>(image.data()) + addr::channel(n), 16));
+        QCOMPARE(
+            QByteArray(reinterpret_cast<const char*>(back.data()) + addr::ChannelRecord(n), 16),
+            QByteArray(reinterpret_cast<const char*>(image.data()) + addr::ChannelRecord(n), 16));
 }
 
 void ChannelCsvTest::quotedFieldsSurviveTheWriter() {
     const QStringList fields{"plain", "with, comma", "with \"quotes\"", "two\nlines", ""};
-    const QList<TCsvRecord> records = ParseCsv((CsvLine(fields) + CsvLine({"x"})).toUtf8());
+    const QList<CsvRecord> records = ParseCsv((CsvLine(fields) + CsvLine({"x"})).toUtf8());
     QCOMPARE(records.size(), 2);
     QCOMPARE(records[0].fields, fields);
     QCOMPARE(records[1].line, 3); // the quoted line break counts

@@ -13,7 +13,7 @@ Image imageWithChannel2() {
     Image image;
     image.fill(0xFF);
     const QByteArray record = hexBytes("25 06 60 44 25 06 60 44 70 06 23 80 E7 FF FF FF");
-    std::copy(record.begin(), record.end(), image.begin() + addr::channel(2));
+    std::copy(record.begin(), record.end(), image.begin() + addr::ChannelRecord(2));
     return image;
 }
 
@@ -45,8 +45,8 @@ void ChannelOpsTest::typedRxFrequency_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QByteArray>("record");
-    const int stored = TChannelChange::Stored, snapped = TChannelChange::Snapped,
-              clamped = TChannelChange::Clamped;
+    const int stored = ChannelChange::Stored, snapped = ChannelChange::Snapped,
+              clamped = ChannelChange::Clamped;
     // a new channel: TX follows RX, no tones, High, Wide, scan add / compander /
     // scrambler bits set, the other bits of the erased record kept
     QTest::newRow("446 starts a channel")
@@ -74,19 +74,19 @@ void ChannelOpsTest::typedRxFrequency() {
     QFETCH(QByteArray, record);
     Image image;
     image.fill(0xFF);
-    const TChannelChange change = SetRxFrequency(image, 5, typed, kUhf400);
+    const ChannelChange change = SetRxFrequency(image, 5, typed, kUhf400);
     QCOMPARE(int(change.outcome), outcome);
     QCOMPARE(change.message, message);
     QCOMPARE(change.text, shown);
     QCOMPARE(change.record.left(record.size()).toHex(' '), record.toHex(' '));
-    const TImageEdit edit = change.edit();
+    const ImageEdit edit = change.edit();
     QCOMPARE(edit.size(), size_t(1));
-    QCOMPARE(edit[0].address, addr::channel(5));
+    QCOMPARE(edit[0].address, addr::ChannelRecord(5));
 }
 
 void ChannelOpsTest::rxOfAChannelInUseChangesOnlyRx() {
     const Image image = imageWithChannel2();
-    const TChannelChange change = SetRxFrequency(image, 2, QStringLiteral("450"), kUhf400);
+    const ChannelChange change = SetRxFrequency(image, 2, QStringLiteral("450"), kUhf400);
     QCOMPARE(change.record.toHex(' '),
              hexBytes("00 00 00 45 25 06 60 44 70 06 23 80 E7 FF FF FF").toHex(' '));
     // emptying it sets all sixteen bytes
@@ -142,7 +142,7 @@ void ChannelOpsTest::txAndTones() {
     QFETCH(QString, shown);
     QFETCH(QByteArray, record);
     const Image image = imageWithChannel2();
-    TChannelChange change;
+    ChannelChange change;
     if (what == u"tx") change = SetTxFrequency(image, 2, text, kUhf400);
     if (what == u"rxTone") change = SetTone(image, 2, FieldRxTone, text);
     if (what == u"txTone") change = SetTone(image, 2, FieldTxTone, text);
@@ -154,8 +154,8 @@ void ChannelOpsTest::txAndTones() {
 
     // a channel without TX frequency takes no TX tone
     Image noTx = image;
-    const TChannelChange dropped = SetTxFrequency(image, 2, QString(), kUhf400);
-    std::copy(dropped.record.begin(), dropped.record.end(), noTx.begin() + addr::channel(2));
+    const ChannelChange dropped = SetTxFrequency(image, 2, QString(), kUhf400);
+    std::copy(dropped.record.begin(), dropped.record.end(), noTx.begin() + addr::ChannelRecord(2));
     QVERIFY(SetTone(noTx, 2, FieldTxTone, QStringLiteral("67.0")).refused());
 }
 
@@ -216,7 +216,7 @@ void ChannelOpsTest::textsThatMeanNothingStoreNothing() {
     QFETCH(QString, message);
     const Image image = imageWithChannel2();
     for (int channel : {2, 3}) { // in use, and not in use
-        TChannelChange change;
+        ChannelChange change;
         if (what == u"rx") change = SetRxFrequency(image, channel, text, kUhf400);
         if (what == u"tx") change = SetTxFrequency(image, channel, text, kUhf400);
         if (what == u"rxTone") change = SetTone(image, channel, FieldRxTone, text);
@@ -235,14 +235,14 @@ void ChannelOpsTest::aNewChannelForgetsWhatTheRecordHeld() {
     // lock on, PTT ID on, Epilogue OFF, Narrow, tones 67.0 / D023N
     Image image = imageWithChannel2();
     const QByteArray stale = hexBytes("FF FF FF FF 25 06 60 44 70 06 23 80 08 00 00 00");
-    std::copy(stale.begin(), stale.end(), image.begin() + addr::channel(5));
+    std::copy(stale.begin(), stale.end(), image.begin() + addr::ChannelRecord(5));
     QVERIFY(!ChannelInUse(image, 5));
     const QByteArray fresh = hexBytes("00 00 60 44 00 00 60 44 FF FF FF FF F7 FF FF FF");
     QCOMPARE(SetRxFrequency(image, 5, QStringLiteral("446"), kUhf400).record.toHex(' '),
              fresh.toHex(' '));
     QCOMPARE(StartChannel(image, 5, 44600000).record.toHex(' '), fresh.toHex(' '));
     // what the edit window shows for a channel not in use is what a start will store
-    const TChannel offered = NewChannel();
+    const Channel offered = NewChannel();
     QVERIFY(!offered.RxFreq && !offered.TxFreq);
     QVERIFY(offered.RxTone.isEmpty() && offered.TxTone.isEmpty());
     QCOMPARE(offered.Flags, quint8(0xF7));
@@ -278,8 +278,8 @@ void ChannelOpsTest::typedRxInTheEditWindow() {
     QFETCH(QByteArray, after);
     Image image;
     image.fill(0xFF);
-    std::copy(before.begin(), before.end(), image.begin() + addr::channel(2));
-    const TChannelChange change = TypeRxFrequency(image, 2, typed, kUhf400);
+    std::copy(before.begin(), before.end(), image.begin() + addr::ChannelRecord(2));
+    const ChannelChange change = TypeRxFrequency(image, 2, typed, kUhf400);
     QCOMPARE(change.record.toHex(' '), after.toHex(' '));
 }
 
@@ -287,21 +287,21 @@ void ChannelOpsTest::frequenciesAreComparedWithTheBandInTenHzSteps_data() {
     QTest::addColumn<qint64>("tenHz");
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("lower limit") << qint64(40000000) << int(TChannelChange::Stored) << "400.00000";
+    QTest::newRow("lower limit") << qint64(40000000) << int(ChannelChange::Stored) << "400.00000";
     QTest::newRow("one step below")
-        << qint64(39999999) << int(TChannelChange::Clamped) << "400.00000";
-    QTest::newRow("upper limit") << qint64(52000000) << int(TChannelChange::Stored) << "520.00000";
+        << qint64(39999999) << int(ChannelChange::Clamped) << "400.00000";
+    QTest::newRow("upper limit") << qint64(52000000) << int(ChannelChange::Stored) << "520.00000";
     QTest::newRow("one step above")
-        << qint64(52000001) << int(TChannelChange::Clamped) << "520.00000";
+        << qint64(52000001) << int(ChannelChange::Clamped) << "520.00000";
     QTest::newRow("off the raster")
-        << qint64(44600700) << int(TChannelChange::Snapped) << "446.00625";
+        << qint64(44600700) << int(ChannelChange::Snapped) << "446.00625";
 }
 
 void ChannelOpsTest::frequenciesAreComparedWithTheBandInTenHzSteps() {
     QFETCH(qint64, tenHz);
     QFETCH(int, outcome);
     QFETCH(QString, shown);
-    const TChannelChange checked = CheckFrequency(tenHz, kUhf400);
+    const ChannelChange checked = CheckFrequency(tenHz, kUhf400);
     QCOMPARE(int(checked.outcome), outcome);
     QCOMPARE(checked.text, shown);
     QCOMPARE(FormatTenHz(*checked.frequency), shown);

@@ -1,5 +1,5 @@
-#include "model/channelselection.h"
 #include "model/catalogue.h"
+#include "model/channelselection.h"
 #include "model/document.h"
 
 #include <QSignalSpy>
@@ -19,11 +19,11 @@ private Q_SLOTS:
     void smallerDocumentBringsTheChannelBack();
 
 private:
-    std::unique_ptr<TDocument> doc;
+    std::unique_ptr<Document> doc;
 };
 
 void ChannelSelectionTest::init() {
-    doc = std::make_unique<TDocument>();
+    doc = std::make_unique<Document>();
     doc->NewImage(kNow);
 }
 
@@ -42,9 +42,9 @@ void ChannelSelectionTest::selectKeepsWithinTheChannels_data() {
 void ChannelSelectionTest::selectKeepsWithinTheChannels() {
     QFETCH(int, wanted);
     QFETCH(int, current);
-    TChannelSelection selection(*doc);
+    ChannelSelection selection(*doc);
     selection.Select(5);
-    QSignalSpy changed(&selection, &TChannelSelection::currentChanged);
+    QSignalSpy changed(&selection, &ChannelSelection::currentChanged);
     selection.Select(wanted);
     QCOMPARE(selection.Current(), current);
     QCOMPARE(changed.size(), current == 5 ? 0 : 1);
@@ -52,9 +52,9 @@ void ChannelSelectionTest::selectKeepsWithinTheChannels() {
 }
 
 void ChannelSelectionTest::sameChannelAgainSaysNothing() {
-    TChannelSelection selection(*doc);
+    ChannelSelection selection(*doc);
     QCOMPARE(selection.Current(), 1);
-    QSignalSpy changed(&selection, &TChannelSelection::currentChanged);
+    QSignalSpy changed(&selection, &ChannelSelection::currentChanged);
     selection.Select(1);
     selection.Select(3);
     selection.Select(3);
@@ -63,18 +63,18 @@ void ChannelSelectionTest::sameChannelAgainSaysNothing() {
 
 void ChannelSelectionTest::smallerDocumentBringsTheChannelBack() {
     // a model with fewer channels: no channel past its last
-    TRadioData small;
-    small.model = TCatalogue::BuiltIn().FirstModel();
+    RadioData small;
+    small.model = Catalogue::BuiltIn().FirstModel();
     small.model.channelCount = 8;
-    TDocument smallDocument(small);
-    TChannelSelection smallSelection(smallDocument);
+    Document smallDocument(small);
+    ChannelSelection smallSelection(smallDocument);
     smallSelection.Select(14);
     QCOMPARE(smallSelection.Current(), 8);
 
     // a replacement that keeps the count keeps the channel
-    TChannelSelection selection(*doc);
+    ChannelSelection selection(*doc);
     selection.Select(6);
-    QSignalSpy changed(&selection, &TChannelSelection::currentChanged);
+    QSignalSpy changed(&selection, &ChannelSelection::currentChanged);
     doc->NewImage(kNow);
     QCOMPARE(selection.Current(), 6);
     QVERIFY(changed.isEmpty());

@@ -1,7 +1,7 @@
 #include "bytes.h"
-#include "model/catalogue.h"
 #include "i18n/filetexts.h"
 #include "i18n/language.h"
+#include "model/catalogue.h"
 #include "model/datafile.h"
 #include "model/document.h"
 #include "model/imagedefaults.h"
@@ -33,11 +33,11 @@ struct Snapshot {
     double lower, upper;
     bool modified;
     QString fileName;
-    explicit Snapshot(const TDocument& d)
+    explicit Snapshot(const Document& d)
         : image(d.image()), spare(d.Data().spare), password(d.Data().passwords.password),
           model(d.Data().model.name), code(d.Data().model.code), band(d.Data().model.bandText),
-          lower(d.Data().model.bandLower), upper(d.Data().model.bandUpper), modified(d.IsModified()),
-          fileName(d.FileName()) {}
+          lower(d.Data().model.bandLower), upper(d.Data().model.bandUpper),
+          modified(d.IsModified()), fileName(d.FileName()) {}
     bool operator==(const Snapshot&) const = default;
 };
 
@@ -61,13 +61,13 @@ private Q_SLOTS:
     void save_replacesLongerFile();
 
 private:
-    std::unique_ptr<TRadioData> data;
+    std::unique_ptr<RadioData> data;
     QTemporaryDir dir;
 };
 
 void DataFileTest::init() {
-    data = std::make_unique<TRadioData>();
-    data->model = TCatalogue::BuiltIn().FirstModel();
+    data = std::make_unique<RadioData>();
+    data->model = Catalogue::BuiltIn().FirstModel();
 }
 
 void DataFileTest::header_data() {
@@ -83,7 +83,8 @@ void DataFileTest::header_data() {
 void DataFileTest::header() {
     QFETCH(int, bandCode);
     QFETCH(QByteArray, header);
-    data->model = TCatalogue::BuiltIn().WithModel(data->model, QStringLiteral("T47C"), quint8(bandCode));
+    data->model =
+        Catalogue::BuiltIn().WithModel(data->model, QStringLiteral("T47C"), quint8(bandCode));
     const auto built = BuildDataFileHeader(data->model.code, data->model.bandLower,
                                            data->model.bandUpper, kSavedAt);
     QCOMPARE(toBytes(built), header);
@@ -164,7 +165,7 @@ void DataFileTest::saveThenOpen_roundTrip() {
         data->image[a] = quint8(a);
     data->image[0x150] = 0x42;
     data->spare.fill(0x33);
-    TDocument document(*data);
+    Document document(*data);
     document.Write(addr::SquelchLevel, QByteArray(1, '\x03'), QStringLiteral("squelch"));
     QVERIFY(document.IsModified());
     const QString path = dir.filePath(QStringLiteral("round.dat"));
@@ -178,9 +179,9 @@ void DataFileTest::saveThenOpen_roundTrip() {
     QCOMPARE(file.mid(datafile::HeaderSize, addr::ImageSize), toBytes(document.image()));
 
     const Image saved = document.image();
-    TRadioData other;
-    other.model = TCatalogue::BuiltIn().FirstModel();
-    TDocument opened(other);
+    RadioData other;
+    other.model = Catalogue::BuiltIn().FirstModel();
+    Document opened(other);
     opened.Write(addr::SquelchLevel, QByteArray(1, '\x01'), QStringLiteral("squelch"));
     QVERIFY(opened.Open(path).ok());
     QCOMPARE(toBytes(opened.image()), toBytes(saved));
@@ -191,14 +192,14 @@ void DataFileTest::saveThenOpen_roundTrip() {
 
 void DataFileTest::open_takesModelBandAndPassword() {
     // a VHF 200-260 image whose settings need repair
-    data->model = TCatalogue::BuiltIn().WithModel(data->model, QStringLiteral("T47C"), 0xF1);
+    data->model = Catalogue::BuiltIn().WithModel(data->model, QStringLiteral("T47C"), 0xF1);
     BuildNewImage(*data, kSavedAt);
     data->image[addr::SquelchLevel] = 0x0A;
     const QString path = dir.filePath(QStringLiteral("vhf.dat"));
     QVERIFY(WriteDataFile(*data, path, kSavedAt).ok());
 
-    TRadioData other;
-    other.model = TCatalogue::BuiltIn().FirstModel();
+    RadioData other;
+    other.model = Catalogue::BuiltIn().FirstModel();
     QVERIFY(OpenDataFile(other, path).ok());
     QCOMPARE(other.model.name, QStringLiteral("K-904(VHF)"));
     QCOMPARE(other.model.bandText, QStringLiteral("200 - 260MHz"));
@@ -237,7 +238,7 @@ void DataFileTest::open_failureChangesNothing() {
     data->image[0x150] = 0x77;
     data->spare.fill(0x44);
     data->passwords.password.fill('x');
-    TDocument document(*data);
+    Document document(*data);
     document.Write(addr::SquelchLevel, QByteArray(1, '\x02'), QStringLiteral("squelch"));
     const Snapshot before(document);
 
@@ -245,17 +246,17 @@ void DataFileTest::open_failureChangesNothing() {
     if (!file.isEmpty()) writeAll(path, file);
     const DataFileResult result = document.Open(path);
     QCOMPARE(int(result.kind), kind);
-    QVERIFY(!DescribeDataFileResult(result, TLanguage()).isEmpty());
+    QVERIFY(!DescribeDataFileResult(result, Language()).isEmpty());
     QVERIFY(Snapshot(document) == before);
     QVERIFY(document.CanUndo());
 }
 
 void DataFileTest::save_failureKeepsChangedFlag() {
-    TDocument document(*data);
+    Document document(*data);
     document.Write(addr::SquelchLevel, QByteArray(1, '\x02'), QStringLiteral("squelch"));
     const DataFileResult result = document.Save(dir.path(), kSavedAt); // a folder
     QCOMPARE(result.kind, DataFileResult::SystemError);
-    QCOMPARE(DescribeDataFileResult(result, TLanguage()), TLanguage().FileIsFolder);
+    QCOMPARE(DescribeDataFileResult(result, Language()), Language().FileIsFolder);
     QVERIFY(QFileInfo(dir.path()).isDir());
     QVERIFY(document.IsModified());
     QVERIFY(document.FileName().isEmpty());

@@ -24,18 +24,18 @@ private Q_SLOTS:
     void wholeImageChangesClearTheHistory();
 
 private:
-    std::unique_ptr<TDocument> doc;
+    std::unique_ptr<Document> doc;
     QTemporaryDir dir;
 };
 
 void DocumentTest::init() {
-    doc = std::make_unique<TDocument>();
+    doc = std::make_unique<Document>();
     doc->NewImage(kNow);
 }
 
 void DocumentTest::writeRecordsOneStepAndSaysWhichBytes() {
-    QSignalSpy changed(doc.get(), &TDocument::bytesChanged);
-    QSignalSpy modified(doc.get(), &TDocument::modifiedChanged);
+    QSignalSpy changed(doc.get(), &Document::bytesChanged);
+    QSignalSpy modified(doc.get(), &Document::modifiedChanged);
     // two ranges of one user action: one step, two signals
     QVERIFY(doc->Apply({{addr::DtmfBotLength, hexBytes("02")}, {addr::DtmfBotCode, hexBytes("98")}},
                        QStringLiteral("Begin of Tx")));
@@ -55,7 +55,7 @@ void DocumentTest::writeRecordsOneStepAndSaysWhichBytes() {
 }
 
 void DocumentTest::writeOfTheSameBytesIsNoStep() {
-    QSignalSpy changed(doc.get(), &TDocument::bytesChanged);
+    QSignalSpy changed(doc.get(), &Document::bytesChanged);
     QVERIFY(!doc->Write(addr::SquelchLevel, hexBytes("05"), QStringLiteral("Squelch level")));
     // a range that runs past the image is refused whole
     QVERIFY(!doc->Write(addr::ImageSize - 1, hexBytes("00 00"), QStringLiteral("past the end")));
@@ -66,14 +66,16 @@ void DocumentTest::writeOfTheSameBytesIsNoStep() {
 
 void DocumentTest::undoAndRedoPutTheBytesBack() {
     const Image original = doc->image();
-    doc->Write(addr::channel(3), QByteArray(16, '\x11'), QStringLiteral("RX Frequency, channel 3"));
-    doc->Write(addr::channel(3) + 4, hexBytes("22 22"), QStringLiteral("TX Frequency, channel 3"));
+    doc->Write(addr::ChannelRecord(3), QByteArray(16, '\x11'),
+               QStringLiteral("RX Frequency, channel 3"));
+    doc->Write(addr::ChannelRecord(3) + 4, hexBytes("22 22"),
+               QStringLiteral("TX Frequency, channel 3"));
     const Image edited = doc->image();
-    QSignalSpy changed(doc.get(), &TDocument::bytesChanged);
+    QSignalSpy changed(doc.get(), &Document::bytesChanged);
 
     doc->Undo();
     QCOMPARE(doc->RedoText(), QStringLiteral("TX Frequency, channel 3"));
-    QCOMPARE(changed.last(), (QVariantList{addr::channel(3) + 4, 2}));
+    QCOMPARE(changed.last(), (QVariantList{addr::ChannelRecord(3) + 4, 2}));
     doc->Undo();
     QCOMPARE(toBytes(doc->image()), toBytes(original));
     QVERIFY(!doc->CanUndo());
@@ -93,7 +95,7 @@ void DocumentTest::undoingToTheSaveIsClean() {
     QVERIFY(doc->Save(path, kNow).ok());
     QVERIFY(!doc->IsModified());
     doc->Write(addr::SquelchLevel, hexBytes("02"), QStringLiteral("Squelch level"));
-    QSignalSpy modified(doc.get(), &TDocument::modifiedChanged);
+    QSignalSpy modified(doc.get(), &Document::modifiedChanged);
 
     doc->Undo();
     QVERIFY(!doc->IsModified());
@@ -135,8 +137,8 @@ void DocumentTest::wholeImageChangesClearTheHistory() {
     const QString path = dir.filePath(QStringLiteral("file.dat"));
     QVERIFY(doc->Save(path, kNow).ok());
     doc->Write(addr::SquelchLevel, hexBytes("01"), QStringLiteral("Squelch level"));
-    QSignalSpy replaced(doc.get(), &TDocument::replaced);
-    QSignalSpy modelChanged(doc.get(), &TDocument::modelChanged);
+    QSignalSpy replaced(doc.get(), &Document::replaced);
+    QSignalSpy modelChanged(doc.get(), &Document::modelChanged);
 
     if (how == u"new") doc->NewImage(kNow);
     if (how == u"open") QVERIFY(doc->Open(path).ok());

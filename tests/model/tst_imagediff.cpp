@@ -1,5 +1,5 @@
-#include "model/channelops.h"
 #include "model/catalogue.h"
+#include "model/channelops.h"
 #include "model/imagedefaults.h"
 #include "model/imagediff.h"
 #include "model/settings.h"
@@ -8,25 +8,25 @@
 
 namespace {
 
-void startCore(TRadioData& data, quint8 band = 0xF3) {
-    data.model = TCatalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), band);
+void startCore(RadioData& data, quint8 band = 0xF3) {
+    data.model = Catalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), band);
     BuildNewImage(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
 }
 
-void put(TRadioData& data, const TImageEdit& edit) {
+void put(RadioData& data, const ImageEdit& edit) {
     ApplyEdit(data.image, edit);
 }
 
-QStringList texts(const std::vector<TDifference>& differences) {
+QStringList texts(const std::vector<Difference>& differences) {
     QStringList out;
-    for (const TDifference& d : differences)
+    for (const Difference& d : differences)
         out << d.Text();
     return out;
 }
 
 } // namespace
 
-using Change = std::function<void(TRadioData&)>;
+using Change = std::function<void(RadioData&)>;
 Q_DECLARE_METATYPE(Change)
 
 class ImageDiffTest : public QObject {
@@ -38,8 +38,8 @@ private Q_SLOTS:
 };
 
 void ImageDiffTest::sameImagesDoNotDiffer() {
-    TRadioData a;
-    TRadioData b;
+    RadioData a;
+    RadioData b;
     startCore(a);
     startCore(b);
     put(a, StartChannel(a.image, 3, 44600000).edit());
@@ -53,37 +53,37 @@ void ImageDiffTest::differences_data() {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QStringList>("lines");
     const BandLimits uhf{400.0, 520.0};
-    QTest::newRow("a channel's RX tone") << Change([](TRadioData& c) {
+    QTest::newRow("a channel's RX tone") << Change([](RadioData& c) {
         put(c, SetTone(c.image, 3, FieldRxTone, QStringLiteral("D023N")).edit());
     }) << QStringList{"ch3 rxTone: 67.0 -> D023N"};
     QTest::newRow("frequency, power and an inverted flag")
-        << Change([uhf](TRadioData& c) {
+        << Change([uhf](RadioData& c) {
                put(c, SetTxFrequency(c.image, 3, QStringLiteral("450.00000"), uhf).edit());
                put(c, SetFlag(c.image, 3, FieldPower, false).edit());
                put(c, SetFlag(c.image, 3, FieldBusyLock, false).edit());
            })
         << QStringList{"ch3 tx: 446.00000 -> 450.00000", "ch3 power: High -> Low",
                        "ch3 busyLock: No -> Yes"};
-    QTest::newRow("TX dropped") << Change([uhf](TRadioData& c) {
+    QTest::newRow("TX dropped") << Change([uhf](RadioData& c) {
         put(c, SetTxFrequency(c.image, 3, QString(), uhf).edit());
     }) << QStringList{"ch3 tx: 446.00000 -> -"};
     QTest::newRow("a channel taken out of use")
-        << Change([](TRadioData& c) { put(c, ClearChannel(c.image, 3).edit()); })
+        << Change([](RadioData& c) { put(c, ClearChannel(c.image, 3).edit()); })
         << QStringList{
                "ch3 rx: 446.00000 -> -", "ch3 tx: 446.00000 -> -", "ch3 rxTone: 67.0 -> -",
                "ch3 txTone: None -> -",  "ch3 power: High -> -",   "ch3 bandwidth: Wide -> -",
                "ch3 scanAdd: No -> -",   "ch3 busyLock: No -> -",  "ch3 compander: No -> -",
                "ch3 scrambler: No -> -", "ch3 pttId: Off -> -",    "ch3 epilogue: ON -> -"};
-    QTest::newRow("settings by their set names") << Change([](TRadioData& c) {
+    QTest::newRow("settings by their set names") << Change([](RadioData& c) {
         put(c, StoreSettingIndex(c.image, *FindSetting(setting::Squelch), 2));
         put(c, StoreDtmfCode(c.image, *FindSetting(setting::BotCode), QStringLiteral("123#")));
     }) << QStringList{"squelch: 5 -> 2", "botCode: 123456 -> 123#"};
-    QTest::newRow("serial number and write time") << Change([](TRadioData& c) {
+    QTest::newRow("serial number and write time") << Change([](RadioData& c) {
         put(c, StoreSerial(*FindSetting(setting::Serial), QStringLiteral("SN42")));
         StampWriteTime(c.image, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
     }) << QStringList{"serial:  -> SN42", "writeTime: 2025-01-02 03:04:05 -> 2026-03-04 05:06:07"};
-    QTest::newRow("model band") << Change([](TRadioData& c) {
-        c.model = TCatalogue::BuiltIn().WithModel(c.model, QStringLiteral("T47C"), 0xF0);
+    QTest::newRow("model band") << Change([](RadioData& c) {
+        c.model = Catalogue::BuiltIn().WithModel(c.model, QStringLiteral("T47C"), 0xF0);
     })
                                 << QStringList{"model: K-904(UHF) (T47C) -> K-904(VHF) (T47C)",
                                                "band: 400 - 520MHz -> 134 - 174MHz"};
@@ -92,11 +92,11 @@ void ImageDiffTest::differences_data() {
 void ImageDiffTest::differences() {
     QFETCH(Change, change);
     QFETCH(QStringList, lines);
-    TRadioData a;
-    TRadioData b;
+    RadioData a;
+    RadioData b;
     startCore(a);
     startCore(b);
-    for (TRadioData* c : {&a, &b}) {
+    for (RadioData* c : {&a, &b}) {
         put(*c, StartChannel(c->image, 3, 44600000).edit());
         put(*c, SetTone(c->image, 3, FieldRxTone, QStringLiteral("67.0")).edit());
     }

@@ -1,7 +1,7 @@
 #include "bytes.h"
 #include "model/catalogue.h"
-#include "model/radiodata.h"
 #include "model/imagedefaults.h"
+#include "model/radiodata.h"
 #include "model/settings.h"
 
 #include <QtTest>
@@ -9,14 +9,14 @@
 namespace {
 
 Image newImage() {
-    TRadioData data;
-    data.model = TCatalogue::BuiltIn().FirstModel();
+    RadioData data;
+    data.model = Catalogue::BuiltIn().FirstModel();
     BuildNewImage(data, QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0)));
     return data.image;
 }
 
-const TSetting& row(const QString& name) {
-    const TSetting* s = FindSetting(name);
+const Setting& row(const QString& name) {
+    const Setting* s = FindSetting(name);
     if (!s) qFatal("no setting %s", qPrintable(name));
     return *s;
 }
@@ -132,7 +132,7 @@ void SettingsTest::craftedImageShows() {
     QFETCH(QString, name);
     QFETCH(QString, text);
     Image image = newImage();
-    ApplyEdit(image, TImageEdit{TByteWrite{address, bytes}});
+    ApplyEdit(image, ImageEdit{ByteWrite{address, bytes}});
     QCOMPARE(SettingText(image, row(name)), text);
 }
 
@@ -170,11 +170,11 @@ void SettingsTest::storeKeepsOtherBits() {
     QFETCH(QByteArray, before);
     QFETCH(QString, choice);
     QFETCH(QByteArray, after);
-    const TSetting& s = row(name);
+    const Setting& s = row(name);
     Image image = newImage();
-    ApplyEdit(image, TImageEdit{TByteWrite{s.address, before}});
+    ApplyEdit(image, ImageEdit{ByteWrite{s.address, before}});
     const Image untouched = image;
-    const TImageEdit edit = StoreSettingIndex(image, s, s.items.indexOf(choice));
+    const ImageEdit edit = StoreSettingIndex(image, s, s.items.indexOf(choice));
     ApplyEdit(image, edit);
     QCOMPARE(toBytes(image).mid(s.address, after.size()).toHex(' '), after.toHex(' '));
     QCOMPARE(SettingText(image, s), choice);
@@ -200,9 +200,9 @@ void SettingsTest::dtmfCodeKeepsWhatLiesBeyond() {
     QFETCH(QByteArray, before);
     QFETCH(QString, code);
     QFETCH(QByteArray, after);
-    const TSetting& s = row(setting::BotCode);
+    const Setting& s = row(setting::BotCode);
     Image image = newImage();
-    ApplyEdit(image, TImageEdit{TByteWrite{addr::DtmfBotCode, before}});
+    ApplyEdit(image, ImageEdit{ByteWrite{addr::DtmfBotCode, before}});
     ApplyEdit(image, StoreDtmfCode(image, s, code));
     QCOMPARE(image[addr::DtmfBotLength], quint8(code.size()));
     QCOMPARE(toBytes(image).mid(addr::DtmfBotCode, after.size()).toHex(' '), after.toHex(' '));
@@ -229,7 +229,7 @@ void SettingsTest::fmBoundCorrections() {
     const double v = lower ? CorrectFmLower(typed, other) : CorrectFmUpper(typed, other);
     QCOMPARE(v, stored);
     Image image = newImage();
-    const TSetting& s = row(lower ? setting::FmScanLower : setting::FmScanUpper);
+    const Setting& s = row(lower ? setting::FmScanLower : setting::FmScanUpper);
     ApplyEdit(image, StoreFmBound(s, v));
     QCOMPARE(SettingText(image, s), QString::number(stored, 'f', 3));
 }
@@ -240,7 +240,7 @@ void SettingsTest::normalisationComesFromTheTable() {
     image[addr::DtmfSignalling] = 0x27;
     NormaliseSettings(image);
     // every setting with a range is back inside its list
-    for (const TSetting& s : Settings())
+    for (const Setting& s : Settings())
         if (!s.items.isEmpty()) QVERIFY2(SettingIndex(image, s) >= 0, qPrintable(s.name));
     QCOMPARE(image[addr::DtmfSignalling], quint8(0x20));
     QCOMPARE(toBytes(image).mid(addr::FmScanLower, 4), hexBytes("C0 0D E0 10"));
@@ -249,7 +249,7 @@ void SettingsTest::normalisationComesFromTheTable() {
 
 void SettingsTest::everyOfferedEntrySurvivesTheNextOpen() {
     // a choice the normalisation of the next open or read would undo must not be offered
-    for (const TSetting& s : Settings())
+    for (const Setting& s : Settings())
         for (int index = 0; index < s.items.size(); ++index) {
             Image image = newImage();
             ApplyEdit(image, StoreSettingIndex(image, s, index));

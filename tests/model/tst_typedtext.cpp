@@ -19,8 +19,8 @@ void TypedTextTest::frequency_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("kind");
     QTest::addColumn<qint64>("tenHz");
-    const int empty = TTypedFrequency::Empty, invalid = TTypedFrequency::Invalid,
-              number = TTypedFrequency::Number;
+    const int empty = TypedFrequency::Empty, invalid = TypedFrequency::Invalid,
+              number = TypedFrequency::Number;
     QTest::newRow("whole MHz") << "446" << number << qint64(44600000);
     QTest::newRow("five decimals") << "446.00625" << number << qint64(44600625);
     QTest::newRow("blanks around it") << " 446.5 " << number << qint64(44650000);
@@ -48,7 +48,7 @@ void TypedTextTest::frequency() {
     QFETCH(QString, text);
     QFETCH(int, kind);
     QFETCH(qint64, tenHz);
-    const TTypedFrequency parsed = ParseFrequencyText(text);
+    const TypedFrequency parsed = ParseFrequencyText(text);
     QCOMPARE(int(parsed.kind), kind);
     QCOMPARE(parsed.tenHz, tenHz);
 }
@@ -83,8 +83,8 @@ void TypedTextTest::tone_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("inRange");
-    const int none = TTypedTone::None, invalid = TTypedTone::Invalid, ctcss = TTypedTone::Ctcss,
-              dcs = TTypedTone::Dcs;
+    const int none = TypedTone::None, invalid = TypedTone::Invalid, ctcss = TypedTone::Ctcss,
+              dcs = TypedTone::Dcs;
     QTest::newRow("ctcss") << "67.0"
                            << "" << ctcss << "67.0" << true;
     QTest::newRow("ctcss without decimals") << "100"
@@ -129,10 +129,10 @@ void TypedTextTest::tone() {
     QFETCH(int, kind);
     QFETCH(QString, stored);
     QFETCH(bool, inRange);
-    const TTypedTone parsed = ParseToneText(text, noneWord);
+    const TypedTone parsed = ParseToneText(text, noneWord);
     QCOMPARE(int(parsed.kind), kind);
     QCOMPARE(parsed.text, stored);
-    if (kind != TTypedTone::Invalid) QCOMPARE(parsed.inRange, inRange);
+    if (kind != TypedTone::Invalid) QCOMPARE(parsed.inRange, inRange);
 }
 
 QTEST_APPLESS_MAIN(TypedTextTest)

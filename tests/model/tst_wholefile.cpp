@@ -63,18 +63,18 @@ void WholeFileTest::reads_data() {
     QTest::addColumn<qint64>("limit");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("a file") << "file:abc" << qint64(3) << int(TFileResult::Ok) << QByteArray("abc");
-    QTest::newRow("an empty file") << "file:" << qint64(3) << int(TFileResult::Ok) << QByteArray();
+    QTest::newRow("a file") << "file:abc" << qint64(3) << int(FileResult::Ok) << QByteArray("abc");
+    QTest::newRow("an empty file") << "file:" << qint64(3) << int(FileResult::Ok) << QByteArray();
     QTest::newRow("one byte over the limit")
-        << "file:abcd" << qint64(3) << int(TFileResult::TooLarge) << QByteArray();
-    QTest::newRow("absent") << "absent" << qint64(3) << int(TFileResult::SystemError)
+        << "file:abcd" << qint64(3) << int(FileResult::TooLarge) << QByteArray();
+    QTest::newRow("absent") << "absent" << qint64(3) << int(FileResult::SystemError)
                             << QByteArray();
-    QTest::newRow("a folder") << "folder" << qint64(3) << int(TFileResult::Folder) << QByteArray();
+    QTest::newRow("a folder") << "folder" << qint64(3) << int(FileResult::Folder) << QByteArray();
 #ifdef Q_OS_UNIX
     // neither may be opened: one waits for a writer, the other never ends
-    QTest::newRow("a pipe") << "fifo" << qint64(3) << int(TFileResult::NotAFile) << QByteArray();
+    QTest::newRow("a pipe") << "fifo" << qint64(3) << int(FileResult::NotAFile) << QByteArray();
     QTest::newRow("endless zeros")
-        << "/dev/zero" << qint64(3) << int(TFileResult::NotAFile) << QByteArray();
+        << "/dev/zero" << qint64(3) << int(FileResult::NotAFile) << QByteArray();
 #endif
 }
 
@@ -85,28 +85,27 @@ void WholeFileTest::reads() {
     QFETCH(QByteArray, bytes);
     QByteArray read("left over");
     // a device is only read, never written here
-    const TFileResult result =
-        ReadWholeFile(what.startsWith(u'/') ? what : make(what), limit, read);
+    const FileResult result = ReadWholeFile(what.startsWith(u'/') ? what : make(what), limit, read);
     QCOMPARE(int(result.kind), kind);
     QCOMPARE(read, bytes);
-    if (kind == TFileResult::TooLarge) {
+    if (kind == FileResult::TooLarge) {
         QCOMPARE(result.size, qint64(4));
         QCOMPARE(result.limit, limit);
     }
-    if (kind == TFileResult::SystemError) QVERIFY(!result.detail.isEmpty());
+    if (kind == FileResult::SystemError) QVERIFY(!result.detail.isEmpty());
 }
 
 void WholeFileTest::writes_data() {
     QTest::addColumn<QString>("what");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("after"); // what the target is afterwards
-    QTest::newRow("a new file") << "absent" << int(TFileResult::Ok) << "file:new";
-    QTest::newRow("a longer file") << "file:old and long" << int(TFileResult::Ok) << "file:new";
-    QTest::newRow("a folder") << "folder" << int(TFileResult::Folder) << "folder";
+    QTest::newRow("a new file") << "absent" << int(FileResult::Ok) << "file:new";
+    QTest::newRow("a longer file") << "file:old and long" << int(FileResult::Ok) << "file:new";
+    QTest::newRow("a folder") << "folder" << int(FileResult::Folder) << "folder";
 #ifdef Q_OS_UNIX
     // (the system's own devices are left alone: a fault here, run as root, would put a
     // file in place of /dev/null; a pipe shows the same path of the code)
-    QTest::newRow("a pipe nobody reads") << "fifo" << int(TFileResult::NoReader) << "fifo";
+    QTest::newRow("a pipe nobody reads") << "fifo" << int(FileResult::NoReader) << "fifo";
 #endif
 }
 
@@ -115,7 +114,7 @@ void WholeFileTest::writes() {
     QFETCH(int, kind);
     QFETCH(QString, after);
     const QString target = make(what);
-    const TFileResult result = WriteWholeFile(target, "new");
+    const FileResult result = WriteWholeFile(target, "new");
     QCOMPARE(int(result.kind), kind);
     const QFileInfo info(target);
     if (after.startsWith(QLatin1String("file:"))) {

@@ -4,8 +4,8 @@
 
 #include "model/addresses.h"
 #include "model/catalogue.h"
-#include "model/radiodata.h"
 #include "model/imagedefaults.h"
+#include "model/radiodata.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -16,20 +16,20 @@ inline QByteArray hexBytes(const char* text) {
 }
 
 // A new image of the first model (K-904(UHF), 400 - 520MHz): no channel in use.
-inline void startNewImage(TRadioData& data) {
-    data.model = TCatalogue::BuiltIn().FirstModel();
+inline void startNewImage(RadioData& data) {
+    data.model = Catalogue::BuiltIn().FirstModel();
     BuildNewImage(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
 }
 
-inline void putBytes(TRadioData& data, int address, const char* hex) {
+inline void putBytes(RadioData& data, int address, const char* hex) {
     const QByteArray b = hexBytes(hex);
     std::copy(b.begin(), b.end(), data.image.begin() + address);
 }
 
 // Every channel of the table in use.
-inline void fillAllChannels(TRadioData& data) {
+inline void fillAllChannels(RadioData& data) {
     for (int n = 1; n <= data.model.channelCount; ++n)
-        putBytes(data, addr::channel(n), "00 00 60 44 00 00 60 44 FF FF FF FF FF FF FF FF");
+        putBytes(data, addr::ChannelRecord(n), "00 00 60 44 00 00 60 44 FF FF FF FF FF FF FF FF");
 }
 
 inline bool writeText(const QString& path, const QByteArray& utf8) {

@@ -10,24 +10,24 @@
 namespace {
 
 // One body row as text: "group|heading|A label|A value|B label|B value".
-QString rowText(const TPrintRow& r) {
+QString rowText(const PrintRow& r) {
     return QStringList{
         QString::number(r.TypeID), r.TypeName, r.AField, r.AValue, r.BField, r.BValue}
         .join(u'|');
 }
 
-QStringList bodyText(const TPrintTables& tables) {
+QStringList bodyText(const PrintTables& tables) {
     QStringList rows;
-    for (const TPrintRow& r : tables.rows)
+    for (const PrintRow& r : tables.rows)
         rows << rowText(r);
     return rows;
 }
 
-TPrintTables fill(const TRadioData& data, const QString& languageFile = {}) {
-    TLanguage messages;
+PrintTables fill(const RadioData& data, const QString& languageFile = {}) {
+    Language messages;
     if (!languageFile.isEmpty()) LoadMessages(messages, languageFile);
-    TPrintTables tables;
-    FillPrintTables(tables, data, messages, TWindowTexts(languageFile));
+    PrintTables tables;
+    FillPrintTables(tables, data, messages, WindowTexts(languageFile));
     return tables;
 }
 
@@ -50,16 +50,16 @@ private Q_SLOTS:
 };
 
 void PrintFillTest::imageWithoutChannels() {
-    TRadioData data;
+    RadioData data;
     startNewImage(data);
     putBytes(data, addr::SerialNumber, "41 42 31 32"); // "AB12", the rest of it FF
-    TPrintTables tables;
-    tables.rows.append(TPrintRow{}); // a previous run's rows go
-    TLanguage messages;
-    FillPrintTables(tables, data, messages, TWindowTexts());
+    PrintTables tables;
+    tables.rows.append(PrintRow{}); // a previous run's rows go
+    Language messages;
+    FillPrintTables(tables, data, messages, WindowTexts());
 
     QCOMPARE(tables.headers.size(), 1);
-    const TPrintHeader& h = tables.headers[0];
+    const PrintHeader& h = tables.headers[0];
     QCOMPARE(h.Title, QStringLiteral("K-904"));
     QCOMPARE(QStringList({h.AField, h.AValue, h.BField, h.BValue, h.CField, h.CValue}),
              QStringList({"Model Type", "K-904(UHF)", "Frequency[MHz]", "400 - 520MHz",
@@ -108,27 +108,27 @@ void PrintFillTest::channelRows_data() {
 void PrintFillTest::channelRows() {
     QFETCH(QByteArray, record);
     QFETCH(QStringList, rows);
-    TRadioData data;
+    RadioData data;
     startNewImage(data);
-    std::copy(record.begin(), record.end(), data.image.begin() + addr::channel(3));
+    std::copy(record.begin(), record.end(), data.image.begin() + addr::ChannelRecord(3));
     QStringList expected{kOpening};
     if (!rows.isEmpty()) expected << QStringLiteral("8|Channel Information|No.3|||") << rows;
 
-    const TPrintTables tables = fill(data);
+    const PrintTables tables = fill(data);
     QCOMPARE(bodyText(tables).mid(3), expected);
     // a channel's number row keeps its five rows on its page
     if (!rows.isEmpty()) QCOMPARE(tables.rows[4].keepWithNext, 5);
 }
 
 void PrintFillTest::channelsInTableOrder() {
-    TRadioData data;
+    RadioData data;
     startNewImage(data);
     fillAllChannels(data);
-    putBytes(data, addr::channel(7), "FF FF FF FF");
-    const TPrintTables tables = fill(data);
+    putBytes(data, addr::ChannelRecord(7), "FF FF FF FF");
+    const PrintTables tables = fill(data);
 
     QStringList numbers;
-    for (const TPrintRow& r : tables.rows)
+    for (const PrintRow& r : tables.rows)
         if (r.AField.startsWith(QStringLiteral("No."))) numbers << r.AField;
     QCOMPARE(numbers, QStringList({"No.1", "No.2", "No.3", "No.4", "No.5", "No.6", "No.8", "No.9",
                                    "No.10", "No.11", "No.12", "No.13", "No.14", "No.15", "No.16"}));
@@ -148,12 +148,12 @@ void PrintFillTest::settingsAsTheWindowsShowThem_data() {
 void PrintFillTest::settingsAsTheWindowsShowThem() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, values);
-    TRadioData data;
+    RadioData data;
     startNewImage(data);
     data.image[addr::VoxGain] = quint8(bytes[0]);
     data.image[addr::VoxDelay] = quint8(bytes[1]);
     data.image[addr::Key1Function] = quint8(bytes[2]);
-    const TPrintTables tables = fill(data);
+    const PrintTables tables = fill(data);
     QCOMPARE(QStringList({tables.rows[1].AValue, tables.rows[2].AValue, tables.rows[0].AValue}),
              values);
 }
@@ -162,34 +162,34 @@ void PrintFillTest::translatedTexts() {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Chinese.Ini"));
     QVERIFY(writeText(file, kChineseTexts));
-    TRadioData data;
+    RadioData data;
     startNewImage(data);
     data.image[addr::VoxGain] = 0; // level 1: a number, never translated
-    putBytes(data, addr::channel(2), "00 00 60 44 FF FF FF FF FF FF FF FF FF FF FF FF");
-    const TPrintTables tables = fill(data, file);
+    putBytes(data, addr::ChannelRecord(2), "00 00 60 44 FF FF FF FF FF FF FF FF FF FF FF FF");
+    const PrintTables tables = fill(data, file);
 
-    const TPrintHeader& h = tables.headers[0];
+    const PrintHeader& h = tables.headers[0];
     QCOMPARE(QStringList({h.AField, h.BField, h.CField}),
              QStringList({"机型", "频率[MHz]", "序列号"}));
     // the item texts change with the language, the indices they stand for do not
     QCOMPARE(bodyText(tables),
              QStringList({"9|按键功能|按键1|短暂监听||", "9|声控功能|声控等级|1||",
-                          "9|声控功能|声控延时[s]|1.0秒||", "8|信道信息||||",
-                          "8|信道信息|信道2|||", "8|信道信息|接收频率|446.00000|TX Frequency|",
+                          "9|声控功能|声控延时[s]|1.0秒||", "8|信道信息||||", "8|信道信息|信道2|||",
+                          "8|信道信息|接收频率|446.00000|TX Frequency|",
                           "8|信道信息|QT/DQT Dec|无|QT/DQT Enc|无",
                           "8|信道信息|发射功率|高|W/N|窄带", "8|信道信息|Scan Add|否|Compander|否",
                           "8|信道信息|Scrambler|否|繁忙锁定|否"}));
 }
 
 void PrintFillTest::refillReplacesTheRows() {
-    TRadioData data;
+    RadioData data;
     startNewImage(data);
     fillAllChannels(data);
-    TPrintTables tables;
-    TLanguage messages;
-    FillPrintTables(tables, data, messages, TWindowTexts());
+    PrintTables tables;
+    Language messages;
+    FillPrintTables(tables, data, messages, WindowTexts());
     const QStringList first = bodyText(tables);
-    FillPrintTables(tables, data, messages, TWindowTexts());
+    FillPrintTables(tables, data, messages, WindowTexts());
     QCOMPARE(tables.headers.size(), 1);
     QCOMPARE(bodyText(tables), first);
 }

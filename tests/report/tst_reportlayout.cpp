@@ -6,13 +6,13 @@ namespace {
 
 // The body rows of a full printout: three settings rows, the channel group's opening row
 // and `channels` blocks of six rows.
-QList<TPrintRow> printoutRows(int channels) {
-    QList<TPrintRow> rows;
+QList<PrintRow> printoutRows(int channels) {
+    QList<PrintRow> rows;
     for (int i = 0; i < 3; ++i)
         rows.append({printgroup::Settings, QStringLiteral("Key Function")});
     rows.append({printgroup::Channels, QStringLiteral("Channel Information")});
     for (int c = 0; c < channels; ++c) {
-        TPrintRow number{printgroup::Channels, QStringLiteral("Channel Information")};
+        PrintRow number{printgroup::Channels, QStringLiteral("Channel Information")};
         number.keepWithNext = 5;
         rows.append(number);
         for (int i = 0; i < 5; ++i)
@@ -32,7 +32,7 @@ private Q_SLOTS:
 };
 
 void ReportLayoutTest::noRowsStillOnePage() {
-    const QList<TReportPage> pages = PaginateReport({}, 224.4);
+    const QList<ReportPage> pages = PaginateReport({}, 224.4);
     QCOMPARE(pages.size(), 1);
     QVERIFY(pages[0].isEmpty());
 }
@@ -56,18 +56,18 @@ void ReportLayoutTest::pages() {
     QFETCH(int, channels);
     QFETCH(double, bodyHeight);
     QFETCH(QList<int>, rowsPerPage);
-    const QList<TPrintRow> rows = printoutRows(channels);
-    const QList<TReportPage> pages = PaginateReport(rows, bodyHeight);
+    const QList<PrintRow> rows = printoutRows(channels);
+    const QList<ReportPage> pages = PaginateReport(rows, bodyHeight);
 
     QList<int> counts;
     int next = 0;
-    for (const TReportPage& page : pages) {
+    for (const ReportPage& page : pages) {
         int count = 0;
         for (int i = 0; i < page.size(); ++i) {
-            const TReportLine& line = page[i];
+            const ReportLine& line = page[i];
             const bool groupStart =
                 line.row == 0 || rows[line.row - 1].TypeID != rows[line.row].TypeID;
-            if (line.kind == TReportLine::GroupHeader) {
+            if (line.kind == ReportLine::GroupHeader) {
                 // a group's heading opens its page, above the group's first row
                 QCOMPARE(i, 0);
                 QVERIFY(groupStart);
@@ -76,7 +76,7 @@ void ReportLayoutTest::pages() {
             }
             QCOMPARE(line.row, next++); // every row once, in order
             ++count;
-            if (groupStart) QCOMPARE(page.value(i - 1).kind, TReportLine::GroupHeader);
+            if (groupStart) QCOMPARE(page.value(i - 1).kind, ReportLine::GroupHeader);
             QCOMPARE(line.top, i == 0 ? 0.0 : page[i - 1].top + 7.0);
         }
         // only a page too low for two bands runs over

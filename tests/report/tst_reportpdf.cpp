@@ -16,21 +16,21 @@ namespace {
 
 const QDateTime kPrintedAt(QDate(2025, 1, 2), QTime(3, 4, 5));
 
-TPrintTables printout(int channels, const QString& languageFile = {}) {
-    TRadioData data;
+PrintTables printout(int channels, const QString& languageFile = {}) {
+    RadioData data;
     startNewImage(data);
     fillAllChannels(data);
     for (int n = channels + 1; n <= data.model.channelCount; ++n)
-        putBytes(data, addr::channel(n), "FF FF FF FF");
-    TLanguage messages;
+        putBytes(data, addr::ChannelRecord(n), "FF FF FF FF");
+    Language messages;
     if (!languageFile.isEmpty()) LoadMessages(messages, languageFile);
-    TPrintTables tables;
-    FillPrintTables(tables, data, messages, TWindowTexts(languageFile));
+    PrintTables tables;
+    FillPrintTables(tables, data, messages, WindowTexts(languageFile));
     return tables;
 }
 
-bool renderPdf(const QString& path, const TPrintTables& tables, QPageSize::PageSizeId size,
-               const TReportRun& run = {}) {
+bool renderPdf(const QString& path, const PrintTables& tables, QPageSize::PageSizeId size,
+               const ReportRun& run = {}) {
     QPdfWriter writer(path);
     writer.setPageLayout(QPageLayout(QPageSize(size), QPageLayout::Portrait, report::Margins,
                                      QPageLayout::Millimeter));
@@ -140,13 +140,13 @@ void ReportPdfTest::letterPdfReadsAsPrinted() {
 }
 
 void ReportPdfTest::longTextsEndInEllipsis() {
-    TPrintTables tables;
-    TPrintHeader header;
+    PrintTables tables;
+    PrintHeader header;
     header.Title = QStringLiteral("K-904");
     header.AField = QStringLiteral("Model Type");
     header.AValue = QStringLiteral("Model ") + QString(150, u'M');
     tables.headers << header;
-    TPrintRow row;
+    PrintRow row;
     row.TypeID = printgroup::Channels;
     row.TypeName = QStringLiteral("Channel Information");
     row.AField = QStringLiteral("Frequency ") + QString(80, u'F');

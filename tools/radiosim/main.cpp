@@ -27,11 +27,11 @@ void printError(const QString& text) {
 
 // The radio's image as a data file, so the program can open it.
 bool dumpImage(const Image& image, const QString& path) {
-    const TCatalogue& catalogue = TCatalogue::BuiltIn();
-    TRadioData data;
-    data.model = catalogue.WithModel(catalogue.FirstModel(),
-                                     QString::fromLatin1(TRadioResponder::ModelCode),
-                                     image[addr::BandCode]);
+    const Catalogue& catalogue = Catalogue::BuiltIn();
+    RadioData data;
+    data.model =
+        catalogue.WithModel(catalogue.FirstModel(), QString::fromLatin1(RadioResponder::ModelCode),
+                            image[addr::BandCode]);
     data.image = image;
     const DataFileResult result = WriteDataFile(data, path, QDateTime::currentDateTime());
     if (!result.ok()) printError(QStringLiteral("cannot write %1: %2").arg(path, result.detail));
@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
                        quietOption, verboseOption});
     parser.process(app);
 
-    TRadioFaults faults;
+    RadioFaults faults;
     for (const QString& f : parser.values(faultOption)) {
         QString error;
         if (!AddRadioFault(faults, f, error)) {
@@ -88,8 +88,8 @@ int main(int argc, char* argv[]) {
     }
     faults.once = parser.isSet(onceOption);
 
-    const TCatalogue& catalogue = TCatalogue::BuiltIn();
-    TRadioData data;
+    const Catalogue& catalogue = Catalogue::BuiltIn();
+    RadioData data;
     data.model = catalogue.FirstModel();
     if (parser.isSet(imageOption)) {
         // a radio holds whatever was written to it: take the file's image bytes as they
@@ -106,8 +106,7 @@ int main(int argc, char* argv[]) {
                            .arg(bytes.size()));
             return 1;
         }
-        std::copy_n(bytes.constData() + datafile::HeaderSize, addr::ImageSize,
-                    data.image.begin());
+        std::copy_n(bytes.constData() + datafile::HeaderSize, addr::ImageSize, data.image.begin());
     } else {
         if (parser.isSet(bandOption)) {
             const QString band = parser.value(bandOption);
@@ -118,17 +117,17 @@ int main(int argc, char* argv[]) {
                 printError(QStringLiteral("unknown band \"%1\"").arg(band));
                 return 2;
             }
-            data.model = catalogue.WithModel(data.model,
-                                             QString::fromLatin1(TRadioResponder::ModelCode),
-                                             catalogue.Bands().CodeOf(band));
+            data.model =
+                catalogue.WithModel(data.model, QString::fromLatin1(RadioResponder::ModelCode),
+                                    catalogue.Bands().CodeOf(band));
         }
         BuildNewImage(data, QDateTime::currentDateTime());
     }
 
-    TRadioResponder responder(data.image, faults);
+    RadioResponder responder(data.image, faults);
     const bool verbose = parser.isSet(verboseOption);
     const QString dumpPath = parser.value(dumpOption);
-    TPtyRadio::Options options;
+    PtyRadio::Options options;
     options.wire = parser.isSet(wireOption);
     bool quietValid = false;
     options.quietMs = parser.value(quietOption).toInt(&quietValid);
@@ -142,7 +141,7 @@ int main(int argc, char* argv[]) {
     };
     if (verbose) options.log = [](const QString& text) { printError(text); };
 
-    TPtyRadio radio(responder, options);
+    PtyRadio radio(responder, options);
     QString error;
     if (!radio.Open(error)) {
         printError(QStringLiteral("cannot open a pseudo-terminal: %1").arg(error));

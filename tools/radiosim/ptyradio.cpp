@@ -17,21 +17,21 @@ constexpr long long kNsPerByte = 1'000'000'000LL * wire::BitsPerByte / 9600;
 constexpr long long kNsPerMs = 1'000'000LL;
 } // namespace
 
-TPtyRadio::TPtyRadio(TRadioResponder& responder, Options options)
+PtyRadio::PtyRadio(RadioResponder& responder, Options options)
     : responder_(responder), options_(std::move(options)) {}
 
-TPtyRadio::~TPtyRadio() {
+PtyRadio::~PtyRadio() {
     if (keepSlave_ >= 0) ::close(keepSlave_);
     if (master_ >= 0) ::close(master_);
 }
 
-TPtyRadio::Clock TPtyRadio::now() {
+PtyRadio::Clock PtyRadio::now() {
     timespec ts{};
     ::clock_gettime(CLOCK_MONOTONIC, &ts);
     return Clock(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
 }
 
-bool TPtyRadio::Open(QString& error) {
+bool PtyRadio::Open(QString& error) {
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) {
         error = QString::fromLocal8Bit(std::strerror(errno));
@@ -58,12 +58,12 @@ bool TPtyRadio::Open(QString& error) {
     return true;
 }
 
-void TPtyRadio::heard(Clock at) {
+void PtyRadio::heard(Clock at) {
     while (!incoming_.empty() && incoming_.front().at <= at) {
         const quint8 byte = quint8(incoming_.front().byte);
         const Clock when = incoming_.front().at;
         incoming_.pop_front();
-        const TRadioResponder::Output out = responder_.Receive(byte);
+        const RadioResponder::Output out = responder_.Receive(byte);
         // the answer starts once the last byte of the frame has been heard
         Clock slot = std::max(when, lastSent_);
         for (const char c : out.reply) {
@@ -81,7 +81,7 @@ void TPtyRadio::heard(Clock at) {
     }
 }
 
-void TPtyRadio::sendDue(Clock at) {
+void PtyRadio::sendDue(Clock at) {
     QByteArray chunk;
     while (!outgoing_.empty() && outgoing_.front().at <= at) {
         const int byte = outgoing_.front().byte;
@@ -99,7 +99,7 @@ void TPtyRadio::sendDue(Clock at) {
         options_.log(QStringLiteral("write: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
 }
 
-void TPtyRadio::sendBreak() {
+void PtyRadio::sendBreak() {
     // A pseudo-terminal has no line to hold low. Its input side belongs to the program's
     // end, whose settings the master reaches on Linux: for an instant let the marker
     // pass as it stands, and the program reads the FF 00 00 a serial driver puts in
@@ -120,7 +120,7 @@ void TPtyRadio::sendBreak() {
     if (options_.log) options_.log(QStringLiteral("line break"));
 }
 
-void TPtyRadio::vanish() {
+void PtyRadio::vanish() {
     if (options_.log) options_.log(QStringLiteral("vanishing"));
     ::close(keepSlave_);
     ::close(master_);
@@ -128,7 +128,7 @@ void TPtyRadio::vanish() {
     vanished_ = true;
 }
 
-bool TPtyRadio::Run(const std::function<bool()>& stop) {
+bool PtyRadio::Run(const std::function<bool()>& stop) {
     lastActivity_ = now();
     char buffer[512];
     while (!vanished_ && !stop()) {

@@ -10,7 +10,7 @@
 // serial port. With wire pacing every byte takes as long as it would at 9600 baud 8N2 in
 // both directions: a frame the program sends is heard byte by byte at line speed and the
 // radio's answer leaves byte by byte at line speed.
-class TPtyRadio {
+class PtyRadio {
 public:
     struct Options {
         bool wire = false;
@@ -19,8 +19,8 @@ public:
         std::function<void(const QString&)> log;
     };
 
-    TPtyRadio(TRadioResponder& responder, Options options);
-    ~TPtyRadio();
+    PtyRadio(RadioResponder& responder, Options options);
+    ~PtyRadio();
 
     // Opens the pseudo-terminal; false with `error` set when the system refuses.
     bool Open(QString& error);
@@ -36,7 +36,7 @@ private:
     void sendBreak();
     void vanish();
 
-    TRadioResponder& responder_;
+    RadioResponder& responder_;
     Options options_;
     int master_ = -1;
     int keepSlave_ = -1; // keeps the terminal alive between the program's opens

@@ -14,7 +14,7 @@ bool count(const QString& text, int& out) {
 
 } // namespace
 
-bool AddRadioFault(TRadioFaults& faults, const QString& text, QString& error) {
+bool AddRadioFault(RadioFaults& faults, const QString& text, QString& error) {
     const QString name = text.section(u'=', 0, 0);
     const QString value = text.section(u'=', 1);
     const bool hasValue = text.contains(u'=');

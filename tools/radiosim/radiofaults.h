@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // The ways the virtual radio can misbehave, to try the program's failure paths.
-struct TRadioFaults {
+struct RadioFaults {
     bool wrongKey = false; // the identification echoes the link key wrongly
     QString modelCode;     // reported instead of the radio's own code ("X99Z", "t47c")
     bool silent = false;   // never answers
@@ -23,7 +23,7 @@ struct TRadioFaults {
 // Adds one fault given as "wrong-key", "model=CODE", "silent", "stall-after=N",
 // "break-after=N", "vanish-after=N" or "wrong-byte=ADDR". False (and `error` set) for anything
 // else.
-bool AddRadioFault(TRadioFaults& faults, const QString& text, QString& error);
+bool AddRadioFault(RadioFaults& faults, const QString& text, QString& error);
 
 // The fault forms, one per line, for the help text.
 QString RadioFaultHelp();

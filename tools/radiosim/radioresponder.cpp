@@ -7,15 +7,15 @@ const QByteArray kOpening("PROGRAM");
 constexpr int kIdentFill = 0xFF;
 } // namespace
 
-TRadioResponder::TRadioResponder(const Image& image, const TRadioFaults& faults)
+RadioResponder::RadioResponder(const Image& image, const RadioFaults& faults)
     : image_(image), faults_(faults) {}
 
-void TRadioResponder::Quiet() {
+void RadioResponder::Quiet() {
     state_ = State::Idle;
     frame_.clear();
 }
 
-TRadioResponder::Output TRadioResponder::Receive(quint8 byte) {
+RadioResponder::Output RadioResponder::Receive(quint8 byte) {
     Output out;
     switch (state_) {
     case State::Idle:
@@ -43,7 +43,7 @@ TRadioResponder::Output TRadioResponder::Receive(quint8 byte) {
     return out;
 }
 
-void TRadioResponder::opening(quint8 byte, Output& out) {
+void RadioResponder::opening(quint8 byte, Output& out) {
     frame_.append(char(byte));
     if (frame_.size() <= kOpening.size()) {
         // keep the longest tail that can still begin "PROGRAM"
@@ -59,7 +59,7 @@ void TRadioResponder::opening(quint8 byte, Output& out) {
     out.reply = wire::Single(wire::Ack);
 }
 
-QByteArray TRadioResponder::identification() const {
+QByteArray RadioResponder::identification() const {
     QByteArray reply;
     reply.append('P');
     const bool otherCode = !faults_.modelCode.isEmpty() && faulty();
@@ -72,7 +72,7 @@ QByteArray TRadioResponder::identification() const {
     return reply;
 }
 
-bool TRadioResponder::blockFault(Output& out) {
+bool RadioResponder::blockFault(Output& out) {
     if (!faulty()) return false;
     if (blocks_ == faults_.stallAfter) {
         state_ = State::Stalled;
@@ -92,7 +92,7 @@ bool TRadioResponder::blockFault(Output& out) {
     return false;
 }
 
-void TRadioResponder::command(quint8 byte, Output& out) {
+void RadioResponder::command(quint8 byte, Output& out) {
     if (frame_.isEmpty()) {
         switch (byte) {
         case wire::Ack:

@@ -11,7 +11,7 @@
 // request with its model code, band and the key echoed with its nibbles exchanged, then
 // serves read requests, write frames and acknowledgements until the end frame. A radio
 // that hears nothing for a while forgets a half-done exchange (Quiet()).
-class TRadioResponder {
+class RadioResponder {
 public:
     // The radio's own model code.
     static constexpr const char* ModelCode = "T47C";
@@ -23,7 +23,7 @@ public:
         bool exchangeEnded = false; // the end frame came: the image is as the exchange left it
     };
 
-    TRadioResponder(const Image& image, const TRadioFaults& faults);
+    RadioResponder(const Image& image, const RadioFaults& faults);
 
     Output Receive(quint8 byte);
     void Quiet();
@@ -43,7 +43,7 @@ private:
     bool blockFault(Output& out);
 
     Image image_;
-    TRadioFaults faults_;
+    RadioFaults faults_;
     State state_ = State::Idle;
     QByteArray frame_;
     quint8 key_ = 0;
