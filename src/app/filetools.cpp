@@ -57,8 +57,8 @@ void FileTools::ImportChannels() {
     Document& document = host_.document();
     const ModelIdentity& model = document.Model();
     const BandLimits band{model.bandLower, model.bandUpper};
-    const CsvImport probe =
-        ImportChannelCsv(document.image(), csv, band, model.channelCount, false);
+    const CsvImport probe = ImportChannelCsv(document.image(), csv, band, model.channelCount, false,
+                                             SuggestedCsvPlacement(csv));
     if (!probe.ok()) {
         // not a channel list: why, in the words of the import
         showFailure(FileAction::Open, path, {DataFileResult::SystemError, probe.error});

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -36,6 +37,17 @@ ImportPreviewDialog::ImportPreviewDialog(const Image& image, const BandLimits& b
     replaceCheck_ =
         new QCheckBox(QStringLiteral("&Remove the channels the list does not name"), this);
     replaceCheck_->setObjectName(QStringLiteral("cbReplace"));
+    // lists numbered from 0, or longer than the radio has channels, go in file order
+    const CsvPlacement suggested = SuggestedCsvPlacement(csv);
+    inOrderCheck_ =
+        new QCheckBox(QStringLiteral("Place the rows in &file order, from channel"), this);
+    inOrderCheck_->setObjectName(QStringLiteral("cbInOrder"));
+    inOrderCheck_->setChecked(suggested.inOrder);
+    firstChannelSpin_ = new QSpinBox(this);
+    firstChannelSpin_->setObjectName(QStringLiteral("seFirst"));
+    firstChannelSpin_->setRange(1, qMax(1, channelCount));
+    firstChannelSpin_->setValue(suggested.first);
+    firstChannelSpin_->setEnabled(suggested.inOrder);
     previewTable_ = new QTableWidget(0, ColumnCount, this);
     previewTable_->setObjectName(QStringLiteral("sgPreview"));
     previewTable_->setHorizontalHeaderLabels(
@@ -53,6 +65,11 @@ ImportPreviewDialog::ImportPreviewDialog(const Image& image, const BandLimits& b
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summaryLabel_);
     layout->addWidget(previewTable_, 1);
+    auto* placementRow = new QHBoxLayout;
+    placementRow->addWidget(inOrderCheck_);
+    placementRow->addWidget(firstChannelSpin_);
+    placementRow->addStretch(1);
+    layout->addLayout(placementRow);
     layout->addWidget(replaceCheck_);
     layout->addLayout(buttons.row);
     resize(900, 480);
@@ -61,22 +78,30 @@ ImportPreviewDialog::ImportPreviewDialog(const Image& image, const BandLimits& b
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(replaceCheck_, &QCheckBox::toggled, this, &ImportPreviewDialog::Reload);
+    connect(inOrderCheck_, &QCheckBox::toggled, firstChannelSpin_, &QWidget::setEnabled);
+    connect(inOrderCheck_, &QCheckBox::toggled, this, &ImportPreviewDialog::Reload);
+    connect(firstChannelSpin_, &QSpinBox::valueChanged, this, &ImportPreviewDialog::Reload);
     Reload();
 }
 
 ImportPreviewDialog::~ImportPreviewDialog() = default;
 
 void ImportPreviewDialog::Reload() {
-    import_ = ImportChannelCsv(image_, csv_, band_, channelCount_, replaceCheck_->isChecked());
+    const CsvPlacement placement{inOrderCheck_->isChecked(), firstChannelSpin_->value()};
+    import_ =
+        ImportChannelCsv(image_, csv_, band_, channelCount_, replaceCheck_->isChecked(), placement);
     previewTable_->setRowCount(int(import_.rows.size()));
     for (int r = 0; r < import_.rows.size(); ++r)
         ShowRow(r, import_.rows[r]);
     previewTable_->resizeColumnsToContents();
-    summaryLabel_->setText(
-        WindowText(QStringLiteral("Summary"), QStringLiteral("%1 imported, %2 skipped, %3 removed"))
-            .arg(import_.Count(CsvRow::Imported))
-            .arg(import_.Count(CsvRow::Skipped))
-            .arg(import_.Count(CsvRow::Removed)));
+    // a list without a Location column can only be taken in file order
+    summaryLabel_->setText(!import_.ok()
+                               ? import_.error
+                               : WindowText(QStringLiteral("Summary"),
+                                            QStringLiteral("%1 imported, %2 skipped, %3 removed"))
+                                     .arg(import_.Count(CsvRow::Imported))
+                                     .arg(import_.Count(CsvRow::Skipped))
+                                     .arg(import_.Count(CsvRow::Removed)));
     // a list that changes nothing has nothing to import
     okButton_->setEnabled(!import_.edit.empty());
 }

@@ -8,6 +8,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QTableWidget;
 class WindowTexts;
 
@@ -22,7 +23,8 @@ public:
                         QWidget* parent = nullptr);
     ~ImportPreviewDialog() override;
 
-    // The import as the window shows it, with or without emptying unnamed channels.
+    // The import as the window shows it: by location or in file order, with or without
+    // emptying unnamed channels.
     const CsvImport& Import() const { return import_; }
 
 private:
@@ -40,6 +42,8 @@ private:
     CsvImport import_;
     QLabel* summaryLabel_;
     QCheckBox* replaceCheck_;
+    QCheckBox* inOrderCheck_;
+    QSpinBox* firstChannelSpin_;
     QTableWidget* previewTable_;
     QPushButton* okButton_;
 };

@@ -40,8 +40,9 @@ int RunImportCsv(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Reads a channel list (CSV) into the channels of a data file. Each row changes the\n"
-        "channel its Location names; a row that cannot be stored as it stands is skipped with\n"
-        "its reason, and frequencies off the 5 / 6.25 kHz raster are snapped with a note."));
+        "channel its Location names, or with --in-order the next channel in file order; a row\n"
+        "that cannot be stored as it stands is skipped with its reason, and frequencies off\n"
+        "the 5 / 6.25 kHz raster are snapped with a note."));
     const QCommandLineOption outputOption = OutputOption(
         QStringLiteral("Write the result to FILE instead of changing the data file in place."));
     const QCommandLineOption replaceOption(
@@ -49,10 +50,19 @@ int RunImportCsv(const QStringList& args) {
     const QCommandLineOption strictOption(
         QStringLiteral("strict"),
         QStringLiteral("Write nothing, and fail, when any row is skipped."));
-    parser.addOptions({outputOption, replaceOption, strictOption});
+    const QCommandLineOption inOrderOption(
+        QStringLiteral("in-order"),
+        QStringLiteral("Place the rows in file order, whatever their Location says (lists "
+                       "numbered from 0, or longer than the radio has channels)."));
+    const QCommandLineOption firstOption(
+        QStringLiteral("first"),
+        QStringLiteral("With --in-order, the channel the first row goes to (1)."),
+        QStringLiteral("N"));
+    parser.addOptions({outputOption, replaceOption, strictOption, inOrderOption, firstOption});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The data file (*.dat)."));
     parser.addPositionalArgument(QStringLiteral("IN.csv"), QStringLiteral("The channel list."));
-    const QString syntax = QStringLiteral("import-csv FILE IN.csv [-o OUT] [--replace] [--strict]");
+    const QString syntax = QStringLiteral(
+        "import-csv FILE IN.csv [-o OUT] [--replace] [--strict] [--in-order [--first N]]");
     if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2)
@@ -63,6 +73,18 @@ int RunImportCsv(const QStringList& args) {
                 RequireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
             return *stop;
     const QString output = parser.isSet(outputOption) ? parser.value(outputOption) : positional[0];
+    CsvPlacement placement;
+    placement.inOrder = parser.isSet(inOrderOption);
+    if (parser.isSet(firstOption)) {
+        if (!placement.inOrder)
+            return UsageError(QStringLiteral("--first goes with --in-order."), syntax);
+        bool ok = false;
+        placement.first = parser.value(firstOption).toInt(&ok);
+        if (!ok || placement.first < 1)
+            return UsageError(QStringLiteral("--first takes a channel number, not \"%1\".")
+                                  .arg(parser.value(firstOption)),
+                              syntax);
+    }
 
     RadioData data;
     if (!OpenVerbDataFile(data, positional[0])) return exitcode::Failure;
@@ -73,13 +95,26 @@ int RunImportCsv(const QStringList& args) {
         PrintError(QStringLiteral("%1: %2").arg(csvName, DescribeFileResult(read, Language())));
         return exitcode::Failure;
     }
+    if (placement.first > data.model.channelCount)
+        return UsageError(QStringLiteral("--first %1: the radio's last channel is %2.")
+                              .arg(placement.first)
+                              .arg(data.model.channelCount),
+                          syntax);
     const CsvImport import =
         ImportChannelCsv(data.image, csv, {data.model.bandLower, data.model.bandUpper},
-                         data.model.channelCount, parser.isSet(replaceOption));
+                         data.model.channelCount, parser.isSet(replaceOption), placement);
+    // a list numbered another way is most likely meant to be taken in file order
+    const QString hint = !placement.inOrder && SuggestedCsvPlacement(csv).inOrder
+                             ? QStringLiteral(" (--in-order takes its rows in file order)")
+                             : QString();
     if (!import.ok()) {
-        PrintError(QStringLiteral("%1: %2").arg(csvName, import.error));
+        PrintError(QStringLiteral("%1: %2%3").arg(csvName, import.error, hint));
         return exitcode::Failure;
     }
+    if (!hint.isEmpty())
+        std::fputs(
+            qPrintable(QStringLiteral("%1: the list starts at location 0%2\n").arg(csvName, hint)),
+            stderr);
     QString report;
     QTextStream out(&report);
     for (const CsvRow& row : import.rows)

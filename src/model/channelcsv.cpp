@@ -176,6 +176,7 @@ const SkipText kSkipTexts[] = {
     {CsvSkip::TxToneNoTx, "SkipTxToneNoTx", "TX tone %1 on a channel that does not transmit"},
     {CsvSkip::Power, "SkipPower", "power \"%1\" is not High, Low or a watt value"},
     {CsvSkip::Flag, "SkipFlag", "%1 \"%2\" is not one of its words"},
+    {CsvSkip::PastLast, "SkipPastLast", "channel %1 would come after the last channel, %2"},
 };
 
 const SkipText* skipText(CsvSkip skip) {
@@ -479,44 +480,77 @@ std::span<const quint8> record(const Image& image, int n) {
 
 } // namespace
 
-CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const BandLimits& band,
-                           int channelCount, bool replace) {
-    CsvImport result;
-    if (bytes.size() > MaxChannelCsvSize) {
-        result.error = QStringLiteral("the file holds %1 bytes, more than a channel list may (%2)")
-                           .arg(bytes.size())
-                           .arg(MaxChannelCsvSize);
-        return result;
+namespace {
+
+// A channel list's rows under its header, with the columns by lower-case name.
+struct CsvList {
+    QHash<QString, int> columns;
+    QList<CsvRecord> records; // blank lines left out
+    bool has(const char* column) const {
+        return columns.contains(QString::fromLatin1(column).toLower());
     }
+};
+
+// Reads the list's header and rows; an empty text when it is a list at all, why not
+// otherwise.
+QString readList(const QByteArray& bytes, CsvList& list) {
+    if (bytes.size() > MaxChannelCsvSize)
+        return QStringLiteral("the file holds %1 bytes, more than a channel list may (%2)")
+            .arg(bytes.size())
+            .arg(MaxChannelCsvSize);
     int openQuoteLine = 0;
     QList<CsvRecord> records = ParseCsv(bytes, &openQuoteLine);
-    if (openQuoteLine > 0) {
-        result.error =
-            QStringLiteral("line %1 opens a quote that is never closed").arg(openQuoteLine);
-        return result;
-    }
-    while (!records.isEmpty() && records.first().fields.join(QString()).trimmed().isEmpty())
-        records.removeFirst();
-    if (records.isEmpty()) {
-        result.error = QStringLiteral("the file is empty");
-        return result;
-    }
-    QHash<QString, int> columns;
+    if (openQuoteLine > 0)
+        return QStringLiteral("line %1 opens a quote that is never closed").arg(openQuoteLine);
+    const auto blank = [](const CsvRecord& r) {
+        return r.fields.join(QString()).trimmed().isEmpty();
+    };
+    records.removeIf(blank);
+    if (records.isEmpty()) return QStringLiteral("the file is empty");
     const QStringList header = records.takeFirst().fields;
     for (int i = 0; i < header.size(); ++i)
-        if (!columns.contains(header[i].trimmed().toLower()))
-            columns.insert(header[i].trimmed().toLower(), i);
-    for (const char* needed : {csvcol::Location, csvcol::Frequency})
-        if (!columns.contains(QString::fromLatin1(needed).toLower())) {
+        if (!list.columns.contains(header[i].trimmed().toLower()))
+            list.columns.insert(header[i].trimmed().toLower(), i);
+    list.records = records;
+    return {};
+}
+
+} // namespace
+
+CsvPlacement SuggestedCsvPlacement(const QByteArray& bytes) {
+    CsvList list;
+    if (!readList(bytes, list).isEmpty()) return {};
+    // without a Frequency column it is no channel list either way
+    if (!list.has(csvcol::Frequency)) return {};
+    if (!list.has(csvcol::Location)) return {true, 1};
+    if (list.records.isEmpty()) return {};
+    const RowFields first(list.columns, list.records.first().fields);
+    bool ok = false;
+    const int location = first.text(csvcol::Location).toInt(&ok);
+    return ok && location == 0 ? CsvPlacement{true, 1} : CsvPlacement{};
+}
+
+CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const BandLimits& band,
+                           int channelCount, bool replace, const CsvPlacement& placement) {
+    CsvImport result;
+    CsvList list;
+    result.error = readList(bytes, list);
+    if (!result.ok()) return result;
+    const auto& columns = list.columns;
+    for (const char* needed : {csvcol::Location, csvcol::Frequency}) {
+        if (placement.inOrder && needed == csvcol::Location) continue;
+        if (!list.has(needed)) {
             result.error =
                 QStringLiteral("the first line names no %1 column").arg(QLatin1String(needed));
             return result;
         }
+    }
+    const int lastChannel = qMin(channelCount, addr::MaxChannels);
 
     Image work = image;
     QHash<int, int> lineOfChannel;
-    for (const CsvRecord& rec : records) {
-        if (rec.fields.join(QString()).trimmed().isEmpty()) continue;
+    int nextInOrder = qMax(1, placement.first);
+    for (const CsvRecord& rec : list.records) {
         const RowFields fields(columns, rec.fields);
         CsvRow row;
         row.line = rec.line;
@@ -526,8 +560,11 @@ CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const Ba
         const bool noFrequency = fields.text(csvcol::Frequency).trimmed().isEmpty();
         const QString locationText = fields.text(csvcol::Location);
         bool ok = false;
-        const int n = locationText.toInt(&ok);
-        if (!ok || n < 1 || n > channelCount || n > addr::MaxChannels) {
+        const int n = placement.inOrder ? nextInOrder++ : locationText.toInt(&ok);
+        if (placement.inOrder && n > lastChannel) {
+            row.skip = CsvSkip::PastLast;
+            row.skipArgs = {QString::number(n), QString::number(lastChannel)};
+        } else if (!placement.inOrder && (!ok || n < 1 || n > lastChannel)) {
             row.skip = CsvSkip::Location;
             row.skipArgs = {locationText, QString::number(channelCount)};
         } else if (lineOfChannel.contains(n)) {
@@ -553,7 +590,7 @@ CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const Ba
         result.rows << row;
     }
     if (replace)
-        for (int n = 1; n <= channelCount && n <= addr::MaxChannels; ++n) {
+        for (int n = 1; n <= lastChannel; ++n) {
             if (lineOfChannel.contains(n) || !ChannelInUse(work, n)) continue;
             put(work, ClearChannel(work, n));
             CsvRow removed;

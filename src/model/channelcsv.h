@@ -50,6 +50,8 @@ enum class CsvSkip {
     TxToneNoTx,  // a TX tone on a channel that does not transmit: %1 the tone
     Power,       // not High, Low or a watt value: %1 the text
     Flag,        // a flag column with another word: %1 the column, %2 the text
+    PastLast,    // in file order, a row after the last channel: %1 the channel it would
+                 // take, %2 the last channel
 };
 
 // How a skip reason reads: the language file key and the English text, with %1.. for the
@@ -81,6 +83,21 @@ struct CsvImport {
     int Count(CsvRow::Kind kind) const;
 };
 
+// Where the rows of a list go: each to the channel its Location names, or one after the
+// other in file order from channel `first`, whatever their locations say. File order suits
+// lists numbered from 0 and lists longer than the radio has channels (the repeaters along
+// a route): row k of the list goes to channel first + k - 1, and rows that would come after
+// the last channel are skipped.
+struct CsvPlacement {
+    bool inOrder = false;
+    int first = 1;
+};
+
+// How a list is meant to be placed when the user has not said: in file order when it has
+// a Frequency column but no Location column, or its first row is at location 0; by location
+// otherwise.
+CsvPlacement SuggestedCsvPlacement(const QByteArray& bytes);
+
 // A channel list of 16 channels is about 2 KB; a file far larger is no channel list of ours.
 inline constexpr qint64 MaxChannelCsvSize = 1024 * 1024;
 
@@ -89,8 +106,9 @@ FileResult ReadChannelCsvFile(const QString& path, QByteArray& bytes);
 
 // Reads a channel list into the channels it names, on top of `image`. Columns are found by
 // header name in any order; unknown columns are ignored and the tone and power columns may
-// be missing. A row that cannot be taken as it stands is skipped with its reason, never
-// altered, except that frequencies off the raster are snapped (with a note). With
-// `replace`, channels no row names are emptied. The image itself is not changed.
+// be missing; in file order the Location column is not needed either. A row that cannot be
+// taken as it stands is skipped with its reason, never altered, except that frequencies off
+// the raster are snapped (with a note). With `replace`, channels no row names are emptied.
+// The image itself is not changed.
 CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const BandLimits& band,
-                           int channelCount, bool replace);
+                           int channelCount, bool replace, const CsvPlacement& placement = {});

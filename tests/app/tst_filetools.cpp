@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void importShowsThePreviewThenTakesOneStep();
     void importCancelledChangesNothing();
     void importReplaceInThePreview();
+    void importInFileOrderInThePreview();
     void importOfSomethingElse();
     void exportWritesTheList();
     void compareListsTheDifferences();
@@ -136,6 +138,50 @@ void FileToolsTest::importReplaceInThePreview() {
              QStringLiteral("452.00000"));
     document.Undo();
     QVERIFY(ChannelInUse(document.image(), 5));
+}
+
+// A list numbered from 0 opens in file order; the channel to start from moves the rows.
+void FileToolsTest::importInFileOrderInThePreview() {
+    ShellFixture f;
+    Document& document = f.db->document;
+    f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("in.csv")),
+                                     "Location,Frequency\n0,440.0\n1,441.0\n2,442.0\n")};
+    QStringList seen;
+    f.desktop.runDialog = [&seen](QDialog& d) {
+        d.show();
+        auto* table = d.findChild<QTableWidget*>(QStringLiteral("sgPreview"));
+        auto* inOrder = d.findChild<QCheckBox*>(QStringLiteral("cbInOrder"));
+        auto* first = d.findChild<QSpinBox*>(QStringLiteral("seFirst"));
+        const auto look = [&] {
+            QStringList rows;
+            for (int r = 0; r < table->rowCount(); ++r)
+                rows << cell(table, r, 1) + u'|' + cell(table, r, 8);
+            seen << QStringLiteral("%1 %2 %3: %4")
+                        .arg(inOrder->isChecked())
+                        .arg(first->isEnabled())
+                        .arg(first->value())
+                        .arg(rows.join(u';'));
+        };
+        look();
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(first, QStringLiteral("15"));
+        look();
+        QTest::mouseClick(inOrder, Qt::LeftButton, {}, QPoint(5, inOrder->height() / 2));
+        look();
+        QTest::mouseClick(inOrder, Qt::LeftButton, {}, QPoint(5, inOrder->height() / 2));
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+        return d.result();
+    };
+    f.frame->Action(command::ImportChannels)->trigger();
+    QCOMPARE(seen, QStringList({"1 1 1: 1|Imported;2|Imported;3|Imported",
+                                "1 1 15: 15|Imported;16|Imported;|Skipped: channel 17 would come "
+                                "after the last channel, 16",
+                                "0 0 15: |Skipped: location \"0\" is not a channel from 1 to 16;"
+                                "1|Imported;2|Imported"}));
+    QVERIFY(ChannelInUse(document.image(), 15));
+    QVERIFY(ChannelInUse(document.image(), 16));
+    QVERIFY(!ChannelInUse(document.image(), 1));
 }
 
 void FileToolsTest::importOfSomethingElse() {

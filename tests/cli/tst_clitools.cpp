@@ -49,6 +49,8 @@ private Q_SLOTS:
     void importReportsAndStrict();
     void importFailures_data();
     void importFailures();
+    void importInOrder_data();
+    void importInOrder();
 #ifdef Q_OS_UNIX
     void readKeepsTheRadioBytes();
     void checkRefusesARadioOfAnotherBand();
@@ -71,6 +73,9 @@ void CliToolsTest::initTestCase() {
     QFile names(file("names.csv"));
     QVERIFY(names.open(QIODevice::WriteOnly));
     names.write("Name,Frequency\nA,440.0\n");
+    QFile zero(file("zero.csv"));
+    QVERIFY(zero.open(QIODevice::WriteOnly));
+    zero.write("Location,Frequency\n0,440.0\n1,441.0\n2,442.0\n");
 }
 
 void CliToolsTest::diffOutputAndExitCodes() {
@@ -217,6 +222,19 @@ void CliToolsTest::importFailures_data() {
     // a quote that is never closed)
     QTest::newRow("a data file for a channel list")
         << QStringList{"a.dat", "a.dat"} << 1 << "a.dat: ";
+    QTest::newRow("no Location column names the way out")
+        << QStringList{"a.dat", "names.csv"} << 1
+        << "names no Location column (--in-order takes its rows in file order)";
+    QTest::newRow("--first without --in-order")
+        << QStringList{"a.dat", "zero.csv", "--first", "2"} << 2 << "--first goes with --in-order.";
+    QTest::newRow("--first 0") << QStringList{"a.dat", "zero.csv", "--in-order", "--first", "0"}
+                               << 2 << "--first takes a channel number, not \"0\".";
+    QTest::newRow("--first no number")
+        << QStringList{"a.dat", "zero.csv", "--in-order", "--first", "x"} << 2
+        << "--first takes a channel number, not \"x\".";
+    QTest::newRow("--first past the last channel")
+        << QStringList{"a.dat", "zero.csv", "--in-order", "--first", "17"} << 2
+        << "--first 17: the radio's last channel is 16.";
 }
 
 void CliToolsTest::importFailures() {
@@ -224,13 +242,63 @@ void CliToolsTest::importFailures() {
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     QStringList full{"import-csv"};
+    // file names are the test's files; options and their values stay as they are
     for (const QString& a : args)
-        full << file(a);
+        full << (a.contains(u'.') ? file(a) : a);
     const QByteArray before = readAll(file("a.dat"));
     const Run run = cli(full);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(readAll(file("a.dat")), before);
+}
+
+// zero.csv numbers its three rows 0, 1 and 2.
+void CliToolsTest::importInOrder_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QStringList>("channels"); // "3 442.00000" for each channel in use
+    QTest::addColumn<QString>("hint");         // on standard error
+    QTest::newRow("by location, the row at 0 is skipped")
+        << QStringList{}
+        << QStringLiteral("line 2: skipped, location \"0\" is not a channel from 1 to 16\n"
+                          "line 3 ch1: imported\nline 4 ch2: imported\n"
+                          "2 imported, 1 skipped, 0 removed\n")
+        << QStringList{"1 441.00000", "2 442.00000"}
+        << "zero.csv: the list starts at location 0 (--in-order takes its rows in file order)";
+    QTest::newRow("in order from channel 1")
+        << QStringList{"--in-order"}
+        << QStringLiteral("line 2 ch1: imported\nline 3 ch2: imported\nline 4 ch3: imported\n"
+                          "3 imported, 0 skipped, 0 removed\n")
+        << QStringList{"1 440.00000", "2 441.00000", "3 442.00000"} << QString();
+    QTest::newRow("in order from channel 15, the third row has no channel")
+        << QStringList{"--in-order", "--first", "15"}
+        << QStringLiteral("line 2 ch15: imported\nline 3 ch16: imported\n"
+                          "line 4: skipped, channel 17 would come after the last channel, 16\n"
+                          "2 imported, 1 skipped, 0 removed\n")
+        << QStringList{"15 440.00000", "16 441.00000"} << QString();
+}
+
+void CliToolsTest::importInOrder() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, report);
+    QFETCH(QStringList, channels);
+    QFETCH(QString, hint);
+    const QString out = file("inorder.dat");
+    QFile::remove(out);
+    const Run run =
+        cli(QStringList{"import-csv", file("a.dat"), file("zero.csv"), "-o", out} + options);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(run.out), report);
+    if (hint.isEmpty())
+        QVERIFY2(!run.err.contains(u"--in-order"), qPrintable(run.err));
+    else
+        QVERIFY2(run.err.contains(hint), qPrintable(run.err));
+    QStringList inUse;
+    for (const QJsonValue ch : json(cli({"info", out, "--json"}).out)[u"channels"].toArray())
+        inUse << QStringLiteral("%1 %2")
+                     .arg(ch.toObject()[u"number"].toInt())
+                     .arg(ch.toObject()[u"rx"].toString());
+    QCOMPARE(inUse, channels);
 }
 
 #ifdef Q_OS_UNIX

@@ -95,6 +95,10 @@ private Q_SLOTS:
     void notAChannelList();
     void roundTrip();
     void quotedFieldsSurviveTheWriter();
+    void fileOrder_data();
+    void fileOrder();
+    void suggestedPlacement_data();
+    void suggestedPlacement();
 };
 
 // One row per mapping: the channel, and the row the export writes for it and the import
@@ -455,6 +459,117 @@ void ChannelCsvTest::quotedFieldsSurviveTheWriter() {
     QCOMPARE(records.size(), 2);
     QCOMPARE(records[0].fields, fields);
     QCOMPARE(records[1].line, 3); // the quoted line break counts
+}
+
+namespace {
+
+// What each row did, as "ch3 441.00000", "ch3 removed" or "skipped: <reason>".
+QStringList rowOutcomes(const CsvImport& import) {
+    QStringList out;
+    for (const CsvRow& row : import.rows) {
+        const QString ch = QStringLiteral("ch%1 ").arg(row.location);
+        switch (row.kind) {
+        case CsvRow::Imported:
+            out << ch + FrequencyText(row.channel.RxFreq);
+            break;
+        case CsvRow::Removed:
+            out << ch + QStringLiteral("removed");
+            break;
+        case CsvRow::Skipped:
+            out << QStringLiteral("skipped: ") + row.SkipText();
+            break;
+        }
+    }
+    return out;
+}
+
+// The channels in use, as "3 441.00000".
+QStringList channelsInUse(const Image& image) {
+    QStringList out;
+    for (int n = 1; n <= 16; ++n)
+        if (ChannelInUse(image, n))
+            out << QStringLiteral("%1 %2").arg(n).arg(FrequencyText(decoded(image, n).RxFreq));
+    return out;
+}
+
+} // namespace
+
+// Rows taken one after the other, whatever their locations say. The image starts with
+// channels 2 (450 MHz) and 5 (455 MHz) in use.
+void ChannelCsvTest::fileOrder_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QStringList>("outcomes");
+    QTest::addColumn<QStringList>("channels");
+    QTest::newRow("list numbered from 0")
+        << QByteArray("Location,Frequency\n0,440.0\n1,441.0\n2,442.0\n") << 1 << false
+        << QStringList{"ch1 440.00000", "ch2 441.00000", "ch3 442.00000"}
+        << QStringList{"1 440.00000", "2 441.00000", "3 442.00000", "5 455.00000"};
+    QTest::newRow("no location column") << QByteArray("Frequency,Mode\n440.0,FM\n441.0,NFM\n") << 1
+                                        << false << QStringList{"ch1 440.00000", "ch2 441.00000"}
+                                        << QStringList{"1 440.00000", "2 441.00000", "5 455.00000"};
+    QTest::newRow("locations repeated or out of range are not looked at")
+        << QByteArray("Location,Frequency\n9,440.0\n9,441.0\n99,442.0\n") << 1 << false
+        << QStringList{"ch1 440.00000", "ch2 441.00000", "ch3 442.00000"}
+        << QStringList{"1 440.00000", "2 441.00000", "3 442.00000", "5 455.00000"};
+    QTest::newRow("from channel 15, rows past 16 skipped")
+        << QByteArray("Frequency\n440.0\n441.0\n442.0\n443.0\n") << 15 << false
+        << QStringList{"ch15 440.00000", "ch16 441.00000",
+                       "skipped: channel 17 would come after the last channel, 16",
+                       "skipped: channel 18 would come after the last channel, 16"}
+        << QStringList{"2 450.00000", "5 455.00000", "15 440.00000", "16 441.00000"};
+    QTest::newRow("a skipped row keeps its channel as it was")
+        << QByteArray("Frequency,Mode\n440.0,FM\n441.0,AM\n442.0,FM\n") << 1 << false
+        << QStringList{"ch1 440.00000", "skipped: mode \"AM\" is not FM or NFM", "ch3 442.00000"}
+        << QStringList{"1 440.00000", "2 450.00000", "3 442.00000", "5 455.00000"};
+    QTest::newRow("a row without frequency empties its channel")
+        << QByteArray("Name,Frequency\na,440.0\nb,\n") << 1 << false
+        << QStringList{"ch1 440.00000", "ch2 removed"} << QStringList{"1 440.00000", "5 455.00000"};
+    QTest::newRow("replace empties the channels the rows do not reach")
+        << QByteArray("Location,Frequency\n0,440.0\n1,441.0\n") << 3 << true
+        << QStringList{"ch3 440.00000", "ch4 441.00000", "ch2 removed", "ch5 removed"}
+        << QStringList{"3 440.00000", "4 441.00000"};
+}
+
+void ChannelCsvTest::fileOrder() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, first);
+    QFETCH(bool, replace);
+    QFETCH(QStringList, outcomes);
+    QFETCH(QStringList, channels);
+    Image image = newImage();
+    store(image, 2, Ch{"450.00000", "450.00000", "", ""});
+    store(image, 5, Ch{"455.00000", "455.00000", "", ""});
+    const CsvImport import = ImportChannelCsv(image, file, kUhf, 16, replace, {true, first});
+    QVERIFY2(import.ok(), qPrintable(import.error));
+    QCOMPARE(rowOutcomes(import), outcomes);
+    ApplyEdit(image, import.edit);
+    QCOMPARE(channelsInUse(image), channels);
+}
+
+void ChannelCsvTest::suggestedPlacement_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("inOrder");
+    QTest::newRow("first row at location 0") << QByteArray("Location,Frequency\n0,440.0\n") << true;
+    QTest::newRow("blank lines before the row at 0")
+        << QByteArray("Location,Frequency\n\n,\n 0 ,440.0\n") << true;
+    QTest::newRow("no location column") << QByteArray("Frequency\n440.0\n") << true;
+    QTest::newRow("first row at location 1")
+        << QByteArray("Location,Frequency\n1,440.0\n0,441.0\n") << false;
+    QTest::newRow("location that is no number")
+        << QByteArray("Location,Frequency\nA,440.0\n") << false;
+    QTest::newRow("header alone") << QByteArray("Location,Frequency\n") << false;
+    QTest::newRow("no frequency column either") << QByteArray("a,b\n1,2\n") << false;
+    QTest::newRow("not a list") << QByteArray("\"open quote\n") << false;
+}
+
+void ChannelCsvTest::suggestedPlacement() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, inOrder);
+    const CsvPlacement placement = SuggestedCsvPlacement(file);
+    QCOMPARE(placement.inOrder, inOrder);
+    QCOMPARE(placement.first, 1);
 }
 
 QTEST_GUILESS_MAIN(ChannelCsvTest)
