@@ -308,9 +308,12 @@ void ChannelEditor::StoreFlag(ChannelField field, bool bit, const QString& capti
 
 void ChannelEditor::PickTone(ToneBox* box) {
     if (!box->isEnabled()) return;
-    TonePicker picker(host_.LanguageFile(), host_.Translating(), this);
+    const QString current = box->ToneText();
+    TonePicker picker(current, host_.LanguageFile(), host_.Translating(), this);
     picker.exec();
-    if (picker.SelectedTone().isEmpty()) return;
-    box->setCurrentText(picker.SelectedTone());
+    // cancelled, or the tone the channel has: nothing to store
+    const std::optional<QString> picked = picker.PickedTone();
+    if (!picked || *picked == current) return;
+    box->SetToneText(*picked);
     StoreTone(box);
 }

@@ -34,6 +34,13 @@ bool ChannelTableModel::decode(int row, Channel& channel) const {
     return DecodeChannel(record, channel);
 }
 
+QString ChannelTableModel::ToneAt(const QModelIndex& index) const {
+    Channel channel;
+    if (!index.isValid() || !chcol::IsTone(index.column()) || !decode(index.row(), channel))
+        return {};
+    return index.column() == chcol::RxTone ? channel.RxTone : channel.TxTone;
+}
+
 QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const int column = index.column();

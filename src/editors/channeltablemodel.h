@@ -44,6 +44,8 @@ public:
 
     const ChannelTexts& Texts() const { return texts_; }
     BandLimits Band() const;
+    // The tone a tone cell's channel has, as stored ("67.0", "D023N"); empty for none.
+    QString ToneAt(const QModelIndex& index) const;
     // The channel (from 1) a row shows.
     static int ChannelOf(int row) { return row + 1; }
 

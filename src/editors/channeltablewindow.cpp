@@ -176,9 +176,12 @@ void ChannelTableWindow::EndInCellEditing() {
 
 void ChannelTableWindow::PickTone(const QModelIndex& index) {
     if (!(model_->flags(index) & Qt::ItemIsEditable)) return;
-    TonePicker picker(host_.LanguageFile(), host_.Translating(), this);
+    const QString current = model_->ToneAt(index);
+    TonePicker picker(current, host_.LanguageFile(), host_.Translating(), this);
     picker.exec();
-    if (!picker.SelectedTone().isEmpty()) model_->setData(index, picker.SelectedTone());
+    // cancelled, or the tone the channel has: nothing to store
+    const std::optional<QString> picked = picker.PickedTone();
+    if (picked && *picked != current) model_->setData(index, *picked);
 }
 
 void ChannelTableWindow::SelectRowChannel(const QModelIndex& current, const QModelIndex& previous) {

@@ -4,13 +4,19 @@
 #include "i18n/tag.h"
 #include "i18nui/translate.h"
 
+#include "i18nui/okcancel.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedLayout>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -153,12 +159,32 @@ const char* const kToneEntries[] = {"01-67.0-XZ",
                                     ""};
 constexpr int kFirstDcsEntry = 45;
 
-// A pickable column carries this mark on its cells.
+// A pickable column carries this mark on its cells, the channel's tone the other.
 constexpr int kPickableRole = Qt::UserRole + 1;
+constexpr int kCurrentToneRole = Qt::UserRole + 2;
 
 const QColor kIndexColour(249, 141, 227);
 const QColor kCodeColour(225, 249, 112);
 const QColor kNumberColour(47, 231, 220);
+const QColor kToneColour(Qt::white);
+// the channel's tone: a fill and a frame, so that it shows even while the cell is selected
+const QColor kCurrentColour(255, 190, 60);
+const QColor kCurrentFrame(200, 90, 0);
+
+// Draws a frame round the channel's tone over whatever the cell shows.
+class CurrentToneDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!index.data(kCurrentToneRole).toBool()) return;
+        painter->save();
+        painter->setPen(QPen(kCurrentFrame, 2));
+        painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
+};
 
 QTableWidget* newToneTable(QWidget* parent, const char* name, int columns, int rows) {
     auto* table = new QTableWidget(rows, columns, parent);
@@ -173,6 +199,7 @@ QTableWidget* newToneTable(QWidget* parent, const char* name, int columns, int r
     table->setDragEnabled(false);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setItemDelegate(new CurrentToneDelegate(table));
     return table;
 }
 
@@ -199,10 +226,32 @@ void fitToColumns(QTableWidget* table) {
     table->setFixedSize(width, height);
 }
 
+// A small square of a column's colour.
+QWidget* swatch(QWidget* parent, const QColor& fill, const QColor& frame = Qt::gray) {
+    auto* box = new QLabel(parent);
+    box->setFixedSize(14, 14);
+    box->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid %2;")
+                           .arg(fill.name(), frame.name()));
+    return box;
+}
+
+// A swatch and the label that says what its column holds.
+QWidget* legendEntry(QWidget* parent, const QColor& fill, const char* name, const char* text) {
+    auto* entry = new QWidget(parent);
+    auto* row = new QHBoxLayout(entry);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(swatch(entry, fill));
+    auto* label = new QLabel(QLatin1String(text), entry);
+    label->setObjectName(QLatin1String(name));
+    row->addWidget(label);
+    return entry;
+}
+
 } // namespace
 
-TonePicker::TonePicker(const QString& languageFile, bool translate, QWidget* parent)
-    : QDialog(parent) {
+TonePicker::TonePicker(const QString& currentTone, const QString& languageFile, bool translate,
+                       QWidget* parent)
+    : QDialog(parent), currentTone_(currentTone) {
     setObjectName(QLatin1String(langkey::TonePicker));
     setWindowTitle(QStringLiteral("Channel Tone Option"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -213,14 +262,16 @@ TonePicker::TonePicker(const QString& languageFile, bool translate, QWidget* par
         LanguageFileSource source(languageFile);
         Translate(source);
     }
-    buttons_[0]->setChecked(true);
-    ShowToneList(0);
+    MarkCurrentTone();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TonePicker::Translate(TextSource& source) {
     TranslateForm(this, source, true);
     toneKinds_ = TranslatedEntries(source, objectName(), QStringLiteral("lbSel"), toneKinds_);
+    currentTemplate_ = TranslatedCaption(source, objectName(),
+                                         QLatin1String(langkey::LegendCurrent), currentTemplate_);
+    MarkCurrentTone();
 }
 
 void TonePicker::BuildComponents() {
@@ -228,14 +279,17 @@ void TonePicker::BuildComponents() {
     listChoice->setObjectName(QStringLiteral("GroupBox1"));
     auto* radios = new QHBoxLayout(listChoice);
     auto* group = new QButtonGroup(this);
-    const char* const names[] = {"rCTCSS", "rDCSN", "rDCSI"};
-    const char* const captions[] = {"CTCSS", "DCS-N", "DCS-I"};
-    for (int i = 0; i < 3; ++i) {
+    const char* const names[] = {"rCTCSS", "rDCSN", "rDCSI", langkey::NoToneButton};
+    const char* const captions[] = {"CTCSS", "DCS-N", "DCS-I", "&None"};
+    for (int i = 0; i < ListCount; ++i) {
         buttons_[i] = new QRadioButton(QLatin1String(captions[i]), listChoice);
         buttons_[i]->setObjectName(QLatin1String(names[i]));
         group->addButton(buttons_[i], i);
-        radios->addWidget(buttons_[i]);
     }
+    // no tone first, as the tone boxes list it
+    radios->addWidget(buttons_[NoTone]);
+    for (int i = 0; i < NoTone; ++i)
+        radios->addWidget(buttons_[i]);
     connect(group, &QButtonGroup::idClicked, this, &TonePicker::ShowToneList);
 
     toneGroup_ = new QGroupBox(QStringLiteral(" Code List"), this);
@@ -243,18 +297,56 @@ void TonePicker::BuildComponents() {
     // titled by the list it shows, from the translated tone kinds
     SetTag(toneGroup_, tag::NotTranslated);
     auto* stack = new QStackedLayout(toneGroup_);
-    tables_[0] = newToneTable(toneGroup_, "gvCtcss", 15, 9);
-    tables_[1] = newToneTable(toneGroup_, "gvDcsN", 16, 11);
-    tables_[2] = newToneTable(toneGroup_, "gvDcsI", 16, 11);
+    tables_[Ctcss] = newToneTable(toneGroup_, "gvCtcss", 15, 9);
+    tables_[DcsNormal] = newToneTable(toneGroup_, "gvDcsN", 16, 11);
+    tables_[DcsInverted] = newToneTable(toneGroup_, "gvDcsI", 16, 11);
     for (QTableWidget* table : tables_) {
         stack->addWidget(table);
         table->installEventFilter(this);
-        connect(table, &QTableWidget::cellDoubleClicked, this, [this, table] { Pick(table); });
+        connect(table, &QTableWidget::cellDoubleClicked, this, [this, table] { PickCell(table); });
+        connect(table, &QTableWidget::currentCellChanged, this, &TonePicker::UpdateChoice);
     }
+    auto* noTone = new QLabel(QStringLiteral("The channel sends and expects no tone."), toneGroup_);
+    noTone->setObjectName(QLatin1String(langkey::NoTonePage));
+    noTone->setAlignment(Qt::AlignCenter);
+    stack->addWidget(noTone);
+
+    const OkCancelButtons buttons = MakeOkCancelButtons(this);
+    okButton_ = buttons.ok;
+    connect(okButton_, &QPushButton::clicked, this, &TonePicker::Choose);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* currentMark = new QWidget(this);
+    auto* currentRow = new QHBoxLayout(currentMark);
+    currentRow->setContentsMargins(0, 0, 0, 0);
+    currentRow->addWidget(swatch(currentMark, kCurrentColour, kCurrentFrame));
+    // unnamed: its text holds the channel's tone, so its caption is a value read on its own
+    currentLabel_ = new QLabel(currentMark);
+    currentRow->addWidget(currentLabel_);
+    buttons.row->insertWidget(0, currentMark);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(listChoice);
     layout->addWidget(toneGroup_);
+    layout->addWidget(BuildLegend());
+    layout->addLayout(buttons.row);
+}
+
+QWidget* TonePicker::BuildLegend() {
+    auto* legend = new QWidget(this);
+    auto* row = new QHBoxLayout(legend);
+    row->setContentsMargins(0, 0, 0, 0);
+    legendEntries_[0] =
+        legendEntry(legend, kIndexColour, langkey::LegendIndex, "No. in the radio (hex)");
+    legendEntries_[1] =
+        legendEntry(legend, kToneColour, langkey::LegendCtcss, "CTCSS tone in Hz: pick one");
+    legendEntries_[2] = legendEntry(legend, kCodeColour, langkey::LegendCode, "EIA tone code");
+    legendEntries_[3] =
+        legendEntry(legend, kNumberColour, langkey::LegendNumber, "No. in the list");
+    legendEntries_[4] = legendEntry(legend, kToneColour, langkey::LegendDcs, "DCS code: pick one");
+    for (QWidget* entry : legendEntries_)
+        row->addWidget(entry);
+    row->addStretch(1);
+    return legend;
 }
 
 TonePicker::Parts TonePicker::SplitToneEntry(const QString& entry) {
@@ -276,7 +368,7 @@ void TonePicker::FillToneGrids() {
     const int toneWidth =
         qMax(43, QFontMetrics(bold).horizontalAdvance(QStringLiteral("D000N")) + 8);
     const auto entry = [](int i) { return SplitToneEntry(QLatin1String(kToneEntries[i])); };
-    QTableWidget* ctcss = tables_[0];
+    QTableWidget* ctcss = tables_[Ctcss];
     for (int g = 0; g < 5; ++g) {
         ctcss->setColumnWidth(3 * g, 32);
         ctcss->setColumnWidth(3 * g + 1, toneWidth);
@@ -284,7 +376,7 @@ void TonePicker::FillToneGrids() {
         for (int r = 0; r < 9; ++r) {
             const Parts parts = entry(g * 9 + r);
             setCell(ctcss, r, 3 * g, parts.first, kIndexColour, false);
-            setCell(ctcss, r, 3 * g + 1, parts.value, Qt::white, true);
+            setCell(ctcss, r, 3 * g + 1, parts.value, kToneColour, true);
             setCell(ctcss, r, 3 * g + 2, parts.name, kCodeColour, false);
         }
     }
@@ -298,7 +390,7 @@ void TonePicker::FillToneGrids() {
                 const Parts parts = entry(kFirstDcsEntry + g * 11 + r);
                 const QString code = parts.value.isEmpty() ? QString() : parts.value + polarity[p];
                 setCell(dcs, r, 2 * g, parts.first, kNumberColour, false);
-                setCell(dcs, r, 2 * g + 1, code, Qt::white, true);
+                setCell(dcs, r, 2 * g + 1, code, kToneColour, true);
             }
         }
     }
@@ -306,18 +398,91 @@ void TonePicker::FillToneGrids() {
         fitToColumns(table);
 }
 
+// Opens on the channel's tone: its list shown, its cell chosen, filled and framed. A tone
+// the tables do not hold (a CTCSS tone typed as 100.5) opens its kind of list with nothing
+// chosen.
+void TonePicker::MarkCurrentTone() {
+    const QString none = toneKinds_.value(NoTone);
+    currentLabel_->setText(currentTemplate_.arg(currentTone_.isEmpty() ? none : currentTone_));
+    List list = NoTone;
+    if (!currentTone_.isEmpty())
+        list = !currentTone_.startsWith(u'D') ? Ctcss
+               : currentTone_.endsWith(u'I')  ? DcsInverted
+                                              : DcsNormal;
+    for (int i = 0; i < NoTone; ++i) {
+        QTableWidget* table = tables_[i];
+        table->setCurrentItem(nullptr);
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c) {
+                QTableWidgetItem* item = table->item(r, c);
+                const bool current = i == list && item->data(kPickableRole).toBool() &&
+                                     !currentTone_.isEmpty() && item->text() == currentTone_;
+                if (!current) continue;
+                item->setData(kCurrentToneRole, true);
+                item->setBackground(kCurrentColour);
+                table->setCurrentCell(r, c);
+            }
+    }
+    buttons_[list]->setChecked(true);
+    ShowToneList(list);
+    if (list == NoTone)
+        buttons_[NoTone]->setFocus();
+    else
+        tables_[list]->setFocus();
+}
+
+bool TonePicker::IsCurrentTone(const QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item && item->data(kCurrentToneRole).toBool();
+}
+
 void TonePicker::ShowToneList(int list) {
     toneGroup_->setEnabled(false);
     static_cast<QStackedLayout*>(toneGroup_->layout())->setCurrentIndex(list);
     toneGroup_->setTitle(toneKinds_.value(list));
     toneGroup_->setEnabled(true);
+    // the legend names the columns of the list shown
+    legendEntries_[0]->setVisible(list == Ctcss);
+    legendEntries_[1]->setVisible(list == Ctcss);
+    legendEntries_[2]->setVisible(list == Ctcss);
+    legendEntries_[3]->setVisible(list == DcsNormal || list == DcsInverted);
+    legendEntries_[4]->setVisible(list == DcsNormal || list == DcsInverted);
+    UpdateChoice();
 }
 
-void TonePicker::Pick(QTableWidget* table) {
+TonePicker::List TonePicker::ShownList() const {
+    return List(static_cast<QStackedLayout*>(toneGroup_->layout())->currentIndex());
+}
+
+std::optional<QString> TonePicker::Choice() const {
+    const List list = ShownList();
+    if (list == NoTone) return QString();
+    const QTableWidgetItem* cell = tables_[list]->currentItem();
+    if (!cell || !cell->data(kPickableRole).toBool() || cell->text().isEmpty()) return std::nullopt;
+    return cell->text();
+}
+
+void TonePicker::UpdateChoice() {
+    okButton_->setEnabled(Choice().has_value());
+}
+
+void TonePicker::Choose() {
+    const std::optional<QString> choice = Choice();
+    if (!choice) return;
+    pickedTone_ = choice;
+    accept();
+}
+
+// A double-click on a tone picks it; one on the empty cells after the last tone closes the
+// dialog with nothing picked.
+void TonePicker::PickCell(QTableWidget* table) {
     const QTableWidgetItem* cell = table->currentItem();
     if (!cell || !cell->data(kPickableRole).toBool()) return;
-    selectedTone_ = cell->text();
-    accept();
+    if (cell->text().isEmpty()) {
+        reject();
+        return;
+    }
+    Choose();
 }
 
 bool TonePicker::eventFilter(QObject* watched, QEvent* event) {
@@ -325,17 +490,17 @@ bool TonePicker::eventFilter(QObject* watched, QEvent* event) {
     if (table && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Pick(table);
+            Choose();
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-QTableWidget* TonePicker::Table(int list) const {
-    return tables_[list];
+QTableWidget* TonePicker::Table(List list) const {
+    return list < NoTone ? tables_[list] : nullptr;
 }
 
-QRadioButton* TonePicker::Button(int list) const {
+QRadioButton* TonePicker::Button(List list) const {
     return buttons_[list];
 }

@@ -2,29 +2,47 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <optional>
 
 class QGroupBox;
+class QLabel;
+class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class QWidget;
 class TextSource;
 
-// The tone picker ("Channel Tone Option"): a CTCSS tone or a DCS code, normal or
-// inverted, picked from a table instead of typed. A double-click, or Enter, on a tone
-// cell picks it and closes the dialog; SelectedTone is then "67.0", "D023N" or "D023I",
-// and stays empty when the user closes the dialog without a pick.
+// The tone picker ("Channel Tone Option"): no tone, a CTCSS tone or a DCS code, normal or
+// inverted, picked from a table instead of typed. It opens on the channel's tone, chosen
+// and marked in its table (or on None), and returns what the user chose; the caller stores
+// it, and only when it differs from the tone the channel has.
 class TonePicker : public QDialog {
     Q_OBJECT
 public:
-    // `translate`: a language other than the built-in English is selected.
-    TonePicker(const QString& languageFile, bool translate, QWidget* parent = nullptr);
+    // The lists, in the order of their buttons' ids.
+    enum List { Ctcss, DcsNormal, DcsInverted, NoTone, ListCount };
 
-    const QString& SelectedTone() const { return selectedTone_; }
+    // `currentTone`: the channel's tone as stored ("67.0", "D023N"; empty for none).
+    // `translate`: a language other than the built-in English is selected.
+    TonePicker(const QString& currentTone, const QString& languageFile, bool translate,
+               QWidget* parent = nullptr);
+
+    // What the user chose with Ok, Enter or a double-click on a tone: the tone text, or the
+    // empty text for None. Nothing when the dialog was cancelled or closed.
+    const std::optional<QString>& PickedTone() const { return pickedTone_; }
 
     // Reads the dialog's texts, the names of the three tone lists included, from `source`.
     void Translate(TextSource& source);
 
-    QTableWidget* Table(int list) const;
-    QRadioButton* Button(int list) const;
+    QTableWidget* Table(List list) const;
+    QRadioButton* Button(List list) const;
+    QPushButton* OkButton() const { return okButton_; }
+    // The legend's line that names the channel's tone.
+    QLabel* CurrentToneLabel() const { return currentLabel_; }
+    // The list shown now.
+    List ShownList() const;
+    // True for the cell that holds the channel's tone.
+    static bool IsCurrentTone(const QTableWidget* table, int row, int column);
 
     // An entry of the tone list split at its dashes: "01-67.0-XZ" gives "01", "67.0",
     // "XZ"; "1-D023" gives "1", "D023", "D023"; the empty entry three empty parts.
@@ -38,15 +56,26 @@ protected:
 
 private:
     void BuildComponents();
+    QWidget* BuildLegend();
     void FillToneGrids();
+    void MarkCurrentTone();
     void ShowToneList(int list);
-    void Pick(QTableWidget* table);
+    void UpdateChoice();
+    // The tone the visible list offers now, or nothing when its current cell is no tone.
+    std::optional<QString> Choice() const;
+    void Choose();
+    void PickCell(QTableWidget* table);
 
-    QRadioButton* buttons_[3] = {};
-    QTableWidget* tables_[3] = {};
+    QRadioButton* buttons_[ListCount] = {};
+    QTableWidget* tables_[NoTone] = {};
+    QWidget* legendEntries_[5] = {}; // index, CTCSS tone, code, DCS number, DCS code
     QGroupBox* toneGroup_ = nullptr;
+    QLabel* currentLabel_ = nullptr;
+    QPushButton* okButton_ = nullptr;
     // the titles of the tone lists, in the order of the buttons
     QStringList toneKinds_{QStringLiteral("CTCSS"), QStringLiteral("DCS-N"),
-                           QStringLiteral("DCS-I")};
-    QString selectedTone_;
+                           QStringLiteral("DCS-I"), QStringLiteral("None")};
+    QString currentTemplate_ = QStringLiteral("The channel's tone now: %1");
+    QString currentTone_;
+    std::optional<QString> pickedTone_;
 };

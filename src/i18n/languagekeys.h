@@ -43,6 +43,16 @@ inline constexpr char ColumnTitles[] = "BColText"; // channel table
 inline constexpr char RxToneWords[] = "cxRxDcts";
 inline constexpr char TxToneWords[] = "cxTxDcts";
 
+// The tone picker's None choice, its Ok and Cancel, and the legend of its coloured columns.
+inline constexpr char NoToneButton[] = "rNone";
+inline constexpr char NoTonePage[] = "lNoTone";
+inline constexpr char LegendIndex[] = "lLegendIndex";     // CTCSS: the radio's tone number
+inline constexpr char LegendCtcss[] = "lLegendCtcss";     // CTCSS: the tone in Hz
+inline constexpr char LegendCode[] = "lLegendCode";       // CTCSS: the two-character code
+inline constexpr char LegendNumber[] = "lLegendNumber";   // DCS: the code's place in the list
+inline constexpr char LegendDcs[] = "lLegendDcs";         // DCS: the code
+inline constexpr char LegendCurrent[] = "lLegendCurrent"; // "%1" is the channel's tone
+
 } // namespace langkey
 
 // The main window's commands, by the object names of their actions. The language files

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -38,6 +39,16 @@ private:
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // How many steps Undo can take back.
+    int undoSteps() {
+        Document& document = host->document();
+        int steps = 0;
+        for (; document.CanUndo(); ++steps)
+            document.Undo();
+        for (int i = 0; i < steps; ++i)
+            document.Redo();
+        return steps;
     }
     void showChannel(int channel) {
         host->selection.Select(channel);
@@ -210,13 +221,60 @@ private Q_SLOTS:
         showChannel(9);
         typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
         WhenPickerOpens([](TonePicker* picker) {
-            picker->Button(1)->click();
-            picker->Table(1)->setCurrentCell(0, 1);
-            QTest::keyClick(picker->Table(1), Qt::Key_Return);
+            picker->Button(TonePicker::DcsNormal)->click();
+            picker->Table(TonePicker::DcsNormal)->setCurrentCell(0, 1);
+            QTest::keyClick(picker->Table(TonePicker::DcsNormal), Qt::Key_Return);
         });
         QTest::mouseDClick(window->TxToneBox()->lineEdit(), Qt::LeftButton);
         QCOMPARE(window->TxToneBox()->currentText(), QStringLiteral("D023N"));
         QCOMPARE(host->record(9).mid(chrec::TxTone, 2).toHex(' '), QByteArray("23 80"));
+    }
+
+    // Channel 9 has the RX tone 67.0; the picker opens on it, and only another choice is
+    // stored, as one step.
+    void pickerStoresOnlyAnotherTone_data() {
+        QTest::addColumn<QString>("choice"); // "cancel", "none" or a CTCSS cell "row,column"
+        QTest::addColumn<QString>("tone");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("newSteps");
+        QTest::newRow("cancelled") << "cancel"
+                                   << "67.0" << QByteArray("70 06") << 0;
+        QTest::newRow("the same tone") << "0,1"
+                                       << "67.0" << QByteArray("70 06") << 0;
+        QTest::newRow("none") << "none"
+                              << "None" << QByteArray("ff ff") << 1;
+        QTest::newRow("another tone") << "1,1"
+                                      << "69.3" << QByteArray("93 06") << 1;
+    }
+    void pickerStoresOnlyAnotherTone() {
+        QFETCH(QString, choice);
+        QFETCH(QString, tone);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, newSteps);
+        showChannel(9);
+        typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
+        typeInto(window->RxToneBox(), QStringLiteral("67.0"));
+        const int steps = undoSteps();
+        bool opensOnIt = false;
+        WhenPickerOpens([&](TonePicker* picker) {
+            opensOnIt = TonePicker::IsCurrentTone(picker->Table(TonePicker::Ctcss), 0, 1);
+            if (choice == u"cancel") {
+                picker->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+                return;
+            }
+            if (choice == u"none") {
+                picker->Button(TonePicker::NoTone)->click();
+            } else {
+                const QStringList at = choice.split(u',');
+                picker->Table(TonePicker::Ctcss)->setCurrentCell(at[0].toInt(), at[1].toInt());
+            }
+            picker->OkButton()->click();
+        });
+        QTest::mouseDClick(window->RxToneBox()->lineEdit(), Qt::LeftButton);
+        QVERIFY(opensOnIt);
+        QCOMPARE(window->RxToneBox()->currentText(), tone);
+        QCOMPARE(host->record(9).mid(chrec::RxTone, 2).toHex(' '), bytes);
+        QCOMPARE(undoSteps(), steps + newSteps);
     }
 
     void theTableAndThisWindowFollowEachOther() {

@@ -307,8 +307,8 @@ private Q_SLOTS:
     void doubleClickOnAToneCellOpensThePicker() {
         enter(10, chcol::RxFreq, QStringLiteral("446"));
         WhenPickerOpens([](TonePicker* picker) {
-            picker->Button(1)->click();
-            QTableWidget* table = picker->Table(1);
+            picker->Button(TonePicker::DcsNormal)->click();
+            QTableWidget* table = picker->Table(TonePicker::DcsNormal);
             table->setCurrentCell(0, 1);
             QTest::keyClick(table, Qt::Key_Return);
         });
@@ -316,6 +316,48 @@ private Q_SLOTS:
         QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, centre);
         QCOMPARE(text(10, chcol::TxTone), QStringLiteral("D023N"));
         QCOMPARE(host->record(10).mid(chrec::TxTone, 2).toHex(' '), QByteArray("23 80"));
+    }
+
+    // The picker opens on the cell's tone; Cancel or the same tone stores nothing, None
+    // clears the tone.
+    void pickerResultGoesToTheCell_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("cancelled") << "cancel"
+                                   << "D023N" << false;
+        QTest::newRow("the same tone") << "ok"
+                                       << "D023N" << false;
+        QTest::newRow("none") << "none"
+                              << "None" << true;
+    }
+    void pickerResultGoesToTheCell() {
+        QFETCH(QString, choice);
+        QFETCH(QString, shown);
+        QFETCH(bool, stored);
+        enter(12, chcol::RxFreq, QStringLiteral("446"));
+        window->Model()->setData(cell(12, chcol::TxTone), QStringLiteral("D023N"));
+        const QString undoBefore = host->document().UndoText();
+        bool opensOnIt = false;
+        WhenPickerOpens([&](TonePicker* picker) {
+            opensOnIt = picker->ShownList() == TonePicker::DcsNormal &&
+                        TonePicker::IsCurrentTone(picker->Table(TonePicker::DcsNormal), 0, 1);
+            if (choice == u"cancel") {
+                picker->reject();
+                return;
+            }
+            if (choice == u"none") picker->Button(TonePicker::NoTone)->click();
+            picker->OkButton()->click();
+        });
+        const QPoint centre = grid()->visualRect(cell(12, chcol::TxTone)).center();
+        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, centre);
+        QVERIFY(opensOnIt);
+        QCOMPARE(text(12, chcol::TxTone), shown);
+        // a stored change is one more step; otherwise the last step is still the tone typed
+        host->document().Undo();
+        QCOMPARE(text(12, chcol::TxTone),
+                 stored ? QStringLiteral("D023N") : QStringLiteral("None"));
+        QVERIFY(!undoBefore.isEmpty());
     }
 
     void endInCellEditingCommitsTheText() {

@@ -47,7 +47,7 @@ QMap<QString, QString> windowKeys() {
     for (QWidget* w : std::initializer_list<QWidget*>{&message, &model, &channel})
         TranslateForm(w, collector, true);
     channels.Translate(collector);
-    TonePicker picker({}, false);
+    TonePicker picker({}, {}, false);
     picker.Translate(collector);
     return collector.keys;
 }

@@ -1,8 +1,18 @@
 #include "editors/tonepicker.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+
+using List = TonePicker::List;
+
+// What the picker returned, "<nothing>" when cancelled.
+QString picked(const TonePicker& picker) {
+    return picker.PickedTone().value_or(QStringLiteral("<nothing>"));
+}
 
 class ToneOptionTest : public QObject {
     Q_OBJECT
@@ -33,19 +43,19 @@ private Q_SLOTS:
     }
 
     void tablesHoldTheTones() {
-        TonePicker picker({}, false);
-        QTableWidget* ctcss = picker.Table(0);
+        TonePicker picker(QStringLiteral("67.0"), {}, false);
+        QTableWidget* ctcss = picker.Table(List::Ctcss);
         QCOMPARE(ctcss->item(0, 1)->text(), QStringLiteral("67.0"));
         QCOMPARE(ctcss->item(5, 13)->text(), QStringLiteral("254.1")); // the 42nd tone
         QCOMPARE(ctcss->item(6, 13)->text(), QString());
         QCOMPARE(ctcss->columnWidth(0), 32);
         QVERIFY(ctcss->columnWidth(1) >= 43);
         QCOMPARE(ctcss->item(0, 0)->background().color(), QColor(249, 141, 227));
-        QTableWidget* dcsI = picker.Table(2);
+        QTableWidget* dcsI = picker.Table(List::DcsInverted);
         QCOMPARE(dcsI->item(0, 1)->text(), QStringLiteral("D023I"));
         QCOMPARE(dcsI->item(7, 15)->text(), QStringLiteral("D754I")); // the 85th code
-        QCOMPARE(picker.Table(1)->item(10, 3)->text(), QStringLiteral("D143N"));
-        QVERIFY(picker.Button(0)->isChecked());
+        QCOMPARE(picker.Table(List::DcsNormal)->item(10, 3)->text(), QStringLiteral("D143N"));
+        QVERIFY(picker.Button(List::Ctcss)->isChecked());
         QVERIFY(ctcss->isVisibleTo(&picker));
     }
 
@@ -60,7 +70,7 @@ private Q_SLOTS:
         QTest::newRow("index column") << 0 << 0 << 0 << false << "";
         QTest::newRow("code name column") << 0 << 2 << 2 << false << "";
         QTest::newRow("dcs number column") << 1 << 3 << 0 << false << "";
-        QTest::newRow("empty cell at the end") << 2 << 10 << 15 << true << "";
+        QTest::newRow("empty cell at the end") << 2 << 10 << 15 << true << "<nothing>";
     }
     void picking() {
         QFETCH(int, list);
@@ -68,31 +78,159 @@ private Q_SLOTS:
         QFETCH(int, column);
         QFETCH(bool, closes);
         QFETCH(QString, tone);
-        TonePicker picker({}, false);
+        TonePicker picker({}, {}, false);
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
-        QTest::mouseClick(picker.Button(list), Qt::LeftButton);
-        doubleClick(picker.Table(list), row, column);
+        QTest::mouseClick(picker.Button(List(list)), Qt::LeftButton);
+        doubleClick(picker.Table(List(list)), row, column);
         QCOMPARE(picker.isVisible(), !closes);
-        QCOMPARE(picker.SelectedTone(), tone);
+        QCOMPARE(picked(picker), closes ? tone : QStringLiteral("<nothing>"));
     }
 
     void enterPicksTheCurrentCell() {
-        TonePicker picker({}, false);
+        TonePicker picker({}, {}, false);
         picker.show();
-        picker.Button(1)->click();
-        picker.Table(1)->setCurrentCell(3, 3);
-        QTest::keyClick(picker.Table(1), Qt::Key_Return);
-        QCOMPARE(picker.SelectedTone(), QStringLiteral("D114N"));
+        picker.Button(List::DcsNormal)->click();
+        picker.Table(List::DcsNormal)->setCurrentCell(3, 3);
+        QTest::keyClick(picker.Table(List::DcsNormal), Qt::Key_Return);
+        QCOMPARE(picked(picker), QStringLiteral("D114N"));
         QCOMPARE(picker.result(), int(QDialog::Accepted));
     }
 
     void translatesFromTheLanguageFile() {
-        TonePicker picker(QStringLiteral(K904_RESOURCES "/Chinese.Ini"), true);
+        TonePicker picker({}, QStringLiteral(K904_RESOURCES "/Chinese.Ini"), true);
         QCOMPARE(picker.windowTitle(), QStringLiteral("信道亚音选择"));
-        picker.Button(2)->click();
+        QCOMPARE(picker.CurrentToneLabel()->text(), QStringLiteral("本信道当前亚音：无亚音"));
+        QCOMPARE(picker.OkButton()->text(), QStringLiteral("确定(&O)"));
+        picker.Button(List::DcsInverted)->click();
         QVERIFY(picker.findChild<QWidget*>(QStringLiteral("gbList")));
-        QVERIFY(picker.Table(2)->isVisibleTo(&picker));
+        QVERIFY(picker.Table(List::DcsInverted)->isVisibleTo(&picker));
+    }
+
+    // The channel's tone is chosen and marked when the picker opens, in its own list.
+    void opensOnTheChannelTone_data() {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QPoint>("marked"); // (column, row); (-1, -1) for none
+        QTest::addColumn<bool>("okEnabled");
+        QTest::newRow("ctcss") << "67.0" << int(List::Ctcss) << QPoint(1, 0) << true;
+        QTest::newRow("last ctcss") << "254.1" << int(List::Ctcss) << QPoint(13, 5) << true;
+        QTest::newRow("dcs normal") << "D754N" << int(List::DcsNormal) << QPoint(15, 7) << true;
+        QTest::newRow("dcs inverted") << "D023I" << int(List::DcsInverted) << QPoint(1, 0) << true;
+        QTest::newRow("no tone") << "" << int(List::NoTone) << QPoint(-1, -1) << true;
+        QTest::newRow("ctcss the table lacks")
+            << "69.4" << int(List::Ctcss) << QPoint(-1, -1) << false;
+        QTest::newRow("dcs the table lacks")
+            << "D017N" << int(List::DcsNormal) << QPoint(-1, -1) << false;
+    }
+    void opensOnTheChannelTone() {
+        QFETCH(QString, current);
+        QFETCH(int, list);
+        QFETCH(QPoint, marked);
+        QFETCH(bool, okEnabled);
+        TonePicker picker(current, {}, false);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QCOMPARE(int(picker.ShownList()), list);
+        QVERIFY(picker.Button(List(list))->isChecked());
+        QCOMPARE(picker.OkButton()->isEnabled(), okEnabled);
+        QCOMPARE(picker.CurrentToneLabel()->text(),
+                 QStringLiteral("The channel's tone now: %1")
+                     .arg(current.isEmpty() ? QStringLiteral("None") : current));
+        // exactly the one cell is marked, in every list
+        QList<QPoint> marks;
+        for (List l : {List::Ctcss, List::DcsNormal, List::DcsInverted})
+            for (int r = 0; r < picker.Table(l)->rowCount(); ++r)
+                for (int c = 0; c < picker.Table(l)->columnCount(); ++c)
+                    if (TonePicker::IsCurrentTone(picker.Table(l), r, c))
+                        marks << QPoint(c + 100 * int(l), r);
+        if (marked.x() < 0) {
+            QVERIFY(marks.isEmpty());
+            return;
+        }
+        QCOMPARE(marks, QList<QPoint>{marked + QPoint(100 * list, 0)});
+        QTableWidget* table = picker.Table(List(list));
+        QCOMPARE(table->currentRow(), marked.y());
+        QCOMPARE(table->currentColumn(), marked.x());
+        QVERIFY(table->currentItem()->isSelected());
+        QVERIFY(table->hasFocus());
+        // filled in a colour of its own, unlike the other tone cells
+        const QTableWidgetItem* other = table->item(marked.y() == 0 ? 1 : 0, marked.x());
+        QVERIFY(table->currentItem()->background() != other->background());
+    }
+
+    // What the picker returns: a tone, None (the empty text) or nothing when cancelled.
+    void returns_data() {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("code");
+        const int ok = QDialog::Accepted;
+        const int cancel = QDialog::Rejected;
+        QTest::newRow("None, then Ok") << "67.0"
+                                       << "none ok"
+                                       << "" << ok;
+        QTest::newRow("None, then Enter") << "D023N"
+                                          << "none enter"
+                                          << "" << ok;
+        QTest::newRow("Enter at once takes the channel's tone") << "88.5"
+                                                                << "enter"
+                                                                << "88.5" << ok;
+        QTest::newRow("Ok at once on no tone") << ""
+                                               << "ok"
+                                               << "" << ok;
+        QTest::newRow("another tone, then Ok") << "67.0"
+                                               << "cell ok"
+                                               << "69.3" << ok;
+        QTest::newRow("Cancel") << "67.0"
+                                << "cell cancel"
+                                << "<nothing>" << cancel;
+        QTest::newRow("Escape") << "67.0"
+                                << "none escape"
+                                << "<nothing>" << cancel;
+        QTest::newRow("closed by its frame") << "67.0"
+                                             << "close"
+                                             << "<nothing>" << cancel;
+        QTest::newRow("Ok does nothing on an index cell") << ""
+                                                          << "ctcss index ok escape"
+                                                          << "<nothing>" << cancel;
+    }
+    void returns() {
+        QFETCH(QString, current);
+        QFETCH(QString, action);
+        QFETCH(QString, result);
+        QFETCH(int, code);
+        TonePicker picker(current, {}, false);
+        picker.show();
+        QApplication::setActiveWindow(&picker);
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
+        for (const QString& step : action.split(u' ')) {
+            if (step == u"none") {
+                QTest::mouseClick(picker.Button(List::NoTone), Qt::LeftButton);
+            } else if (step == u"ctcss") {
+                QTest::mouseClick(picker.Button(List::Ctcss), Qt::LeftButton);
+            } else if (step == u"cell") {
+                QTest::mouseClick(picker.Table(List::Ctcss)->viewport(), Qt::LeftButton, {},
+                                  cellRect(picker.Table(List::Ctcss), 1, 1).center());
+            } else if (step == u"index") {
+                QTest::mouseClick(picker.Table(List::Ctcss)->viewport(), Qt::LeftButton, {},
+                                  cellRect(picker.Table(List::Ctcss), 1, 0).center());
+            } else if (step == u"ok") {
+                QTest::mouseClick(picker.OkButton(), Qt::LeftButton);
+            } else if (step == u"cancel") {
+                QTest::mouseClick(picker.findChild<QPushButton*>(QStringLiteral("btnCancel")),
+                                  Qt::LeftButton);
+            } else if (step == u"enter") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } else if (step == u"escape") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            } else if (step == u"close") {
+                picker.close();
+            }
+        }
+        QVERIFY(!picker.isVisible());
+        QCOMPARE(picked(picker), result);
+        QCOMPARE(picker.result(), code);
     }
 };
 
