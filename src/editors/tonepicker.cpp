@@ -2,9 +2,8 @@
 
 #include "i18n/languagekeys.h"
 #include "i18n/tag.h"
-#include "i18nui/translate.h"
-
 #include "i18nui/okcancel.h"
+#include "i18nui/translate.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -290,6 +289,7 @@ void TonePicker::BuildComponents() {
     radios->addWidget(buttons_[NoTone]);
     for (int i = 0; i < NoTone; ++i)
         radios->addWidget(buttons_[i]);
+    radios->addStretch(1);
     connect(group, &QButtonGroup::idClicked, this, &TonePicker::ShowToneList);
 
     toneGroup_ = new QGroupBox(QStringLiteral(" Code List"), this);

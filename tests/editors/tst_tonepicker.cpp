@@ -21,6 +21,10 @@ private:
     static QRect cellRect(QTableWidget* table, int row, int column) {
         return table->visualRect(table->model()->index(row, column));
     }
+    // On its round mark: a radio button takes clicks on its mark and its text only.
+    static void clickButton(QRadioButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
     static void doubleClick(QTableWidget* table, int row, int column) {
         const QPoint at = cellRect(table, row, column).center();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
@@ -81,7 +85,7 @@ private Q_SLOTS:
         TonePicker picker({}, {}, false);
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
-        QTest::mouseClick(picker.Button(List(list)), Qt::LeftButton);
+        clickButton(picker.Button(List(list)));
         doubleClick(picker.Table(List(list)), row, column);
         QCOMPARE(picker.isVisible(), !closes);
         QCOMPARE(picked(picker), closes ? tone : QStringLiteral("<nothing>"));
@@ -206,9 +210,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&picker));
         for (const QString& step : action.split(u' ')) {
             if (step == u"none") {
-                QTest::mouseClick(picker.Button(List::NoTone), Qt::LeftButton);
+                clickButton(picker.Button(List::NoTone));
             } else if (step == u"ctcss") {
-                QTest::mouseClick(picker.Button(List::Ctcss), Qt::LeftButton);
+                clickButton(picker.Button(List::Ctcss));
             } else if (step == u"cell") {
                 QTest::mouseClick(picker.Table(List::Ctcss)->viewport(), Qt::LeftButton, {},
                                   cellRect(picker.Table(List::Ctcss), 1, 1).center());
