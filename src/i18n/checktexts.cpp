@@ -39,7 +39,7 @@ const RuleText kRuleTexts[] = {
     {CheckRule::BandCodeReset, checkkey::BandCodeReset,
      "The band code %2 names no band of this radio; the next open takes the band as %3."},
     {CheckRule::PttIdCodeEmpty, checkkey::PttIdCodeEmpty,
-     "%1 is empty, but channels %2 send PTT ID: the radio has no code to send."},
+     "%1 is empty, but PTT ID is on (channels: %2), so the radio has no code to send."},
     {CheckRule::NotInPlan, checkkey::NotInPlan, "Channel %1 (%2 MHz) is not in the channel plan."},
     {CheckRule::PlanTxFrequency, checkkey::PlanTxFrequency,
      "Channel %1 transmits on %2 MHz; the channel plan (line %4) transmits on %3 MHz."},
@@ -65,7 +65,7 @@ const RuleText kRuleTexts[] = {
     {CheckRule::SameAsChannel, checkkey::SameAsChannel,
      "Channel %1 is the same as channel %2 in every field."},
     {CheckRule::SameRxFrequency, checkkey::SameRxFrequency,
-     "Channel %1 receives on %3 MHz, and so do channels %2."},
+     "Channel %1 receives on %3 MHz, as do these channels: %2."},
     {CheckRule::WideAmongNarrow, checkkey::WideAmongNarrow,
      "Channel %1 is wide, while %2 of the %3 channels in use are narrow."},
 };
