@@ -37,10 +37,10 @@ CheckPanel::CheckPanel(const Document& document, QWidget* parent)
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
     auto* body = new QWidget(this);
+    // the panel's controls go unnamed: their texts come from its own section, not from
+    // the main window's translation step
     summary_ = new QLabel(body);
-    summary_->setObjectName(QStringLiteral("lSummary"));
     list_ = new QTreeWidget(body);
-    list_->setObjectName(QStringLiteral("lvFindings"));
     list_->setColumnCount(3);
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
@@ -54,7 +54,7 @@ CheckPanel::CheckPanel(const Document& document, QWidget* parent)
     layout->addWidget(list_);
     setWidget(body);
 
-    connect(list_, &QTreeWidget::itemActivated, this, &CheckPanel::choose);
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, &CheckPanel::choose);
     connect(&document_, &Document::bytesChanged, this, &CheckPanel::recheck);
     connect(&document_, &Document::replaced, this, &CheckPanel::recheck);
     SetLanguageFile({});

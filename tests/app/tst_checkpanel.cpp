@@ -10,10 +10,25 @@
 namespace {
 
 // Channel records: 446.00000 MHz (on the raster) and 446.00100 MHz (off it).
-const QByteArray kOnRaster = QByteArray::fromHex("00006044" "00006044" "FFFF" "FFFF" "E7" "FFFFFF");
-const QByteArray kOffRaster = QByteArray::fromHex("00016044" "00016044" "FFFF" "FFFF" "E7" "FFFFFF");
+const QByteArray kOnRaster = QByteArray::fromHex("00006044"
+                                                 "00006044"
+                                                 "FFFF"
+                                                 "FFFF"
+                                                 "E7"
+                                                 "FFFFFF");
+const QByteArray kOffRaster = QByteArray::fromHex("00016044"
+                                                  "00016044"
+                                                  "FFFF"
+                                                  "FFFF"
+                                                  "E7"
+                                                  "FFFFFF");
 // 68.6 MHz, far below the UHF band
-const QByteArray kOutOfBand = QByteArray::fromHex("00008606" "00008606" "FFFF" "FFFF" "E7" "FFFFFF");
+const QByteArray kOutOfBand = QByteArray::fromHex("00008606"
+                                                  "00008606"
+                                                  "FFFF"
+                                                  "FFFF"
+                                                  "E7"
+                                                  "FFFFFF");
 
 QStringList shownTargets(CheckPanel* panel) {
     QStringList targets;
@@ -24,7 +39,12 @@ QStringList shownTargets(CheckPanel* panel) {
 
 void doubleClickRow(CheckPanel* panel, int row) {
     QTreeWidget* list = panel->List();
+    // the dock lays itself out once the event loop has run
+    QApplication::processEvents();
     const QRect rect = list->visualItemRect(list->topLevelItem(row));
+    QVERIFY(list->viewport()->rect().contains(rect.center()));
+    // a double-click comes after the press of its first click
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
@@ -68,6 +88,7 @@ void CheckPanelTest::followsTheDocument() {
     QCOMPARE(panel->List()->topLevelItemCount(), 0);
     f.document().Redo();
     QCOMPARE(panel->List()->topLevelItemCount(), 2);
+    f.messages.answers = {msgbox::No}; // not saved
     f.run(command::New);
     QCOMPARE(panel->List()->topLevelItemCount(), 0);
 }
@@ -79,15 +100,14 @@ void CheckPanelTest::doubleClickOpensWhatAFindingNames_data() {
     QTest::addColumn<QString>("opened"); // as the fakes note it
     QTest::newRow("channel") << addr::ChannelRecord(9) << kOffRaster << "Channel 9"
                              << "create:11";
-    QTest::newRow("optional function") << int(addr::SquelchLevel) << QByteArray("\x0A")
-                                       << "Squelch level"
-                                       << "create:14";
+    QTest::newRow("optional function")
+        << int(addr::SquelchLevel) << QByteArray("\x0A") << "Squelch level"
+        << "create:14";
     QTest::newRow("scan") << int(addr::ScanSpeed) << QByteArray("\x20") << "Scan Speed"
                           << "create:19";
     QTest::newRow("dtmf") << int(addr::DtmfBotLength) << QByteArray("\x30") << "Begin of Tx"
                           << "create:17";
-    QTest::newRow("radio information") << int(addr::BandCode) << QByteArray("\x12")
-                                       << "Frequency"
+    QTest::newRow("radio information") << int(addr::BandCode) << QByteArray("\x12") << "Frequency"
                                        << "create:15";
 }
 

@@ -18,7 +18,12 @@ QByteArray fileWithFindings() {
     RadioData data;
     data.model = Catalogue::BuiltIn().FirstModel();
     BuildNewImage(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
-    const QByteArray ch3 = QByteArray::fromHex("00016044" "00016044" "FFFF" "FFFF" "E7" "FFFFFF");
+    const QByteArray ch3 = QByteArray::fromHex("00016044"
+                                               "00016044"
+                                               "FFFF"
+                                               "FFFF"
+                                               "E7"
+                                               "FFFFFF");
     std::copy_n(ch3.constData(), ch3.size(), data.image.begin() + addr::ChannelRecord(3));
     data.image[addr::SquelchLevel] = 0x0A;
     return DataFileBytes(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
@@ -52,7 +57,7 @@ void CliCheckTest::initTestCase() {
     QCOMPARE(cli({"new", "-o", file("new.dat")}).exitCode, 0);
     writeFile(file("found.dat"), fileWithFindings());
     writeFile(file("plan.csv"), "Location,Frequency,Duplex,Offset,Mode,Power\n"
-                                "1,446.001000,,0,NFM,High\n");
+                                "1,446.100000,,0,NFM,High\n");
     writeFile(file("notalist.csv"), "Name,Frequency\nA,440.0\n");
 }
 
@@ -97,9 +102,8 @@ void CliCheckTest::json() {
 void CliCheckTest::plan() {
     const Run run = cli({"check", file("found.dat"), "--plan", file("plan.csv")});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.out.contains("error: Channel 3 is wide, but the channel plan (line 2) allows "
-                              "only narrow.\n"),
-             run.out.constData());
+    QCOMPARE(run.out.split('\n').value(0),
+             QByteArray("error: Channel 3 (446.00100 MHz) is not in the channel plan."));
 }
 
 void CliCheckTest::usageAndTrouble_data() {
