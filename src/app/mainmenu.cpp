@@ -98,6 +98,7 @@ const Menu kMenus[] = {
     {"nView",
      "&View",
      {{command::TreeView, "Tree &View", "", "", "", &W::ToggleTree, true, true},
+      {command::CheckChannels, "&Check Channels", "", "", "", &W::ShowCheckPanel, true, true},
       separator,
       {command::Toolbar, "&Toolbar", "", "", "", &W::ToggleToolbar, true, true, true},
       {command::StatusBar, "&Status bar", "", "", "", &W::ToggleStatusBar, true, true, true}}},

@@ -3,6 +3,7 @@
 #include "aboutbox.h"
 #include "applicationstate.h"
 #include "caption.h"
+#include "checkpanel.h"
 #include "desktop.h"
 #include "editorwindows.h"
 #include "filedrop.h"
@@ -16,9 +17,11 @@
 #include "editors/editorwindow.h"
 #include "editors/embeddedmessagedialog.h"
 #include "editors/modelchoicedialog.h"
+#include "i18n/checktexts.h"
 #include "i18n/inifile.h"
 #include "i18n/languagekeys.h"
 #include "i18n/tag.h"
+#include "i18n/windowtexts.h"
 #include "i18nui/languagedialog.h"
 #include "i18nui/msgbox.h"
 #include "i18nui/translate.h"
@@ -118,6 +121,11 @@ void MainWindow::BuildComponents() {
     treeAndDocuments_->setSizes({210, 1000});
     setCentralWidget(treeAndDocuments_);
 
+    checkPanel_ = new CheckPanel(state_.document, this);
+    checkPanel_->toggleViewAction()->setVisible(false);
+    addDockWidget(Qt::BottomDockWidgetArea, checkPanel_);
+    checkPanel_->hide();
+
     statusPanels_ = new StatusPanels(this);
     setStatusBar(statusPanels_);
 
@@ -138,6 +146,8 @@ void MainWindow::ConnectViews() {
     connect(&document, &Document::fileNameChanged, this, &MainWindow::StatusRefresh);
     connect(&document, &Document::modifiedChanged, this, &MainWindow::StatusRefresh);
     connect(&document, &Document::historyChanged, this, &MainWindow::UpdateUndoItems);
+    connect(checkPanel_, &CheckPanel::channelChosen, this, &MainWindow::OpenCheckedChannel);
+    connect(checkPanel_, &CheckPanel::settingChosen, this, &MainWindow::OpenCheckedSetting);
 }
 
 Document& MainWindow::document() {
@@ -161,6 +171,7 @@ void MainWindow::TranslateMainForm() {
     Action(command::Redo)->setText(redoCaption_);
     LanguageFileSource texts(LanguageFile());
     Translate(texts);
+    checkPanel_->SetLanguageFile(DialogLanguageFile());
     undoCaption_ = Action(command::Undo)->text();
     redoCaption_ = Action(command::Redo)->text();
     UpdateUndoItems();
@@ -327,6 +338,32 @@ void MainWindow::DocumentReplaced() {
     tree_->SelectChannelNode(state_.Selection.Current());
     StatusRefresh();
     if (!editors_->Find(EditorKind::ChannelTable)) editors_->Open(EditorKind::ChannelTable);
+    // a file the radio may not take says so at once
+    if (CountFindings(checkPanel_->Findings(), CheckSeverity::Error) > 0) ShowCheckPanel();
+}
+
+void MainWindow::ShowCheckPanel() {
+    checkPanel_->show();
+    checkPanel_->raise();
+}
+
+void MainWindow::OpenCheckedChannel(int channel) {
+    state_.Selection.Select(channel);
+    OpenEditorWindow(EditorKind::ChannelEdit);
+}
+
+void MainWindow::OpenCheckedSetting(const QString& setting) {
+    static const std::pair<const char*, EditorKind> kWindows[] = {
+        {langkey::KeyFunctions, EditorKind::KeyFunction},
+        {langkey::OptionalFunctions, EditorKind::OptionalFunction},
+        {langkey::Vox, EditorKind::VoxFunction},
+        {langkey::Scan, EditorKind::ScanInformation},
+        {langkey::Dtmf, EditorKind::Dtmf},
+        {langkey::RadioInformation, EditorKind::RadioInformation},
+    };
+    const QString window = SettingWindow(setting);
+    for (const auto& [section, kind] : kWindows)
+        if (window == QLatin1String(section)) OpenEditorWindow(kind);
 }
 
 void MainWindow::NewDocument() {
@@ -390,6 +427,26 @@ void MainWindow::WriteToRadio() {
     WriteRadioWindow dialog(state_.document, {state_.Messages, LanguageFile(), Translating()},
                             linkSettings(), {settings.CheckBeforeWrite, settings.VerifyAfterWrite},
                             this);
+    // what the check finds is named before Ok, and errors are asked about
+    const QList<CheckFinding> findings = CheckImage(state_.document.Data());
+    const int errors = CountFindings(findings, CheckSeverity::Error);
+    const int warnings = CountFindings(findings, CheckSeverity::Warning);
+    const WindowTexts texts(DialogLanguageFile());
+    const QString section = QLatin1String(langkey::Check);
+    if (errors + warnings > 0)
+        dialog.SetNotice(texts
+                             .Text(section, QLatin1String(checkkey::WriteSummary),
+                                   QStringLiteral("The check finds %1 errors and %2 warnings in "
+                                                  "this data (View > Check Channels)."))
+                             .arg(errors)
+                             .arg(warnings));
+    if (errors > 0)
+        dialog.SetStartQuestion(
+            texts
+                .Text(section, QLatin1String(checkkey::WriteAnyway),
+                      QStringLiteral("This data has %1 errors the radio may not take. Do you "
+                                     "wish to write it all the same?"))
+                .arg(errors));
     desktop_.RunDialog(dialog);
     settings.CheckBeforeWrite = dialog.ChosenOptions().checkBefore;
     settings.VerifyAfterWrite = dialog.ChosenOptions().verifyAfter;

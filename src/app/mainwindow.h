@@ -18,6 +18,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class ApplicationState;
+class CheckPanel;
 class Desktop;
 class EditorWindows;
 class NavTree;
@@ -64,6 +65,7 @@ public:
     StatusPanels* statusPanels() const { return statusPanels_; }
     RecentFiles* recentFiles() const { return recent_; }
     PrintCommands& Printing() { return print_; }
+    CheckPanel* checkPanel() const { return checkPanel_; }
 
     // The commands' handlers (the action table in mainmenu.cpp names them).
     void NewDocument();
@@ -109,6 +111,8 @@ public:
     void CloseAllWindows();
     void ShowHelp();
     void ShowAbout();
+    // View > Check Channels: shows the check panel.
+    void ShowCheckPanel();
 
     // Makes another model and band current and starts a new image for it, after asking
     // "ClearData" and then "SaveProgram" when there are unsaved edits. False, with
@@ -144,6 +148,10 @@ private:
     // status bar and tree follow; the open windows reload themselves, and the channel
     // table opens when no window is there to show the new image.
     void DocumentReplaced();
+    // A finding double-clicked in the check panel: its channel in the channel edit window,
+    // or the window that shows its setting.
+    void OpenCheckedChannel(int channel);
+    void OpenCheckedSetting(const QString& setting);
     // What the model and embedded message dialogs translate themselves from: nothing
     // while the language index is 0.
     QString DialogLanguageFile() const;
@@ -165,6 +173,7 @@ private:
     QSplitter* treeAndDocuments_ = nullptr;
     QMdiArea* documentArea_ = nullptr;
     StatusPanels* statusPanels_ = nullptr;
+    CheckPanel* checkPanel_ = nullptr;
     RecentFiles* recent_ = nullptr;
     QTimer* clock_ = nullptr;
     QPixmap background_;

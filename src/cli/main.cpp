@@ -29,6 +29,7 @@ const Verb kVerbs[] = {
     {"import-csv", RunImportCsv, "read a CSV channel list into the channels of a data file"},
     {"diff", RunDiff, "list what differs between two data files", exitcode::Usage},
     {"print", RunPrint, "export the printout of a data file as a PDF file"},
+    {"check", RunCheck, "look for channels and settings a radio cannot use", exitcode::Usage},
 };
 
 void printUsage(FILE* to) {

@@ -19,3 +19,4 @@ int RunExportCsv(const QStringList& args);
 int RunImportCsv(const QStringList& args);
 int RunDiff(const QStringList& args);
 int RunPrint(const QStringList& args);
+int RunCheck(const QStringList& args);

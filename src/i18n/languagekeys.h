@@ -28,6 +28,7 @@ inline constexpr char ReportPreview[] = "fReportPreview";
 inline constexpr char ReportPrint[] = "fReportPrint";
 inline constexpr char ImportPreview[] = "fImportPreview";
 inline constexpr char Compare[] = "fCompare";
+inline constexpr char Check[] = "fCheck";
 
 // Controls whose texts the printout shows too.
 inline constexpr char ModelLabel[] = "LModel"; // radio information
@@ -99,4 +100,42 @@ inline constexpr char ArrangeIcons[] = "npl";
 inline constexpr char CloseAllWindows[] = "nCloseAll";
 inline constexpr char HelpTopics[] = "nHelpTopics";
 inline constexpr char About[] = "nAbout";
+inline constexpr char CheckChannels[] = "nCheck";
 } // namespace command
+
+// The check panel's texts (section fCheck): its own words, then one sentence per kind of
+// finding.
+namespace checkkey {
+inline constexpr char Severity[] = "Severity"; // entries .0 error, .1 warning, .2 note
+inline constexpr char Columns[] = "Columns";   // entries .0 severity, .1 where, .2 finding
+inline constexpr char Channel[] = "Channel";   // "Channel %1"
+inline constexpr char Nothing[] = "Nothing";
+inline constexpr char Summary[] = "Summary";
+inline constexpr char WriteSummary[] = "WriteSummary";
+inline constexpr char WriteAnyway[] = "WriteAnyway";
+inline constexpr char RxOutOfBand[] = "RxOutOfBand";
+inline constexpr char TxOutOfBand[] = "TxOutOfBand";
+inline constexpr char UnreadableRecord[] = "UnreadableRecord";
+inline constexpr char UnreadableTxFrequency[] = "UnreadableTxFrequency";
+inline constexpr char UnreadableRxTone[] = "UnreadableRxTone";
+inline constexpr char UnreadableTxTone[] = "UnreadableTxTone";
+inline constexpr char UnusableRxTone[] = "UnusableRxTone";
+inline constexpr char UnusableTxTone[] = "UnusableTxTone";
+inline constexpr char SettingReset[] = "SettingReset";
+inline constexpr char BandCodeReset[] = "BandCodeReset";
+inline constexpr char PttIdCodeEmpty[] = "PttIdCodeEmpty";
+inline constexpr char NotInPlan[] = "NotInPlan";
+inline constexpr char PlanTxFrequency[] = "PlanTxFrequency";
+inline constexpr char PlanReceiveOnly[] = "PlanReceiveOnly";
+inline constexpr char PlanWider[] = "PlanWider";
+inline constexpr char PlanStronger[] = "PlanStronger";
+inline constexpr char PlanRxTone[] = "PlanRxTone";
+inline constexpr char PlanTxTone[] = "PlanTxTone";
+inline constexpr char RxOffRaster[] = "RxOffRaster";
+inline constexpr char TxOffRaster[] = "TxOffRaster";
+inline constexpr char TxToneWithoutTx[] = "TxToneWithoutTx";
+inline constexpr char RxToneWithoutTxTone[] = "RxToneWithoutTxTone";
+inline constexpr char SameAsChannel[] = "SameAsChannel";
+inline constexpr char SameRxFrequency[] = "SameRxFrequency";
+inline constexpr char WideAmongNarrow[] = "WideAmongNarrow";
+} // namespace checkkey

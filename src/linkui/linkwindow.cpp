@@ -6,6 +6,7 @@
 #include "i18nui/translate.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -77,8 +78,23 @@ void LinkWindow::openRadioPort() {
     if (runner_->Open()) okButton_->setEnabled(true);
 }
 
+void LinkWindow::SetNotice(const QString& text) {
+    if (!notice_) {
+        notice_ = new QLabel(this);
+        notice_->setObjectName(QStringLiteral("lNotice"));
+        notice_->setWordWrap(true);
+        layout_->insertWidget(layout_->count() - 1, notice_);
+    }
+    notice_->setText(text);
+    notice_->setVisible(!text.isEmpty());
+    setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
+}
+
 void LinkWindow::startRun() {
     if (runner_->IsRunning()) return;
+    if (!startQuestion_.isEmpty() && ShowMessage(Messages().Confirmation, startQuestion_,
+                                                 msgbox::WarningQuestion) != msgbox::Yes)
+        return;
     okButton_->setEnabled(false);
     progressBar_->setValue(0);
     runStarting();

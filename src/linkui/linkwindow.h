@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QTimer>
 
+class QLabel;
 class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
@@ -32,6 +33,13 @@ public:
     ~LinkWindow() override;
 
     void done(int result) override;
+
+    // A line above the buttons with what the user should know before pressing Ok; the
+    // empty text shows none.
+    void SetNotice(const QString& text);
+    // A question Ok asks before it starts (a warning, with No the default so that Enter
+    // starts nothing); No leaves the window as it was. The empty text asks nothing.
+    void SetStartQuestion(const QString& question) { startQuestion_ = question; }
 
 protected:
     // The window owns `runner`.
@@ -61,6 +69,8 @@ private:
 
     LinkWindowLanguage language_;
     LinkRunner* runner_;
+    QLabel* notice_ = nullptr;
+    QString startQuestion_;
     QVBoxLayout* layout_;
     QTimer closeTimer_;
     int closeResult_ = Rejected;

@@ -1,0 +1,72 @@
+#include "channelplan.h"
+
+#include "channelcsv.h"
+#include "channelflags.h"
+#include "csvtext.h"
+
+namespace {
+
+// A plan row may allow any frequency the channel field can hold: whether the radio's band
+// takes it is the check's business, not the plan's.
+constexpr BandLimits kAnyFrequency{0.0, 999.99999};
+
+Image emptyImage() {
+    Image image;
+    FillFF(image);
+    return image;
+}
+
+} // namespace
+
+ChannelPlan ReadChannelPlan(const QByteArray& bytes) {
+    ChannelPlan plan;
+    // the import's own reading finds a file that is no channel list at all
+    const CsvImport whole = ImportChannelCsv(emptyImage(), bytes, kAnyFrequency, 1, false);
+    if (!whole.ok()) {
+        plan.error = whole.error;
+        return plan;
+    }
+    QList<CsvRecord> records = ParseCsv(bytes);
+    while (!records.isEmpty() && records.first().fields.join(QString()).trimmed().isEmpty())
+        records.removeFirst();
+    const QStringList header = records.takeFirst().fields;
+    int locationColumn = 0;
+    for (int i = 0; i < header.size(); ++i)
+        if (header[i].trimmed().compare(QLatin1String(csvcol::Location), Qt::CaseInsensitive) ==
+            0) {
+            locationColumn = i;
+            break;
+        }
+    // Each row is read as the import reads a row, as channel 1 of an empty radio: the plan's
+    // locations number its rows, not the radio's channels.
+    for (const CsvRecord& record : records) {
+        if (record.fields.join(QString()).trimmed().isEmpty()) continue;
+        QStringList fields = record.fields;
+        while (fields.size() <= locationColumn)
+            fields << QString();
+        fields[locationColumn] = QStringLiteral("1");
+        const QByteArray one = (CsvLine(header) + CsvLine(fields)).toUtf8();
+        const CsvImport read = ImportChannelCsv(emptyImage(), one, kAnyFrequency, 1, false);
+        const CsvRow row = read.rows.value(0);
+        const QString where = QStringLiteral("line %1: ").arg(record.line);
+        if (row.kind == CsvRow::Removed) {
+            plan.skipped << where + QStringLiteral("no frequency");
+            continue;
+        }
+        if (row.kind != CsvRow::Imported) {
+            plan.skipped << where + row.SkipText();
+            continue;
+        }
+        const Channel& ch = row.channel;
+        PlanRow allowed;
+        allowed.line = record.line;
+        allowed.rx = *ch.RxFreq;
+        allowed.tx = ch.TxFreq;
+        allowed.rxTone = ch.RxTone;
+        allowed.txTone = ch.TxTone;
+        allowed.narrow = ChannelFlagOf(ch, FieldNarrow);
+        allowed.lowPower = !ChannelFlagOf(ch, FieldPower);
+        plan.rows << allowed;
+    }
+    return plan;
+}

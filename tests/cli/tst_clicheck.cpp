@@ -1,0 +1,136 @@
+#include "clirun.h"
+
+#include "model/catalogue.h"
+#include "model/datafile.h"
+#include "model/imagedefaults.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+// A new UHF image with channel 3 at 446.00100 MHz (off the raster) and a squelch byte the
+// next open would reset, written as the bytes of a data file: opening normalises the
+// squelch, so only a check of the file as stored sees it.
+QByteArray fileWithFindings() {
+    RadioData data;
+    data.model = Catalogue::BuiltIn().FirstModel();
+    BuildNewImage(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
+    const QByteArray ch3 = QByteArray::fromHex("00016044"
+                                               "00016044"
+                                               "FFFF"
+                                               "FFFF"
+                                               "E7"
+                                               "FFFFFF");
+    std::copy_n(ch3.constData(), ch3.size(), data.image.begin() + addr::ChannelRecord(3));
+    data.image[addr::SquelchLevel] = 0x0A;
+    return DataFileBytes(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class CliCheckTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void findingsAndExitCodes();
+    void json();
+    void plan();
+    void usageAndTrouble_data();
+    void usageAndTrouble();
+
+private:
+    QString file(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+void CliCheckTest::initTestCase() {
+    QVERIFY(dir.isValid());
+    QCOMPARE(cli({"new", "-o", file("new.dat")}).exitCode, 0);
+    writeFile(file("found.dat"), fileWithFindings());
+    writeFile(file("plan.csv"), "Location,Frequency,Duplex,Offset,Mode,Power\n"
+                                "1,446.100000,,0,NFM,High\n");
+    writeFile(file("notalist.csv"), "Name,Frequency\nA,440.0\n");
+}
+
+void CliCheckTest::findingsAndExitCodes() {
+    const Run clean = cli({"check", file("new.dat")});
+    QCOMPARE(clean.exitCode, 0);
+    QCOMPARE(clean.out, QByteArray());
+
+    const Run found = cli({"check", file("found.dat")});
+    QCOMPARE(found.exitCode, 1);
+    QCOMPARE(found.out,
+             QByteArray("error: Squelch level holds 10, a value the radio does not have; the "
+                        "next open resets it to 5.\n"
+                        "warning: Channel 3 receives on 446.00100 MHz, off the 5 / 6.25 kHz "
+                        "raster.\n"
+                        "warning: Channel 3 transmits on 446.00100 MHz, off the 5 / 6.25 kHz "
+                        "raster.\n"));
+    // the check reads; it never repairs the file
+    QCOMPARE(readAll(file("found.dat")), fileWithFindings());
+}
+
+void CliCheckTest::json() {
+    const Run run = cli({"check", file("found.dat"), "--json"});
+    QCOMPARE(run.exitCode, 1);
+    const QJsonObject result = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(result[u"errors"].toInt(), 1);
+    QCOMPARE(result[u"warnings"].toInt(), 2);
+    QCOMPARE(result[u"notes"].toInt(), 0);
+    const QJsonArray findings = result[u"findings"].toArray();
+    QCOMPARE(findings.size(), 3);
+    QCOMPARE(findings[0].toObject()[u"setting"].toString(), QStringLiteral("squelch"));
+    QCOMPARE(findings[0].toObject()[u"severity"].toString(), QStringLiteral("error"));
+    QCOMPARE(findings[0].toObject()[u"rule"].toString(), QStringLiteral("SettingReset"));
+    QCOMPARE(findings[1].toObject()[u"channel"].toInt(), 3);
+    QCOMPARE(findings[1].toObject()[u"severity"].toString(), QStringLiteral("warning"));
+
+    const Run clean = cli({"check", file("new.dat"), "--json"});
+    QCOMPARE(clean.exitCode, 0);
+    QCOMPARE(QJsonDocument::fromJson(clean.out).object()[u"findings"].toArray().size(), 0);
+}
+
+void CliCheckTest::plan() {
+    const Run run = cli({"check", file("found.dat"), "--plan", file("plan.csv")});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out.split('\n').value(0),
+             QByteArray("error: Channel 3 (446.00100 MHz) is not in the channel plan."));
+}
+
+void CliCheckTest::usageAndTrouble_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no file") << QStringList{} << "Give one data file.";
+    QTest::newRow("two files") << QStringList{"new.dat", "new.dat"} << "Give one data file.";
+    QTest::newRow("missing file") << QStringList{"missing.dat"} << "missing.dat";
+    QTest::newRow("not a data file") << QStringList{"plan.csv"} << "Not a data file";
+    QTest::newRow("empty plan name") << QStringList{"new.dat", "--plan", ""} << "No plan file";
+    QTest::newRow("missing plan") << QStringList{"new.dat", "--plan", "missing.csv"}
+                                  << "missing.csv";
+    QTest::newRow("plan that is no channel list")
+        << QStringList{"new.dat", "--plan", "notalist.csv"} << "no Location column";
+}
+
+void CliCheckTest::usageAndTrouble() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    QStringList full{"check"};
+    for (const QString& a : args)
+        full << (a.endsWith(u".dat") || a.endsWith(u".csv") ? file(a) : a);
+    const Run run = cli(full);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+}
+
+QTEST_GUILESS_MAIN(CliCheckTest)
+#include "tst_clicheck.moc"
