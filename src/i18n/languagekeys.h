@@ -43,6 +43,16 @@ inline constexpr char ColumnTitles[] = "BColText"; // channel table
 inline constexpr char RxToneWords[] = "cxRxDcts";
 inline constexpr char TxToneWords[] = "cxTxDcts";
 
+// The channel sheet: its section and the texts of its own.
+inline constexpr char ChannelSheet[] = "fChannelSheet";
+inline constexpr char SheetFileLabel[] = "LFile";
+inline constexpr char SheetDateLabel[] = "LDate";
+inline constexpr char SheetUnsaved[] = "lUnsaved";
+inline constexpr char SheetNoChannels[] = "lNoChannels";
+inline constexpr char SheetTicked[] = "lTicked";
+inline constexpr char SheetNotTicked[] = "lNotTicked";
+inline constexpr char SheetPage[] = "lPage";
+
 } // namespace langkey
 
 // The main window's commands, by the object names of their actions. The language files
@@ -60,6 +70,7 @@ inline constexpr char OpenBackupFolder[] = "nBackups";
 inline constexpr char Print[] = "P2";
 inline constexpr char PrintPreview[] = "V2";
 inline constexpr char ExportPdf[] = "nExportPdf";
+inline constexpr char PrintSheet[] = "nPrintSheet";
 inline constexpr char Exit[] = "nExit";
 inline constexpr char Undo[] = "nUndo";
 inline constexpr char Redo[] = "nRedo";
