@@ -78,6 +78,7 @@ public:
     void PrintPreview();
     // File > Export PDF...: the printout's pages as a PDF file.
     void ExportPdf();
+    void PrintChannelSheet();
     void Exit();
     void Undo();
     void Redo();

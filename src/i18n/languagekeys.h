@@ -51,7 +51,6 @@ inline constexpr char SheetUnsaved[] = "lUnsaved";
 inline constexpr char SheetNoChannels[] = "lNoChannels";
 inline constexpr char SheetTicked[] = "lTicked";
 inline constexpr char SheetNotTicked[] = "lNotTicked";
-inline constexpr char SheetPage[] = "lPage";
 
 } // namespace langkey
 

@@ -31,11 +31,12 @@ double wrappedWidth(const QFontMetricsF& fm, const QString& text, int lines) {
 
 QFont SheetLayout::Font(double points, bool bold) {
     QFont font;
-    // Arial where it is installed and its metric copy elsewhere; the Chinese faces of
-    // Windows and of the usual Linux font packages for Chinese texts
+    // Arial where it is installed and its metric copy elsewhere; for Chinese the Song face
+    // of Windows or a Ming face of the system's fonts. (Noto CJK comes last: a PDF written
+    // with it gives some characters back as their Kangxi radicals, which no search finds.)
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Microsoft YaHei"), QStringLiteral("Noto Sans CJK SC"),
-                      QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN")});
+                      QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
+                      QStringLiteral("Noto Sans CJK SC")});
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -52,9 +53,24 @@ SheetLayout LayOutSheet(const ChannelSheet& sheet, const QPaintDevice& device, d
     const double line = body.lineSpacing();
     layout.padding = 1.2 * mm;
     layout.rowHeight = line + layout.padding;
+    const double gutter = 6 * mm, gap = 3 * mm;
     layout.headingHeight = bold.lineSpacing() + 2.5 * mm;
-    // title, two lines of facts, a rule and some air
-    layout.headerHeight = title.lineSpacing() + 1.5 * mm + 2 * bold.lineSpacing() + 5 * mm;
+    // The header: the file on a line of its own, then as many of the other facts on a line
+    // as fit side by side
+    double lineWidth = 0;
+    for (int i = 1; i < sheet.header.size(); ++i) {
+        const SheetItem& fact = sheet.header[i];
+        const double w = body.horizontalAdvance(fact.label + QStringLiteral(": ")) +
+                         bold.horizontalAdvance(fact.value) + 2;
+        if (layout.headerLines.isEmpty() || lineWidth + gutter + w > width) {
+            layout.headerLines.append(QList<int>());
+            lineWidth = -gutter;
+        }
+        layout.headerLines.last() << i;
+        lineWidth += gutter + w;
+    }
+    layout.headerHeight = title.lineSpacing() + 1.5 * mm +
+                          (1 + layout.headerLines.size()) * bold.lineSpacing() + 5 * mm;
     layout.footerHeight = line + 2 * mm;
 
     // Table columns: as wide as their widest cell, the titles wrapped onto two lines
@@ -63,10 +79,15 @@ SheetLayout LayOutSheet(const ChannelSheet& sheet, const QPaintDevice& device, d
         double w = wrappedWidth(bold, sheet.columnTitles[c], 2);
         for (const QStringList& row : sheet.channels)
             w = std::max(w, body.horizontalAdvance(row.value(c)));
-        layout.columnWidths << w + 2 * layout.padding;
+        layout.columnWidths << w;
     }
-    const double tableWidth =
+    const double textWidth =
         std::accumulate(layout.columnWidths.cbegin(), layout.columnWidths.cend(), 0.0);
+    // a narrow page takes the air between the columns before any text is cut
+    layout.padding = std::clamp((width - textWidth) / (2 * columns), 0.3 * mm, layout.padding);
+    for (double& w : layout.columnWidths)
+        w += 2 * layout.padding;
+    const double tableWidth = textWidth + 2 * columns * layout.padding;
     // the table spans the page: spare width goes to every column alike, missing width
     // comes off every column in proportion (and texts are elided)
     if (tableWidth > width) layout.squeezed = true;
@@ -74,9 +95,14 @@ SheetLayout LayOutSheet(const ChannelSheet& sheet, const QPaintDevice& device, d
         w = tableWidth > width ? w * width / tableWidth : w + (width - tableWidth) / columns;
     double titleHeight = line;
     for (int c = 0; c < columns; ++c) {
-        const QRectF r =
-            bold.boundingRect(QRectF(0, 0, layout.columnWidths[c] - 2 * layout.padding, 1e9),
-                              Qt::TextWordWrap | Qt::AlignHCenter, sheet.columnTitles[c]);
+        const QString& title = sheet.columnTitles[c];
+        const double room = layout.columnWidths[c] - 2 * layout.padding;
+        const double wrapAt = bold.horizontalAdvance(title) <= room
+                                  ? room
+                                  : std::min(room, wrappedWidth(bold, title, 2));
+        layout.titleWidths << wrapAt;
+        const QRectF r = bold.boundingRect(QRectF(0, 0, wrapAt, 1e9),
+                                           Qt::TextWordWrap | Qt::AlignHCenter, title);
         titleHeight = std::max(titleHeight, r.height());
     }
     layout.titleRowHeight = titleHeight + layout.padding * 1.5;
@@ -89,7 +115,6 @@ SheetLayout LayOutSheet(const ChannelSheet& sheet, const QPaintDevice& device, d
             values = std::max(values, bold.horizontalAdvance(item.value));
         }
     }
-    const double gutter = 6 * mm, gap = 3 * mm;
     const double needed = labels + gap + values;
     const int groupColumns =
         std::clamp(int((width + gutter) / (needed + gutter)), 1, kMostGroupColumns);

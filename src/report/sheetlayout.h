@@ -22,13 +22,17 @@ struct SheetLayout {
     double points = 0;     // the size of the body text
     bool squeezed = false; // the table or the settings had to cut a text to fit the width
     QList<double> columnWidths;
-    double padding = 0;        // inside a table cell
-    double titleRowHeight = 0; // the table's titles, wrapped onto up to two lines or more
-    double rowHeight = 0;      // a table row or a setting's row
-    double headingHeight = 0;  // a group's heading
-    double labelWidth = 0;     // a setting's label, within its group's column
-    double headerHeight = 0;   // the page header, on every page
-    double footerHeight = 0;   // the page number at the bottom
+    // The width each column title is wrapped at: the whole title when it fits its column,
+    // else about half of it, so that a title's two lines are alike.
+    QList<double> titleWidths;
+    double padding = 0;            // inside a table cell
+    double titleRowHeight = 0;     // the table's titles, wrapped onto up to two lines or more
+    double rowHeight = 0;          // a table row or a setting's row
+    double headingHeight = 0;      // a group's heading
+    double labelWidth = 0;         // a setting's label, within its group's column
+    double headerHeight = 0;       // the page header, on every page
+    QList<QList<int>> headerLines; // the facts after the file, line by line
+    double footerHeight = 0;       // the page number at the bottom
     QList<Page> pages;
 
     // The fonts of the sheet at `points`; families that cover Latin and Chinese texts.

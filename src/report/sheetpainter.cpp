@@ -105,11 +105,21 @@ private:
                  Qt::AlignLeft | Qt::AlignVCenter, elide);
         };
         if (!sheet_.header.isEmpty()) pair(0, width_, sheet_.header.first(), Qt::ElideMiddle);
-        y += line;
-        const int facts = int(sheet_.header.size()) - 1;
-        for (int i = 0; i < facts; ++i) {
-            const double share = width_ / std::max(facts, 1);
-            pair(i * share, (i + 1) * share - 3 * mm_, sheet_.header[i + 1], Qt::ElideRight);
+        for (const QList<int>& facts : layout_.headerLines) {
+            y += line;
+            double x = 0;
+            for (int i : facts) {
+                const SheetItem& fact = sheet_.header[i];
+                const QString label = fact.label + QStringLiteral(": ");
+                const double labelWidth = labelMetrics.horizontalAdvance(label) + 1;
+                const double valueWidth =
+                    QFontMetricsF(bold, &device_).horizontalAdvance(fact.value) + 1;
+                text(QRectF(x, y, labelWidth, line), label, body, Qt::AlignLeft | Qt::AlignVCenter);
+                // a fact alone on its line may still be wider than the page
+                text(QRectF(x + labelWidth, y, std::min(valueWidth, width_ - x - labelWidth), line),
+                     fact.value, bold, Qt::AlignLeft | Qt::AlignVCenter);
+                x += labelWidth + valueWidth + 6 * mm_;
+            }
         }
     }
 
@@ -120,8 +130,8 @@ private:
         double x = 0;
         for (int c = 0; c < sheet_.columnTitles.size(); ++c) {
             const double w = layout_.columnWidths[c];
-            const QRectF cell = QRectF(x, row.top(), w, row.height())
-                                    .adjusted(layout_.padding, 0, -layout_.padding, 0);
+            const double wrapAt = layout_.titleWidths[c];
+            const QRectF cell(x + (w - wrapAt) / 2, row.top(), wrapAt, row.height());
             p_.drawText(cell, Qt::AlignCenter | Qt::TextWordWrap, sheet_.columnTitles[c]);
             x += w;
         }
