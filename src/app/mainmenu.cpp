@@ -57,6 +57,7 @@ const Menu kMenus[] = {
       {command::Print, "&Print", "Ctrl+P", "", "print", &W::Print},
       {command::PrintPreview, "Print Pre&view", "Ctrl+V", "", "preview", &W::PrintPreview},
       {command::ExportPdf, "Export P&DF...", "", "", "", &W::ExportPdf},
+      {command::PrintSheet, "Print Channel S&heet...", "", "", "", &W::PrintChannelSheet},
       separator,
       {command::Exit, "&Exit", "Ctrl+X", "", "exit", &W::Exit, true, true}}},
     {"nEdit",

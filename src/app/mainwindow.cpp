@@ -495,6 +495,10 @@ void MainWindow::ExportPdf() {
     print_.ExportPdf();
 }
 
+void MainWindow::PrintChannelSheet() {
+    print_.PreviewSheet();
+}
+
 bool MainWindow::ChangeModel(const QString& modelName, const QString& bandText) {
     const Catalogue& catalogue = Catalogue::BuiltIn();
     if (state_.document.IsModified() &&

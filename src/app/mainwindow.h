@@ -80,6 +80,7 @@ public:
     void PrintPreview();
     // File > Export PDF...: the printout's pages as a PDF file.
     void ExportPdf();
+    void PrintChannelSheet();
     void Exit();
     void Undo();
     void Redo();

@@ -6,11 +6,13 @@
 #include "i18n/languagekeys.h"
 #include "i18nui/msgbox.h"
 #include "i18nui/translate.h"
+#include "model/catalogue.h"
 #include "print/reportpreview.h"
 #include "print/reportprinter.h"
 #include "report/pdfexport.h"
 #include "report/printfill.h"
 #include "report/reportpainter.h"
+#include "report/sheetpainter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -72,13 +74,44 @@ void PrintCommands::ExportPdf() {
     ExportPdf(dialogParent_);
 }
 
-void PrintCommands::ExportPdf(QWidget* parent) {
+void PrintCommands::PreviewSheet() {
+    const WindowTexts texts(state_.Translating() ? state_.LanguageFile() : QString());
+    sheet_ =
+        BuildChannelSheet(state_.document.Data(), QFileInfo(state_.document.FileName()).fileName(),
+                          texts, Catalogue::BuiltIn());
+    const QDateTime printedAt = desktop_.Now();
+    QPrinter printer(QPrinter::HighResolution);
+    UseChannelSheetPage(printer);
+    ReportPreview preview(
+        &printer, sheet_.title,
+        [this, printedAt](QPrinter& target) { PrintChannelSheet(target, sheet_, printedAt); },
+        dialogParent_);
+    if (state_.Translating()) TranslateForm(&preview, state_.LanguageFile(), false);
+    QObject::connect(&preview, &ReportPreview::exportRequested, &preview, [&] {
+        const QString path = PdfFileName(&preview);
+        QString error;
+        if (!path.isEmpty() && !ExportChannelSheetPdf(path, sheet_, printedAt, &error))
+            ReportExportFailure(path, error);
+    });
+    desktop_.RunDialog(preview);
+}
+
+QString PrintCommands::PdfFileName(QWidget* parent) {
     QString path = desktop_.SaveFileName(parent, Filter());
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return {};
     if (QFileInfo(path).suffix().isEmpty())
         path += path.endsWith(u'.') ? QStringLiteral("pdf") : QStringLiteral(".pdf");
+    return path;
+}
+
+void PrintCommands::ReportExportFailure(const QString& path, const QString& error) {
+    ShowMessage(state_.Messages.Caution, QDir::toNativeSeparators(path) + u'\n' + error,
+                msgbox::Information);
+}
+
+void PrintCommands::ExportPdf(QWidget* parent) {
+    const QString path = PdfFileName(parent);
+    if (path.isEmpty()) return;
     QString error;
-    if (!ExportReportPdf(path, tables_, desktop_.Now(), &error))
-        ShowMessage(state_.Messages.Caution, QDir::toNativeSeparators(path) + u'\n' + error,
-                    msgbox::Information);
+    if (!ExportReportPdf(path, tables_, desktop_.Now(), &error)) ReportExportFailure(path, error);
 }

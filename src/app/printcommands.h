@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/channelsheet.h"
 #include "report/printtables.h"
 
 class QWidget;
@@ -19,9 +20,13 @@ public:
     void Preview();
     // The pages as a PDF file the user names.
     void ExportPdf();
+    // The channel sheet's preview, from which it is printed or exported as a PDF file.
+    void PreviewSheet();
 
     // What the last run printed.
     const PrintTables& Tables() const { return tables_; }
+    // What the last sheet showed.
+    const ChannelSheet& Sheet() const { return sheet_; }
 
     // The file dialog's filter.
     static QString Filter();
@@ -29,10 +34,14 @@ public:
 private:
     void Fill();
     void ExportPdf(QWidget* parent);
+    // Asks for a PDF file name (".pdf" added when it has no extension); empty when cancelled.
+    QString PdfFileName(QWidget* parent);
+    void ReportExportFailure(const QString& path, const QString& error);
     QString Text(const char* control, const char* english) const;
 
     ApplicationState& state_;
     Desktop& desktop_;
     QWidget* dialogParent_;
     PrintTables tables_;
+    ChannelSheet sheet_;
 };

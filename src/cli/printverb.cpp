@@ -5,25 +5,32 @@
 #include "i18n/filetexts.h"
 #include "i18n/language.h"
 #include "i18n/languagefile.h"
+#include "model/catalogue.h"
 #include "model/datafile.h"
 #include "report/pdfexport.h"
 #include "report/printfill.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 int RunPrint(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Writes the printout of a data file, as the program prints it, to a PDF file."));
+        "Writes the printout of a data file, as the program prints it, or its channel sheet, to a "
+        "PDF file."));
     const QCommandLineOption outputOption = OutputOption(QStringLiteral("The PDF file to write."));
     const QCommandLineOption languageOption(
         QStringLiteral("language"),
         QStringLiteral("The language of a language file beside the program, e.g. Chinese "
                        "(Chinese.Ini). English when none is given."),
         QStringLiteral("NAME"));
-    parser.addOptions({outputOption, languageOption});
+    const QCommandLineOption sheetOption(
+        QStringLiteral("sheet"),
+        QStringLiteral("The one-page channel sheet (every channel in use as a table row, and the "
+                       "key, optional, VOX, scan and DTMF settings) instead of the printout."));
+    parser.addOptions({outputOption, languageOption, sheetOption});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The data file (*.dat)."));
-    const QString syntax = QStringLiteral("print FILE -o OUT.pdf [--language NAME]");
+    const QString syntax = QStringLiteral("print FILE -o OUT.pdf [--language NAME] [--sheet]");
     if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
     if (parser.positionalArguments().size() != 1)
         return UsageError(QStringLiteral("Give exactly one data file."), syntax);
@@ -52,9 +59,17 @@ int RunPrint(const QStringList& args) {
                    DescribeDataFileResult(opened, messages));
         return exitcode::Failure;
     }
-    PrintTables tables;
-    FillPrintTables(tables, data, messages, WindowTexts(languageFile));
-    const QByteArray pdf = ReportPdfBytes(tables, QDateTime::currentDateTime());
+    const WindowTexts texts(languageFile);
+    QByteArray pdf;
+    if (parser.isSet(sheetOption)) {
+        pdf = ChannelSheetPdfBytes(
+            BuildChannelSheet(data, QFileInfo(input).fileName(), texts, Catalogue::BuiltIn()),
+            QDateTime::currentDateTime());
+    } else {
+        PrintTables tables;
+        FillPrintTables(tables, data, messages, texts);
+        pdf = ReportPdfBytes(tables, QDateTime::currentDateTime());
+    }
     if (pdf.isEmpty()) {
         PrintError(QStringLiteral("The pages could not be drawn."));
         return exitcode::Failure;

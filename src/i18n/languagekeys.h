@@ -54,6 +54,15 @@ inline constexpr char LegendNumber[] = "lLegendNumber";   // DCS: the code's pla
 inline constexpr char LegendDcs[] = "lLegendDcs";         // DCS: the code
 inline constexpr char LegendCurrent[] = "lLegendCurrent"; // "%1" is the channel's tone
 
+// The channel sheet: its section and the texts of its own.
+inline constexpr char ChannelSheet[] = "fChannelSheet";
+inline constexpr char SheetFileLabel[] = "LFile";
+inline constexpr char SheetDateLabel[] = "LDate";
+inline constexpr char SheetUnsaved[] = "lUnsaved";
+inline constexpr char SheetNoChannels[] = "lNoChannels";
+inline constexpr char SheetTicked[] = "lTicked";
+inline constexpr char SheetNotTicked[] = "lNotTicked";
+
 } // namespace langkey
 
 // The main window's commands, by the object names of their actions. The language files
@@ -71,6 +80,7 @@ inline constexpr char OpenBackupFolder[] = "nBackups";
 inline constexpr char Print[] = "P2";
 inline constexpr char PrintPreview[] = "V2";
 inline constexpr char ExportPdf[] = "nExportPdf";
+inline constexpr char PrintSheet[] = "nPrintSheet";
 inline constexpr char Exit[] = "nExit";
 inline constexpr char Undo[] = "nUndo";
 inline constexpr char Redo[] = "nRedo";

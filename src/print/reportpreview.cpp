@@ -12,11 +12,18 @@
 
 ReportPreview::ReportPreview(QPrinter* printer, const PrintTables& tables,
                              const QDateTime& printedAt, QWidget* parent)
-    : QPrintPreviewDialog(printer, parent), tables_(tables), printedAt_(printedAt) {
+    : ReportPreview(
+          printer, tables.headers.value(0).Title,
+          [&tables, printedAt](QPrinter& p) { PrintReport(p, tables, printedAt); }, parent) {}
+
+ReportPreview::ReportPreview(QPrinter* printer, const QString& title, PaintPages paint,
+                             QWidget* parent)
+    : QPrintPreviewDialog(printer, parent), paint_(std::move(paint)) {
     setObjectName(QLatin1String(langkey::ReportPreview));
-    setWindowTitle(tables.headers.value(0).Title);
+    setWindowTitle(title);
     pages_ = findChild<QPrintPreviewWidget*>();
-    connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreview::Paint);
+    connect(this, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* target) { paint_(*target); });
 
     export_ = new QAction(QStringLiteral("Export PDF..."), this);
     export_->setObjectName(QStringLiteral("actExportPdf"));
@@ -39,8 +46,4 @@ void ReportPreview::setVisible(bool visible) {
         if (auto* view = pages_->findChild<QAbstractScrollArea*>())
             view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
     }
-}
-
-void ReportPreview::Paint(QPrinter* printer) {
-    PrintReport(*printer, tables_, printedAt_);
 }

@@ -2,6 +2,7 @@
 
 #include "i18n/languagekeys.h"
 #include "report/reportpainter.h"
+#include "report/sheetpainter.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -14,7 +15,9 @@ void PrepareReportPrintDialog(QPrintDialog& dialog, QPrinter& printer, const Pri
     dialog.setMinMax(1, ReportPageCount(printer, tables));
 }
 
-bool PrintReport(QPrinter& printer, const PrintTables& tables, const QDateTime& printedAt) {
+namespace {
+
+ReportRun runOf(const QPrinter& printer) {
     ReportRun run;
     if (printer.printRange() == QPrinter::PageRange) {
         run.fromPage = printer.fromPage();
@@ -25,5 +28,15 @@ bool PrintReport(QPrinter& printer, const PrintTables& tables, const QDateTime& 
         run.copies = printer.copyCount();
         run.collate = printer.collateCopies();
     }
-    return PaintReport(printer, tables, printedAt, run);
+    return run;
+}
+
+} // namespace
+
+bool PrintReport(QPrinter& printer, const PrintTables& tables, const QDateTime& printedAt) {
+    return PaintReport(printer, tables, printedAt, runOf(printer));
+}
+
+bool PrintChannelSheet(QPrinter& printer, const ChannelSheet& sheet, const QDateTime& printedAt) {
+    return PaintChannelSheet(printer, sheet, printedAt, runOf(printer));
 }

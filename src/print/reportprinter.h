@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/channelsheet.h"
 #include "report/printtables.h"
 
 #include <QDateTime>
@@ -13,3 +14,6 @@ void PrepareReportPrintDialog(QPrintDialog& dialog, QPrinter& printer, const Pri
 // Prints the pages and copies the print dialog asked for. False when the printer could
 // not be started.
 bool PrintReport(QPrinter& printer, const PrintTables& tables, const QDateTime& printedAt);
+
+// Prints the pages and copies of the channel sheet the print dialog asked for.
+bool PrintChannelSheet(QPrinter& printer, const ChannelSheet& sheet, const QDateTime& printedAt);

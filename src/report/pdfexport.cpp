@@ -1,6 +1,7 @@
 #include "pdfexport.h"
 
 #include "reportpainter.h"
+#include "sheetpainter.h"
 
 #include "i18n/filetexts.h"
 #include "model/wholefile.h"
@@ -9,23 +10,23 @@
 #include <QCoreApplication>
 #include <QPdfWriter>
 
-QByteArray ReportPdfBytes(const PrintTables& tables, const QDateTime& printedAt) {
+namespace {
+
+// Draws the pages into memory with `paint`, which sets the page and draws on it.
+template <typename Paint> QByteArray pdfBytes(const QString& title, Paint paint) {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&pdf);
-        UseReportPage(writer);
-        writer.setTitle(tables.headers.value(0).Title);
+        writer.setTitle(title);
         writer.setCreator(QCoreApplication::applicationName());
-        if (!PaintReport(writer, tables, printedAt)) return {};
+        if (!paint(writer)) return {};
     }
     return pdf.data();
 }
 
-bool ExportReportPdf(const QString& path, const PrintTables& tables, const QDateTime& printedAt,
-                     QString* error) {
+bool writePdf(const QString& path, const QByteArray& pdf, QString* error) {
     // drawn in memory first, so the file is written as a whole like every other file
-    const QByteArray pdf = ReportPdfBytes(tables, printedAt);
     if (pdf.isEmpty()) {
         if (error) *error = QStringLiteral("the pages could not be drawn");
         return false;
@@ -36,4 +37,30 @@ bool ExportReportPdf(const QString& path, const PrintTables& tables, const QDate
         return false;
     }
     return true;
+}
+
+} // namespace
+
+QByteArray ReportPdfBytes(const PrintTables& tables, const QDateTime& printedAt) {
+    return pdfBytes(tables.headers.value(0).Title, [&](QPdfWriter& writer) {
+        UseReportPage(writer);
+        return PaintReport(writer, tables, printedAt);
+    });
+}
+
+bool ExportReportPdf(const QString& path, const PrintTables& tables, const QDateTime& printedAt,
+                     QString* error) {
+    return writePdf(path, ReportPdfBytes(tables, printedAt), error);
+}
+
+QByteArray ChannelSheetPdfBytes(const ChannelSheet& sheet, const QDateTime& printedAt) {
+    return pdfBytes(sheet.title, [&](QPdfWriter& writer) {
+        UseChannelSheetPage(writer);
+        return PaintChannelSheet(writer, sheet, printedAt);
+    });
+}
+
+bool ExportChannelSheetPdf(const QString& path, const ChannelSheet& sheet,
+                           const QDateTime& printedAt, QString* error) {
+    return writePdf(path, ChannelSheetPdfBytes(sheet, printedAt), error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channelsheet.h"
 #include "printtables.h"
 
 #include <QDateTime>
@@ -13,3 +14,8 @@ QByteArray ReportPdfBytes(const PrintTables& tables, const QDateTime& printedAt)
 // system's reason in `error`.
 bool ExportReportPdf(const QString& path, const PrintTables& tables, const QDateTime& printedAt,
                      QString* error = nullptr);
+
+// The same for the channel sheet, on US Letter in portrait.
+QByteArray ChannelSheetPdfBytes(const ChannelSheet& sheet, const QDateTime& printedAt);
+bool ExportChannelSheetPdf(const QString& path, const ChannelSheet& sheet,
+                           const QDateTime& printedAt, QString* error = nullptr);

@@ -146,14 +146,9 @@ int ReportPageCount(const QPagedPaintDevice& device, const PrintTables& tables) 
     return int(PaginateReport(tables.rows, geometryOf(device).bodyHeight()).size());
 }
 
-bool PaintReport(QPagedPaintDevice& device, const PrintTables& tables, const QDateTime& printedAt,
-                 const ReportRun& run) {
-    const Geometry geometry = geometryOf(device);
-    const QList<ReportPage> pages = PaginateReport(tables.rows, geometry.bodyHeight());
+QList<int> ReportPageOrder(const ReportRun& run, int pageCount) {
     const int first = qMax(run.fromPage, 1);
-    const int last = run.toPage > 0 ? qMin(run.toPage, int(pages.size())) : int(pages.size());
-    if (first > last) return true;
-
+    const int last = run.toPage > 0 ? qMin(run.toPage, pageCount) : pageCount;
     // collated copies go out as whole sets, the others page by page
     QList<int> order;
     const int copies = qMax(run.copies, 1);
@@ -161,6 +156,15 @@ bool PaintReport(QPagedPaintDevice& device, const PrintTables& tables, const QDa
         for (int page = first; page <= last; ++page)
             for (int inner = 0; inner < (run.collate ? 1 : copies); ++inner)
                 order << page;
+    return order;
+}
+
+bool PaintReport(QPagedPaintDevice& device, const PrintTables& tables, const QDateTime& printedAt,
+                 const ReportRun& run) {
+    const Geometry geometry = geometryOf(device);
+    const QList<ReportPage> pages = PaginateReport(tables.rows, geometry.bodyHeight());
+    const QList<int> order = ReportPageOrder(run, int(pages.size()));
+    if (order.isEmpty()) return true;
 
     QPainter painter;
     if (!painter.begin(&device)) return false;

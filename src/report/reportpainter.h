@@ -3,6 +3,7 @@
 #include "printtables.h"
 
 #include <QDateTime>
+#include <QList>
 
 class QPagedPaintDevice;
 
@@ -13,6 +14,10 @@ struct ReportRun {
     int copies = 1;   // copies the device does not make itself
     bool collate = true;
 };
+
+// The pages to send, in order, out of `pageCount`: the range, each page or each set as
+// often as the copies ask.
+QList<int> ReportPageOrder(const ReportRun& run, int pageCount);
 
 // Draws the printout of the tables on the device's pages, on the device's page size and
 // margins, at the date and time `printedAt`. The layout keeps to the paint area: on a

@@ -62,6 +62,8 @@ private Q_SLOTS:
     void printoutFollowsTheLanguage();
     void shortcutsReachPrintAndPreview_data();
     void shortcutsReachPrintAndPreview();
+    void channelSheetPreviewAndExport_data();
+    void channelSheetPreviewAndExport();
 };
 
 void PrintCommandsTest::previewShowsThePagesAtFullSize() {
@@ -341,6 +343,58 @@ void PrintCommandsTest::shortcutsReachPrintAndPreview() {
     f.log.clear();
     QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);
     QVERIFY2(f.log.contains(dialog), qPrintable(f.log.join(u',')));
+}
+
+void PrintCommandsTest::channelSheetPreviewAndExport_data() {
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("exportText");
+    QTest::newRow("English") << false << "K-904 - Channel Sheet"
+                             << "Export PDF...";
+    QTest::newRow("Chinese") << true << QString::fromUtf8("K-904 - 信道一览表")
+                             << QString::fromUtf8("导出PDF...");
+}
+
+void PrintCommandsTest::channelSheetPreviewAndExport() {
+    QFETCH(bool, chinese);
+    QFETCH(QString, title);
+    QFETCH(QString, exportText);
+    ShellFixture f;
+    if (chinese) {
+        f.settings().LanguageName = QStringLiteral("Chinese");
+        f.settings().LanguageIndex = 1;
+        f.db->LoadMessages();
+    }
+    QAction* item = f.frame->Action(command::PrintSheet);
+    QVERIFY(item);
+    f.db->document.Write(addr::ChannelRecord(2), channelRecord(), QStringLiteral("RX Frequency"));
+    const QString pdf = f.dir.filePath(QStringLiteral("sheet.pdf"));
+    f.desktop.saveNames = {f.dir.filePath(QStringLiteral("sheet"))};
+    int pages = 0;
+    QString windowTitle, exportShown;
+    f.desktop.runDialog = [&](QDialog& d) {
+        auto* preview = qobject_cast<ReportPreview*>(&d);
+        if (!preview) return int(QDialog::Rejected);
+        d.show();
+        QCoreApplication::processEvents();
+        pages = preview->Pages()->pageCount();
+        windowTitle = preview->windowTitle();
+        exportShown = preview->ExportAction()->text();
+        preview->ExportAction()->trigger();
+        d.reject();
+        return int(QDialog::Rejected);
+    };
+    item->trigger();
+    QVERIFY(f.log.contains(QStringLiteral("dialog:fReportPreview")));
+    QCOMPARE(pages, 1);
+    QCOMPARE(windowTitle, title);
+    QCOMPARE(exportShown, exportText);
+    // the edit made before is on the sheet, and so on the exported page
+    QCOMPARE(f.frame->Printing().Sheet().channels.size(), 1);
+    QCOMPARE(pdfPageCount(pdf), 1);
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("446.00000")), qPrintable(text));
+    QVERIFY(f.messages.texts.isEmpty());
 }
 
 QTEST_MAIN(PrintCommandsTest)

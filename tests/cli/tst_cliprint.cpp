@@ -58,24 +58,36 @@ void CliPrintTest::cleanupTestCase() {
 void CliPrintTest::printsPdf_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("pages");
     QTest::newRow("English") << QStringList()
                              << QStringList{"Key Function", "KEY-1 Transient Monmome",
                                             "Channel Information No.3", "RX Frequency 446.00625",
-                                            "TX Power Low"};
+                                            "TX Power Low"}
+                             << 2;
     // the name as the configuration gives it, matched without regard to case
     QTest::newRow("language file") << QStringList{"--language", "printtestchinese"}
                                    << QStringList{"按键功能", "KEY-1 短暂监听", "信道信息 No.3",
-                                                  "接收频率 446.00625", "TX Power 低"};
+                                                  "接收频率 446.00625", "TX Power 低"}
+                                   << 2;
+    // the sheet names the data file and holds the channel and the settings on one page
+    QTest::newRow("sheet") << QStringList{"--sheet"}
+                           << QStringList{"Channel Sheet", "File: radio.dat", "3 446.00625",
+                                          "KEY-2 Warm-Local", "Stun Code"}
+                           << 1;
+    QTest::newRow("sheet, language file")
+        << QStringList{"--sheet", "--language", "PrintTestChinese"}
+        << QStringList{"按键功能", "KEY-1 短暂监听", "446.00625", "低"} << 1;
 }
 
 void CliPrintTest::printsPdf() {
     QFETCH(QStringList, options);
     QFETCH(QStringList, texts);
+    QFETCH(int, pages);
     const QString pdf = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".pdf");
     const Run run = cli(QStringList{"print", data_, "-o", pdf} + options);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.isEmpty() || !run.err.contains(QStringLiteral("rror")), qPrintable(run.err));
-    QCOMPARE(pdfPageCount(pdf), 2);
+    QCOMPARE(pdfPageCount(pdf), pages);
     const QString text = pdfText(pdf).simplified();
     for (const QString& expected : texts)
         QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
@@ -95,6 +107,9 @@ void CliPrintTest::failures_data() {
         << "PrintTestChinese.Ini: ";
     QTest::newRow("output cannot be written")
         << QStringList{"DATA", "-o", "/nonexistent-folder/out.pdf"} << 1
+        << "/nonexistent-folder/out.pdf: ";
+    QTest::newRow("sheet, output cannot be written")
+        << QStringList{"DATA", "--sheet", "-o", "/nonexistent-folder/out.pdf"} << 1
         << "/nonexistent-folder/out.pdf: ";
 }
 
