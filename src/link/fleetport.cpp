@@ -8,6 +8,13 @@
 
 namespace {
 
+// No message waits for the user to look at the radio: a port that found no radio offers
+// the opening frame again at once.
+LinkTimings fleetTimings(LinkTimings timings) {
+    timings.noAnswerMessageDelay = 1;
+    return timings;
+}
+
 // The log keeps what went wrong, not the request to check the cable above it.
 QString failureText(const LinkResult& result) {
     const QStringList lines = LinkResultText(Language(), result).split(u'\n');
@@ -20,7 +27,7 @@ FleetPort::FleetPort(const QString& port, const RadioData& fleetTemplate,
                      const FleetOptions& options, FleetQuota& quota, QObject* parent)
     : QObject(parent), template_(fleetTemplate), options_(options), quota_(quota),
       radio_(fleetTemplate),
-      pipeline_(radio_, LinkSettings{port, options.baudRate, options.timings}) {
+      pipeline_(radio_, LinkSettings{port, options.baudRate, fleetTimings(options.timings)}) {
     qRegisterMetaType<FleetPortStatus>();
     qRegisterMetaType<FleetRadioEnd>();
     status_.port = port;
