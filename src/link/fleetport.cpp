@@ -62,6 +62,9 @@ FleetPort::FleetPort(const QString& port, const RadioData& fleetTemplate,
         afterRadio();
     });
     connect(&pipeline_, &LinkRunner::finished, this, [this](const LinkResult& result) {
+        // a cancel asked for from inside the pipeline's own handling comes back after Abort()
+        // has ended the port
+        if (IsDone()) return;
         if (probing_)
             probed(result);
         else
@@ -73,7 +76,10 @@ FleetPort::~FleetPort() = default;
 
 void FleetPort::Start() {
     // a port that cannot be opened has reported through radioFinished() already
-    if (!pipeline_.Open()) return;
+    opening_ = true;
+    const bool opened = pipeline_.Open();
+    opening_ = false;
+    if (!opened) return;
     if (options_.waitForRadios) {
         setState(FleetPortState::WaitingForRadio);
         probe();
@@ -209,7 +215,7 @@ bool FleetPort::prepareWrite(const Image& radioImage, const QString&) {
 }
 
 void FleetPort::radioFinished(const LinkResult& result) {
-    if (!holdsShare_) {
+    if (opening_) {
         // the port itself could not be opened: no radio, but the run must say so
         row_ = FleetLogRow{};
         row_.port = status_.port;

@@ -99,6 +99,7 @@ private:
     QElapsedTimer probeClock_;
     FleetLogRow row_;
     UnitId unitId_;
+    bool opening_ = false;
     bool probing_ = false;
     bool holdsShare_ = false;
     bool writeBegun_ = false; // the radio may hold its unit ID
