@@ -25,6 +25,7 @@ const Verb kVerbs[] = {
     {"set", RunSet, "change channels and settings of a data file"},
     {"read", RunRead, "read the radio on a serial port into a data file"},
     {"write", RunWrite, "write a data file to the radio on a serial port"},
+    {"fleet", RunFleet, "write a data file into many radios, each keeping its serial number"},
     {"export-csv", RunExportCsv, "write the channels of a data file as a CSV channel list"},
     {"import-csv", RunImportCsv, "read a CSV channel list into the channels of a data file"},
     {"diff", RunDiff, "list what differs between two data files", exitcode::Usage},

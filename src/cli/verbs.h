@@ -14,6 +14,7 @@ int RunNew(const QStringList& args);
 int RunInfo(const QStringList& args);
 int RunRead(const QStringList& args);
 int RunWrite(const QStringList& args);
+int RunFleet(const QStringList& args);
 int RunSet(const QStringList& args);
 int RunExportCsv(const QStringList& args);
 int RunImportCsv(const QStringList& args);

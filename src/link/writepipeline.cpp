@@ -1,5 +1,6 @@
 #include "writepipeline.h"
 
+#include "probeexchange.h"
 #include "readexchange.h"
 #include "writeexchange.h"
 
@@ -27,13 +28,22 @@ void WritePipeline::Start() {
     startStep(options_.checkBefore ? Step::Check : Step::Write);
 }
 
+void WritePipeline::StartProbe() {
+    if (IsRunning()) return;
+    startStep(Step::Probe);
+}
+
 void WritePipeline::startStep(Step step) {
     step_ = step;
     if (step == Step::Write) {
         if (parked_) driver_.SwapExchange(std::move(parked_));
     } else {
-        auto previous = driver_.SwapExchange(
-            std::make_unique<ReadExchange>(Catalogue::BuiltIn().Models(), settings_));
+        std::unique_ptr<Exchange> next;
+        if (step == Step::Probe)
+            next = std::make_unique<ProbeExchange>(settings_);
+        else
+            next = std::make_unique<ReadExchange>(Catalogue::BuiltIn().Models(), settings_);
+        auto previous = driver_.SwapExchange(std::move(next));
         if (previous.get() == writer_) parked_ = std::move(previous);
     }
     Q_EMIT stepStarted(step);
@@ -58,6 +68,7 @@ void WritePipeline::stepFinished(const LinkResult& result) {
             startStep(Step::Verify);
             return true;
         case Step::Verify:
+        case Step::Probe:
             return false;
         }
         return false;
@@ -66,6 +77,7 @@ void WritePipeline::stepFinished(const LinkResult& result) {
     if (goesOn) return;
 
     LinkResult outcome = result;
+    if (std::exchange(notWritten_, false)) outcome = LinkResult{}; // Cancelled, no message
     if (result.ok() && step_ == Step::Verify) {
         // the write's own result, once the radio is known to hold what was sent
         outcome = writeResult_;
@@ -81,6 +93,7 @@ void WritePipeline::stepFinished(const LinkResult& result) {
 
 bool WritePipeline::checked() {
     const ReadExchange& read = reader();
+    Q_EMIT radioIdentified(read.ReportedModelCode(), read.ReceivedImage());
     Q_EMIT backupKept(KeepBackup(Catalogue::BuiltIn().Bands(), read.ReceivedImage(),
                                  read.ReportedModelCode(), QDateTime::currentDateTime()));
     if (!RadioMatchesDocument(document_.model, read.ReportedModelCode(), read.ReceivedImage())) {
@@ -90,6 +103,10 @@ bool WritePipeline::checked() {
             Q_EMIT declined();
             return true;
         }
+    }
+    if (beforeWrite && !beforeWrite(read.ReceivedImage(), read.ReportedModelCode())) {
+        notWritten_ = true;
+        return false;
     }
     startStep(Step::Write);
     return true;

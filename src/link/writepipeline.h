@@ -30,7 +30,7 @@ struct WriteOptions {
 class WritePipeline : public LinkRunner {
     Q_OBJECT
 public:
-    enum class Step { Check, Write, Verify };
+    enum class Step { Check, Write, Verify, Probe };
 
     // `document` must outlive the pipeline and is only read: each write sends its image as
     // it is when the write starts.
@@ -44,6 +44,9 @@ public:
 
     bool Open() override { return driver_.Open(); }
     void Start() override;
+    // Asks whether a radio is on the line, over the same port (ProbeExchange); finished()
+    // gives the probe's result.
+    void StartProbe();
     void Cancel() override { driver_.Cancel(); }
     void Close() override { driver_.Close(); }
     bool IsRunning() const override;
@@ -53,8 +56,15 @@ public:
     // and the document's kind): true writes it all the same. Unset, nothing is written.
     std::function<bool(const QString& radioKind, const QString& documentKind)> confirmOtherRadio;
 
+    // After the check, before the write of a radio that passed it (`radioImage` as the
+    // radio sent it): the caller may put what this radio is to receive into the document.
+    // False writes nothing: the run ends as Cancelled. Unset, the write goes on.
+    std::function<bool(const Image& radioImage, const QString& radioModelCode)> beforeWrite;
+
 Q_SIGNALS:
     void stepStarted(WritePipeline::Step step);
+    // The check read completed: the radio's model code and its image as it sent it.
+    void radioIdentified(const QString& modelCode, const Image& image);
     // The check read's bytes were kept as a backup, or could not be (`backup.error`).
     void backupKept(const BackupResult& backup);
     // The write completed and the radio holds `sent`, stamped with the model identity and
@@ -81,5 +91,6 @@ private:
     LinkResult writeResult_;
     Image sent_{};
     bool relaying_ = false;
+    bool notWritten_ = false; // beforeWrite said no
 };
 Q_DECLARE_METATYPE(WritePipeline::Step)

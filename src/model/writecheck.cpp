@@ -1,6 +1,7 @@
 #include "writecheck.h"
 
 #include "catalogue.h"
+#include "settings.h"
 
 bool RadioMatchesDocument(const ModelIdentity& document, const QString& radioModelCode,
                           const Image& radioImage) {
@@ -19,6 +20,15 @@ QString RadioKindText(const QString& modelCode, const Image& image) {
 QString DocumentKindText(const ModelIdentity& document) {
     return QStringLiteral("%1, %2").arg(document.name, document.bandText);
 }
+RadioIdentity IdentityOfRadio(const QString& modelCode, const Image& image) {
+    ModelIdentity unknown;
+    unknown.name = modelCode;
+    const ModelIdentity radio =
+        Catalogue::BuiltIn().WithModel(unknown, modelCode, image[addr::BandCode]);
+    return {radio.name, radio.bandText,
+            SettingText(image, *FindSetting(setting::Serial)).trimmed()};
+}
+
 int FirstDifference(const Image& sent, const Image& readBack, int size) {
     for (int i = 0; i < size && i < addr::ImageSize; ++i)
         if (sent[size_t(i)] != readBack[size_t(i)]) return i;

@@ -19,5 +19,15 @@ QString RadioKindText(const QString& modelCode, const Image& image);
 // The same for the document's model and band.
 QString DocumentKindText(const ModelIdentity& document);
 
+// Who a radio is, from what it reported and the image it sent: the model and band as the
+// program names them and the serial number as the radio information window shows it,
+// blanks at the ends dropped.
+struct RadioIdentity {
+    QString model;  // "K-904(UHF)", or the reported code when the catalogue has no such model
+    QString band;   // "400 - 520MHz"
+    QString serial; // empty when the radio has none
+};
+RadioIdentity IdentityOfRadio(const QString& modelCode, const Image& image);
+
 // The first address below `size` where the two images differ; -1 when they agree.
 int FirstDifference(const Image& sent, const Image& readBack, int size = addr::WriteSize);

@@ -5,6 +5,7 @@
 #include "model/catalogue.h"
 #include "model/datafile.h"
 #include "model/imagedefaults.h"
+#include "model/settings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -72,10 +73,24 @@ int main(int argc, char* argv[]) {
         QStringLiteral("quiet"),
         QStringLiteral("Forget a half-done exchange after MS of silence (default 400)."),
         QStringLiteral("MS"), QStringLiteral("400"));
+    const QCommandLineOption serialOption(
+        QStringLiteral("serial"),
+        QStringLiteral("The radio's serial number (16 characters at most)."),
+        QStringLiteral("TEXT"));
+    const QCommandLineOption awayOption(
+        QStringLiteral("away"),
+        QStringLiteral("Hear nothing for the first MS after starting, as a radio not yet "
+                       "switched on."),
+        QStringLiteral("MS"), QStringLiteral("0"));
+    const QCommandLineOption stayOption(
+        QStringLiteral("stay"),
+        QStringLiteral("Answer N sessions (opening frames), then go silent as a radio switched "
+                       "off."),
+        QStringLiteral("N"));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"),
                                            QStringLiteral("Tell on standard error what happens."));
     parser.addOptions({imageOption, bandOption, wireOption, dumpOption, faultOption, onceOption,
-                       quietOption, verboseOption});
+                       quietOption, serialOption, awayOption, stayOption, verboseOption});
     parser.process(app);
 
     RadioFaults faults;
@@ -124,7 +139,26 @@ int main(int argc, char* argv[]) {
         BuildNewImage(data, QDateTime::currentDateTime());
     }
 
+    if (parser.isSet(serialOption)) {
+        const QString serial = parser.value(serialOption);
+        if (serial.size() > addr::DateTimeFieldSize) {
+            printError(QStringLiteral("--serial takes at most 16 characters"));
+            return 2;
+        }
+        ApplyEdit(data.image, StoreSerial(*FindSetting(setting::Serial), serial));
+    }
+    int stay = -1;
+    if (parser.isSet(stayOption)) {
+        bool valid = false;
+        stay = parser.value(stayOption).toInt(&valid);
+        if (!valid || stay < 0) {
+            printError(QStringLiteral("--stay takes a number of sessions, 0 or more"));
+            return 2;
+        }
+    }
+
     RadioResponder responder(data.image, faults);
+    responder.SetStay(stay);
     const bool verbose = parser.isSet(verboseOption);
     const QString dumpPath = parser.value(dumpOption);
     PtyRadio::Options options;
@@ -133,6 +167,12 @@ int main(int argc, char* argv[]) {
     options.quietMs = parser.value(quietOption).toInt(&quietValid);
     if (!quietValid || options.quietMs <= 0) {
         printError(QStringLiteral("--quiet takes a number of milliseconds above 0"));
+        return 2;
+    }
+    bool awayValid = false;
+    options.awayMs = parser.value(awayOption).toInt(&awayValid);
+    if (!awayValid || options.awayMs < 0) {
+        printError(QStringLiteral("--away takes a number of milliseconds, 0 or more"));
         return 2;
     }
     options.exchangeEnded = [&](const Image& image) {

@@ -130,6 +130,7 @@ void PtyRadio::vanish() {
 
 bool PtyRadio::Run(const std::function<bool()>& stop) {
     lastActivity_ = now();
+    const Clock arrives = lastActivity_ + options_.awayMs * kNsPerMs;
     char buffer[512];
     while (!vanished_ && !stop()) {
         const Clock t = now();
@@ -147,7 +148,8 @@ bool PtyRadio::Run(const std::function<bool()>& stop) {
         if (ready > 0 && (pfd.revents & POLLIN)) {
             const ssize_t n = ::read(master_, buffer, sizeof buffer);
             if (n < 0 && errno != EAGAIN && errno != EIO) return false;
-            for (ssize_t i = 0; i < n; ++i) {
+            // what the program sends before the radio is there is lost on the wire
+            for (ssize_t i = 0; i < n && after >= arrives; ++i) {
                 // paced, a byte is heard one byte time after the one before it
                 const Clock at = options_.wire ? std::max(after, lastHeard_) + kNsPerByte : after;
                 lastHeard_ = at;

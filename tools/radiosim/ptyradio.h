@@ -15,6 +15,8 @@ public:
     struct Options {
         bool wire = false;
         int quietMs = 400; // the radio forgets a half-done exchange after this much silence
+        int awayMs = 0;    // hears nothing for this long after it starts: a radio not yet
+                           // switched on or plugged in
         std::function<void(const Image&)> exchangeEnded;
         std::function<void(const QString&)> log;
     };

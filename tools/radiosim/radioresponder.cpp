@@ -17,6 +17,7 @@ void RadioResponder::Quiet() {
 
 RadioResponder::Output RadioResponder::Receive(quint8 byte) {
     Output out;
+    if (stay_ >= 0 && exchanges_ >= stay_ && state_ == State::Idle) return out;
     switch (state_) {
     case State::Idle:
         opening(byte, out);

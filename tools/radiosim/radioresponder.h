@@ -25,6 +25,10 @@ public:
 
     RadioResponder(const Image& image, const RadioFaults& faults);
 
+    // The radio answers `sessions` opening frames, and goes silent once the last of them
+    // has ended, as a radio switched off after programming. Negative: it never goes silent.
+    void SetStay(int sessions) { stay_ = sessions; }
+
     Output Receive(quint8 byte);
     void Quiet();
 
@@ -49,4 +53,5 @@ private:
     quint8 key_ = 0;
     int blocks_ = 0;
     int exchanges_ = 0;
+    int stay_ = -1;
 };

@@ -1,0 +1,215 @@
+#include "cliparser.h"
+#include "datafileio.h"
+#include "linkrun.h"
+#include "verbs.h"
+
+#include "link/fleetrun.h"
+#include "model/catalogue.h"
+#include "model/unitids.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTimer>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+std::atomic<int> gInterrupts{0};
+
+void onInterrupt(int) {
+    ++gInterrupts;
+}
+
+QString withBlock(const QString& what, const FleetPortStatus& s) {
+    return s.blocks > 0 ? QStringLiteral("%1 block %2 of %3").arg(what).arg(s.block).arg(s.blocks)
+                        : what;
+}
+
+QString stateText(const FleetPortStatus& s) {
+    switch (s.state) {
+    case FleetPortState::WaitingForRadio:
+        return QStringLiteral("waiting for a radio");
+    case FleetPortState::Reading:
+        return withBlock(QStringLiteral("reading"), s);
+    case FleetPortState::Writing:
+        return withBlock(QStringLiteral("writing"), s);
+    case FleetPortState::Verifying:
+        return withBlock(QStringLiteral("verifying"), s);
+    case FleetPortState::WaitingForQuiet:
+        return QStringLiteral("waiting for the radio to go quiet");
+    case FleetPortState::Done:
+        return QStringLiteral("done");
+    }
+    return {};
+}
+
+// One line per port and change of state on standard error; the writing is shown by quarters,
+// so that several ports at once stay readable in a log as on a terminal.
+class FleetProgress {
+public:
+    explicit FleetProgress(int ports) : shown_(size_t(ports)) {}
+
+    void Changed(const FleetPortStatus& status, int index) {
+        Shown& shown = shown_[size_t(index)];
+        const int quarter = status.blocks > 0 ? status.block * 4 / status.blocks : 0;
+        if (shown.state == status.state && shown.quarter == quarter) return;
+        shown.state = status.state;
+        shown.quarter = quarter;
+        std::fprintf(stderr, "%s: %s\n", qPrintable(status.port), qPrintable(stateText(status)));
+        std::fflush(stderr);
+    }
+
+    void RadioEnded(const FleetRadioEnd& end) {
+        QStringList who;
+        if (!end.row.serial.isEmpty()) who << QStringLiteral("serial ") + end.row.serial;
+        if (!end.row.unitId.isEmpty()) who << QStringLiteral("ID ") + end.row.unitId;
+        std::fprintf(stderr, "%s: %s%s (%.1f s)\n", qPrintable(end.row.port),
+                     qPrintable(who.isEmpty() ? QString() : who.join(u", ") + QStringLiteral(": ")),
+                     qPrintable(end.row.result), end.row.seconds);
+        std::fflush(stderr);
+    }
+
+private:
+    struct Shown {
+        std::optional<FleetPortState> state;
+        int quarter = -1;
+    };
+    std::vector<Shown> shown_;
+};
+
+} // namespace
+
+int RunFleet(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes the image of TEMPLATE.dat into many radios, on one or more ports at once. Each\n"
+        "radio is read first (its backup kept) and refused when its model or band is not the\n"
+        "template's; it keeps its own serial number, is written, read back and compared, and\n"
+        "gets one row in the log. Ctrl+C stops every port cleanly (a radio being written is\n"
+        "finished and verified); a second Ctrl+C cuts off at once.\n"
+        "Exit: 0 every radio written and verified, 1 any failed or refused, 2 usage error."));
+    const QCommandLineOption portOption(
+        QStringLiteral("port"),
+        QStringLiteral("A serial port: COM3, ttyUSB0, or a device path. May repeat."),
+        QStringLiteral("PORT"));
+    const QCommandLineOption waitOption(
+        QStringLiteral("wait"),
+        QStringLiteral("Each port waits for a radio, and after each radio for it to go quiet\n"
+                       "(switched off or unplugged) before it takes the next, until stopped."));
+    const QCommandLineOption countOption(QStringLiteral("count"),
+                                         QStringLiteral("Write N radios in all, then stop."),
+                                         QStringLiteral("N"));
+    const QCommandLineOption idsOption(
+        QStringLiteral("ids"),
+        QStringLiteral("Give each radio its own PTT ID (BOT code): a file with one ID per line\n"
+                       "(\"BOT EOT\" for both codes), or a range such as 101-199. IDs already in\n"
+                       "the log are not given again."),
+        QStringLiteral("FILE|RANGE"));
+    const QCommandLineOption keepOption(
+        QStringLiteral("keep-unknown"),
+        QStringLiteral("Each radio keeps its own bytes where the program interprets nothing."));
+    const QCommandLineOption logOption(QStringLiteral("log"),
+                                       QStringLiteral("The CSV log; rows are appended."),
+                                       QStringLiteral("LOG.csv"));
+    parser.addOptions({portOption, waitOption, countOption, idsOption, keepOption, logOption});
+    parser.addPositionalArgument(QStringLiteral("TEMPLATE"),
+                                 QStringLiteral("The data file (*.dat) every radio receives."));
+    const QString syntax =
+        QStringLiteral("fleet TEMPLATE.dat --port PORT [--port PORT ...] [--wait] [--count N] "
+                       "[--ids FILE|RANGE] [--keep-unknown] --log LOG.csv");
+    if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
+    if (parser.positionalArguments().size() != 1)
+        return UsageError(QStringLiteral("Give exactly one template data file."), syntax);
+    const QStringList ports = parser.values(portOption);
+    if (ports.isEmpty()) return UsageError(QStringLiteral("No port given."), syntax);
+    for (const QString& port : ports)
+        if (port.isEmpty()) return UsageError(QStringLiteral("An empty port given."), syntax);
+    if (QSet<QString>(ports.begin(), ports.end()).size() != ports.size())
+        return UsageError(QStringLiteral("A port is given twice."), syntax);
+    if (auto stop = RequireValue(parser, logOption, QStringLiteral("No log file given."), syntax))
+        return *stop;
+
+    FleetOptions options;
+    options.ports = ports;
+    options.waitForRadios = parser.isSet(waitOption);
+    options.keepUninterpreted = parser.isSet(keepOption);
+    options.logPath = parser.value(logOption);
+    options.timings = ToolLinkTimings();
+    options.baudRate = Catalogue::BuiltIn().BaudRate();
+    if (parser.isSet(countOption)) {
+        bool number = false;
+        options.count = parser.value(countOption).toInt(&number);
+        if (!number || options.count <= 0)
+            return UsageError(QStringLiteral("--count takes a number of radios above 0."), syntax);
+    }
+    if (parser.isSet(idsOption)) {
+        const QString ids = parser.value(idsOption);
+        if (!QFileInfo::exists(ids) &&
+            !QRegularExpression(QStringLiteral(R"(^\s*\d+\s*-\s*\d+\s*$)")).match(ids).hasMatch())
+            return UsageError(
+                QStringLiteral("--ids: %1 is neither a file nor a range such as 101-199.").arg(ids),
+                syntax);
+        const UnitIdList list = LoadUnitIds(ids);
+        if (!list.ok()) {
+            PrintError(QStringLiteral("--ids: %1").arg(list.error));
+            return exitcode::Failure;
+        }
+        options.handOutUnitIds = true;
+        options.unitIds = list.ids;
+    }
+
+    RadioData fleetTemplate;
+    if (!OpenVerbDataFile(fleetTemplate, parser.positionalArguments().first()))
+        return exitcode::Failure;
+
+    FleetRun run(fleetTemplate, options);
+    FleetProgress progress(int(ports.size()));
+    QEventLoop loop;
+    QObject::connect(
+        &run, &FleetRun::portChanged, &loop,
+        [&](int index, const FleetPortStatus& status) { progress.Changed(status, index); });
+    QObject::connect(&run, &FleetRun::radioEnded, &loop,
+                     [&](int, const FleetRadioEnd& end) { progress.RadioEnded(end); });
+    bool logFailed = false;
+    QObject::connect(&run, &FleetRun::logFailed, &loop, [&](const QString& error) {
+        logFailed = true;
+        PrintError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(options.logPath), error));
+    });
+    QObject::connect(&run, &FleetRun::finished, &loop, &QEventLoop::quit);
+
+    // Ctrl+C is noticed on the event loop, never inside the signal handler
+    gInterrupts = 0;
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
+    int interruptsHandled = 0;
+    QTimer interrupts;
+    QObject::connect(&interrupts, &QTimer::timeout, &loop, [&] {
+        for (; interruptsHandled < gInterrupts; ++interruptsHandled) {
+            PrintError(interruptsHandled == 0
+                           ? QStringLiteral("Stopping: radios being written are finished first "
+                                            "(Ctrl+C again to cut off).")
+                           : QStringLiteral("Cutting off."));
+            run.Stop();
+        }
+    });
+    interrupts.start(50);
+
+    QString error;
+    if (!run.Start(&error)) {
+        PrintError(error);
+        return exitcode::Failure;
+    }
+    if (run.IsRunning()) loop.exec();
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+
+    const FleetCounters c = run.Counters();
+    std::printf("Written and verified: %d, failed: %d, refused: %d. Log: %s\n", c.done, c.failed,
+                c.refused, qPrintable(QDir::toNativeSeparators(options.logPath)));
+    return run.AllVerified() && !logFailed ? exitcode::Ok : exitcode::Failure;
+}

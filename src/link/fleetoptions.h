@@ -1,0 +1,22 @@
+#pragma once
+
+#include "linktimings.h"
+
+#include "model/unitids.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What a fleet run is asked to do, as the fleet window or the command line give it.
+struct FleetOptions {
+    QStringList ports;           // port settings, "ttyUSB0", "COM3", a device path
+    bool waitForRadios = false;  // each port takes radio after radio until stopped
+    int count = 0;               // radios to write and verify in all; 0 for no limit
+    bool handOutUnitIds = false; // each radio gets its own ID from `unitIds`
+    QList<UnitId> unitIds;
+    bool keepUninterpreted = false; // each radio keeps its bytes no window edits
+    QString logPath;
+    LinkTimings timings;
+    quint32 baudRate = 9600;
+};

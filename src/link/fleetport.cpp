@@ -1,0 +1,303 @@
+#include "fleetport.h"
+
+#include "probeexchange.h"
+
+#include "i18n/language.h"
+#include "model/fleetimage.h"
+#include "model/writecheck.h"
+
+namespace {
+
+// No message waits for the user to look at the radio: a port that found no radio offers
+// the opening frame again at once.
+LinkTimings fleetTimings(LinkTimings timings) {
+    timings.noAnswerMessageDelay = 1;
+    return timings;
+}
+
+// The log keeps what went wrong, not the request to check the cable above it.
+QString failureText(const LinkResult& result) {
+    const QStringList lines = LinkResultText(Language(), result).split(u'\n');
+    return lines.size() > 1 ? lines.mid(1).join(u' ') : lines.value(0);
+}
+
+} // namespace
+
+FleetPort::FleetPort(const QString& port, const RadioData& fleetTemplate,
+                     const FleetOptions& options, FleetQuota& quota, QObject* parent)
+    : QObject(parent), template_(fleetTemplate), options_(options), quota_(quota),
+      radio_(fleetTemplate),
+      pipeline_(radio_, LinkSettings{port, options.baudRate, fleetTimings(options.timings)}) {
+    qRegisterMetaType<FleetPortStatus>();
+    qRegisterMetaType<FleetRadioEnd>();
+    status_.port = port;
+    pipeline_.SetOptions({true, true});
+    pipeline_.beforeWrite = [this](const Image& image, const QString& code) {
+        return prepareWrite(image, code);
+    };
+    nextProbe_.setSingleShot(true);
+    connect(&nextProbe_, &QTimer::timeout, this,
+            [this] { options_.waitForRadios ? probe() : takeRadio(); });
+    connect(&pipeline_, &WritePipeline::stepStarted, this, &FleetPort::stepStarted);
+    connect(&pipeline_, &LinkRunner::progress, this, [this](int done, int total) {
+        if (probing_ || total <= 0) return;
+        status_.block = done;
+        status_.blocks = total;
+        Q_EMIT statusChanged(status_);
+    });
+    connect(&pipeline_, &WritePipeline::radioIdentified, this,
+            [this](const QString& code, const Image& image) {
+                const RadioIdentity radio = IdentityOfRadio(code, image);
+                row_.model = radio.model;
+                row_.band = radio.band;
+                row_.serial = status_.serial = radio.serial;
+                Q_EMIT statusChanged(status_);
+            });
+    connect(&pipeline_, &WritePipeline::backupKept, this, [this](const BackupResult& backup) {
+        row_.backupFile = backup.ok() ? backup.path : QStringLiteral("not kept: ") + backup.error;
+    });
+    connect(&pipeline_, &WritePipeline::written, this, [this] { written_ = true; });
+    connect(&pipeline_, &WritePipeline::declined, this, [this] {
+        endRadio(FleetRadioEnd::Refused, QString::fromLatin1(fleetresult::Refused));
+        afterRadio();
+    });
+    connect(&pipeline_, &LinkRunner::finished, this, [this](const LinkResult& result) {
+        // a cancel asked for from inside the pipeline's own handling comes back after Abort()
+        // has ended the port
+        if (IsDone()) return;
+        if (probing_)
+            probed(result);
+        else
+            radioFinished(result);
+    });
+}
+
+FleetPort::~FleetPort() = default;
+
+void FleetPort::Start() {
+    // a port that cannot be opened has reported through radioFinished() already
+    opening_ = true;
+    const bool opened = pipeline_.Open();
+    opening_ = false;
+    if (!opened) return;
+    if (options_.waitForRadios) {
+        setState(FleetPortState::WaitingForRadio);
+        probe();
+    } else {
+        takeRadio();
+    }
+}
+
+void FleetPort::Stop() {
+    if (IsDone()) return;
+    stopping_ = true;
+    switch (status_.state) {
+    case FleetPortState::WaitingForRadio:
+    case FleetPortState::WaitingForQuiet:
+        nextProbe_.stop();
+        if (probing_)
+            pipeline_.Cancel(); // its result ends the port
+        else
+            finish();
+        break;
+    default:
+        // reading: prepareWrite() lets nothing be written; writing: the radio is finished
+        // and verified first
+        break;
+    }
+}
+
+void FleetPort::Abort() {
+    if (IsDone()) return;
+    stopping_ = aborting_ = true;
+    nextProbe_.stop();
+    if (probing_ || holdsShare_) pipeline_.Cancel();
+    if (holdsShare_) {
+        if (!writeBegun_)
+            endRadio(FleetRadioEnd::Stopped,
+                     QString::fromLatin1(fleetresult::StoppedBeforeWriting));
+        else
+            endRadio(FleetRadioEnd::Interrupted,
+                     QString::fromLatin1(written_ ? fleetresult::NotVerified
+                                                  : fleetresult::Interrupted));
+    }
+    finish();
+}
+
+void FleetPort::probe() {
+    if (stopping_ || (status_.state == FleetPortState::WaitingForRadio && quota_.Exhausted())) {
+        finish();
+        return;
+    }
+    probing_ = true;
+    probeClock_.start();
+    pipeline_.StartProbe();
+}
+
+void FleetPort::probeLater() {
+    // a gentle pace: one opening frame about every second, whatever the radio answered
+    const LinkTimings& t = options_.timings;
+    const qint64 interval = 2 * (t.startPause + t.flushPause);
+    nextProbe_.start(int(qMax<qint64>(0, interval - probeClock_.elapsed())));
+}
+
+void FleetPort::probed(const LinkResult& result) {
+    probing_ = false;
+    if (stopping_) {
+        finish();
+        return;
+    }
+    const bool answered = ProbeExchange::RadioAnswered(result);
+    if (status_.state == FleetPortState::WaitingForQuiet) {
+        missedProbes_ = answered ? 0 : missedProbes_ + 1;
+        if (missedProbes_ < QuietProbes) {
+            probeLater();
+            return;
+        }
+        setState(FleetPortState::WaitingForRadio);
+        if (quota_.Exhausted()) {
+            finish();
+            return;
+        }
+        probeLater();
+        return;
+    }
+    if (answered)
+        takeRadio();
+    else
+        probeLater();
+}
+
+void FleetPort::takeRadio() {
+    if (stopping_) {
+        finish();
+        return;
+    }
+    UnitId id;
+    switch (quota_.Take(id)) {
+    case FleetQuota::Grant::Never:
+        finish();
+        return;
+    case FleetQuota::Grant::NotNow:
+        // radios under way on other ports hold what is left; one may fail and free it
+        if (options_.waitForRadios)
+            probeLater();
+        else
+            nextProbe_.start(2 * options_.timings.flushPause);
+        return;
+    case FleetQuota::Grant::Granted:
+        break;
+    }
+    holdsShare_ = true;
+    unitId_ = id;
+    writeBegun_ = written_ = sameRadio_ = false;
+    row_ = FleetLogRow{};
+    row_.port = status_.port;
+    status_.serial.clear();
+    status_.unitId = id.Text();
+    radioClock_.start();
+    pipeline_.Start();
+}
+
+bool FleetPort::prepareWrite(const Image& radioImage, const QString&) {
+    if (stopping_) return false;
+    const QString serial = row_.serial;
+    if (!serial.isEmpty() && serial == lastSerial_) {
+        // the radio just written, answering again after it restarted: not a new one
+        sameRadio_ = true;
+        return false;
+    }
+    radio_.image = FleetImageFor(template_, radioImage, options_.keepUninterpreted);
+    ApplyUnitId(radio_.image, unitId_);
+    writeBegun_ = true;
+    row_.unitId = unitId_.Text();
+    return true;
+}
+
+void FleetPort::radioFinished(const LinkResult& result) {
+    if (opening_) {
+        // the port itself could not be opened: no radio, but the run must say so
+        row_ = FleetLogRow{};
+        row_.port = status_.port;
+        radioClock_.start();
+        endRadio(FleetRadioEnd::Failed,
+                 QString::fromLatin1(fleetresult::Failed) + failureText(result));
+        finish(status_.lastResult);
+        return;
+    }
+    if (result.ok()) {
+        lastSerial_ = row_.serial;
+        endRadio(FleetRadioEnd::Verified, QString::fromLatin1(fleetresult::Verified));
+    } else if (result.kind == LinkResult::Cancelled && sameRadio_) {
+        quota_.Release(unitId_, false);
+        holdsShare_ = false;
+        status_.unitId.clear();
+    } else if (result.kind == LinkResult::Cancelled && aborting_) {
+        // Abort() logs the radio once the pipeline has let go of it
+        return;
+    } else if (result.kind == LinkResult::Cancelled) {
+        endRadio(FleetRadioEnd::Stopped, QString::fromLatin1(fleetresult::StoppedBeforeWriting));
+    } else {
+        endRadio(FleetRadioEnd::Failed,
+                 QString::fromLatin1(fleetresult::Failed) + failureText(result));
+    }
+    afterRadio();
+}
+
+void FleetPort::endRadio(FleetRadioEnd::Kind kind, const QString& result) {
+    if (holdsShare_) {
+        if (kind == FleetRadioEnd::Verified)
+            quota_.Written();
+        else
+            quota_.Release(unitId_, writeBegun_);
+        holdsShare_ = false;
+    }
+    row_.result = result;
+    if (!writeBegun_) status_.unitId.clear();
+    row_.when = QDateTime::currentDateTime();
+    row_.seconds = radioClock_.isValid() ? radioClock_.elapsed() / 1000.0 : 0;
+    status_.lastResult = row_.result;
+    ++status_.radios;
+    Q_EMIT radioEnded({kind, row_});
+}
+
+void FleetPort::afterRadio() {
+    if (stopping_ || !options_.waitForRadios) {
+        finish();
+        return;
+    }
+    setState(FleetPortState::WaitingForQuiet);
+    missedProbes_ = 0;
+    probe();
+}
+
+void FleetPort::finish(const QString& why) {
+    if (IsDone()) return;
+    nextProbe_.stop();
+    pipeline_.Close();
+    if (!why.isEmpty()) status_.lastResult = why;
+    setState(FleetPortState::Done);
+    Q_EMIT done();
+}
+
+void FleetPort::setState(FleetPortState state) {
+    status_.state = state;
+    status_.block = status_.blocks = 0;
+    Q_EMIT statusChanged(status_);
+}
+
+void FleetPort::stepStarted(WritePipeline::Step step) {
+    switch (step) {
+    case WritePipeline::Step::Check:
+        setState(FleetPortState::Reading);
+        break;
+    case WritePipeline::Step::Write:
+        setState(FleetPortState::Writing);
+        break;
+    case WritePipeline::Step::Verify:
+        setState(FleetPortState::Verifying);
+        break;
+    case WritePipeline::Step::Probe:
+        break;
+    }
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "fleetoptions.h"
+#include "fleetquota.h"
+#include "writepipeline.h"
+
+#include "model/fleetlog.h"
+#include "model/radiodata.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+enum class FleetPortState {
+    WaitingForRadio, // offering the opening frame until a radio answers
+    Reading,         // reading the radio (its backup, model, band and serial)
+    Writing,         // writing block `block` of `blocks`
+    Verifying,       // reading the radio back
+    WaitingForQuiet, // the radio is done; waiting for it to be switched off or unplugged
+    Done,            // the port takes no more radios
+};
+
+// What a port shows: its row in the fleet window, its line on the command line.
+struct FleetPortStatus {
+    QString port;
+    FleetPortState state = FleetPortState::WaitingForRadio;
+    int block = 0; // of the transfer under way
+    int blocks = 0;
+    QString serial;     // the radio on the port, once read
+    QString unitId;     // the ID it gets or got
+    QString lastResult; // the log's result for the last radio that ended, or why the port stopped
+    int radios = 0;     // radios this port has ended, whatever the result
+};
+
+// How one radio ended.
+struct FleetRadioEnd {
+    enum Kind { Verified, Refused, Failed, Interrupted, Stopped };
+    Kind kind = Failed;
+    FleetLogRow row;
+};
+
+// One port of a fleet run, on the event loop with a serial line and an exchange of its own,
+// so that a radio that fails or stalls on one port holds up no other. For each radio: read
+// it (keeping its backup), refuse it when its model or band is not the template's, write
+// the template with the radio's own serial number (FleetImageFor) and unit ID, read it
+// back and compare. Without waiting the port takes the radio on its cable and is done;
+// waiting, it offers the opening frame about once a second until a radio answers, and
+// after each radio waits until that one stops answering before it takes the next.
+//
+// Stop(): a waiting port stops at once, a reading one stops without writing, a writing one
+// finishes and verifies. Abort(): cuts off at once; a radio cut off mid-write is reported
+// as interrupted.
+class FleetPort : public QObject {
+    Q_OBJECT
+public:
+    // `fleetTemplate` and `quota` must outlive the port.
+    FleetPort(const QString& port, const RadioData& fleetTemplate, const FleetOptions& options,
+              FleetQuota& quota, QObject* parent = nullptr);
+    ~FleetPort() override;
+
+    void Start();
+    void Stop();
+    void Abort();
+    const FleetPortStatus& Status() const { return status_; }
+    bool IsDone() const { return status_.state == FleetPortState::Done; }
+
+    // Missed probes after which a programmed radio counts as gone: a radio busy restarting
+    // after its write must not be taken for the next one.
+    static constexpr int QuietProbes = 2;
+
+Q_SIGNALS:
+    void statusChanged(const FleetPortStatus& status);
+    // A radio ended: the row for the log.
+    void radioEnded(const FleetRadioEnd& end);
+    // The port takes no more radios.
+    void done();
+
+private:
+    void probe();
+    void probeLater();
+    void probed(const LinkResult& result);
+    void takeRadio();
+    void radioFinished(const LinkResult& result);
+    bool prepareWrite(const Image& radioImage, const QString& modelCode);
+    void endRadio(FleetRadioEnd::Kind kind, const QString& result);
+    void afterRadio();
+    void finish(const QString& why = {});
+    void setState(FleetPortState state);
+    void stepStarted(WritePipeline::Step step);
+
+    const RadioData& template_;
+    FleetOptions options_;
+    FleetQuota& quota_;
+    RadioData radio_; // what the pipeline writes: the template made this radio's own
+    WritePipeline pipeline_;
+    FleetPortStatus status_;
+    QTimer nextProbe_;
+    QElapsedTimer radioClock_;
+    QElapsedTimer probeClock_;
+    FleetLogRow row_;
+    UnitId unitId_;
+    bool opening_ = false;
+    bool probing_ = false;
+    bool holdsShare_ = false;
+    bool writeBegun_ = false; // the radio may hold its unit ID
+    bool written_ = false;    // the write completed; the verify is under way
+    bool sameRadio_ = false;
+    bool stopping_ = false;
+    bool aborting_ = false;
+    int missedProbes_ = 0;
+    QString lastSerial_; // the radio just written, so that it is not taken again
+};
+Q_DECLARE_METATYPE(FleetPortStatus)
+Q_DECLARE_METATYPE(FleetRadioEnd)

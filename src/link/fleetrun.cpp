@@ -1,0 +1,92 @@
+#include "fleetrun.h"
+
+#include "model/fleetlog.h"
+
+#include <QTimer>
+
+FleetRun::FleetRun(const RadioData& fleetTemplate, const FleetOptions& options, QObject* parent)
+    : QObject(parent), template_(fleetTemplate), options_(options) {
+    qRegisterMetaType<FleetCounters>();
+}
+
+FleetRun::~FleetRun() = default;
+
+bool FleetRun::Start(QString* error) {
+    if (running_) return true;
+    QString logError;
+    const QSet<QString> given = GivenUnitIds(options_.logPath, &logError);
+    if (!logError.isEmpty()) {
+        if (error) *error = logError;
+        return false;
+    }
+    UnitIdPool pool = options_.handOutUnitIds ? UnitIdPool(options_.unitIds, given) : UnitIdPool();
+    quota_ = std::make_unique<FleetQuota>(options_.count, std::move(pool));
+    ports_.clear();
+    counters_ = {};
+    stops_ = 0;
+    for (const QString& name : options_.ports) {
+        auto port = std::make_unique<FleetPort>(name, template_, options_, *quota_);
+        const int index = int(ports_.size());
+        connect(
+            port.get(), &FleetPort::statusChanged, this,
+            [this, index](const FleetPortStatus& status) { Q_EMIT portChanged(index, status); });
+        connect(port.get(), &FleetPort::radioEnded, this,
+                [this, index](const FleetRadioEnd& end) { radioEndedOn(index, end); });
+        connect(port.get(), &FleetPort::done, this, &FleetRun::portDone);
+        ports_.push_back(std::move(port));
+    }
+    running_ = true;
+    for (auto& port : ports_)
+        port->Start();
+    // every port may have ended at once (none could be opened, nothing left to do)
+    portDone();
+    return true;
+}
+
+void FleetRun::Stop() {
+    if (!running_) return;
+    if (++stops_ > 1) {
+        Abort();
+        return;
+    }
+    for (auto& port : ports_)
+        port->Stop();
+}
+
+void FleetRun::Abort() {
+    if (!running_) return;
+    stops_ = std::max(stops_, 2);
+    for (auto& port : ports_)
+        port->Abort();
+}
+
+void FleetRun::radioEndedOn(int index, const FleetRadioEnd& end) {
+    switch (end.kind) {
+    case FleetRadioEnd::Verified:
+        ++counters_.done;
+        break;
+    case FleetRadioEnd::Refused:
+        ++counters_.refused;
+        break;
+    case FleetRadioEnd::Failed:
+    case FleetRadioEnd::Interrupted:
+        ++counters_.failed;
+        break;
+    case FleetRadioEnd::Stopped:
+        break;
+    }
+    if (!options_.logPath.isEmpty())
+        if (const QString error = AppendFleetLog(options_.logPath, end.row); !error.isEmpty())
+            Q_EMIT logFailed(error);
+    Q_EMIT radioEnded(index, end);
+    Q_EMIT countersChanged(counters_);
+}
+
+void FleetRun::portDone() {
+    if (!running_) return;
+    for (const auto& port : ports_)
+        if (!port->IsDone()) return;
+    running_ = false;
+    // after the port's own handlers have unwound: the slot may delete the run
+    QTimer::singleShot(0, this, &FleetRun::finished);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "radiodata.h"
+#include "unitids.h"
+
+#include <vector>
+
+// What one radio of a fleet receives: the template's image with what belongs to that
+// radio kept. The serial number at 0x180-0x18F is always the radio's own, so that a fleet
+// does not end up with one serial number. Optionally the radio also keeps its own bytes
+// wherever the program interprets nothing (calibration or factory data the windows never
+// show), and gets a PTT ID of its own.
+
+struct ByteRange {
+    int first = 0;
+    int size = 0;
+    bool Contains(int address) const { return address >= first && address < first + size; }
+};
+
+// The ranges the program's windows edit, normalise or stamp: the channels, the settings,
+// the DTMF codes, the model identity, the serial number and the two times.
+const std::vector<ByteRange>& InterpretedRanges();
+bool IsInterpreted(int address);
+
+// The image to write into a radio that sent `radioImage`.
+Image FleetImageFor(const RadioData& fleetTemplate, const Image& radioImage,
+                    bool keepUninterpreted);
+
+// Stores the ID as the DTMF window stores typed codes: the BOT code with its length and,
+// when the ID has one, the EOT code with its length. An empty ID changes nothing.
+void ApplyUnitId(Image& image, const UnitId& id);

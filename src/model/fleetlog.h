@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDateTime>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// The record of a fleet run: one CSV row per radio, appended as each radio ends and
+// flushed to the disk at once, so that a crash or a pulled plug loses nothing. The file
+// is never rewritten; a new or empty file gets the heading row first.
+struct FleetLogRow {
+    QDateTime when;
+    QString port;
+    QString model;
+    QString band;
+    QString serial;
+    QString unitId;     // UnitId::Text(); empty when the radio got none
+    QString backupFile; // where the radio's own contents were kept
+    QString result;     // one of fleetresult, "failed: " with the reason
+    double seconds = 0;
+};
+
+namespace fleetresult {
+inline constexpr auto Verified = "written and verified";
+inline constexpr auto Refused = "refused: other model or band";
+inline constexpr auto Failed = "failed: "; // followed by what went wrong
+inline constexpr auto Interrupted = "interrupted, half-written";
+inline constexpr auto NotVerified = "interrupted, written but not verified";
+inline constexpr auto StoppedBeforeWriting = "stopped before writing";
+} // namespace fleetresult
+
+QStringList FleetLogHeading();
+QStringList FleetLogFields(const FleetLogRow& row);
+
+// Appends the row (after the heading, when the file is new or empty). Empty on success,
+// else the system's reason.
+QString AppendFleetLog(const QString& path, const FleetLogRow& row);
+
+// Every unit ID's BOT code the log names, so that a resumed run does not hand them out
+// again. A log that is not there yet names none; `error` receives why an existing one
+// could not be read.
+QSet<QString> GivenUnitIds(const QString& path, QString* error = nullptr);

@@ -1,0 +1,16 @@
+#include "unitidpool.h"
+
+UnitIdPool::UnitIdPool(const QList<UnitId>& ids, const QSet<QString>& given) : handsOut_(true) {
+    for (const UnitId& id : ids)
+        if (!given.contains(id.bot)) free_.append(id);
+}
+
+std::optional<UnitId> UnitIdPool::Take() {
+    if (!handsOut_) return UnitId{};
+    if (free_.isEmpty()) return std::nullopt;
+    return free_.takeFirst();
+}
+
+void UnitIdPool::GiveBack(const UnitId& id) {
+    if (handsOut_ && !id.IsEmpty()) free_.prepend(id);
+}

@@ -1,0 +1,132 @@
+// k904-cli fleet against virtual radios: exit codes, the summary, the log, Ctrl+C.
+
+#include "clirun.h"
+#include "eventwait.h"
+#include "linkfixtures.h"
+#include "simradio.h"
+
+#include "model/settings.h"
+
+#include <QtTest>
+#include <csignal>
+
+namespace {
+
+Image radioWithSerial(const QString& serial, quint8 bandCode = band::Uhf400) {
+    Image image = RadioImage(bandCode);
+    ApplyEdit(image, StoreSerial(*FindSetting(setting::Serial), serial));
+    return image;
+}
+
+int lineCount(const QString& path) {
+    return int(readAll(path).count('\n'));
+}
+
+} // namespace
+
+class CliFleetTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void usageErrors_data();
+    void usageErrors();
+    void exitCodeSaysWhetherEveryRadioWasVerified_data();
+    void exitCodeSaysWhetherEveryRadioWasVerified();
+    void interruptStopsWaitingPorts();
+
+private:
+    QTemporaryDir dir_;
+    QString template_;
+};
+
+void CliFleetTest::initTestCase() {
+    template_ = dir_.filePath(QStringLiteral("template.dat"));
+    QCOMPARE(cli({"new", "-o", template_}).exitCode, 0);
+}
+
+void CliFleetTest::usageErrors_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no template") << QStringList{"--port", "ttyS0", "--log", "l.csv"} << "template";
+    QTest::newRow("no port") << QStringList{"T", "--log", "l.csv"} << "No port";
+    QTest::newRow("empty port") << QStringList{"T", "--port", "", "--log", "l.csv"} << "empty port";
+    QTest::newRow("port twice") << QStringList{"T", "--port", "a", "--port", "a", "--log", "l.csv"}
+                                << "twice";
+    QTest::newRow("no log") << QStringList{"T", "--port", "ttyS0"} << "No log";
+    QTest::newRow("count 0") << QStringList{"T", "--port", "a", "--count", "0", "--log", "l.csv"}
+                             << "--count";
+    QTest::newRow("count text") << QStringList{"T", "--port", "a", "--count", "x", "--log", "l"}
+                                << "--count";
+    QTest::newRow("ids neither") << QStringList{"T", "--port", "a", "--ids", "1-", "--log", "l"}
+                                 << "neither a file nor a range";
+}
+
+void CliFleetTest::usageErrors() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    args.replaceInStrings(QRegularExpression(QStringLiteral("^T$")), template_);
+    const Run run = cli(QStringList{"fleet"} + args);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(run.err.contains(QStringLiteral("Usage: k904-cli fleet")));
+}
+
+void CliFleetTest::exitCodeSaysWhetherEveryRadioWasVerified_data() {
+    QTest::addColumn<quint8>("secondBand");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("all verified") << band::Uhf400 << 0
+                                  << "Written and verified: 2, failed: 0, refused: 0.";
+    QTest::newRow("one refused") << band::Vhf134 << 1
+                                 << "Written and verified: 1, failed: 0, refused: 1.";
+}
+
+void CliFleetTest::exitCodeSaysWhetherEveryRadioWasVerified() {
+    QFETCH(quint8, secondBand);
+    QFETCH(int, exitCode);
+    QFETCH(QString, summary);
+    SimRadio a(radioWithSerial("SNA"), {}, FastRadioQuietMs);
+    SimRadio b(radioWithSerial("SNB", secondBand), {}, FastRadioQuietMs);
+    const QString ids = dir_.filePath(QStringLiteral("ids-%1.txt").arg(exitCode));
+    QFile f(ids);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("# unit IDs\n7001 9001\n7002 9002\n");
+    f.close();
+    const QString log = dir_.filePath(QStringLiteral("log-%1.csv").arg(exitCode));
+    const Run run = cli(
+        {"fleet", template_, "--port", a.Path(), "--port", b.Path(), "--ids", ids, "--log", log});
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.out.contains(summary.toUtf8()), run.out.constData());
+    QVERIFY2(run.err.contains(a.Path() + QStringLiteral(": writing block 52 of 52")),
+             qPrintable(run.err));
+    QVERIFY(run.err.contains(QStringLiteral("serial SNA, ID 7001 9001: written and verified")));
+    QCOMPARE(lineCount(log), 3);
+    QVERIFY(readAll(log).contains(",SNA,7001 9001,"));
+}
+
+void CliFleetTest::interruptStopsWaitingPorts() {
+    SimRadio away(radioWithSerial("SNA"), {"--fault", "silent"}, FastRadioQuietMs);
+    QProcess p;
+    p.setProcessEnvironment(CliEnvironment());
+    const QString log = dir_.filePath(QStringLiteral("interrupted.csv"));
+    p.start(QStringLiteral(K904_BIN_DIR "/k904-cli"),
+            {"fleet", template_, "--port", away.Path(), "--wait", "--log", log});
+    QVERIFY(p.waitForStarted());
+    QByteArray said;
+    QVERIFY2(WaitUntil(
+                 [&] {
+                     p.waitForReadyRead(10);
+                     said += p.readAllStandardError();
+                     return said.contains("waiting for a radio");
+                 },
+                 5000),
+             said.constData());
+    ::kill(pid_t(p.processId()), SIGINT);
+    QVERIFY(p.waitForFinished(5000));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(p.readAllStandardOutput().contains("Written and verified: 0, failed: 0, refused: 0."));
+    QVERIFY(!QFile::exists(log)); // no radio, no row
+}
+
+QTEST_GUILESS_MAIN(CliFleetTest)
+#include "tst_clifleet.moc"

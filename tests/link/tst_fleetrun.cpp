@@ -1,0 +1,330 @@
+// Fleet runs against several virtual radios at once, each on its own pseudo-terminal with
+// its own image and serial number.
+
+#include "eventwait.h"
+#include "linkfixtures.h"
+#include "simradio.h"
+
+#include "link/fleetrun.h"
+#include "model/csvtext.h"
+#include "model/fleetlog.h"
+#include "model/settings.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// A radio of `bandCode` with serial number `serial`.
+Image radioWithSerial(const QString& serial, quint8 bandCode = band::Uhf400) {
+    Image image = RadioImage(bandCode);
+    ApplyEdit(image, StoreSerial(*FindSetting(setting::Serial), serial));
+    return image;
+}
+
+// The template: a new UHF image with a channel the radios do not have.
+RadioData fleetTemplate() {
+    LinkTestData data;
+    PrepareCore(data);
+    data.image[addr::ChannelRecord(5)] = 0x25;
+    data.image[addr::ChannelRecord(5) + 1] = 0x61;
+    return data;
+}
+
+QString serialOf(const QByteArray& image) {
+    Image i{};
+    std::copy(image.begin(), image.end(), i.begin());
+    return SettingText(i, *FindSetting(setting::Serial)).trimmed();
+}
+
+QString botOf(const QByteArray& image) {
+    Image i{};
+    std::copy(image.begin(), image.end(), i.begin());
+    return SettingText(i, *FindSetting(setting::BotCode));
+}
+
+// A run and what it showed of itself.
+struct FleetRecorder {
+    std::unique_ptr<FleetRun> run;
+    QList<QList<FleetPortState>> states; // per port, each change of state
+    QList<FleetRadioEnd> ends;
+    bool finished = false;
+
+    FleetRecorder(const RadioData& data, const FleetOptions& options)
+        : run(std::make_unique<FleetRun>(data, options)) {
+        for (int i = 0; i < options.ports.size(); ++i)
+            states.append(QList<FleetPortState>());
+        QObject::connect(run.get(), &FleetRun::portChanged,
+                         [this](int index, const FleetPortStatus& s) {
+                             QList<FleetPortState>& seen = states[index];
+                             if (seen.isEmpty() || seen.last() != s.state) seen << s.state;
+                         });
+        QObject::connect(run.get(), &FleetRun::radioEnded,
+                         [this](int, const FleetRadioEnd& end) { ends << end; });
+        QObject::connect(run.get(), &FleetRun::finished, [this] { finished = true; });
+    }
+    bool StartAndWait(int timeoutMs = 20000) {
+        if (!run->Start()) return false;
+        return WaitUntil([this] { return finished; }, timeoutMs);
+    }
+    QStringList Results() const {
+        QStringList out;
+        for (const FleetRadioEnd& end : ends)
+            out << end.row.serial + u':' + end.row.result;
+        out.sort();
+        return out;
+    }
+};
+
+FleetOptions optionsFor(const QList<SimRadio*>& radios, const QString& logPath) {
+    FleetOptions options;
+    for (SimRadio* radio : radios)
+        options.ports << radio->Path();
+    options.timings = FastTimings();
+    options.logPath = logPath;
+    options.handOutUnitIds = true;
+    options.unitIds = UnitIdRange(QStringLiteral("101-199")).ids;
+    return options;
+}
+
+QList<QStringList> logRows(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QList<QStringList> rows;
+    for (const CsvRecord& r : ParseCsv(f.readAll()))
+        rows << r.fields;
+    return rows;
+}
+
+} // namespace
+
+class FleetRunTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit()); }
+    void everyRadioKeepsItsSerial_data();
+    void everyRadioKeepsItsSerial();
+    void faultFailsThatRadioAlone_data();
+    void faultFailsThatRadioAlone();
+    void resumedRunSkipsLoggedIds();
+    void waitsForLateRadioThenForQuiet();
+    void countNeverOvershoots_data();
+    void countNeverOvershoots();
+    void stopFinishesTheWriteOrAbortCutsIt_data();
+    void stopFinishesTheWriteOrAbortCutsIt();
+    void portThatCannotOpenIsLogged();
+
+private:
+    QTemporaryDir dataHome_;
+    QTemporaryDir dir_;
+};
+
+void FleetRunTest::everyRadioKeepsItsSerial_data() {
+    QTest::addColumn<bool>("keepUninterpreted");
+    QTest::newRow("template bytes") << false;
+    QTest::newRow("radio keeps uninterpreted bytes") << true;
+}
+
+void FleetRunTest::everyRadioKeepsItsSerial() {
+    QFETCH(bool, keepUninterpreted);
+    SimRadio a(radioWithSerial("SNA"), {}, FastRadioQuietMs);
+    SimRadio b(radioWithSerial("SNB"), {}, FastRadioQuietMs);
+    SimRadio c(radioWithSerial("SNC"), {}, FastRadioQuietMs);
+    const QString log = dir_.filePath(QStringLiteral("all-%1.csv").arg(keepUninterpreted));
+    FleetOptions options = optionsFor({&a, &b, &c}, log);
+    options.keepUninterpreted = keepUninterpreted;
+    const RadioData data = fleetTemplate();
+    FleetRecorder recorder(data, options);
+    QVERIFY(recorder.StartAndWait());
+
+    QCOMPARE(recorder.Results(),
+             (QStringList{"SNA:written and verified", "SNB:written and verified",
+                          "SNC:written and verified"}));
+    QCOMPARE(recorder.run->Counters(), (FleetCounters{3, 0, 0}));
+    QSet<QString> ids;
+    for (SimRadio* radio : {&a, &b, &c}) {
+        const QByteArray image = radio->Dumped();
+        ids << botOf(image);
+        QCOMPARE(image.mid(addr::ChannelRecord(5), 16),
+                 Bytes(data.image, addr::ChannelRecord(5), 16));
+        // the radio's own bytes at 0x000-0x00F are 00 01 02 ...; the template's are FF
+        QCOMPARE(quint8(image[0x005]), keepUninterpreted ? quint8(0x05) : quint8(0xFF));
+    }
+    QCOMPARE(ids, (QSet<QString>{"101", "102", "103"}));
+    QCOMPARE(serialOf(a.Dumped()), QStringLiteral("SNA"));
+    QCOMPARE(serialOf(c.Dumped()), QStringLiteral("SNC"));
+
+    const QList<QStringList> rows = logRows(log);
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows[0], FleetLogHeading());
+    for (const QStringList& row : rows.mid(1)) {
+        QCOMPARE(row[2], QStringLiteral("K-904(UHF)"));
+        QCOMPARE(row[3], QStringLiteral("400 - 520MHz"));
+        QVERIFY(QFile::exists(row[6])); // the radio's own contents, kept before writing
+        QVERIFY(row[6].contains(row[4]));
+    }
+}
+
+void FleetRunTest::faultFailsThatRadioAlone_data() {
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<quint8>("bandCode");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("idUsed");    // the radio may hold its ID: not handed out again
+    QTest::addColumn<QString>("serial"); // known once the check read completed
+    QTest::newRow("silent") << QStringList{"--fault", "silent"} << band::Uhf400
+                            << "failed: The radio did not answer the opening frame." << false
+                            << QString();
+    QTest::newRow("stall") << QStringList{"--fault", "stall-after=6"} << band::Uhf400
+                           << "failed: The radio stopped answering at block 7 of 54." << false
+                           << QString();
+    QTest::newRow("wrong byte") << QStringList{"--fault", "wrong-byte=0x35"} << band::Uhf400
+                                << "failed: The radio does not hold what was written: the first "
+                                   "difference is at address 0x035."
+                                << true << "SNBAD";
+    QTest::newRow("other band") << QStringList{} << band::Vhf134 << "refused: other model or band"
+                                << false << "SNBAD";
+}
+
+void FleetRunTest::faultFailsThatRadioAlone() {
+    QFETCH(QStringList, faults);
+    QFETCH(quint8, bandCode);
+    QFETCH(QString, result);
+    QFETCH(bool, idUsed);
+    QFETCH(QString, serial);
+    SimRadio a(radioWithSerial("SNA"), {}, FastRadioQuietMs);
+    SimRadio bad(radioWithSerial("SNBAD", bandCode), faults, FastRadioQuietMs);
+    SimRadio c(radioWithSerial("SNC"), {}, FastRadioQuietMs);
+    const QString log = dir_.filePath(QStringLiteral("fault-%1.csv").arg(QTest::currentDataTag()));
+    FleetRecorder recorder(fleetTemplate(), optionsFor({&a, &bad, &c}, log));
+    QVERIFY(recorder.StartAndWait());
+
+    QStringList expected{"SNA:written and verified", serial + u':' + result,
+                         "SNC:written and verified"};
+    expected.sort();
+    QCOMPARE(recorder.Results(), expected);
+    const bool refused = result.startsWith(QStringLiteral("refused"));
+    QCOMPARE(recorder.run->Counters(), (FleetCounters{2, refused ? 0 : 1, refused ? 1 : 0}));
+    QVERIFY(!recorder.run->AllVerified());
+    QCOMPARE(serialOf(a.Dumped()), QStringLiteral("SNA"));
+    QCOMPARE(serialOf(c.Dumped()), QStringLiteral("SNC"));
+
+    // the log names the faulty radio's ID only when the write began
+    const QList<QStringList> rows = logRows(log);
+    QCOMPARE(rows.size(), 4);
+    for (const QStringList& row : rows.mid(1))
+        if (row[7] == result) QCOMPARE(row[5].isEmpty(), !idUsed);
+}
+
+void FleetRunTest::resumedRunSkipsLoggedIds() {
+    const QString log = dir_.filePath(QStringLiteral("resume.csv"));
+    FleetLogRow earlier;
+    for (const char* id : {"101", "103"}) {
+        earlier.unitId = QString::fromLatin1(id);
+        earlier.result = QString::fromLatin1(fleetresult::Verified);
+        QCOMPARE(AppendFleetLog(log, earlier), QString());
+    }
+    SimRadio a(radioWithSerial("SNA"), {}, FastRadioQuietMs);
+    SimRadio b(radioWithSerial("SNB"), {}, FastRadioQuietMs);
+    FleetRecorder recorder(fleetTemplate(), optionsFor({&a, &b}, log));
+    QVERIFY(recorder.StartAndWait());
+    QCOMPARE((QSet<QString>{botOf(a.Dumped()), botOf(b.Dumped())}), (QSet<QString>{"102", "104"}));
+    QCOMPARE(logRows(log).size(), 5); // heading, the two earlier rows, the two new ones
+}
+
+void FleetRunTest::waitsForLateRadioThenForQuiet() {
+    // switched on 1.2 s after the run starts; switched off after four sessions: the one
+    // that found it, the check, the write and the verify
+    constexpr int awayMs = 1200;
+    SimRadio late(radioWithSerial("SNLATE"), {"--away", QString::number(awayMs), "--stay", "4"},
+                  FastRadioQuietMs);
+    FleetOptions options = optionsFor({&late}, dir_.filePath(QStringLiteral("wait.csv")));
+    options.waitForRadios = true;
+    options.count = 1;
+    FleetRecorder recorder(fleetTemplate(), options);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(recorder.StartAndWait());
+    QVERIFY(clock.elapsed() >= awayMs);
+
+    using S = FleetPortState;
+    QCOMPARE(recorder.states[0], (QList<S>{S::WaitingForRadio, S::Reading, S::Writing, S::Verifying,
+                                           S::WaitingForQuiet, S::WaitingForRadio, S::Done}));
+    QCOMPARE(recorder.Results(), QStringList{"SNLATE:written and verified"});
+    QCOMPARE(botOf(late.Dumped()), QStringLiteral("101"));
+}
+
+void FleetRunTest::countNeverOvershoots_data() {
+    QTest::addColumn<bool>("wait");
+    QTest::newRow("each port its radio") << false;
+    QTest::newRow("waiting for radios") << true;
+}
+
+void FleetRunTest::countNeverOvershoots() {
+    QFETCH(bool, wait);
+    // waiting, each radio goes silent after being found, checked, written and verified
+    const QStringList stay = wait ? QStringList{"--stay", "4"} : QStringList{};
+    SimRadio a(radioWithSerial("SNA"), stay, FastRadioQuietMs);
+    SimRadio b(radioWithSerial("SNB"), stay, FastRadioQuietMs);
+    SimRadio c(radioWithSerial("SNC"), stay, FastRadioQuietMs);
+    FleetOptions options =
+        optionsFor({&a, &b, &c}, dir_.filePath(QStringLiteral("count-%1.csv").arg(wait)));
+    options.waitForRadios = wait;
+    options.count = 2;
+    FleetRecorder recorder(fleetTemplate(), options);
+    QVERIFY(recorder.StartAndWait());
+    QCOMPARE(recorder.run->Counters(), (FleetCounters{2, 0, 0}));
+    int written = 0;
+    for (SimRadio* radio : {&a, &b, &c})
+        written += botOf(radio->Dumped()).startsWith(u'1') && botOf(radio->Dumped()).size() == 3;
+    QCOMPARE(written, 2);
+    QCOMPARE(recorder.ends.size(), 2);
+}
+
+void FleetRunTest::stopFinishesTheWriteOrAbortCutsIt_data() {
+    QTest::addColumn<int>("stops");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("stop") << 1 << "SNA:written and verified";
+    QTest::newRow("stop twice") << 2 << "SNA:interrupted, half-written";
+}
+
+void FleetRunTest::stopFinishesTheWriteOrAbortCutsIt() {
+    QFETCH(int, stops);
+    QFETCH(QString, result);
+    // paced at line speed, so that the write lasts long enough to be stopped in
+    SimRadio a(radioWithSerial("SNA"), {"--wire"}, FastRadioQuietMs);
+    SimRadio none(radioWithSerial("SNNONE"), {"--fault", "silent"}, FastRadioQuietMs);
+    FleetOptions options =
+        optionsFor({&a, &none}, dir_.filePath(QStringLiteral("stop-%1.csv").arg(stops)));
+    options.waitForRadios = true;
+    FleetRecorder recorder(fleetTemplate(), options);
+    QObject::connect(recorder.run.get(), &FleetRun::portChanged,
+                     [&](int index, const FleetPortStatus& s) {
+                         if (index == 0 && s.state == FleetPortState::Writing && s.block == 5 &&
+                             !recorder.run->IsStopping())
+                             for (int i = 0; i < stops; ++i)
+                                 recorder.run->Stop();
+                     });
+    QVERIFY(recorder.StartAndWait());
+    QCOMPARE(recorder.Results(), QStringList{result});
+    QCOMPARE(recorder.run->PortStatus(1).state, FleetPortState::Done);
+    QCOMPARE(recorder.run->PortStatus(0).state, FleetPortState::Done);
+}
+
+void FleetRunTest::portThatCannotOpenIsLogged() {
+    SimRadio a(radioWithSerial("SNA"), {}, FastRadioQuietMs);
+    const QString log = dir_.filePath(QStringLiteral("noport.csv"));
+    FleetOptions options = optionsFor({&a}, log);
+    options.ports << dir_.filePath(QStringLiteral("no-such-port"));
+    FleetRecorder recorder(fleetTemplate(), options);
+    QVERIFY(recorder.StartAndWait());
+    QCOMPARE(recorder.run->Counters(), (FleetCounters{1, 1, 0}));
+    const QList<QStringList> rows = logRows(log);
+    QCOMPARE(rows.size(), 3);
+    QVERIFY(rows[1][7].startsWith(QStringLiteral("failed: ")) ||
+            rows[2][7].startsWith(QStringLiteral("failed: ")));
+}
+
+QTEST_GUILESS_MAIN(FleetRunTest)
+#include "tst_fleetrun.moc"
