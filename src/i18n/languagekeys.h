@@ -28,6 +28,7 @@ inline constexpr char ReportPreview[] = "fReportPreview";
 inline constexpr char ReportPrint[] = "fReportPrint";
 inline constexpr char ImportPreview[] = "fImportPreview";
 inline constexpr char Compare[] = "fCompare";
+inline constexpr char FleetWrite[] = "fFleetWrite";
 
 // Controls whose texts the printout shows too.
 inline constexpr char ModelLabel[] = "LModel"; // radio information
@@ -75,6 +76,7 @@ inline constexpr char PassWord[] = "P0";
 inline constexpr char EmbeddedMessage[] = "E11";
 inline constexpr char ReadFromRadio[] = "R1";
 inline constexpr char WriteToRadio[] = "W2";
+inline constexpr char FleetWrite[] = "nFleetWrite";
 inline constexpr char TestOnline[] = "T1";
 inline constexpr char ModelInformation[] = "N4";
 inline constexpr char CommunicationPort[] = "C2";
