@@ -16,6 +16,7 @@ struct AppSettings {
     bool CheckBeforeWrite = false; // the write window reads the radio first
     bool VerifyAfterWrite = false; // and reads it back afterwards
     QStringList recentFiles;       // newest first
+    QString FleetLogPath;          // the fleet window's log, chosen once
     qint32 PictureNumber = 0;
     QString HelpPrefix;
 };

@@ -87,6 +87,7 @@ const Menu kMenus[] = {
      "&Program",
      {{command::ReadFromRadio, "&Read From Radio", "Ctrl+R", "", "read", &W::ReadFromRadio},
       {command::WriteToRadio, "&Write To Radio", "Ctrl+W", "", "write", &W::WriteToRadio},
+      {command::FleetWrite, "&Fleet Write...", "", "", "", &W::FleetWrite},
       separator,
       {command::TestOnline, "&Test Online", "", "", "", nullptr, false}}},
     {"nSetup",

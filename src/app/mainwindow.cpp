@@ -25,6 +25,7 @@
 #include "i18nui/languagedialog.h"
 #include "i18nui/msgbox.h"
 #include "i18nui/translate.h"
+#include "linkui/fleetwindow.h"
 #include "linkui/portwindow.h"
 #include "linkui/readradiowindow.h"
 #include "linkui/writeradiowindow.h"
@@ -450,6 +451,29 @@ void MainWindow::WriteToRadio() {
     desktop_.RunDialog(dialog);
     settings.CheckBeforeWrite = dialog.ChosenOptions().checkBefore;
     settings.VerifyAfterWrite = dialog.ChosenOptions().verifyAfter;
+}
+
+void MainWindow::FleetWrite() {
+    // every radio is written from the file on disk, which the log and the backups name
+    if (IsTemplateUnsaved() && !files_.Save()) return;
+    AppSettings& settings = state_.Settings;
+    if (!fleetChoicesMade_) {
+        // the first time, the configured port is ticked when it is there
+        if (desktop_.PortExists(settings.PortName)) fleetChoices_.ports = {settings.PortName};
+        fleetChoicesMade_ = true;
+    }
+    fleetChoices_.logPath = settings.FleetLogPath;
+    FleetWindow dialog(state_.document.Data(), state_.document.FileName(),
+                       {state_.Messages, LanguageFile(), Translating()},
+                       desktop_.PresentPortDetails(), fleetChoices_, linkTimings_,
+                       settings.BaudRate, this);
+    desktop_.RunDialog(dialog);
+    fleetChoices_ = dialog.Choices();
+    settings.FleetLogPath = fleetChoices_.logPath;
+}
+
+bool MainWindow::IsTemplateUnsaved() const {
+    return state_.document.FileName().isEmpty() || state_.document.IsModified();
 }
 
 LinkSettings MainWindow::linkSettings() const {

@@ -7,6 +7,7 @@
 
 #include "editors/editorhost.h"
 #include "link/linktimings.h"
+#include "linkui/fleetchoices.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -93,6 +94,7 @@ public:
     // replaces the document, and the views follow as for New and Open.
     void ReadFromRadio();
     void WriteToRadio();
+    void FleetWrite();
     // Setup > Communication Port; the status bar is refreshed afterwards.
     void ChooseCommunicationPort();
     // How long reads and writes wait; tests against a virtual radio shorten them.
@@ -130,6 +132,8 @@ protected:
 
 private:
     LinkSettings linkSettings() const;
+    // Fleet Write writes the document as saved: no file yet, or edits since.
+    bool IsTemplateUnsaved() const;
     void BuildComponents();
     void ConnectViews();
     // F1, the recent files and files dropped on the window.
@@ -182,6 +186,9 @@ private:
     QString portPrefix_;
     QString channelPrefix_;
     bool shown_ = false;
+    // what the fleet window was last set to, for its next opening
+    FleetChoices fleetChoices_;
+    bool fleetChoicesMade_ = false;
     bool started_ = false;
     QString undoCaption_; // in the current language
     QString redoCaption_;

@@ -18,6 +18,7 @@ const QString kPicId = QStringLiteral("PicID");
 const QString kLanguage = QStringLiteral("Language");
 const QString kCheckBeforeWrite = QStringLiteral("CheckBeforeWrite");
 const QString kVerifyAfterWrite = QStringLiteral("VerifyAfterWrite");
+const QString kFleetLog = QStringLiteral("FleetLog");
 const QString kRecentSection = QStringLiteral("RecentFiles");
 const QString kRecentKey = QStringLiteral("File%1");
 constexpr int kMaxRecentFiles = SysInfo::MaxRecentFiles;
@@ -88,6 +89,7 @@ void SysInfo::Load(AppSettings& settings) const {
     };
     settings.CheckBeforeWrite = box(kCheckBeforeWrite);
     settings.VerifyAfterWrite = box(kVerifyAfterWrite);
+    settings.FleetLogPath = files.Read(kFleetLog, {});
     settings.recentFiles = recentFiles();
 }
 
@@ -103,6 +105,8 @@ bool SysInfo::Save(const AppSettings& settings) const {
         };
         writeSwitch(kCheckBeforeWrite, settings.CheckBeforeWrite);
         writeSwitch(kVerifyAfterWrite, settings.VerifyAfterWrite);
+        if (!settings.FleetLogPath.isEmpty() || file.HasKey(kSection, kFleetLog))
+            file.WriteString(kSection, kFleetLog, settings.FleetLogPath);
     });
 }
 

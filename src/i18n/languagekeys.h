@@ -29,6 +29,7 @@ inline constexpr char ReportPrint[] = "fReportPrint";
 inline constexpr char ImportPreview[] = "fImportPreview";
 inline constexpr char Compare[] = "fCompare";
 inline constexpr char Check[] = "fCheck";
+inline constexpr char FleetWrite[] = "fFleetWrite";
 
 // Controls whose texts the printout shows too.
 inline constexpr char ModelLabel[] = "LModel"; // radio information
@@ -96,6 +97,7 @@ inline constexpr char PassWord[] = "P0";
 inline constexpr char EmbeddedMessage[] = "E11";
 inline constexpr char ReadFromRadio[] = "R1";
 inline constexpr char WriteToRadio[] = "W2";
+inline constexpr char FleetWrite[] = "nFleetWrite";
 inline constexpr char TestOnline[] = "T1";
 inline constexpr char ModelInformation[] = "N4";
 inline constexpr char CommunicationPort[] = "C2";

@@ -1,0 +1,455 @@
+#include "fleetwindow.h"
+
+#include "i18n/language.h"
+#include "i18n/languagekeys.h"
+#include "i18nui/msgbox.h"
+#include "i18nui/translate.h"
+#include "model/unitids.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column {
+    PortColumn,
+    StateColumn,
+    LastRadioColumn,
+    SerialColumn,
+    UnitIdColumn,
+    RadiosColumn,
+    ColumnCount
+};
+
+// Texts the window shows as values: the states of a port's row, the counters, the
+// template line and the window's own messages. Read under these names from the window's
+// section of the language file; what follows each name is the built-in English.
+struct TextKey {
+    const char* name;
+    const char* english;
+};
+constexpr TextKey kWaiting{"sWaiting", "Waiting for a radio"};
+constexpr TextKey kReading{"sReading", "Reading the radio"};
+constexpr TextKey kWriting{"sWriting", "Writing block %1 of %2"};
+constexpr TextKey kVerifying{"sVerifying", "Verifying"};
+constexpr TextKey kQuiet{"sQuiet", "Done; waiting for the radio to be switched off"};
+constexpr TextKey kFinished{"sFinished", "Finished"};
+constexpr TextKey kStopped{"sStopped", "Stopped before writing"};
+constexpr TextKey kCutOff{"sCutOff", "Cu&t Off"};
+constexpr TextKey kVerified{"sVerified", "Written and verified"};
+constexpr TextKey kRefused{"sRefused", "Refused: another model or band"};
+constexpr TextKey kFailed{"sFailed", "Failed: %1"};
+constexpr TextKey kInterrupted{"sInterrupted", "Cut off while writing: the radio is half-written"};
+constexpr TextKey kNotVerified{"sNotVerified", "Cut off after writing, before it was verified"};
+constexpr TextKey kCounters{"sCounters", "Done: %1    Failed: %2    Refused: %3"};
+constexpr TextKey kTemplate{"sTemplate", "Template: %1 (%2, %3)"};
+constexpr TextKey kNoPort{"sNoPort", "Tick at least one port."};
+constexpr TextKey kNoLog{"sNoLog", "Choose the log file: every radio is recorded in it."};
+constexpr TextKey kNoIds{"sNoIds", "Give the unit IDs: a file with one ID per line, or a range "
+                                   "such as 101-199."};
+constexpr TextKey kBadIds{"sBadIds", "The unit IDs cannot be used: %1"};
+constexpr TextKey kLogUnreadable{"sLogUnreadable", "The log cannot be read: %1"};
+constexpr TextKey kLogFailed{"sLogFailed", "A row could not be added to the log: %1"};
+constexpr TextKey kStopFirst{"sStopFirst", "Stop the run before closing the window."};
+constexpr TextKey kIdFiles{"sIdFiles", "Unit ID lists (*.txt *.csv);;All files (*)"};
+constexpr TextKey kLogFiles{"sLogFiles", "Fleet logs (*.csv);;All files (*)"};
+constexpr TextKey kAllKeys[] = {
+    kWaiting,  kReading, kWriting, kVerifying,     kQuiet,       kFinished,  kStopped,  kCutOff,
+    kVerified, kRefused, kFailed,  kInterrupted,   kNotVerified, kCounters,  kTemplate, kNoPort,
+    kNoLog,    kNoIds,   kBadIds,  kLogUnreadable, kLogFailed,   kStopFirst, kIdFiles,  kLogFiles};
+
+QTableWidgetItem* readOnlyItem(const QString& text = {}) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
+
+} // namespace
+
+struct FleetWindow::Texts {
+    QHash<QString, QString> byName;
+
+    QString operator()(const TextKey& key) const {
+        return byName.value(QLatin1String(key.name), QString::fromUtf8(key.english));
+    }
+};
+
+FleetWindow::FleetWindow(const RadioData& fleetTemplate, const QString& templateFile,
+                         const LinkWindowLanguage& language, const QList<PresentPort>& present,
+                         const FleetChoices& choices, const LinkTimings& timings, quint32 baudRate,
+                         QWidget* parent)
+    : QDialog(parent), template_(fleetTemplate), language_(language), timings_(timings),
+      baudRate_(baudRate), texts_(std::make_unique<Texts>()) {
+    setObjectName(QLatin1String(langkey::FleetWrite));
+    setWindowTitle(QStringLiteral("Fleet Write"));
+    if (language_.translated) {
+        LanguageFileSource source(language_.file);
+        for (const TextKey& key : kAllKeys)
+            texts_->byName.insert(QLatin1String(key.name),
+                                  TranslatedCaption(source, objectName(), QLatin1String(key.name),
+                                                    QString::fromUtf8(key.english)));
+    }
+
+    auto* column = new QVBoxLayout(this);
+    templateLabel_ = new QLabel(this);
+    templateLabel_->setTextFormat(Qt::PlainText);
+    templateLabel_->setText((*texts_)(kTemplate).arg(QDir::toNativeSeparators(templateFile),
+                                                     fleetTemplate.model.name,
+                                                     fleetTemplate.model.bandText));
+    column->addWidget(templateLabel_);
+
+    auto* portsBox = new QGroupBox(QStringLiteral("Ports"), this);
+    portsBox->setObjectName(QStringLiteral("gbPorts"));
+    auto* portsColumn = new QVBoxLayout(portsBox);
+    portTable_ = new QTableWidget(0, ColumnCount, portsBox);
+    portTable_->setObjectName(QStringLiteral("sgPorts"));
+    portTable_->setHorizontalHeaderLabels(
+        {QStringLiteral("Port"), QStringLiteral("State"), QStringLiteral("Last radio"),
+         QStringLiteral("Serial number"), QStringLiteral("Unit ID"), QStringLiteral("Radios")});
+    portTable_->verticalHeader()->hide();
+    portTable_->setSelectionMode(QAbstractItemView::NoSelection);
+    portTable_->horizontalHeader()->setSectionResizeMode(StateColumn, QHeaderView::Stretch);
+    portTable_->setMinimumWidth(720);
+    portsColumn->addWidget(portTable_);
+    auto* typedRow = new QHBoxLayout;
+    auto* typedLabel = new QLabel(QStringLiteral("Another port (device path):"), portsBox);
+    typedLabel->setObjectName(QStringLiteral("lTypedPort"));
+    typedPortEdit_ = new QLineEdit(portsBox);
+    typedPortEdit_->setObjectName(QStringLiteral("eTypedPort"));
+    typedLabel->setBuddy(typedPortEdit_);
+    addPortButton_ = new QPushButton(QStringLiteral("&Add"), portsBox);
+    addPortButton_->setObjectName(QStringLiteral("btnAddPort"));
+    addPortButton_->setAutoDefault(false);
+    typedRow->addWidget(typedLabel);
+    typedRow->addWidget(typedPortEdit_, 1);
+    typedRow->addWidget(addPortButton_);
+    portsColumn->addLayout(typedRow);
+    column->addWidget(portsBox, 1);
+
+    auto* optionsBox = new QGroupBox(QStringLiteral("Options"), this);
+    optionsBox->setObjectName(QStringLiteral("gbOptions"));
+    auto* grid = new QGridLayout(optionsBox);
+    waitBox_ = new QCheckBox(
+        QStringLiteral("&Wait for radios: each port takes radio after radio until stopped"),
+        optionsBox);
+    waitBox_->setObjectName(QStringLiteral("cbWait"));
+    countLabel_ = new QLabel(QStringLiteral("Radios to program (0: no limit):"), optionsBox);
+    countLabel_->setObjectName(QStringLiteral("lCount"));
+    countSpin_ = new QSpinBox(optionsBox);
+    countSpin_->setObjectName(QStringLiteral("seCount"));
+    countSpin_->setRange(0, unitids::MaxCount);
+    countLabel_->setBuddy(countSpin_);
+    unitIdBox_ = new QCheckBox(QStringLiteral("Give each radio its own &unit ID (PTT ID) from:"),
+                               optionsBox);
+    unitIdBox_->setObjectName(QStringLiteral("cbUnitIds"));
+    unitIdEdit_ = new QLineEdit(optionsBox);
+    unitIdEdit_->setObjectName(QStringLiteral("eUnitIds"));
+    unitIdEdit_->setPlaceholderText(QStringLiteral("101-199"));
+    unitIdFileButton_ = new QPushButton(QStringLiteral("&File..."), optionsBox);
+    unitIdFileButton_->setObjectName(QStringLiteral("btnUnitIdFile"));
+    unitIdFileButton_->setAutoDefault(false);
+    keepBox_ = new QCheckBox(
+        QStringLiteral("&Keep each radio's own bytes where the program does not interpret them"),
+        optionsBox);
+    keepBox_->setObjectName(QStringLiteral("cbKeep"));
+    auto* logLabel = new QLabel(QStringLiteral("&Log file:"), optionsBox);
+    logLabel->setObjectName(QStringLiteral("lLog"));
+    logEdit_ = new QLineEdit(optionsBox);
+    logEdit_->setObjectName(QStringLiteral("eLog"));
+    logLabel->setBuddy(logEdit_);
+    logFileButton_ = new QPushButton(QStringLiteral("&Browse..."), optionsBox);
+    logFileButton_->setObjectName(QStringLiteral("btnLogFile"));
+    logFileButton_->setAutoDefault(false);
+    grid->addWidget(waitBox_, 0, 0, 1, 3);
+    grid->addWidget(countLabel_, 1, 0);
+    grid->addWidget(countSpin_, 1, 1, Qt::AlignLeft);
+    grid->addWidget(unitIdBox_, 2, 0);
+    grid->addWidget(unitIdEdit_, 2, 1);
+    grid->addWidget(unitIdFileButton_, 2, 2);
+    grid->addWidget(keepBox_, 3, 0, 1, 3);
+    grid->addWidget(logLabel, 4, 0);
+    grid->addWidget(logEdit_, 4, 1);
+    grid->addWidget(logFileButton_, 4, 2);
+    grid->setColumnStretch(1, 1);
+    column->addWidget(optionsBox);
+
+    countersLabel_ = new QLabel(optionsBox);
+    countersLabel_->setObjectName(QStringLiteral("lCounters"));
+    column->addWidget(countersLabel_);
+
+    auto* buttons = new QHBoxLayout;
+    startButton_ = new QPushButton(QStringLiteral("&Start"), this);
+    startButton_->setObjectName(QStringLiteral("btnStart"));
+    stopButton_ = new QPushButton(QStringLiteral("S&top"), this);
+    stopButton_->setObjectName(QStringLiteral("btnStop"));
+    closeButton_ = new QPushButton(QStringLiteral("&Close"), this);
+    closeButton_->setObjectName(QStringLiteral("btnClose"));
+    // Enter in a field must not start a run over radios the user may still be plugging in
+    for (QPushButton* button : {startButton_, stopButton_, closeButton_})
+        button->setAutoDefault(false);
+    stopButton_->setEnabled(false);
+    buttons->addStretch(1);
+    buttons->addWidget(startButton_);
+    buttons->addWidget(stopButton_);
+    buttons->addWidget(closeButton_);
+    column->addLayout(buttons);
+
+    buildPortTable(present, choices.ports);
+    waitBox_->setChecked(choices.waitForRadios);
+    countSpin_->setValue(choices.count);
+    unitIdBox_->setChecked(choices.handOutUnitIds);
+    unitIdEdit_->setText(choices.unitIds);
+    keepBox_->setChecked(choices.keepUninterpreted);
+    logEdit_->setText(QDir::toNativeSeparators(choices.logPath));
+    showCounters({});
+
+    connect(addPortButton_, &QPushButton::clicked, this, &FleetWindow::addTypedPort);
+    connect(typedPortEdit_, &QLineEdit::returnPressed, this, &FleetWindow::addTypedPort);
+    connect(unitIdFileButton_, &QPushButton::clicked, this, &FleetWindow::chooseIdFile);
+    connect(logFileButton_, &QPushButton::clicked, this, &FleetWindow::chooseLogFile);
+    connect(startButton_, &QPushButton::clicked, this, &FleetWindow::Start);
+    connect(stopButton_, &QPushButton::clicked, this, &FleetWindow::Stop);
+    connect(closeButton_, &QPushButton::clicked, this, &FleetWindow::reject);
+    connect(unitIdBox_, &QCheckBox::toggled, unitIdEdit_, &QWidget::setEnabled);
+    connect(unitIdBox_, &QCheckBox::toggled, unitIdFileButton_, &QWidget::setEnabled);
+    unitIdEdit_->setEnabled(choices.handOutUnitIds);
+    unitIdFileButton_->setEnabled(choices.handOutUnitIds);
+}
+
+FleetWindow::~FleetWindow() = default;
+
+void FleetWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    if (language_.translated) TranslateForm(this, language_.file, false);
+    stopCaption_ = stopButton_->text();
+}
+
+void FleetWindow::buildPortTable(const QList<PresentPort>& present, const QStringList& ticked) {
+    for (const PresentPort& port : present) {
+        AddPort(port.name);
+        const int row = portTable_->rowCount() - 1;
+        portTable_->item(row, PortColumn)->setToolTip(port.description);
+        portTable_->item(row, PortColumn)->setCheckState(Qt::Unchecked);
+    }
+    for (const QString& port : ticked)
+        AddPort(port);
+    portTable_->resizeColumnToContents(PortColumn);
+}
+
+int FleetWindow::rowOfPort(const QString& port) const {
+    for (int row = 0; row < portTable_->rowCount(); ++row)
+        if (portTable_->item(row, PortColumn)->text() == port) return row;
+    return -1;
+}
+
+void FleetWindow::AddPort(const QString& port) {
+    const QString name = port.trimmed();
+    if (name.isEmpty()) return;
+    int row = rowOfPort(name);
+    if (row < 0) {
+        row = portTable_->rowCount();
+        portTable_->insertRow(row);
+        auto* portItem = new QTableWidgetItem(name);
+        portItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        portTable_->setItem(row, PortColumn, portItem);
+        for (int column = StateColumn; column < ColumnCount; ++column)
+            portTable_->setItem(row, column, readOnlyItem());
+    }
+    portTable_->item(row, PortColumn)->setCheckState(Qt::Checked);
+}
+
+void FleetWindow::addTypedPort() {
+    AddPort(typedPortEdit_->text());
+    portTable_->resizeColumnToContents(PortColumn);
+    typedPortEdit_->clear();
+}
+
+void FleetWindow::chooseIdFile() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, unitIdBox_->text(), QString(), (*texts_)(kIdFiles));
+    if (!path.isEmpty()) unitIdEdit_->setText(QDir::toNativeSeparators(path));
+}
+
+void FleetWindow::chooseLogFile() {
+    // an existing log is appended to, never replaced
+    const QString path = QFileDialog::getSaveFileName(
+        this, QString(), QDir::fromNativeSeparators(logEdit_->text()), (*texts_)(kLogFiles),
+        nullptr, QFileDialog::DontConfirmOverwrite);
+    if (!path.isEmpty()) logEdit_->setText(QDir::toNativeSeparators(path));
+}
+
+FleetChoices FleetWindow::Choices() const {
+    FleetChoices choices;
+    for (int row = 0; row < portTable_->rowCount(); ++row)
+        if (portTable_->item(row, PortColumn)->checkState() == Qt::Checked)
+            choices.ports << portTable_->item(row, PortColumn)->text();
+    choices.waitForRadios = waitBox_->isChecked();
+    choices.count = countSpin_->value();
+    choices.handOutUnitIds = unitIdBox_->isChecked();
+    choices.unitIds = unitIdEdit_->text().trimmed();
+    choices.keepUninterpreted = keepBox_->isChecked();
+    choices.logPath = QDir::fromNativeSeparators(logEdit_->text().trimmed());
+    return choices;
+}
+
+bool FleetWindow::optionsFromChoices(FleetOptions& options) {
+    const FleetChoices choices = Choices();
+    if (choices.ports.isEmpty()) return say((*texts_)(kNoPort)), false;
+    if (choices.logPath.isEmpty()) return say((*texts_)(kNoLog)), false;
+    options.ports = choices.ports;
+    options.waitForRadios = choices.waitForRadios;
+    options.count = choices.count;
+    options.keepUninterpreted = choices.keepUninterpreted;
+    options.logPath = choices.logPath;
+    options.timings = timings_;
+    options.baudRate = baudRate_;
+    options.handOutUnitIds = choices.handOutUnitIds;
+    if (choices.handOutUnitIds) {
+        if (choices.unitIds.isEmpty()) return say((*texts_)(kNoIds)), false;
+        const UnitIdList list = LoadUnitIds(QDir::fromNativeSeparators(choices.unitIds));
+        if (!list.ok()) return say((*texts_)(kBadIds).arg(list.error)), false;
+        options.unitIds = list.ids;
+    }
+    return true;
+}
+
+bool FleetWindow::IsRunning() const {
+    return run_ && run_->IsRunning();
+}
+
+void FleetWindow::Start() {
+    if (IsRunning()) return;
+    FleetOptions options;
+    if (!optionsFromChoices(options)) return;
+    run_ = std::make_unique<FleetRun>(template_, options);
+    runRows_.clear();
+    for (const QString& port : options.ports)
+        runRows_ << rowOfPort(port);
+    for (int row = 0; row < portTable_->rowCount(); ++row)
+        for (int column = StateColumn; column < ColumnCount; ++column)
+            portTable_->item(row, column)->setText({});
+    connect(run_.get(), &FleetRun::portChanged, this, &FleetWindow::showPort);
+    connect(run_.get(), &FleetRun::countersChanged, this, &FleetWindow::showCounters);
+    connect(run_.get(), &FleetRun::logFailed, this,
+            [this](const QString& error) { say((*texts_)(kLogFailed).arg(error)); });
+    connect(run_.get(), &FleetRun::finished, this, &FleetWindow::runFinished);
+    showCounters({});
+    QString error;
+    if (!run_->Start(&error)) {
+        run_.reset();
+        say((*texts_)(kLogUnreadable).arg(error));
+        return;
+    }
+    setEditable(false);
+}
+
+void FleetWindow::Stop() {
+    if (!IsRunning()) return;
+    // the first press lets radios being written finish; the second cuts every port off
+    run_->Stop();
+    stopButton_->setText((*texts_)(kCutOff));
+}
+
+void FleetWindow::runFinished() {
+    setEditable(true);
+}
+
+void FleetWindow::setEditable(bool editable) {
+    // the table stays enabled: during a run it is where the user reads each port's state
+    for (int row = 0; row < portTable_->rowCount(); ++row) {
+        QTableWidgetItem* item = portTable_->item(row, PortColumn);
+        item->setFlags(editable ? item->flags() | Qt::ItemIsUserCheckable
+                                : item->flags() & ~Qt::ItemIsUserCheckable);
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             typedPortEdit_, addPortButton_, waitBox_, countSpin_, unitIdBox_, keepBox_, logEdit_,
+             logFileButton_, startButton_, closeButton_})
+        control->setEnabled(editable);
+    unitIdEdit_->setEnabled(editable && unitIdBox_->isChecked());
+    unitIdFileButton_->setEnabled(editable && unitIdBox_->isChecked());
+    stopButton_->setEnabled(!editable);
+    if (editable) stopButton_->setText(stopCaption_);
+}
+
+QString FleetWindow::stateText(const FleetPortStatus& status) const {
+    const Texts& text = *texts_;
+    switch (status.state) {
+    case FleetPortState::WaitingForRadio:
+        return text(kWaiting);
+    case FleetPortState::Reading:
+        return text(kReading);
+    case FleetPortState::Writing:
+        return text(kWriting).arg(status.block).arg(status.blocks);
+    case FleetPortState::Verifying:
+        return text(kVerifying);
+    case FleetPortState::WaitingForQuiet:
+        return text(kQuiet);
+    case FleetPortState::Done:
+        break;
+    }
+    return text(kFinished);
+}
+
+QString FleetWindow::resultText(const QString& result) const {
+    // the log keeps its words; the window says them in the user's language
+    const Texts& text = *texts_;
+    if (result == QLatin1String(fleetresult::Verified)) return text(kVerified);
+    if (result == QLatin1String(fleetresult::Refused)) return text(kRefused);
+    if (result == QLatin1String(fleetresult::Interrupted)) return text(kInterrupted);
+    if (result == QLatin1String(fleetresult::NotVerified)) return text(kNotVerified);
+    if (result.startsWith(QLatin1String(fleetresult::Failed)))
+        return text(kFailed).arg(result.mid(int(qstrlen(fleetresult::Failed))));
+    if (result == QLatin1String(fleetresult::StoppedBeforeWriting)) return text(kStopped);
+    return result;
+}
+
+void FleetWindow::showPort(int index, const FleetPortStatus& status) {
+    if (index < 0 || index >= runRows_.size() || runRows_[index] < 0) return;
+    const int row = runRows_[index];
+    portTable_->item(row, StateColumn)->setText(stateText(status));
+    portTable_->item(row, LastRadioColumn)->setText(resultText(status.lastResult));
+    portTable_->item(row, SerialColumn)->setText(status.serial);
+    portTable_->item(row, UnitIdColumn)->setText(status.unitId);
+    portTable_->item(row, RadiosColumn)->setText(QString::number(status.radios));
+}
+
+void FleetWindow::showCounters(const FleetCounters& counters) {
+    countersLabel_->setText(
+        (*texts_)(kCounters).arg(counters.done).arg(counters.failed).arg(counters.refused));
+}
+
+void FleetWindow::say(const QString& text) {
+    ShowMessage(language_.messages.Caution, text, msgbox::Information);
+}
+
+void FleetWindow::reject() {
+    if (IsRunning()) {
+        say((*texts_)(kStopFirst));
+        return;
+    }
+    QDialog::reject();
+}
+
+void FleetWindow::closeEvent(QCloseEvent* event) {
+    if (IsRunning()) {
+        event->ignore();
+        say((*texts_)(kStopFirst));
+        return;
+    }
+    QDialog::closeEvent(event);
+}

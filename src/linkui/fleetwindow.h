@@ -1,0 +1,99 @@
+#pragma once
+
+#include "fleetchoices.h"
+#include "linkwindow.h"
+
+#include "link/fleetrun.h"
+#include "link/portlist.h"
+#include "model/radiodata.h"
+
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+// Program > Fleet Write. Writes one saved document, the template, into many radios over
+// several ports at once. The window lists the ports present, each with a check box, and
+// takes typed device paths too; during a run each port's row shows what it is doing (waiting
+// for a radio, reading, writing block n of 52, verified with the radio's serial number and
+// unit ID, or why it failed), and the counters below add up the radios done, failed and
+// refused. Every radio that ends is a row in the log, whose path the caller remembers.
+//
+// Start asks nothing once the choices are sound: a fleet run is meant to go on unattended.
+// Stop ends every port between exchanges (a radio being written is finished and verified);
+// pressed again it cuts the ports off at once, and a radio cut off mid-write is logged as
+// half-written. The window cannot be closed while a run goes on.
+class FleetWindow : public QDialog {
+    Q_OBJECT
+public:
+    FleetWindow(const RadioData& fleetTemplate, const QString& templateFile,
+                const LinkWindowLanguage& language, const QList<PresentPort>& present,
+                const FleetChoices& choices, const LinkTimings& timings, quint32 baudRate,
+                QWidget* parent = nullptr);
+    ~FleetWindow() override;
+
+    FleetChoices Choices() const;
+    bool IsRunning() const;
+    // The run under way or last run; nullptr before Start.
+    const FleetRun* Run() const { return run_.get(); }
+
+    // Adds a port to the table, ticked; an existing row is ticked instead.
+    void AddPort(const QString& port);
+    void Start();
+    void Stop();
+
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Texts;
+    void buildPortTable(const QList<PresentPort>& present, const QStringList& ticked);
+    void addTypedPort();
+    void chooseIdFile();
+    void chooseLogFile();
+    bool optionsFromChoices(FleetOptions& options);
+    void showPort(int index, const FleetPortStatus& status);
+    void showCounters(const FleetCounters& counters);
+    void runFinished();
+    void setEditable(bool editable);
+    void say(const QString& text);
+    QString stateText(const FleetPortStatus& status) const;
+    QString resultText(const QString& result) const;
+    int rowOfPort(const QString& port) const;
+
+    RadioData template_;
+    LinkWindowLanguage language_;
+    LinkTimings timings_;
+    quint32 baudRate_;
+    std::unique_ptr<Texts> texts_;
+    std::unique_ptr<FleetRun> run_;
+    QList<int> runRows_; // the table row of each port of the run
+    bool shown_ = false;
+    QString stopCaption_; // the Stop button's own, back after a run
+
+    QLabel* templateLabel_;
+    QTableWidget* portTable_;
+    QLineEdit* typedPortEdit_;
+    QPushButton* addPortButton_;
+    QCheckBox* waitBox_;
+    QLabel* countLabel_;
+    QSpinBox* countSpin_;
+    QCheckBox* unitIdBox_;
+    QLineEdit* unitIdEdit_;
+    QPushButton* unitIdFileButton_;
+    QCheckBox* keepBox_;
+    QLineEdit* logEdit_;
+    QPushButton* logFileButton_;
+    QLabel* countersLabel_;
+    QPushButton* startButton_;
+    QPushButton* stopButton_;
+    QPushButton* closeButton_;
+};

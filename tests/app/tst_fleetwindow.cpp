@@ -1,0 +1,273 @@
+// Program > Fleet Write as the main window runs it, against several virtual radios on
+// pseudo-terminals: the user ticks ports, types paths, starts and stops; message boxes
+// are answered by script.
+
+#include "shellfixture.h"
+
+#include "../link/eventwait.h"
+#include "../link/linkfixtures.h"
+#include "../link/simradio.h"
+
+#include "i18n/inifile.h"
+#include "i18n/languagekeys.h"
+#include "model/settings.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+template <typename T> T* child(QDialog& d, const char* name) {
+    return d.findChild<T*>(QLatin1String(name));
+}
+
+QPushButton* button(QDialog& d, const char* name) {
+    return child<QPushButton>(d, name);
+}
+
+// The table as the user reads it: one line per row, its cells joined by "|".
+QStringList tableText(QDialog& d) {
+    auto* table = child<QTableWidget>(d, "sgPorts");
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << table->item(row, column)->text();
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+Image radioWithSerial(const QString& serial, quint8 bandCode = band::Uhf400) {
+    Image image = RadioImage(bandCode);
+    ApplyEdit(image, StoreSerial(*FindSetting(setting::Serial), serial));
+    return image;
+}
+
+QString settingOf(const QByteArray& bytes, const char* key) {
+    Image image{};
+    std::copy(bytes.begin(), bytes.end(), image.begin());
+    return SettingText(image, *FindSetting(key)).trimmed();
+}
+
+// The document saved under a name, as Fleet Write wants its template.
+void saveDocument(ShellFixture& f) {
+    f.desktop.saveNames = {f.dir.filePath(QStringLiteral("fleet.dat"))};
+    f.frame->Files().Save();
+}
+
+} // namespace
+
+class FleetWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // the radios' backups go to the test's own folder, not the user's
+    void initTestCase() { qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit()); }
+    void writesEveryTickedPort();
+    void refusesToStartWithoutWhatItNeeds_data();
+    void refusesToStartWithoutWhatItNeeds();
+    void stopEndsAWaitingRun();
+    void unsavedDocumentIsSavedFirst();
+    void speaksTheChosenLanguage();
+
+private:
+    QTemporaryDir dataHome_;
+};
+
+void FleetWindowTest::writesEveryTickedPort() {
+    const QStringList serials{"K904A0001", "K904A0002", "K904A0003"};
+    std::vector<std::unique_ptr<SimRadio>> radios;
+    for (const QString& serial : serials)
+        radios.push_back(
+            std::make_unique<SimRadio>(radioWithSerial(serial), QStringList{}, FastRadioQuietMs));
+    ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
+    saveDocument(f);
+    const QString logPath = f.dir.filePath(QStringLiteral("fleet-log.csv"));
+
+    QStringList whileRunning, after;
+    QString counters;
+    bool closedWhileRunning = true, finished = false;
+    f.desktop.runDialog = [&](QDialog& d) {
+        d.show();
+        // a port the list does not show, typed as a path
+        for (const auto& radio : radios) {
+            child<QLineEdit>(d, "eTypedPort")->setText(radio->Path());
+            QTest::mouseClick(button(d, "btnAddPort"), Qt::LeftButton);
+        }
+        child<QLineEdit>(d, "eLog")->setText(logPath);
+        child<QCheckBox>(d, "cbUnitIds")->setChecked(true);
+        child<QLineEdit>(d, "eUnitIds")->setText(QStringLiteral("101-199"));
+        QTest::mouseClick(button(d, "btnStart"), Qt::LeftButton);
+        whileRunning = tableText(d);
+        // the window stays while radios are being written
+        QTest::mouseClick(button(d, "btnClose"), Qt::LeftButton);
+        d.reject();
+        closedWhileRunning = !d.isVisible();
+        finished = WaitUntil([&] { return button(d, "btnStart")->isEnabled(); }, 30000);
+        after = tableText(d);
+        counters = child<QLabel>(d, "lCounters")->text();
+        QTest::mouseClick(button(d, "btnClose"), Qt::LeftButton);
+        return d.result();
+    };
+    f.run(QLatin1String(command::FleetWrite));
+
+    QVERIFY(finished);
+    QVERIFY(!closedWhileRunning);
+    QCOMPARE(f.messages.texts.value(0), QStringLiteral("Stop the run before closing the window."));
+    QCOMPARE(whileRunning.size(), 3);
+    QCOMPARE(counters, QStringLiteral("Done: 3    Failed: 0    Refused: 0"));
+    // each radio kept its serial number and got an ID of its own
+    QStringList ids;
+    for (size_t i = 0; i < radios.size(); ++i) {
+        const QStringList cells = after[int(i)].split(u'|');
+        QCOMPARE(cells.value(0), radios[i]->Path());
+        QCOMPARE(cells.value(1), QStringLiteral("Finished"));
+        QCOMPARE(cells.value(2), QStringLiteral("Written and verified"));
+        QCOMPARE(cells.value(3), serials[int(i)]);
+        const QByteArray dumped = radios[i]->Dumped();
+        QCOMPARE(settingOf(dumped, setting::Serial), serials[int(i)]);
+        QCOMPARE(settingOf(dumped, setting::BotCode), cells.value(4));
+        ids << cells.value(4);
+    }
+    ids.sort();
+    QCOMPARE(ids, (QStringList{"101", "102", "103"}));
+    // a heading and a row per radio, and the path kept for next time
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll().count('\n'), 4);
+    QCOMPARE(f.settings().FleetLogPath, logPath);
+}
+
+void FleetWindowTest::refusesToStartWithoutWhatItNeeds_data() {
+    QTest::addColumn<bool>("port");
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("ids");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no port") << false << "fleet.csv"
+                             << ""
+                             << "Tick at least one port.";
+    QTest::newRow("no log") << true << ""
+                            << ""
+                            << "Choose the log file: every radio is recorded in it.";
+    QTest::newRow("no IDs") << true << "fleet.csv"
+                            << " "
+                            << "Give the unit IDs: a file with one ID per line, or a range "
+                               "such as 101-199.";
+    QTest::newRow("IDs past the DTMF digits")
+        << true << "fleet.csv"
+        << "1-" + QString(17, u'9') << "The unit IDs cannot be used: ";
+}
+
+void FleetWindowTest::refusesToStartWithoutWhatItNeeds() {
+    QFETCH(bool, port);
+    QFETCH(QString, log);
+    QFETCH(QString, ids);
+    QFETCH(QString, message);
+    ShellFixture f(true, {QStringLiteral("ttyUSB0")});
+    saveDocument(f);
+    f.settings().FleetLogPath = log.isEmpty() ? QString() : f.dir.filePath(log);
+    bool running = true;
+    f.desktop.runDialog = [&](QDialog& d) {
+        d.show();
+        // a listed port is offered unticked unless it is the configured one
+        auto* table = child<QTableWidget>(d, "sgPorts");
+        table->item(0, 0)->setCheckState(port ? Qt::Checked : Qt::Unchecked);
+        if (!ids.isEmpty()) {
+            child<QCheckBox>(d, "cbUnitIds")->setChecked(true);
+            child<QLineEdit>(d, "eUnitIds")->setText(ids);
+        }
+        QTest::mouseClick(button(d, "btnStart"), Qt::LeftButton);
+        running = button(d, "btnStop")->isEnabled();
+        d.reject();
+        return d.result();
+    };
+    f.run(QLatin1String(command::FleetWrite));
+    QVERIFY(!running);
+    QCOMPARE(f.messages.texts.size(), 1);
+    QVERIFY2(f.messages.texts[0].startsWith(message), qPrintable(f.messages.texts[0]));
+    QVERIFY(!QFileInfo::exists(f.dir.filePath(QStringLiteral("fleet.csv"))));
+}
+
+void FleetWindowTest::stopEndsAWaitingRun() {
+    // a radio that is not switched on yet
+    SimRadio radio(RadioImage(band::Uhf400), {"--away", "60000"}, FastRadioQuietMs);
+    ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
+    f.settings().PortName = radio.Path();
+    f.desktop.existing = {radio.Path()};
+    f.settings().FleetLogPath = f.dir.filePath(QStringLiteral("fleet.csv"));
+    saveDocument(f);
+    QString waiting, stopCaption, after;
+    bool finished = false;
+    f.desktop.runDialog = [&](QDialog& d) {
+        d.show();
+        // the configured port is ticked for the user
+        child<QCheckBox>(d, "cbWait")->setChecked(true);
+        QTest::mouseClick(button(d, "btnStart"), Qt::LeftButton);
+        WaitUntil([&] { return tableText(d).value(0).contains(u'|'); }, 2000);
+        waiting = tableText(d).value(0);
+        QTest::mouseClick(button(d, "btnStop"), Qt::LeftButton);
+        stopCaption = button(d, "btnStop")->text();
+        finished = WaitUntil([&] { return button(d, "btnStart")->isEnabled(); }, 5000);
+        after = tableText(d).value(0);
+        d.reject();
+        return d.result();
+    };
+    f.run(QLatin1String(command::FleetWrite));
+    QVERIFY(finished);
+    QCOMPARE(waiting, radio.Path() + QStringLiteral("|Waiting for a radio||||0"));
+    // pressed again, Stop would cut the ports off
+    QCOMPARE(stopCaption, QStringLiteral("Cu&t Off"));
+    QCOMPARE(after, radio.Path() + QStringLiteral("|Finished||||0"));
+    QVERIFY(f.messages.texts.isEmpty());
+}
+
+void FleetWindowTest::unsavedDocumentIsSavedFirst() {
+    ShellFixture f;
+    // the user cancels the file dialog: no template, no window
+    f.desktop.saveNames = {QString()};
+    f.run(QLatin1String(command::FleetWrite));
+    QVERIFY(f.log.contains(QStringLiteral("save-dialog")));
+    QVERIFY(!f.log.contains(QStringLiteral("dialog:fFleetWrite")));
+
+    f.log.clear();
+    f.desktop.saveNames = {f.dir.filePath(QStringLiteral("template.dat"))};
+    f.run(QLatin1String(command::FleetWrite));
+    QVERIFY(f.log.contains(QStringLiteral("dialog:fFleetWrite")));
+    QVERIFY(QFileInfo::exists(f.dir.filePath(QStringLiteral("template.dat"))));
+}
+
+void FleetWindowTest::speaksTheChosenLanguage() {
+    ShellFixture f;
+    saveDocument(f);
+    f.settings().LanguageName = QStringLiteral("Chinese");
+    f.settings().LanguageIndex = 1;
+    QStringList shown;
+    f.desktop.runDialog = [&shown](QDialog& d) {
+        d.show();
+        auto* table = child<QTableWidget>(d, "sgPorts");
+        shown << d.windowTitle() << button(d, "btnStart")->text()
+              << table->horizontalHeaderItem(1)->text() << child<QLabel>(d, "lCounters")->text();
+        d.reject();
+        return int(QDialog::Rejected);
+    };
+    f.run(QLatin1String(command::FleetWrite));
+    const IniFile chinese(f.programDir() + QStringLiteral("Chinese.Ini"));
+    const QString section = QLatin1String(langkey::FleetWrite);
+    const auto text = [&](const char* key) {
+        return chinese.ReadString(section, QLatin1String(key), {});
+    };
+    const QStringList expected{text("fFleetWrite.Caption"), text("btnStart.Caption"),
+                               text("sgPorts.2"), text("sCounters.Caption").arg(0).arg(0).arg(0)};
+    QVERIFY(!expected.contains(QString()));
+    QCOMPARE(shown, expected);
+}
+
+QTEST_MAIN(FleetWindowTest)
+#include "tst_fleetwindow.moc"
