@@ -5,6 +5,8 @@
 #include "model/unitids.h"
 
 #include <QList>
+
+class Language;
 #include <QString>
 #include <QStringList>
 
@@ -19,4 +21,7 @@ struct FleetOptions {
     QString logPath;
     LinkTimings timings;
     quint32 baudRate = 9600;
+    // The words of a failed radio's reason in the ports' status; the log keeps the
+    // built-in English, whatever the user reads. Must outlive the run.
+    const Language* messages = nullptr;
 };

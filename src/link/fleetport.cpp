@@ -16,8 +16,8 @@ LinkTimings fleetTimings(LinkTimings timings) {
 }
 
 // The log keeps what went wrong, not the request to check the cable above it.
-QString failureText(const LinkResult& result) {
-    const QStringList lines = LinkResultText(Language(), result).split(u'\n');
+QString failureText(const LinkResult& result, const Language& language = Language()) {
+    const QStringList lines = LinkResultText(language, result).split(u'\n');
     return lines.size() > 1 ? lines.mid(1).join(u' ') : lines.value(0);
 }
 
@@ -221,7 +221,8 @@ void FleetPort::radioFinished(const LinkResult& result) {
         row_.port = status_.port;
         radioClock_.start();
         endRadio(FleetRadioEnd::Failed,
-                 QString::fromLatin1(fleetresult::Failed) + failureText(result));
+                 QString::fromLatin1(fleetresult::Failed) + failureText(result),
+                 shownFailure(result));
         finish(status_.lastResult);
         return;
     }
@@ -239,12 +240,18 @@ void FleetPort::radioFinished(const LinkResult& result) {
         endRadio(FleetRadioEnd::Stopped, QString::fromLatin1(fleetresult::StoppedBeforeWriting));
     } else {
         endRadio(FleetRadioEnd::Failed,
-                 QString::fromLatin1(fleetresult::Failed) + failureText(result));
+                 QString::fromLatin1(fleetresult::Failed) + failureText(result),
+                 shownFailure(result));
     }
     afterRadio();
 }
 
-void FleetPort::endRadio(FleetRadioEnd::Kind kind, const QString& result) {
+QString FleetPort::shownFailure(const LinkResult& result) const {
+    return options_.messages ? failureText(result, *options_.messages) : failureText(result);
+}
+
+void FleetPort::endRadio(FleetRadioEnd::Kind kind, const QString& result,
+                         const QString& shownFailure) {
     if (holdsShare_) {
         if (kind == FleetRadioEnd::Verified)
             quota_.Written();
@@ -257,6 +264,7 @@ void FleetPort::endRadio(FleetRadioEnd::Kind kind, const QString& result) {
     row_.when = QDateTime::currentDateTime();
     row_.seconds = radioClock_.isValid() ? radioClock_.elapsed() / 1000.0 : 0;
     status_.lastResult = row_.result;
+    status_.lastFailure = shownFailure;
     ++status_.radios;
     Q_EMIT radioEnded({kind, row_});
 }

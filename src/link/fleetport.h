@@ -26,10 +26,11 @@ struct FleetPortStatus {
     FleetPortState state = FleetPortState::WaitingForRadio;
     int block = 0; // of the transfer under way
     int blocks = 0;
-    QString serial;     // the radio on the port, once read
-    QString unitId;     // the ID it gets or got
-    QString lastResult; // the log's result for the last radio that ended, or why the port stopped
-    int radios = 0;     // radios this port has ended, whatever the result
+    QString serial;      // the radio on the port, once read
+    QString unitId;      // the ID it gets or got
+    QString lastResult;  // the log's result for the last radio that ended, or why the port stopped
+    QString lastFailure; // for a radio that failed: what went wrong, in the run's language
+    int radios = 0;      // radios this port has ended, whatever the result
 };
 
 // How one radio ended.
@@ -82,7 +83,10 @@ private:
     void takeRadio();
     void radioFinished(const LinkResult& result);
     bool prepareWrite(const Image& radioImage, const QString& modelCode);
-    void endRadio(FleetRadioEnd::Kind kind, const QString& result);
+    // `shownFailure`: what went wrong, in the language of the run's messages.
+    void endRadio(FleetRadioEnd::Kind kind, const QString& result,
+                  const QString& shownFailure = {});
+    QString shownFailure(const LinkResult& result) const;
     void afterRadio();
     void finish(const QString& why = {});
     void setState(FleetPortState state);

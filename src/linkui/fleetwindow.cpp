@@ -318,6 +318,7 @@ bool FleetWindow::optionsFromChoices(FleetOptions& options) {
     options.logPath = choices.logPath;
     options.timings = timings_;
     options.baudRate = baudRate_;
+    options.messages = &language_.messages;
     options.handOutUnitIds = choices.handOutUnitIds;
     if (choices.handOutUnitIds) {
         if (choices.unitIds.isEmpty()) return say((*texts_)(kNoIds)), false;
@@ -405,7 +406,7 @@ QString FleetWindow::stateText(const FleetPortStatus& status) const {
     return text(kFinished);
 }
 
-QString FleetWindow::resultText(const QString& result) const {
+QString FleetWindow::resultText(const QString& result, const QString& failure) const {
     // the log keeps its words; the window says them in the user's language
     const Texts& text = *texts_;
     if (result == QLatin1String(fleetresult::Verified)) return text(kVerified);
@@ -413,7 +414,8 @@ QString FleetWindow::resultText(const QString& result) const {
     if (result == QLatin1String(fleetresult::Interrupted)) return text(kInterrupted);
     if (result == QLatin1String(fleetresult::NotVerified)) return text(kNotVerified);
     if (result.startsWith(QLatin1String(fleetresult::Failed)))
-        return text(kFailed).arg(result.mid(int(qstrlen(fleetresult::Failed))));
+        return text(kFailed).arg(failure.isEmpty() ? result.mid(int(qstrlen(fleetresult::Failed)))
+                                                   : failure);
     if (result == QLatin1String(fleetresult::StoppedBeforeWriting)) return text(kStopped);
     return result;
 }
@@ -422,7 +424,8 @@ void FleetWindow::showPort(int index, const FleetPortStatus& status) {
     if (index < 0 || index >= runRows_.size() || runRows_[index] < 0) return;
     const int row = runRows_[index];
     portTable_->item(row, StateColumn)->setText(stateText(status));
-    portTable_->item(row, LastRadioColumn)->setText(resultText(status.lastResult));
+    portTable_->item(row, LastRadioColumn)
+        ->setText(resultText(status.lastResult, status.lastFailure));
     portTable_->item(row, SerialColumn)->setText(status.serial);
     portTable_->item(row, UnitIdColumn)->setText(status.unitId);
     portTable_->item(row, RadiosColumn)->setText(QString::number(status.radios));

@@ -66,7 +66,7 @@ private:
     void setEditable(bool editable);
     void say(const QString& text);
     QString stateText(const FleetPortStatus& status) const;
-    QString resultText(const QString& result) const;
+    QString resultText(const QString& result, const QString& failure) const;
     int rowOfPort(const QString& port) const;
 
     RadioData template_;

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void refusesToStartWithoutWhatItNeeds_data();
     void refusesToStartWithoutWhatItNeeds();
     void stopEndsAWaitingRun();
+    void failureReadsInTheChosenLanguage();
     void unsavedDocumentIsSavedFirst();
     void speaksTheChosenLanguage();
 
@@ -226,6 +227,46 @@ void FleetWindowTest::stopEndsAWaitingRun() {
     QCOMPARE(stopCaption, QStringLiteral("Cu&t Off"));
     QCOMPARE(after, radio.Path() + QStringLiteral("|Finished||||0"));
     QVERIFY(f.messages.texts.isEmpty());
+}
+
+void FleetWindowTest::failureReadsInTheChosenLanguage() {
+    // a radio that stores a byte wrongly fails its verify
+    SimRadio radio(RadioImage(band::Uhf400), {"--fault", "wrong-byte=0x35"}, FastRadioQuietMs);
+    ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
+    f.settings().PortName = radio.Path();
+    f.desktop.existing = {radio.Path()};
+    f.settings().LanguageName = QStringLiteral("Chinese");
+    f.settings().LanguageIndex = 1;
+    const QString logPath = f.dir.filePath(QStringLiteral("fleet.csv"));
+    f.settings().FleetLogPath = logPath;
+    saveDocument(f);
+    QString lastRadio;
+    bool finished = false;
+    f.desktop.runDialog = [&](QDialog& d) {
+        d.show();
+        QTest::mouseClick(button(d, "btnStart"), Qt::LeftButton);
+        finished = WaitUntil([&] { return button(d, "btnStart")->isEnabled(); }, 20000);
+        lastRadio = tableText(d).value(0).split(u'|').value(2);
+        d.reject();
+        return d.result();
+    };
+    f.run(QLatin1String(command::FleetWrite));
+    QVERIFY(finished);
+    const IniFile chinese(f.programDir() + QStringLiteral("Chinese.Ini"));
+    const QString failed = chinese.ReadString(QLatin1String(langkey::FleetWrite),
+                                              QStringLiteral("sFailed.Caption"), {});
+    QVERIFY(!failed.isEmpty());
+    // the reason too is the user's language, not the log's English
+    QVERIFY2(lastRadio.startsWith(failed.section(u'%', 0, 0)), qPrintable(lastRadio));
+    const QString reason = lastRadio.mid(failed.section(u'%', 0, 0).size());
+    QVERIFY(!reason.isEmpty());
+    QVERIFY2(
+        std::any_of(reason.begin(), reason.end(), [](QChar c) { return c.unicode() > 0x2E80; }),
+        qPrintable(reason));
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(log.readAll()).contains(QStringLiteral("failed: ")));
 }
 
 void FleetWindowTest::unsavedDocumentIsSavedFirst() {

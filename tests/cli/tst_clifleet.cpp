@@ -121,7 +121,11 @@ void CliFleetTest::interruptStopsWaitingPorts() {
                  },
                  5000),
              said.constData());
-    ::kill(pid_t(p.processId()), SIGINT);
+    // a process that has already ended has no id, and kill(0) would stop the whole
+    // process group, the test runner with it
+    const qint64 pid = p.processId();
+    QVERIFY(pid > 0);
+    ::kill(pid_t(pid), SIGINT);
     QVERIFY(p.waitForFinished(5000));
     QCOMPARE(p.exitCode(), 0);
     QVERIFY(p.readAllStandardOutput().contains("Written and verified: 0, failed: 0, refused: 0."));
