@@ -97,7 +97,7 @@ const Menu kMenus[] = {
       {command::LanguageSetup, "Language File Setup", "", "", "", &W::ChooseLanguage}}},
     {"nView",
      "&View",
-     {{command::TreeView, "Tree &View", "", "", "", &W::ToggleTree, true, true},
+     {{command::TreeView, "Tree &View", "", "", "", &W::ToggleTree, true, true, true},
       separator,
       {command::Toolbar, "&Toolbar", "", "", "", &W::ToggleToolbar, true, true, true},
       {command::StatusBar, "&Status bar", "", "", "", &W::ToggleStatusBar, true, true, true}}},

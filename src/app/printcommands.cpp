@@ -52,7 +52,7 @@ void PrintCommands::Print() {
             printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
         ShowMessage(state_.Messages.Caution,
                     Text("lPrintError", "Cannot print on %1.").arg(QDir::toNativeSeparators(where)),
-                    msgbox::Information);
+                    msgbox::Error);
     }
 }
 
@@ -80,5 +80,5 @@ void PrintCommands::ExportPdf(QWidget* parent) {
     QString error;
     if (!ExportReportPdf(path, tables_, desktop_.Now(), &error))
         ShowMessage(state_.Messages.Caution, QDir::toNativeSeparators(path) + u'\n' + error,
-                    msgbox::Information);
+                    msgbox::Error);
 }

@@ -4,6 +4,7 @@
 #include "verbs.h"
 
 #include "i18n/language.h"
+#include "i18n/settingwords.h"
 #include "model/channelflags.h"
 #include "model/datafile.h"
 #include "model/settings.h"
@@ -63,12 +64,15 @@ QString infoText(const QJsonObject& info) {
                        .arg(flagWord(c, "epilogue"));
         }
     }
+    // each setting by the name `set` takes, the label its window shows and its value
     out << "\nSettings:\n";
     const QJsonObject settings = info[u"settings"].toObject();
+    const SettingWords words = SettingWords::English();
     for (const Setting& s : Settings())
         if (settings.contains(s.name))
-            out << QStringLiteral("  %1 %2\n")
-                       .arg(s.name + u':', -22)
+            out << QStringLiteral("  %1 %2 %3\n")
+                       .arg(s.name, -20)
+                       .arg(words.Label(s), -24)
                        .arg(settings[s.name].toString());
     out.flush();
     return text;
