@@ -50,12 +50,12 @@ AboutBox::AboutBox(const QString& title, const QString& languageFile, QWidget* p
     // the icon keeps its clicks so that they do not reach the window and close it
     icon_->installEventFilter(this);
 
-    AddLabel("Label1", "1", 10);
-    AddLabel("Label2", "2", 32);
-    AddLabel("Label3", "3", 54);
-    AddLabel("Label8", "4", 76);
-    AddLabel("Label4", "5", 99);
-    AddLabel("Label9", "6", 120);
+    AddLabel("Label1", "1", kMargin);
+    AddLabel("Label2", "2", 34);
+    AddLabel("Label3", "3", 56);
+    AddLabel("Label8", "4", 78);
+    AddLabel("Label4", "5", 100);
+    AddLabel("Label9", "6", 122);
 
     notes_ = new QPlainTextEdit(this);
     notes_->setObjectName(QStringLiteral("Memo1"));

@@ -72,8 +72,8 @@ DifferenceText DescribeDifference(const Difference& difference, const WindowText
         // the tree names a channel this way
         const QString channel =
             texts.Caption(QLatin1String(langkey::MainWindow),
-                          QLatin1String(langkey::ChannelNodePrefix), QStringLiteral("No. - "));
-        return {QStringLiteral("%1%2: %3").arg(channel, m.captured(1), title),
+                          QLatin1String(langkey::ChannelNodePrefix), QStringLiteral("No. -"));
+        return {QStringLiteral("%1 %2: %3").arg(channel.trimmed(), m.captured(1), title),
                 channelValue(name, difference.before, texts),
                 channelValue(name, difference.after, texts)};
     }

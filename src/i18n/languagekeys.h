@@ -81,7 +81,7 @@ inline constexpr char FirstDigitTimeLabel[] = "LFirstTime";
 inline constexpr char FirstDigitDelayLabel[] = "LFirstDelay";
 inline constexpr char WriteTimeLabel[] = "LRadioTime"; // radio information
 inline constexpr char LeaveFactoryTimeLabel[] = "LLeaveTime";
-inline constexpr char ChannelNodePrefix[] = "Label5"; // main window: "Channel " of a tree node
+inline constexpr char ChannelNodePrefix[] = "Label5"; // main window: "Channel" of a tree node
 
 } // namespace langkey
 

@@ -68,6 +68,12 @@ void MainWindowTest::startsWithTreeStatusBarAndCaption() {
 
     StatusPanels* bar = frame.statusPanels();
     QCOMPARE(bar->PanelText(0), QString());
+    // the empty first panel takes no room: the bar starts with the date
+    QList<QLabel*> shown;
+    for (QLabel* panel : bar->findChildren<QLabel*>())
+        if (!panel->isHidden()) shown << panel;
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.first()->text(), StatusPanels::DateText(QDate(2024, 5, 1)));
     QCOMPARE(bar->PanelText(1), StatusPanels::DateText(QDate(2024, 5, 1)));
     QCOMPARE(bar->PanelText(2), QStringLiteral("12:30:00"));
     QCOMPARE(bar->PanelText(3), QStringLiteral("Port: COM1"));
@@ -428,12 +434,21 @@ void MainWindowTest::clickOnEmptyTreeSpaceDoesNothing() {
 void MainWindowTest::viewToggles() {
     ShellFixture f;
     auto* tree = f.frame->findChild<QWidget*>(QStringLiteral("pTree"));
-    f.frame->Action(command::TreeView)->trigger();
+    // the menu item carries a check mark while the tree shows, the X takes it away
+    QAction* treeView = f.frame->Action(command::TreeView);
+    QVERIFY(treeView->isCheckable());
+    QVERIFY(treeView->isChecked());
+    treeView->trigger();
     QVERIFY(tree->isHidden());
-    f.frame->Action(command::TreeView)->trigger();
+    QVERIFY(!treeView->isChecked());
+    treeView->trigger();
     QVERIFY(!tree->isHidden());
+    QVERIFY(treeView->isChecked());
     QTest::mouseClick(f.frame->findChild<QToolButton*>(QStringLiteral("TreeHide")), Qt::LeftButton);
     QVERIFY(tree->isHidden());
+    QVERIFY(!treeView->isChecked());
+    treeView->trigger();
+    QVERIFY(!tree->isHidden());
 
     f.frame->Action(command::Toolbar)->trigger();
     QVERIFY(!f.frame->Action(command::Toolbar)->isChecked());
