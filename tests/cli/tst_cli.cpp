@@ -428,6 +428,19 @@ void CliTest::setRefusalsLeaveTheFile_data() {
         << QStringList{"key1=Monitor Twice"} << "\"Momentary Monitor\", \"Scan\"";
 }
 
+void CliTest::setRefusalsLeaveTheFile() {
+    QFETCH(QStringList, assignments);
+    QFETCH(QString, message);
+    const QString path = dir.filePath(QStringLiteral("refused.dat"));
+    QFile::remove(path);
+    QVERIFY(cli({"new", "-o", path}).exitCode == 0);
+    const QByteArray before = readAll(path);
+    const Run run = cli(QStringList{"set", path} + assignments);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(readAll(path), before);
+}
+
 void CliTest::setTakesTheWordsInfoShowsAndTheOlderOnes_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("assignment");
@@ -486,10 +499,10 @@ void CliTest::setTakesTheWordsInfoShowsAndTheOlderOnes() {
         return QJsonDocument::fromJson(info.out).object()["settings"].toObject()[name].toString();
     };
     const Run first = cli({"set", path, start});
-    QVERIFY2(first.exitCode == 0, first.err.constData());
+    QVERIFY2(first.exitCode == 0, qPrintable(first.err));
     QVERIFY(shownNow() != shown);
     const Run set = cli({"set", path, assignment});
-    QVERIFY2(set.exitCode == 0, set.err.constData());
+    QVERIFY2(set.exitCode == 0, qPrintable(set.err));
     QCOMPARE(shownNow(), shown);
     // what info shows goes back in and changes nothing
     const QByteArray before = readAll(path);
