@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -68,11 +69,14 @@ QString infoText(const QJsonObject& info) {
     out << "\nSettings:\n";
     const QJsonObject settings = info[u"settings"].toObject();
     const SettingWords words = SettingWords::English();
+    qsizetype labelWidth = 0;
+    for (const Setting& s : Settings())
+        labelWidth = std::max(labelWidth, words.Label(s).size());
     for (const Setting& s : Settings())
         if (settings.contains(s.name))
             out << QStringLiteral("  %1 %2 %3\n")
                        .arg(s.name, -20)
-                       .arg(words.Label(s), -24)
+                       .arg(words.Label(s), -int(labelWidth))
                        .arg(settings[s.name].toString());
     out.flush();
     return text;

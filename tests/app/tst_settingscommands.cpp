@@ -125,8 +125,8 @@ void SettingsCommandsTest::modelCommand_data() {
     QTest::addColumn<QString>("band"); // afterwards
     QTest::addColumn<bool>("editKept");
 
-    const QString clear = QStringLiteral("Do you wish to Clear Data?");
-    const QString save = QStringLiteral("Do you wish to save the changes?");
+    const QString clear = QStringLiteral("Do you want to clear the data?");
+    const QString save = QStringLiteral("Do you want to save your changes?");
     QTest::newRow("no edits: applied at once")
         << false << "btnOk" << QList<int>{} << QStringList{} << "200 - 260MHz" << false;
     QTest::newRow("edits cleared and given up")
