@@ -13,6 +13,7 @@
 #include "linkui/writeradiowindow.h"
 
 #include "../i18nui/keycollector.h"
+#include "../i18nui/textshape.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -42,42 +43,6 @@ QMap<QString, QString> windowKeys() {
     WriteRadioWindow write(f.db->document, {f.db->Messages, QString(), false}, {}, {});
     TranslateForm(&write, collector, true);
     return collector.keys;
-}
-
-// What a translation must keep of a text: its placeholders ("%1", "%s") and how many
-// accelerator marks it has ("&&" shows an ampersand and is none).
-struct TextShape {
-    QStringList placeholders;
-    int accelerators = 0;
-    bool operator==(const TextShape&) const = default;
-};
-
-TextShape shapeOf(const QString& text) {
-    static const QRegularExpression placeholder(QStringLiteral("%(\\d|[sd])"));
-    TextShape shape;
-    for (auto it = placeholder.globalMatch(text); it.hasNext();)
-        shape.placeholders << it.next().captured();
-    shape.placeholders.sort();
-    shape.placeholders.removeDuplicates();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'&') continue;
-        if (i + 1 < text.size() && text[i + 1] == u'&')
-            ++i;
-        else
-            ++shape.accelerators;
-    }
-    return shape;
-}
-
-QString shapeMismatch(const QString& key, const QString& design, const QString& text) {
-    const TextShape a = shapeOf(design);
-    const TextShape b = shapeOf(text);
-    if (a == b) return {};
-    return QStringLiteral("%1: \"%2\" has %3 and %4 accelerators, \"%5\" has %6 and %7")
-        .arg(key, design, a.placeholders.join(u' '))
-        .arg(a.accelerators)
-        .arg(text, b.placeholders.join(u' '))
-        .arg(b.accelerators);
 }
 
 QStringList fileKeys(const IniFile& file, const QString& section) {
@@ -151,9 +116,9 @@ void LanguageFilesTest::englishFileHasNoneOfTheOldMisspellings() {
     QFile file(shipped("English.Ini"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    for (const char* garble : {"Monmome", "Warm-L", "Incept", "Deconde", "frequecy", "Frequecy",
-                               "come amiss", "PassWard", "Pass Word", "Interdict", "Vol Inhibit",
-                               "Do you wish", "must less"})
+    for (const char* garble :
+         {"Monmome", "Warm-L", "Incept", "Deconde", "frequecy", "Frequecy", "come amiss",
+          "PassWard", "Pass Word", "Interdict", "Vol Inhibit", "Do you wish", "must less"})
         QVERIFY2(!text.contains(QLatin1String(garble)), garble);
 }
 
