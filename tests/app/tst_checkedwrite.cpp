@@ -196,7 +196,7 @@ void CheckedWriteTest::verifyCatchesAWrongByte() {
     // the last run was the read back
     QCOMPARE(barMaximum, 54);
     // the write itself completed: its stamp is in the document as one step
-    QCOMPARE(f.db->document.UndoText(), QStringLiteral("Write data to radio"));
+    QCOMPARE(f.db->document.UndoText(), QStringLiteral("Write To Radio"));
     // reading back what was just written is no read of the radio's own contents
     QCOMPARE(backupCount(), backupsBefore);
 }

@@ -309,7 +309,7 @@ void LinkDialogsTest::writesTwiceInOneWindow() {
     // the stamp each radio got is in the document too, a step for each that can be undone;
     // two writes within the same second stamp the same time, and the second adds no step
     QVERIFY(f.modified());
-    const QString writeStep = QStringLiteral("Write data to radio");
+    const QString writeStep = QStringLiteral("Write To Radio");
     QCOMPARE(f.db->document.UndoText(), writeStep);
     for (int step = 0; step < 2 && f.db->document.UndoText() == writeStep; ++step)
         f.frame->Action(command::Undo)->trigger();

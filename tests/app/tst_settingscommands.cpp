@@ -60,22 +60,22 @@ void SettingsCommandsTest::commandsOpenTheSettingsWindows_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("caption");
     QTest::newRow("key") << QString(command::KeyFunction) << EditorKind::KeyFunction << "fKeyFun"
-                         << "Key Function";
+                         << "Key Functions";
     QTest::newRow("vox") << QString(command::VoxFunction) << EditorKind::VoxFunction << "fVoxFun"
-                         << "Vox Function";
+                         << "VOX";
     QTest::newRow("options") << QString(command::OptionalFunction) << EditorKind::OptionalFunction
                              << "fOptFun"
-                             << "Optional Function";
+                             << "Optional Functions";
     QTest::newRow("radio info") << QString(command::RadioInformation)
                                 << EditorKind::RadioInformation << "fInfoMsg"
                                 << "Radio Information";
     QTest::newRow("password") << QString(command::PassWord) << EditorKind::PassWord << "fPassWord"
-                              << "PassWord";
+                              << "Password";
     QTest::newRow("dtmf") << QString(command::Dtmf) << EditorKind::Dtmf << "fDtmf"
                           << "DTMF";
     QTest::newRow("scan") << QString(command::ScanInformation) << EditorKind::ScanInformation
                           << "fScanFun"
-                          << "Scan Information";
+                          << "Scan Settings";
 }
 
 void SettingsCommandsTest::commandsOpenTheSettingsWindows() {
