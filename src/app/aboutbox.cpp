@@ -8,10 +8,17 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace {
+constexpr int kWidth = 408;
+constexpr int kHeight = 306;
+// the notes and the Close button keep this far from the window's frame
+constexpr int kMargin = 12;
 constexpr int kTextLeft = 97;
-constexpr int kTextWidth = 408 - kTextLeft - 8;
+constexpr int kTextWidth = kWidth - kTextLeft - kMargin;
+constexpr int kButtonWidth = 88;
+constexpr int kButtonHeight = 28;
 
 // The notes box's lines, under the keys of the labels that carried them in older versions
 // of the window: the language files keep these keys.
@@ -31,7 +38,7 @@ AboutBox::AboutBox(const QString& title, const QString& languageFile, QWidget* p
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       title_(title), languageFile_(languageFile) {
     setObjectName(QLatin1String(langkey::AboutBox));
-    setFixedSize(408, 269);
+    setFixedSize(kWidth, kHeight);
     QFont small = font();
     small.setPixelSize(13);
     setFont(small);
@@ -43,17 +50,25 @@ AboutBox::AboutBox(const QString& title, const QString& languageFile, QWidget* p
     // the icon keeps its clicks so that they do not reach the window and close it
     icon_->installEventFilter(this);
 
-    AddLabel("Label1", "1", 10);
-    AddLabel("Label2", "2", 32);
-    AddLabel("Label3", "3", 54);
-    AddLabel("Label8", "4", 76);
-    AddLabel("Label4", "5", 99);
-    AddLabel("Label9", "6", 120);
+    AddLabel("Label1", "1", kMargin);
+    AddLabel("Label2", "2", 34);
+    AddLabel("Label3", "3", 56);
+    AddLabel("Label8", "4", 78);
+    AddLabel("Label4", "5", 100);
+    AddLabel("Label9", "6", 122);
 
     notes_ = new QPlainTextEdit(this);
     notes_->setObjectName(QStringLiteral("Memo1"));
     notes_->setReadOnly(true);
-    notes_->setGeometry(5, 140, 398, 125);
+    const int buttonTop = kHeight - kMargin - kButtonHeight;
+    notes_->setGeometry(kMargin, 144, kWidth - 2 * kMargin, buttonTop - 8 - 144);
+
+    closeButton_ = new QPushButton(QStringLiteral("&Close"), this);
+    closeButton_->setObjectName(QStringLiteral("btnClose"));
+    closeButton_->setGeometry(kWidth - kMargin - kButtonWidth, buttonTop, kButtonWidth,
+                              kButtonHeight);
+    closeButton_->setDefault(true);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 QLabel* AboutBox::AddLabel(const char* name, const char* text, int top) {

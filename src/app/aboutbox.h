@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class TextSource;
 
 // The about box. It holds only placeholder digits: every line it shows comes from the
@@ -32,4 +33,5 @@ private:
     QString languageFile_;
     QLabel* icon_;
     QPlainTextEdit* notes_;
+    QPushButton* closeButton_;
 };

@@ -38,9 +38,10 @@ public:
     // Why the current language's file could not be read, as the user is told; empty when
     // it was read, or when no language is named (the texts are English then by design).
     const QString& LanguageFileProblem() const { return languageProblem_; }
-    // Whether windows translate themselves: a language other than the built-in texts is
-    // chosen.
-    bool Translating() const { return Settings.LanguageIndex > 0; }
+    // Whether windows translate themselves: whenever a language is named. English reads
+    // English.Ini as every other language reads its file; the windows' built-in texts are
+    // only what shows where a file or a key is missing.
+    bool Translating() const { return !Settings.LanguageName.isEmpty(); }
     // Written once, when the main window closes, with the recent files; a failure goes
     // unreported.
     void SaveConfiguration(const QStringList& recentFiles);

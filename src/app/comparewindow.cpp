@@ -1,5 +1,6 @@
 #include "comparewindow.h"
 
+#include "i18n/differencewords.h"
 #include "i18n/languagekeys.h"
 #include "i18n/windowtexts.h"
 #include "i18nui/translate.h"
@@ -31,7 +32,8 @@ CompareWindow::CompareWindow(const std::vector<Difference>& differences, const Q
     differencesTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     differencesTable_->horizontalHeader()->setStretchLastSection(true);
     for (int r = 0; r < int(differences.size()); ++r) {
-        const Difference& d = differences[size_t(r)];
+        // the field and its values as the windows that show them name them
+        const DifferenceText d = DescribeDifference(differences[size_t(r)], texts);
         differencesTable_->setItem(r, 0, new QTableWidgetItem(d.field));
         differencesTable_->setItem(r, 1, new QTableWidgetItem(d.before));
         differencesTable_->setItem(r, 2, new QTableWidgetItem(d.after));

@@ -42,7 +42,7 @@ bool FileCommands::OfferSave() {
 void FileCommands::ShowFailure(const QString& path, const DataFileResult& result, bool saving) {
     const FileAction action = saving ? FileAction::Save : FileAction::Open;
     ShowMessage(state_.Messages.Confirmation,
-                DataFileMessage(state_.Messages, action, path, result), msgbox::Information);
+                DataFileMessage(state_.Messages, action, path, result), msgbox::Error);
 }
 
 bool FileCommands::New() {

@@ -34,7 +34,7 @@ bool FileTools::translate() const {
 
 void FileTools::showFailure(FileAction action, const QString& path, const DataFileResult& result) {
     ShowMessage(host_.Messages().Confirmation,
-                DataFileMessage(host_.Messages(), action, path, result), msgbox::Information);
+                DataFileMessage(host_.Messages(), action, path, result), msgbox::Error);
 }
 
 void FileTools::ExportChannels() {
@@ -88,5 +88,10 @@ void FileTools::CompareWith() {
 void FileTools::OpenBackupFolder() {
     const QString folder = BackupFolder();
     QDir().mkpath(folder);
-    desktop_.OpenUrl(QUrl::fromLocalFile(folder));
+    // without a file manager the user still learns where the backups are; the answer may
+    // come after this object has gone, so the message takes copies
+    const QString text = host_.Messages().NoFileManager.arg(QDir::toNativeSeparators(folder));
+    const QString title = host_.Messages().Confirmation;
+    const auto noFileManager = [title, text] { ShowMessage(title, text, msgbox::Warning); };
+    if (!desktop_.OpenUrl(QUrl::fromLocalFile(folder), noFileManager)) noFileManager();
 }

@@ -99,7 +99,7 @@ const Menu kMenus[] = {
       {command::LanguageSetup, "Language File Setup", "", "", "", &W::ChooseLanguage}}},
     {"nView",
      "&View",
-     {{command::TreeView, "Tree &View", "", "", "", &W::ToggleTree, true, true},
+     {{command::TreeView, "Tree &View", "", "", "", &W::ToggleTree, true, true, true},
       {command::CheckChannels, "&Check Channels", "", "", "", &W::ShowCheckPanel, true, true},
       separator,
       {command::Toolbar, "&Toolbar", "", "", "", &W::ToggleToolbar, true, true, true},

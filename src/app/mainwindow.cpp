@@ -558,7 +558,7 @@ void MainWindow::ChooseLanguage() {
 
 void MainWindow::ReportLanguageFile() {
     if (const QString& problem = state_.LanguageFileProblem(); !problem.isEmpty())
-        ShowMessage(state_.Messages.Confirmation, problem, msgbox::Information);
+        ShowMessage(state_.Messages.Confirmation, problem, msgbox::Warning);
 }
 
 void MainWindow::ShowHelp() {
@@ -566,14 +566,14 @@ void MainWindow::ShowHelp() {
     const QString file = HelpFile(state_.Settings);
     if (file.isEmpty()) {
         const QString wanted = QDir::toNativeSeparators(WantedHelpFile(state_.Settings));
-        ShowMessage(m.Confirmation, QString(m.HelpMissing).arg(wanted), msgbox::Information);
+        ShowMessage(m.Confirmation, QString(m.HelpMissing).arg(wanted), msgbox::Warning);
     } else {
         // the answer may come after this window has gone
         const auto noBrowser = [self = QPointer<MainWindow>(this), file] {
             if (!self) return;
             const Language& m = self->state_.Messages;
             ShowMessage(m.Confirmation, QString(m.NoBrowser).arg(QDir::toNativeSeparators(file)),
-                        msgbox::Information);
+                        msgbox::Warning);
         };
         if (!desktop_.OpenUrl(QUrl::fromLocalFile(file), noBrowser)) noBrowser();
     }
@@ -585,11 +585,13 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::ToggleTree() {
-    treePanel_->setVisible(treePanel_->isHidden());
+    treePanel_->setVisible(Action(command::TreeView)->isChecked());
 }
 
 void MainWindow::HideTree() {
     treePanel_->hide();
+    // the menu's check mark follows the X
+    Action(command::TreeView)->setChecked(false);
 }
 
 void MainWindow::ToggleToolbar() {

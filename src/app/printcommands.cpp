@@ -54,7 +54,7 @@ void PrintCommands::Print() {
             printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
         ShowMessage(state_.Messages.Caution,
                     Text("lPrintError", "Cannot print on %1.").arg(QDir::toNativeSeparators(where)),
-                    msgbox::Information);
+                    msgbox::Error);
     }
 }
 
@@ -106,7 +106,7 @@ QString PrintCommands::PdfFileName(QWidget* parent) {
 
 void PrintCommands::ReportExportFailure(const QString& path, const QString& error) {
     ShowMessage(state_.Messages.Caution, QDir::toNativeSeparators(path) + u'\n' + error,
-                msgbox::Information);
+                msgbox::Error);
 }
 
 void PrintCommands::ExportPdf(QWidget* parent) {

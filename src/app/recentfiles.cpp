@@ -34,8 +34,7 @@ void RecentFiles::Choose(const QString& path) {
     files_.removeAll(path);
     Rebuild();
     ShowMessage(messages_.Confirmation,
-                QString(messages_.FileGone).arg(QDir::toNativeSeparators(path)),
-                msgbox::Information);
+                QString(messages_.FileGone).arg(QDir::toNativeSeparators(path)), msgbox::Warning);
 }
 
 void RecentFiles::Rebuild() {

@@ -27,6 +27,8 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
         panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         panel->setMinimumWidth(kWidths[i]);
         panel->setContentsMargins(4, 0, 4, 0);
+        // the first panel never shows anything: hidden, it leaves no empty cell at the left
+        if (i == 0) panel->hide();
         addWidget(panel, i == PanelCount - 1 ? 1 : 0);
         panels_[i] = panel;
     }

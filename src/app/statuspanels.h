@@ -7,7 +7,7 @@ class QLabel;
 class QTimer;
 
 // The main window's status bar: seven panels, of which 1 to 5 show the date, the clock,
-// the serial port, the model and the band.
+// the serial port, the model and the band; panel 0 is kept empty and hidden.
 class StatusPanels : public QStatusBar {
     Q_OBJECT
 public:

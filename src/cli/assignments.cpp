@@ -1,5 +1,6 @@
 #include "assignments.h"
 
+#include "i18n/settingwords.h"
 #include "model/channelflags.h"
 #include "model/channelops.h"
 #include "model/settings.h"
@@ -8,10 +9,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-bool sameWord(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 QString quoted(const QStringList& items) {
     QStringList out;
@@ -140,11 +137,12 @@ private:
             return {};
         }
         default: {
-            int index = s.items.indexOf(value);
-            for (int i = 0; index < 0 && i < s.items.size(); ++i)
-                if (sameWord(s.items[i], value)) index = i;
-            if (index < 0) return QStringLiteral("give one of %1").arg(quoted(s.items));
-            write(StoreSettingIndex(image, s, index));
+            // the words `info` shows, and the older words scripts may still give
+            const SettingWords words = SettingWords::English();
+            const std::optional<int> index = words.FindItem(s, value);
+            if (!index) return QStringLiteral("give one of %1").arg(quoted(words.Items(s)));
+            if (*index == SettingIndex(image, s)) return {};
+            write(StoreSettingIndex(image, s, *index));
             return {};
         }
         }

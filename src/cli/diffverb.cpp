@@ -2,7 +2,9 @@
 #include "datafileio.h"
 #include "verbs.h"
 
+#include "i18n/settingwords.h"
 #include "model/imagediff.h"
+#include "model/settings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,7 +32,14 @@ int RunDiff(const QStringList& args) {
     RadioData b;
     // a file that cannot be read is trouble, not a difference
     if (!OpenVerbDataFile(a, files[0]) || !OpenVerbDataFile(b, files[1])) return exitcode::Usage;
-    const std::vector<Difference> differences = DiffImages(a, b);
+    std::vector<Difference> differences = DiffImages(a, b);
+    // setting values in the words `info` shows
+    const SettingWords words = SettingWords::English();
+    for (Difference& d : differences)
+        if (const Setting* s = FindSetting(d.field)) {
+            d.before = words.Translate(*s, d.before);
+            d.after = words.Translate(*s, d.after);
+        }
     if (parser.isSet(jsonOption)) {
         QJsonArray list;
         for (const Difference& d : differences)

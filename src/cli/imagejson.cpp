@@ -1,5 +1,6 @@
 #include "imagejson.h"
 
+#include "i18n/settingwords.h"
 #include "model/channel.h"
 #include "model/channelflags.h"
 #include "model/settings.h"
@@ -27,11 +28,12 @@ QJsonObject channelToJson(int number, const Channel& ch) {
     return json;
 }
 
-// Every setting under its command-line name, as the text its window shows.
+// Every setting under its command-line name, as the text its window shows in English.
 QJsonObject settingsToJson(const Image& image) {
+    const SettingWords words = SettingWords::English();
     QJsonObject settings;
     for (const Setting& s : Settings())
-        if (s.rule != StoreRule::Serial) settings.insert(s.name, SettingText(image, s));
+        if (s.rule != StoreRule::Serial) settings.insert(s.name, words.Text(image, s));
     return settings;
 }
 

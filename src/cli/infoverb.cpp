@@ -4,6 +4,7 @@
 #include "verbs.h"
 
 #include "i18n/language.h"
+#include "i18n/settingwords.h"
 #include "model/channelflags.h"
 #include "model/datafile.h"
 #include "model/settings.h"
@@ -11,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -63,12 +65,18 @@ QString infoText(const QJsonObject& info) {
                        .arg(flagWord(c, "epilogue"));
         }
     }
+    // each setting by the name `set` takes, the label its window shows and its value
     out << "\nSettings:\n";
     const QJsonObject settings = info[u"settings"].toObject();
+    const SettingWords words = SettingWords::English();
+    qsizetype labelWidth = 0;
+    for (const Setting& s : Settings())
+        labelWidth = std::max(labelWidth, words.Label(s).size());
     for (const Setting& s : Settings())
         if (settings.contains(s.name))
-            out << QStringLiteral("  %1 %2\n")
-                       .arg(s.name + u':', -22)
+            out << QStringLiteral("  %1 %2 %3\n")
+                       .arg(s.name, -20)
+                       .arg(words.Label(s), -int(labelWidth))
                        .arg(settings[s.name].toString());
     out.flush();
     return text;

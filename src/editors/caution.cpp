@@ -13,7 +13,7 @@ void ShowCaution(const Language& messages, const QString& key, const QString& de
         if (key == QLatin1String(entry.key)) {
             QString text = messages.*entry.field;
             if (!detail.isEmpty()) text += u'\n' + detail;
-            ShowMessage(messages.Caution, text, msgbox::Information);
+            ShowMessage(messages.Caution, text, msgbox::Warning);
             return;
         }
 }
@@ -27,7 +27,7 @@ void ShowChangeCaution(const Language& messages, const ChannelChange& change, co
     } else if (change.message == u"OutRange") {
         ShowCaution(messages, invalidKey, messages.NotFrequency.arg(typed.trimmed()));
     } else if (change.message == u"ErrTone") {
-        ShowMessage(messages.Caution, messages.ErrTone.arg(typed.trimmed()), msgbox::Information);
+        ShowMessage(messages.Caution, messages.ErrTone.arg(typed.trimmed()), msgbox::Warning);
     }
 }
 

@@ -53,4 +53,5 @@ const Language::Entry Language::Entries[EntryCount] = {
     {"FileNoReader", &Language::FileNoReader},
     {"LanguageUnreadable", &Language::LanguageUnreadable},
     {"ComGone", &Language::ComGone},
+    {"NoFileManager", &Language::NoFileManager},
 };

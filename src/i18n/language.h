@@ -80,12 +80,14 @@ public:
     QString LanguageUnreadable =
         QStringLiteral("The language file %1 cannot be read (%2); the texts are shown in English.");
     QString ComGone = QStringLiteral("The radio or its cable went away at block %1 of %2.");
+    QString NoFileManager =
+        QStringLiteral("No program to show folders was found. The backup folder is %1");
 
     // Key and field of each message, in the order of the language file.
     struct Entry {
         const char* key;
         QString Language::*field;
     };
-    static constexpr int EntryCount = 52;
+    static constexpr int EntryCount = 53;
     static const Entry Entries[EntryCount];
 };

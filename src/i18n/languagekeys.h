@@ -64,6 +64,46 @@ inline constexpr char SheetNoChannels[] = "lNoChannels";
 inline constexpr char SheetTicked[] = "lTicked";
 inline constexpr char SheetNotTicked[] = "lNotTicked";
 
+// The settings windows' labels and lists, by which the command-line tool and the comparison
+// name a setting and its value as the windows do (see settingwords.h).
+inline constexpr char Key2Label[] = "LKey2";
+inline constexpr char LongPressList[] = "List_Long";
+inline constexpr char SquelchLabel[] = "LSQL";
+inline constexpr char VoiceLabel[] = "LWavs";
+inline constexpr char VoiceSelector[] = "cxWavs";
+inline constexpr char ToneLabel[] = "LTone";
+inline constexpr char ToneSelector[] = "cxTone";
+inline constexpr char TxInhibitLabel[] = "LTxInhibit";
+inline constexpr char TxInhibitSelector[] = "cxTxInhibit";
+inline constexpr char TxTimeoutLabel[] = "LTot";
+inline constexpr char TxTimeoutSelector[] = "cxTot";
+inline constexpr char BatterySaveLabel[] = "LRate";
+inline constexpr char BatterySaveSelector[] = "cxRate";
+inline constexpr char ReceiveAlertLabel[] = "LAlt";
+inline constexpr char ReceiveAlertSelector[] = "cxAlt";
+inline constexpr char FmRadioLabel[] = "LFM";
+inline constexpr char FmRadioSelector[] = "cxFM";
+inline constexpr char VoxRxInhibitLabel[] = "LRxDis";
+inline constexpr char VoxRxInhibitSelector[] = "cxRxDis";
+inline constexpr char ScanSpeedLabel[] = "LScanSpeed";
+inline constexpr char DropoutDelayLabel[] = "LScanDely";
+inline constexpr char FmScanLowerText[] = "FmScanLower"; // scan window: texts of its own
+inline constexpr char FmScanUpperText[] = "FmScanUpper";
+inline constexpr char PttIdLabel[] = "LPttID"; // DTMF
+inline constexpr char PttIdSelector[] = "cxPttID";
+inline constexpr char SideToneCheck[] = "cxSideTone";
+inline constexpr char StunTypeLabel[] = "LStunType";
+inline constexpr char StunTypeSelector[] = "cxStunType";
+inline constexpr char BotCodeLabel[] = "LEnt";
+inline constexpr char EotCodeLabel[] = "LEnd";
+inline constexpr char StunCodeLabel[] = "LStunCode";
+inline constexpr char DtmfSpeedLabel[] = "LSpeed";
+inline constexpr char FirstDigitTimeLabel[] = "LFirstTime";
+inline constexpr char FirstDigitDelayLabel[] = "LFirstDelay";
+inline constexpr char WriteTimeLabel[] = "LRadioTime"; // radio information
+inline constexpr char LeaveFactoryTimeLabel[] = "LLeaveTime";
+inline constexpr char ChannelNodePrefix[] = "Label5"; // main window: "Channel" of a tree node
+
 } // namespace langkey
 
 // The main window's commands, by the object names of their actions. The language files

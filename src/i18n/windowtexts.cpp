@@ -1,7 +1,19 @@
 #include "windowtexts.h"
 
+#include <QFile>
+
 WindowTexts::WindowTexts(const QString& languageFile) {
     if (!languageFile.isEmpty()) file_.Load(languageFile);
+}
+
+const WindowTexts& WindowTexts::English() {
+    static const WindowTexts english = [] {
+        WindowTexts texts;
+        QFile file(QStringLiteral(":/k904/English.Ini"));
+        if (file.open(QIODevice::ReadOnly)) texts.file_.Parse(file.readAll());
+        return texts;
+    }();
+    return english;
 }
 
 QString WindowTexts::Text(const QString& window, const QString& key, const QString& english) const {

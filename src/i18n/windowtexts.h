@@ -15,6 +15,9 @@ public:
     WindowTexts() = default;
     // An empty path means the windows' own texts (the design language).
     explicit WindowTexts(const QString& languageFile);
+    // The English language file built into the program: the words the command-line tool
+    // shows and takes, whatever lies beside it.
+    static const WindowTexts& English();
 
     // A text under a key of the window's own.
     QString Text(const QString& window, const QString& key, const QString& english) const;

@@ -7,6 +7,21 @@ namespace {
 MessageResponder* gResponder = nullptr;
 }
 
+QMessageBox::Icon IconOf(int kind) {
+    switch (kind) {
+    case msgbox::Question:
+    case msgbox::QuestionCancel:
+        return QMessageBox::Question;
+    case msgbox::WarningQuestion:
+    case msgbox::Warning:
+        return QMessageBox::Warning;
+    case msgbox::Error:
+        return QMessageBox::Critical;
+    default:
+        return QMessageBox::Information;
+    }
+}
+
 void SetMessageResponder(MessageResponder* responder) {
     gResponder = responder;
 }
@@ -16,7 +31,7 @@ int ShowMessage(const QString& title, const QString& text, int kind) {
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent) parent = QApplication::activeWindow();
     if (kind == msgbox::QuestionCancel) {
-        QMessageBox box(QMessageBox::Question, title, text,
+        QMessageBox box(IconOf(kind), title, text,
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
@@ -31,13 +46,12 @@ int ShowMessage(const QString& title, const QString& text, int kind) {
     }
     if (kind == msgbox::Question || kind == msgbox::WarningQuestion) {
         const bool warning = kind == msgbox::WarningQuestion;
-        QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Question, title, text,
-                        QMessageBox::Yes | QMessageBox::No, parent);
+        QMessageBox box(IconOf(kind), title, text, QMessageBox::Yes | QMessageBox::No, parent);
         box.setDefaultButton(warning ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? msgbox::Yes : msgbox::No;
     }
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(IconOf(kind), title, text, QMessageBox::Ok, parent);
     box.exec();
     return msgbox::Ok;
 }

@@ -112,7 +112,9 @@ void LinkWindow::runFinished(const LinkResult& result) {
     if (result.ok()) progressBar_->setValue(progressBar_->maximum());
     runEnded(result);
     const QString text = LinkResultText(Messages(), result);
-    if (!text.isEmpty()) ShowMessage(Messages().Confirmation, text, msgbox::Information);
+    if (!text.isEmpty())
+        ShowMessage(Messages().Confirmation, text,
+                    result.ok() ? msgbox::Information : msgbox::Error);
     switch (result.after) {
     case LinkResult::CloseWindow:
         closeResult_ = result.ok() ? Accepted : Rejected;

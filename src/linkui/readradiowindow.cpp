@@ -47,7 +47,6 @@ void ReadRadioWindow::runEnded(const LinkResult& result) {
         KeepBackup(Catalogue::BuiltIn().Bands(), exchange_.ReceivedImage(),
                    exchange_.ReportedModelCode(), QDateTime::currentDateTime());
     if (!backup.ok())
-        ShowMessage(Messages().Caution, Messages().BackupError.arg(backup.error),
-                    msgbox::Information);
+        ShowMessage(Messages().Caution, Messages().BackupError.arg(backup.error), msgbox::Error);
     document_.TakeRadioImage(exchange_.ReceivedImage(), exchange_.ReportedModelCode());
 }

@@ -57,8 +57,7 @@ void WriteRadioWindow::runStarting() {
 
 void WriteRadioWindow::keepBackupOrSayWhy(const BackupResult& backup) {
     if (!backup.ok())
-        ShowMessage(Messages().Caution, Messages().BackupError.arg(backup.error),
-                    msgbox::Information);
+        ShowMessage(Messages().Caution, Messages().BackupError.arg(backup.error), msgbox::Error);
 }
 
 bool WriteRadioWindow::confirmOtherRadio(const QString& radioKind, const QString& documentKind) {

@@ -111,7 +111,8 @@ public:
         texts << text;
         kinds << kind;
         if (whenShown) whenShown(text);
-        if (kind == msgbox::Information) return msgbox::Ok;
+        if (kind == msgbox::Information || kind == msgbox::Warning || kind == msgbox::Error)
+            return msgbox::Ok;
         if (answers.empty()) return msgbox::Yes;
         const int a = answers.front();
         answers.pop_front();

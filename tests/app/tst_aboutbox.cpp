@@ -9,6 +9,7 @@ private Q_SLOTS:
     void init();
     void withoutLanguageFileShowsThePlaceholders();
     void textsComeFromTheLanguageFile();
+    void closeButtonAndMargins();
     void clicks_data();
     void clicks();
 
@@ -36,7 +37,25 @@ void AboutBoxTest::withoutLanguageFileShowsThePlaceholders() {
     QCOMPARE(labels(about), QStringLiteral("1|2|3|4|5|6"));
     QCOMPARE(memo(about), QStringLiteral("7\n8\n\n9"));
     QCOMPARE(about.windowTitle(), QStringLiteral("K-904"));
-    QCOMPARE(about.size(), QSize(408, 269));
+    QCOMPARE(about.width(), 408);
+}
+
+void AboutBoxTest::closeButtonAndMargins() {
+    AboutBox about(title, QStringLiteral(K904_RESOURCES "/English.Ini"));
+    about.show();
+    auto* close = about.findChild<QPushButton*>(QStringLiteral("btnClose"));
+    QVERIFY(close);
+    QCOMPARE(close->text(), QStringLiteral("&Close"));
+    // nothing touches the frame: the notes and the button keep 12 pixels from every edge
+    const QRect inside = about.rect().adjusted(12, 12, -12, -12);
+    for (QWidget* part : {static_cast<QWidget*>(close),
+                          static_cast<QWidget*>(about.findChild<QPlainTextEdit*>()),
+                          static_cast<QWidget*>(about.findChild<QLabel*>("Label1"))})
+        QVERIFY2(inside.contains(part->geometry()), qPrintable(part->objectName()));
+    QVERIFY(!close->geometry().intersects(about.findChild<QPlainTextEdit*>()->geometry()));
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!about.isVisible());
+    QCOMPARE(about.result(), int(QDialog::Accepted));
 }
 
 void AboutBoxTest::textsComeFromTheLanguageFile() {

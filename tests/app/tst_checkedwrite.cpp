@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString kWriteOk = QStringLiteral("Writing Completed.");
+const QString kWriteOk = QStringLiteral("Writing complete.");
 
 // A radio's image of the band, with a byte the program would repair when it takes it.
 Image radioImage(quint8 bandCode) {
@@ -150,7 +150,7 @@ void CheckedWriteTest::checkAsksBeforeWritingAnotherBand() {
     QVERIFY(!f.messages.texts.isEmpty());
     QCOMPARE(f.messages.texts[0],
              QStringLiteral("The radio is a K-904(VHF), 134 - 174MHz but this data is for a "
-                            "K-904(UHF), 400 - 520MHz.\nDo you wish to Force write data?"));
+                            "K-904(UHF), 400 - 520MHz.\nDo you want to force the write?"));
     // a warning, and Enter answers No
     QCOMPARE(f.messages.kinds[0], msgbox::WarningQuestion);
     QVERIFY(readyAgain);
@@ -196,7 +196,7 @@ void CheckedWriteTest::verifyCatchesAWrongByte() {
     // the last run was the read back
     QCOMPARE(barMaximum, 54);
     // the write itself completed: its stamp is in the document as one step
-    QCOMPARE(f.db->document.UndoText(), QStringLiteral("Write data to radio"));
+    QCOMPARE(f.db->document.UndoText(), QStringLiteral("Write To Radio"));
     // reading back what was just written is no read of the radio's own contents
     QCOMPARE(backupCount(), backupsBefore);
 }
@@ -212,7 +212,7 @@ void CheckedWriteTest::readKeepsABackup() {
         if (pressOk(d)) QVERIFY(WaitUntil([&d] { return !d.isVisible(); }, 15000));
     });
     f.frame->Action(command::ReadFromRadio)->trigger();
-    QCOMPARE(f.messages.texts, QStringList{"Reading Completed."});
+    QCOMPARE(f.messages.texts, QStringList{"Reading complete."});
     QStringList after = QDir(BackupFolder()).entryList(QDir::Files);
     for (const QString& name : before)
         after.removeOne(name);

@@ -167,7 +167,7 @@ void DesktopFilesTest::droppedDataFileOpens() {
     QVERIFY(drop(f.frame.get(), {QUrl::fromLocalFile(path)}));
     // a cell being edited is ended first, into the image it was typed into
     QCOMPARE(f.log.value(0), QStringLiteral("end-cell-editing"));
-    QCOMPARE(f.messages.texts, QStringList{"Do you wish to save the changes?"});
+    QCOMPARE(f.messages.texts, QStringList{"Do you want to save your changes?"});
     QCOMPARE(f.model().name, QStringLiteral("K-904(VHF)"));
     QCOMPARE(f.frame->Files().FileName(), path);
     QVERIFY(!f.log.contains(QStringLiteral("open-dialog")));

@@ -88,6 +88,8 @@ private Q_SLOTS:
     void editingKeysActOnTheText();
     void acceleratorsStayOutsideTextFields_data();
     void acceleratorsStayOutsideTextFields();
+    void helpKeyWorksEverywhere_data();
+    void helpKeyWorksEverywhere();
 };
 
 void EditingKeysTest::editingKeysActOnTheText_data() {
@@ -164,7 +166,7 @@ void EditingKeysTest::acceleratorsStayOutsideTextFields_data() {
         QTest::addRow("%s: Ctrl+V is Print Preview", where)
             << where << int(Qt::Key_V) << "dialog:fReportPreview";
         QTest::addRow("%s: Ctrl+X is Exit", where)
-            << where << int(Qt::Key_X) << "Do you wish to exit program?";
+            << where << int(Qt::Key_X) << "Do you want to exit the program?";
         QTest::addRow("%s: Ctrl+Z is Undo", where) << where << int(Qt::Key_Z) << "undone";
     }
 }
@@ -188,6 +190,24 @@ void EditingKeysTest::acceleratorsStayOutsideTextFields() {
     if (f.document().image() == before) f.log << QStringLiteral("undone");
     QVERIFY2((f.log + f.messages.texts).contains(seen), qPrintable(f.log.join(u',')));
     QVERIFY(f.frame->isVisible());
+}
+
+void EditingKeysTest::helpKeyWorksEverywhere_data() {
+    QTest::addColumn<QString>("where");
+    for (const char* where : {"tree", "table", "table RX cell", "table RX tone cell",
+                              "edit window RX", "edit window bandwidth"})
+        QTest::newRow(where) << where;
+}
+
+void EditingKeysTest::helpKeyWorksEverywhere() {
+    QFETCH(QString, where);
+    EditorsFixture f;
+    f.UseChannel1();
+    QWidget* focused = focusOn(f, where);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    f.log.clear();
+    QTest::keyClick(focused, Qt::Key_F1);
+    QCOMPARE(f.log, QStringList{QStringLiteral("url:K904_English.html")});
 }
 
 QTEST_MAIN(EditingKeysTest)

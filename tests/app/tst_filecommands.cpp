@@ -247,7 +247,7 @@ void FileCommandsTest::failedOpenChangesNothing_data() {
     QTest::newRow("shorter than a data file") << "short"
                                               << "Not a data file";
     QTest::newRow("model the program does not know") << "model"
-                                                     << "Model Type Wrong.";
+                                                     << "Wrong model type.";
     QTest::newRow("band digits that are not digits") << "band"
                                                      << "Not a data file";
     // a longer file is not a data file read in part
@@ -294,7 +294,7 @@ void FileCommandsTest::failedOpenChangesNothing() {
     QVERIFY(Snapshot(f) == before);
     QCOMPARE(f.frame->Files().FileName(), good);
     QCOMPARE(f.messages.texts.size(), 2);
-    QCOMPARE(f.messages.texts[0], QStringLiteral("Do you wish to save the changes?"));
+    QCOMPARE(f.messages.texts[0], QStringLiteral("Do you want to save your changes?"));
     QVERIFY2(f.messages.texts[1].contains(shown), qPrintable(f.messages.texts[1]));
     QVERIFY(f.messages.texts[1].startsWith(
         QStringLiteral("The file %1 cannot be opened.\n").arg(QDir::toNativeSeparators(bad))));
@@ -340,7 +340,7 @@ void FileCommandsTest::unsavedEditsAreOfferedForSaving() {
     QStringList seen = f.log.filter(QStringLiteral("dialog"));
     QCOMPARE(seen, dialogs);
     QCOMPARE(f.messages.texts,
-             changed ? QStringList{"Do you wish to save the changes?"} : QStringList{});
+             changed ? QStringList{"Do you want to save your changes?"} : QStringList{});
     QCOMPARE(QFileInfo::exists(f.dir.filePath(QStringLiteral("kept.dat"))), answer == msgbox::Yes);
     if (command == QLatin1String(command::New)) {
         // a new image: the edit is gone, no file, nothing to save

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void importInFileOrderInThePreview();
     void importOfSomethingElse();
     void exportWritesTheList();
+    void compareListsTheDifferences_data();
     void compareListsTheDifferences();
     void backupFolderOpens();
     void previewTranslates();
@@ -215,12 +216,29 @@ void FileToolsTest::exportWritesTheList() {
     QVERIFY(f.messages.texts[0].contains(u"missing"));
 }
 
+void FileToolsTest::compareListsTheDifferences_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("expected"); // rows the comparison must hold
+    QTest::newRow("English") << "English"
+                             << QStringList{"Channel 3: RX Frequency|446.00000|-",
+                                            "Channel 3: Power|High|-",
+                                            "Channel 3: RX Tone|None|-", "Squelch Level|7|5"};
+    QTest::newRow("Chinese") << "Chinese"
+                             << QStringList{"信道 3: 接收频率|446.00000|-", "信道 3: 发射功率|高|-",
+                                            "信道 3: 接收亚音|无|-", "静噪等级|7|5"};
+}
+
 void FileToolsTest::compareListsTheDifferences() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, expected);
     ShellFixture f;
+    f.settings().LanguageName = language;
+    f.settings().LanguageIndex = language == u"Chinese" ? 1 : 0;
     const QString path = f.dir.filePath(QStringLiteral("other.dat"));
     f.desktop.saveNames = {path};
     QVERIFY(f.frame->Files().Save());
     putChannel(f.db->document, 3, "446.00000");
+    f.Edit(addr::SquelchLevel, 7);
     QStringList rows;
     QString label;
     f.desktop.runDialog = [&](QDialog& d) {
@@ -235,16 +253,21 @@ void FileToolsTest::compareListsTheDifferences() {
     f.desktop.openNames = {path};
     f.frame->Action(command::CompareWith)->trigger();
     QCOMPARE(f.desktop.lastFilter, QStringLiteral("Data File(*.dat)"));
-    QCOMPARE(rows.size(), 12); // every field of channel 3
-    QCOMPARE(rows[0], QStringLiteral("ch3 rx|446.00000|-"));
-    QVERIFY2(label.startsWith(u"12 differences from "), qPrintable(label));
+    QCOMPARE(rows.size(), 13); // every field of channel 3 and the squelch level
+    // fields and values in the words of the windows that show them
+    for (const QString& row : expected)
+        QVERIFY2(rows.contains(row), qPrintable(rows.join(u'\n')));
+    if (language == u"English")
+        QVERIFY2(label.startsWith(u"13 differences from "), qPrintable(label));
 
+    f.db->document.Undo();
     f.db->document.Undo();
     rows.clear();
     f.desktop.openNames = {path};
     f.frame->Action(command::CompareWith)->trigger();
     QVERIFY(rows.isEmpty());
-    QVERIFY2(label.startsWith(u"No differences from "), qPrintable(label));
+    if (language == u"English")
+        QVERIFY2(label.startsWith(u"No differences from "), qPrintable(label));
 }
 
 void FileToolsTest::backupFolderOpens() {
@@ -253,6 +276,14 @@ void FileToolsTest::backupFolderOpens() {
     f.frame->Action(command::OpenBackupFolder)->trigger();
     QVERIFY(f.log.contains(QStringLiteral("url:backups")));
     QVERIFY(QDir(BackupFolder()).exists());
+    QVERIFY(f.messages.texts.isEmpty());
+
+    // without a file manager the message says where the folder is
+    f.desktop.browser = false;
+    f.frame->Action(command::OpenBackupFolder)->trigger();
+    QCOMPARE(f.messages.kinds, QList<int>{msgbox::Warning});
+    QVERIFY2(f.messages.texts.value(0).contains(QDir::toNativeSeparators(BackupFolder())),
+             qPrintable(f.messages.texts.value(0)));
 }
 
 void FileToolsTest::previewTranslates() {

@@ -13,7 +13,9 @@
 #include "linkui/writeradiowindow.h"
 
 #include "../i18nui/keycollector.h"
+#include "../i18nui/textshape.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 #include <QtWidgets>
 
@@ -57,7 +59,8 @@ class LanguageFilesTest : public QObject {
 private Q_SLOTS:
     void everyWindowKeyIsInBothFiles_data();
     void everyWindowKeyIsInBothFiles();
-    void englishFileRepeatsTheDesignTexts();
+    void englishFileKeepsTheShapeOfTheDesignTexts();
+    void englishFileHasNoneOfTheOldMisspellings();
     void bothFilesHoldTheSameKeys();
     void everyMessageIsTranslated();
     void shippedConfigurationStartsInEnglish();
@@ -86,16 +89,37 @@ void LanguageFilesTest::everyWindowKeyIsInBothFiles() {
     }
 }
 
-void LanguageFilesTest::englishFileRepeatsTheDesignTexts() {
-    // switching back to English restores what the windows show by design; the about box
-    // alone has placeholders by design
+void LanguageFilesTest::englishFileKeepsTheShapeOfTheDesignTexts() {
+    // the English file rewords the built-in texts but keeps what the program fills in and
+    // the letters the menus underline; the about box alone has placeholders by design
     const IniFile english(shipped("English.Ini"));
     const QMap<QString, QString> keys = windowKeys();
+    QStringList wrong;
     for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
         const QString section = it.key().section(u'/', 0, 0);
         if (section == QLatin1String("fFrmAbout")) continue;
-        QCOMPARE(english.ReadString(section, it.key().section(u'/', 1), it.value()), it.value());
+        const QString text = english.ReadString(section, it.key().section(u'/', 1), it.value());
+        if (const QString m = shapeMismatch(it.key(), it.value(), text); !m.isEmpty()) wrong << m;
     }
+    const Language defaults;
+    for (const Language::Entry& entry : Language::Entries) {
+        const QString key = QLatin1String(entry.key);
+        const QString text = english.ReadString(QStringLiteral("Language"), key, {});
+        if (text.isEmpty()) wrong << key + QStringLiteral(": missing");
+        if (const QString m = shapeMismatch(key, defaults.*entry.field, text); !m.isEmpty())
+            wrong << m;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+void LanguageFilesTest::englishFileHasNoneOfTheOldMisspellings() {
+    QFile file(shipped("English.Ini"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const char* garble :
+         {"Monmome", "Warm-L", "Incept", "Deconde", "frequecy", "Frequecy", "come amiss",
+          "PassWard", "Pass Word", "Interdict", "Vol Inhibit", "Do you wish", "must less"})
+        QVERIFY2(!text.contains(QLatin1String(garble)), garble);
 }
 
 void LanguageFilesTest::bothFilesHoldTheSameKeys() {
@@ -118,7 +142,7 @@ void LanguageFilesTest::everyMessageIsTranslated() {
     const QString section = QStringLiteral("Language");
     for (const Language::Entry& entry : Language::Entries) {
         const QString key = QLatin1String(entry.key);
-        QCOMPARE(english.ReadString(section, key, {}), defaults.*entry.field);
+        QVERIFY2(!english.ReadString(section, key, {}).isEmpty(), entry.key);
         const QString text = chinese.ReadString(section, key, {});
         QVERIFY2(!text.isEmpty() && text != defaults.*entry.field, entry.key);
     }

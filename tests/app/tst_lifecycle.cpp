@@ -48,8 +48,8 @@ void LifecycleTest::closeSequence_data() {
     QTest::addColumn<bool>("closed");
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<bool>("fileWritten");
-    const QString exit = QStringLiteral("Do you wish to exit program?");
-    const QString save = QStringLiteral("Do you wish to save the changes?");
+    const QString exit = QStringLiteral("Do you want to exit the program?");
+    const QString save = QStringLiteral("Do you want to save your changes?");
     const int Y = msgbox::Yes, N = msgbox::No, C = msgbox::Cancel;
     QTest::newRow("No to exit keeps running, edits and all")
         << true << QList<int>{N} << "" << false << QStringList{exit} << false;
@@ -103,7 +103,7 @@ void LifecycleTest::newcomerStartsInEnglishAndWritesTheConfiguration() {
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
 
     QTest::keyClick(f.frame.get(), Qt::Key_X, Qt::ControlModifier);
-    QCOMPARE(f.messages.texts, QStringList{"Do you wish to exit program?"});
+    QCOMPARE(f.messages.texts, QStringList{"Do you want to exit the program?"});
     QCOMPARE(f.messages.titles, QStringList{"Confirmation"});
     QVERIFY(!f.frame->isVisible());
     const IniFile written(config);

@@ -19,12 +19,12 @@
 
 namespace {
 
-const QString kReadOk = QStringLiteral("Reading Completed.");
-const QString kWriteOk = QStringLiteral("Writing Completed.");
+const QString kReadOk = QStringLiteral("Reading complete.");
+const QString kWriteOk = QStringLiteral("Writing complete.");
 const QString kComError =
-    QStringLiteral("Please check all connections and communication port settings.");
-const QString kModError = QStringLiteral("Model Type Wrong.");
-const QString kPortError = QStringLiteral("Cannot Open Communication Port.");
+    QStringLiteral("Please check all cable connections and the communication port settings.");
+const QString kModError = QStringLiteral("Wrong model type.");
+const QString kPortError = QStringLiteral("Cannot open the communication port.");
 
 QPushButton* button(QDialog& d, const char* name) {
     return d.findChild<QPushButton*>(QLatin1String(name));
@@ -223,7 +223,7 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
     f.frame->Action(command::ReadFromRadio)->trigger();
 
     QCOMPARE(f.messages.texts.size(), 2);
-    QCOMPARE(f.messages.texts.first(), QStringLiteral("Do you wish to save the changes?"));
+    QCOMPARE(f.messages.texts.first(), QStringLiteral("Do you want to save your changes?"));
     QVERIFY2(f.messages.texts.last().startsWith(message), qPrintable(f.messages.texts.last()));
     QCOMPARE(f.messages.titles, (QStringList{"Confirmation", "Confirmation"}));
     QCOMPARE(seen.closedItself, closesItself);
@@ -309,7 +309,7 @@ void LinkDialogsTest::writesTwiceInOneWindow() {
     // the stamp each radio got is in the document too, a step for each that can be undone;
     // two writes within the same second stamp the same time, and the second adds no step
     QVERIFY(f.modified());
-    const QString writeStep = QStringLiteral("Write data to radio");
+    const QString writeStep = QStringLiteral("Write To Radio");
     QCOMPARE(f.db->document.UndoText(), writeStep);
     for (int step = 0; step < 2 && f.db->document.UndoText() == writeStep; ++step)
         f.frame->Action(command::Undo)->trigger();
@@ -392,7 +392,7 @@ void LinkDialogsTest::portCannotBeOpened() {
     f.run(command);
 
     if (command == QLatin1String(command::ReadFromRadio))
-        QCOMPARE(f.messages.texts.takeFirst(), QStringLiteral("Do you wish to save the changes?"));
+        QCOMPARE(f.messages.texts.takeFirst(), QStringLiteral("Do you want to save your changes?"));
     QCOMPARE(f.messages.texts.size(), 1);
     // the program's message, and the system's reason beneath it
     const QStringList lines = f.messages.texts.first().split(u'\n');

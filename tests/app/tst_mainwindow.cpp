@@ -59,15 +59,22 @@ void MainWindowTest::startsWithTreeStatusBarAndCaption() {
     QStringList children;
     for (int i = 0; i < root->childCount(); ++i)
         children << root->child(i)->text(0);
-    QCOMPARE(children, (QStringList{"Radio Information", "Channel Information", "Key Function",
-                                    "Vox Function", "Optional Function", "Scan", "Dtmf"}));
+    // the English file's words (English.Ini), not the built-in ones
+    QCOMPARE(children, (QStringList{"Radio Information", "Channels", "Key Functions", "VOX",
+                                    "Optional Functions", "Scan Settings", "DTMF"}));
     QCOMPARE(root->child(1)->childCount(), 16);
-    QCOMPARE(tree->ChannelNode(1)->text(0), QStringLiteral("No. -  1"));
-    QCOMPARE(tree->ChannelNode(16)->text(0), QStringLiteral("No. -  16"));
+    QCOMPARE(tree->ChannelNode(1)->text(0), QStringLiteral("Channel 1"));
+    QCOMPARE(tree->ChannelNode(16)->text(0), QStringLiteral("Channel 16"));
     QVERIFY(root->child(1)->isExpanded());
 
     StatusPanels* bar = frame.statusPanels();
     QCOMPARE(bar->PanelText(0), QString());
+    // the empty first panel takes no room: the bar starts with the date
+    QList<QLabel*> shown;
+    for (QLabel* panel : bar->findChildren<QLabel*>())
+        if (!panel->isHidden()) shown << panel;
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.first()->text(), StatusPanels::DateText(QDate(2024, 5, 1)));
     QCOMPARE(bar->PanelText(1), StatusPanels::DateText(QDate(2024, 5, 1)));
     QCOMPARE(bar->PanelText(2), QStringLiteral("12:30:00"));
     QCOMPARE(bar->PanelText(3), QStringLiteral("Port: COM1"));
@@ -118,25 +125,25 @@ void MainWindowTest::menuItems_data() {
                           << "&Redo"
                           << "Ctrl+Y" << true;
     QTest::newRow("Channel Information") << "nChInfo"
-                                         << "C&hannel Information"
+                                         << "C&hannel Table"
                                          << "" << true;
     QTest::newRow("Channel Edit") << "nChEdit"
-                                  << "&Channel Edit"
+                                  << "&Edit Channel"
                                   << "" << true;
     QTest::newRow("Key Function") << "nKey"
-                                  << "&Key Function"
+                                  << "&Key Functions"
                                   << "" << true;
     QTest::newRow("Vox Function") << "nVox"
-                                  << "&Vox Function"
+                                  << "&VOX"
                                   << "" << true;
     QTest::newRow("Optional Function") << "nOpt"
-                                       << "&Optional Function"
+                                       << "&Optional Functions"
                                        << "" << true;
     QTest::newRow("Radio Information") << "nInfo"
                                        << "Radio &Information"
                                        << "" << true;
     QTest::newRow("Pass Word, hidden") << "P0"
-                                       << "&Pass Word"
+                                       << "&Password"
                                        << "" << false;
     QTest::newRow("DTMF") << "nDtmf"
                           << "&DTMF"
@@ -145,7 +152,7 @@ void MainWindowTest::menuItems_data() {
                                               << "Embedded &Message"
                                               << "" << false;
     QTest::newRow("Scan Information") << "nScan"
-                                      << "&Scan Information"
+                                      << "&Scan Settings"
                                       << "" << true;
     QTest::newRow("Read") << "R1"
                           << "&Read From Radio"
@@ -154,16 +161,16 @@ void MainWindowTest::menuItems_data() {
                            << "&Write To Radio"
                            << "Ctrl+W" << true;
     QTest::newRow("Test Online, hidden") << "T1"
-                                         << "&Test Online"
+                                         << "&Test Connection"
                                          << "" << false;
     QTest::newRow("Model") << "N4"
-                           << "&Model Information"
+                           << "&Model and Band"
                            << "" << true;
     QTest::newRow("Port") << "C2"
                           << "&Communication Port"
                           << "" << true;
     QTest::newRow("Language") << "nLanguage"
-                              << "Language File Setup"
+                              << "Language"
                               << "" << true;
     QTest::newRow("Tree View") << "T4"
                                << "Tree &View"
@@ -172,7 +179,7 @@ void MainWindowTest::menuItems_data() {
                              << "&Toolbar"
                              << "" << true;
     QTest::newRow("Status bar") << "nBar"
-                                << "&Status bar"
+                                << "&Status Bar"
                                 << "" << true;
     QTest::newRow("Cascade") << "nC"
                              << "&Cascade"
@@ -193,7 +200,7 @@ void MainWindowTest::menuItems_data() {
                           << "&Help Topics"
                           << "F1" << true;
     QTest::newRow("About") << "nAbout"
-                           << "About..."
+                           << "About K-904..."
                            << "" << true;
 }
 
@@ -213,8 +220,9 @@ void MainWindowTest::menuItems() {
     // the Window menu is hidden as a whole, its commands still work
     auto* window = f.frame->findChild<QMenu*>(QStringLiteral("nWindow"));
     QVERIFY(!window->menuAction()->isVisible());
-    const bool ticked =
-        name == QLatin1String(command::Toolbar) || name == QLatin1String(command::StatusBar);
+    const bool ticked = name == QLatin1String(command::Toolbar) ||
+                        name == QLatin1String(command::StatusBar) ||
+                        name == QLatin1String(command::TreeView);
     QCOMPARE(item->isChecked(), ticked);
 }
 
@@ -229,15 +237,16 @@ void MainWindowTest::toolbarInOrder() {
     }
     QCOMPARE(order.join(u' '), QStringLiteral("tbNew tbOpen tbSave | (ToolButton3) (|) tbPrint | "
                                               "tbCom | tbRead | tbWrite | tbHelp"));
-    const QList<QPair<const char*, QString>> hints = {{command::New, "New"},
-                                                      {command::Open, "Open"},
-                                                      {command::Save, "Save"},
-                                                      {command::ChannelEdit, "Channel Edit"},
-                                                      {command::Print, "Print"},
-                                                      {command::CommunicationPort, "COM"},
-                                                      {command::ReadFromRadio, "Read"},
-                                                      {command::WriteToRadio, "Write"},
-                                                      {command::HelpTopics, "Help"}};
+    const QList<QPair<const char*, QString>> hints = {
+        {command::New, "New"},
+        {command::Open, "Open"},
+        {command::Save, "Save"},
+        {command::ChannelEdit, "Edit Channel"},
+        {command::Print, "Print"},
+        {command::CommunicationPort, "Communication Port"},
+        {command::ReadFromRadio, "Read From Radio"},
+        {command::WriteToRadio, "Write To Radio"},
+        {command::HelpTopics, "Help"}};
     for (const auto& [name, hint] : hints) {
         QToolButton* button = f.frame->ToolbarButton(QLatin1String(name));
         QCOMPARE(button->toolTip(), hint);
@@ -428,12 +437,21 @@ void MainWindowTest::clickOnEmptyTreeSpaceDoesNothing() {
 void MainWindowTest::viewToggles() {
     ShellFixture f;
     auto* tree = f.frame->findChild<QWidget*>(QStringLiteral("pTree"));
-    f.frame->Action(command::TreeView)->trigger();
+    // the menu item carries a check mark while the tree shows, the X takes it away
+    QAction* treeView = f.frame->Action(command::TreeView);
+    QVERIFY(treeView->isCheckable());
+    QVERIFY(treeView->isChecked());
+    treeView->trigger();
     QVERIFY(tree->isHidden());
-    f.frame->Action(command::TreeView)->trigger();
+    QVERIFY(!treeView->isChecked());
+    treeView->trigger();
     QVERIFY(!tree->isHidden());
+    QVERIFY(treeView->isChecked());
     QTest::mouseClick(f.frame->findChild<QToolButton*>(QStringLiteral("TreeHide")), Qt::LeftButton);
     QVERIFY(tree->isHidden());
+    QVERIFY(!treeView->isChecked());
+    treeView->trigger();
+    QVERIFY(!tree->isHidden());
 
     f.frame->Action(command::Toolbar)->trigger();
     QVERIFY(!f.frame->Action(command::Toolbar)->isChecked());
@@ -510,7 +528,7 @@ void MainWindowTest::changeModel() {
     f.messages.answers = {msgbox::Yes, msgbox::No};
     QVERIFY(f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("200 - 260MHz")));
     QCOMPARE(f.messages.texts,
-             (QStringList{"Do you wish to Clear Data?", "Do you wish to save the changes?"}));
+             (QStringList{"Do you want to clear the data?", "Do you want to save your changes?"}));
     QCOMPARE(f.model().name, QStringLiteral("K-904(VHF)"));
     QCOMPARE(f.model().bandText, QStringLiteral("200 - 260MHz"));
     QCOMPARE(f.model().bandLower, 200.0);

@@ -263,7 +263,9 @@ void PrintCommandsTest::exportPdf() {
     QCOMPARE(f.desktop.lastFilter, QStringLiteral("PDF File(*.pdf)"));
     const QString pdf = f.dir.filePath(QStringLiteral("radio.pdf"));
     QCOMPARE(pdfPageCount(pdf), 2);
-    QVERIFY(pdfText(pdf).contains(QStringLiteral("Transient Monmome")));
+    // the English file's words, not the built-in ones
+    QVERIFY(pdfText(pdf).contains(QStringLiteral("Momentary Monitor")));
+    QVERIFY(!pdfText(pdf).contains(QStringLiteral("Monmome")));
 
     // cancelling the file dialog writes nothing and says nothing
     item->trigger();
@@ -312,7 +314,8 @@ void PrintCommandsTest::printoutFollowsTheLanguage() {
     QCOMPARE(exportText, QString::fromUtf8("导出PDF..."));
     QCOMPARE(f.frame->Printing().Tables().rows.constLast().TypeName, QString::fromUtf8("信道信息"));
 
-    // the design texts until a language is chosen, whatever the language name says
+    // back to English: the English file's texts (the messages stay until they are loaded)
+    f.settings().LanguageName = QStringLiteral("English");
     f.settings().LanguageIndex = 0;
     f.db->document.Write(addr::ChannelRecord(1), channelRecord(), QStringLiteral("RX Frequency"));
     f.frame->Action(command::PrintPreview)->trigger();

@@ -60,22 +60,22 @@ void SettingsCommandsTest::commandsOpenTheSettingsWindows_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("caption");
     QTest::newRow("key") << QString(command::KeyFunction) << EditorKind::KeyFunction << "fKeyFun"
-                         << "Key Function";
+                         << "Key Functions";
     QTest::newRow("vox") << QString(command::VoxFunction) << EditorKind::VoxFunction << "fVoxFun"
-                         << "Vox Function";
+                         << "VOX";
     QTest::newRow("options") << QString(command::OptionalFunction) << EditorKind::OptionalFunction
                              << "fOptFun"
-                             << "Optional Function";
+                             << "Optional Functions";
     QTest::newRow("radio info") << QString(command::RadioInformation)
                                 << EditorKind::RadioInformation << "fInfoMsg"
                                 << "Radio Information";
     QTest::newRow("password") << QString(command::PassWord) << EditorKind::PassWord << "fPassWord"
-                              << "PassWord";
+                              << "Password";
     QTest::newRow("dtmf") << QString(command::Dtmf) << EditorKind::Dtmf << "fDtmf"
                           << "DTMF";
     QTest::newRow("scan") << QString(command::ScanInformation) << EditorKind::ScanInformation
                           << "fScanFun"
-                          << "Scan Information";
+                          << "Scan Settings";
 }
 
 void SettingsCommandsTest::commandsOpenTheSettingsWindows() {
@@ -125,8 +125,8 @@ void SettingsCommandsTest::modelCommand_data() {
     QTest::addColumn<QString>("band"); // afterwards
     QTest::addColumn<bool>("editKept");
 
-    const QString clear = QStringLiteral("Do you wish to Clear Data?");
-    const QString save = QStringLiteral("Do you wish to save the changes?");
+    const QString clear = QStringLiteral("Do you want to clear the data?");
+    const QString save = QStringLiteral("Do you want to save your changes?");
     QTest::newRow("no edits: applied at once")
         << false << "btnOk" << QList<int>{} << QStringList{} << "200 - 260MHz" << false;
     QTest::newRow("edits cleared and given up")

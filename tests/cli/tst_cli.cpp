@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void setStoresByTheWindowsRules();
     void setRefusalsLeaveTheFile_data();
     void setRefusalsLeaveTheFile();
+    void setTakesTheWordsInfoShowsAndTheOlderOnes_data();
+    void setTakesTheWordsInfoShowsAndTheOlderOnes();
 #ifdef Q_OS_UNIX
     void readThenWriteThroughVirtualRadio();
     void readFailures_data();
@@ -187,12 +190,12 @@ void CliTest::infoJsonDecodesChannelForms() {
     // settings under their `set` names, as the windows show them
     const QJsonObject settings = info["settings"].toObject();
     QCOMPARE(settings["squelch"].toString(), QStringLiteral("5"));
-    QCOMPARE(settings["key2"].toString(), QStringLiteral("Warm-Local"));
-    QCOMPARE(settings["voxGain"].toString(), QStringLiteral("OFF"));
+    QCOMPARE(settings["key2"].toString(), QStringLiteral("Local Alarm"));
+    QCOMPARE(settings["voxGain"].toString(), QStringLiteral("Off"));
     QCOMPARE(settings["txTimeout"].toString(), QStringLiteral("180"));
     QCOMPARE(settings["fmScanUpper"].toString(), QStringLiteral("108.000"));
     QCOMPARE(settings["botCode"].toString(), QStringLiteral("123456"));
-    QCOMPARE(settings["stunType"].toString(), QStringLiteral("Tx Inhibit"));
+    QCOMPARE(settings["stunType"].toString(), QStringLiteral("TX Disabled"));
     QVERIFY(!settings.contains(QStringLiteral("serial")));
 
     const QJsonArray channels = info["channels"].toArray();
@@ -251,6 +254,13 @@ void CliTest::infoText() {
     QVERIFY(run.out.contains("K-904(UHF)"));
     QVERIFY(run.out.contains("400 - 520MHz"));
     QVERIFY(run.out.contains("Channels in use: 0"));
+    // a setting by the name `set` takes, its window's label and its value, in plain English
+    static const QRegularExpression key1(QStringLiteral("\\n  key1 +Side Key 1 +(.+)\\n"));
+    const auto m = key1.match(QString::fromUtf8(run.out));
+    QVERIFY2(m.hasMatch(), run.out.constData());
+    QCOMPARE(m.captured(1), QStringLiteral("Momentary Monitor"));
+    QVERIFY(run.out.contains("Receive Alert"));
+    QVERIFY(!run.out.contains("Monmome"));
 }
 
 void CliTest::infoFailures_data() {
@@ -414,6 +424,8 @@ void CliTest::setRefusalsLeaveTheFile_data() {
     QTest::newRow("unknown name") << QStringList{"sqelch=3"} << "unknown name";
     QTest::newRow("all or none") << QStringList{"ch1.rx=446", "squelch=3", "voxGain=11"}
                                  << "voxGain=11";
+    QTest::newRow("a word of no list names the English ones")
+        << QStringList{"key1=Monitor Twice"} << "\"Momentary Monitor\", \"Scan\"";
 }
 
 void CliTest::setRefusalsLeaveTheFile() {
@@ -426,6 +438,75 @@ void CliTest::setRefusalsLeaveTheFile() {
     const Run run = cli(QStringList{"set", path} + assignments);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(readAll(path), before);
+}
+
+void CliTest::setTakesTheWordsInfoShowsAndTheOlderOnes_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("key 2, English") << "key2=Off"
+                                    << "key2=Momentary Monitor"
+                                    << "Momentary Monitor";
+    QTest::newRow("key 2, older word") << "key2=Off"
+                                       << "key2=Transient Monmome"
+                                       << "Momentary Monitor";
+    QTest::newRow("key 1, lower case") << "key1=Off"
+                                       << "key1=remote alarm"
+                                       << "Remote Alarm";
+    QTest::newRow("key 1, older word in capitals") << "key1=Off"
+                                                   << "key1=WARM-LOCAL"
+                                                   << "Local Alarm";
+    QTest::newRow("FM radio, older word") << "fmFunction=Disabled"
+                                          << "fmFunction=Turn on"
+                                          << "Enabled";
+    QTest::newRow("FM radio, English") << "fmFunction=Enabled"
+                                       << "fmFunction=disabled"
+                                       << "Disabled";
+    QTest::newRow("stun type, older word") << "stunType=TX Disabled"
+                                           << "stunType=Tx/Rx Inhibit"
+                                           << "TX and RX Disabled";
+    QTest::newRow("TX inhibit, English") << "txInhibit=Off"
+                                         << "txInhibit=low voltage"
+                                         << "Low Voltage";
+    QTest::newRow("VOX level, older capitals") << "voxGain=3"
+                                               << "voxGain=OFF"
+                                               << "Off";
+    QTest::newRow("PTT ID mode, older word") << "pttIdMode=Start of TX"
+                                             << "pttIdMode=BOTH"
+                                             << "Start and End";
+    QTest::newRow("voice, older word") << "voice=Off"
+                                       << "voice=China"
+                                       << "Chinese";
+    QTest::newRow("battery saver, English") << "batterySave=1:2"
+                                            << "batterySave=off"
+                                            << "Off";
+    QTest::newRow("numbers as they are") << "squelch=7"
+                                         << "squelch=3"
+                                         << "3";
+}
+
+void CliTest::setTakesTheWordsInfoShowsAndTheOlderOnes() {
+    QFETCH(QString, start);
+    QFETCH(QString, assignment);
+    QFETCH(QString, shown);
+    const QString path = dir.filePath(QStringLiteral("words.dat"));
+    QFile::remove(path);
+    QVERIFY(cli({"new", "-o", path}).exitCode == 0);
+    const QString name = assignment.section(u'=', 0, 0);
+    const auto shownNow = [&] {
+        const Run info = cli({"info", path, "--json"});
+        return QJsonDocument::fromJson(info.out).object()["settings"].toObject()[name].toString();
+    };
+    const Run first = cli({"set", path, start});
+    QVERIFY2(first.exitCode == 0, qPrintable(first.err));
+    QVERIFY(shownNow() != shown);
+    const Run set = cli({"set", path, assignment});
+    QVERIFY2(set.exitCode == 0, qPrintable(set.err));
+    QCOMPARE(shownNow(), shown);
+    // what info shows goes back in and changes nothing
+    const QByteArray before = readAll(path);
+    QCOMPARE(cli({"set", path, name + u'=' + shown}).exitCode, 0);
     QCOMPARE(readAll(path), before);
 }
 

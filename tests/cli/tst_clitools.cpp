@@ -84,15 +84,18 @@ void CliToolsTest::diffOutputAndExitCodes() {
     QVERIFY(same.out.isEmpty());
 
     QVERIFY(QFile::copy(file("a.dat"), file("c.dat")));
-    QCOMPARE(
-        cli({"set", file("c.dat"), "ch3.rx=446.00625", "ch3.rxTone=D023N", "squelch=2"}).exitCode,
-        0);
+    QCOMPARE(cli({"set", file("c.dat"), "ch3.rx=446.00625", "ch3.rxTone=D023N", "key1=Scan",
+                  "squelch=2"})
+                 .exitCode,
+             0);
     QCOMPARE(cli({"set", file("a.dat"), "-o", file("d.dat"), "ch3.rx=446.00625", "ch3.rxTone=67.0"})
                  .exitCode,
              0);
     const Run differ = cli({"diff", file("d.dat"), file("c.dat")});
     QCOMPARE(differ.exitCode, 1);
-    QCOMPARE(differ.out, QByteArray("ch3 rxTone: 67.0 -> D023N\nsquelch: 5 -> 2\n"));
+    // settings by the names `set` takes, with the words `info` shows
+    QCOMPARE(differ.out, QByteArray("ch3 rxTone: 67.0 -> D023N\nkey1: Momentary Monitor -> Scan\n"
+                                    "squelch: 5 -> 2\n"));
 }
 
 void CliToolsTest::diffJson() {

@@ -91,6 +91,36 @@ private Q_SLOTS:
         QVERIFY(!window->FlagCheck(FieldBusyLock)->isChecked());
     }
 
+    void anInUseChannelLeavesNothingBehind_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("another view selects an unused channel") << "select";
+        QTest::newRow("the channel number steps to an unused channel") << "spin";
+        QTest::newRow("the RX frequency is emptied") << "empty";
+    }
+    void anInUseChannelLeavesNothingBehind() {
+        QFETCH(QString, how);
+        // channel 1: Low, Narrow, tones 67.0 / D023N, TX 446; channel 2 unused
+        host->poke(addr::ChannelRecord(1),
+                   QByteArray::fromHex("0000604400006044700623800EFFFFFF"));
+        host->selection.Select(1);
+        window->LoadChannel();
+        QCOMPARE(window->RxToneBox()->currentText(), QStringLiteral("67.0"));
+        QCOMPARE(window->FlagList(FieldNarrow)->currentText(), QStringLiteral("Narrow"));
+        if (how == u"select")
+            host->selection.Select(2);
+        else if (how == u"spin")
+            window->channelSpin()->stepUp();
+        else
+            clearField(window->RxFrequencyEdit());
+        QCOMPARE(window->RxFrequencyEdit()->text(), QString());
+        QCOMPARE(window->TxFrequencyEdit()->text(), QString());
+        QCOMPARE(window->RxToneBox()->currentText(), QStringLiteral("None"));
+        QCOMPARE(window->TxToneBox()->currentText(), QStringLiteral("None"));
+        QCOMPARE(window->FlagList(FieldNarrow)->currentText(), QStringLiteral("Wide"));
+        QCOMPARE(window->FlagList(FieldPower)->currentText(), QStringLiteral("High"));
+        QVERIFY(!window->RxToneBox()->isEnabled());
+    }
+
     void typingRxStartsAChannelAsTheTableDoes() {
         // the record holds busy lock and PTT ID on, Epilogue OFF, Narrow, tones
         host->poke(addr::ChannelRecord(3),

@@ -16,6 +16,7 @@
 #include "i18nui/translate.h"
 
 #include "../i18nui/keycollector.h"
+#include "../i18nui/textshape.h"
 
 #include <QtTest>
 
@@ -59,7 +60,7 @@ class EditorLanguagesTest : public QObject {
 private Q_SLOTS:
     void everyKeyIsInTheFile_data();
     void everyKeyIsInTheFile();
-    void englishFileRepeatsTheDesignTexts();
+    void englishFileKeepsTheShapeOfTheDesignTexts();
 };
 
 void EditorLanguagesTest::everyKeyIsInTheFile_data() {
@@ -82,14 +83,18 @@ void EditorLanguagesTest::everyKeyIsInTheFile() {
     }
 }
 
-void EditorLanguagesTest::englishFileRepeatsTheDesignTexts() {
-    // switching back to English shows what the windows show by design
+void EditorLanguagesTest::englishFileKeepsTheShapeOfTheDesignTexts() {
+    // the English file rewords the built-in texts but keeps what the program fills in and
+    // the letters a control underlines
     const IniFile english(shipped("English.Ini"));
     const QMap<QString, QString> keys = windowKeys();
+    QStringList wrong;
     for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
         const QString section = it.key().section(u'/', 0, 0);
-        QCOMPARE(english.ReadString(section, it.key().section(u'/', 1), it.value()), it.value());
+        const QString text = english.ReadString(section, it.key().section(u'/', 1), it.value());
+        if (const QString m = shapeMismatch(it.key(), it.value(), text); !m.isEmpty()) wrong << m;
     }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 QTEST_MAIN(EditorLanguagesTest)

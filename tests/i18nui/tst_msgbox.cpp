@@ -56,6 +56,11 @@ void MsgBoxTest::realBox_data() {
         << 4 << int(QMessageBox::Yes) << int(QMessageBox::Warning) << 2 << 6;
     QTest::newRow("kind 4: No gives 7")
         << 4 << int(QMessageBox::No) << int(QMessageBox::Warning) << 2 << 7;
+    // a value refused or corrected, and a failure, each with its own icon and OK
+    QTest::newRow("warning: OK gives 1")
+        << msgbox::Warning << int(QMessageBox::Ok) << int(QMessageBox::Warning) << 1 << 1;
+    QTest::newRow("error: OK gives 1")
+        << msgbox::Error << int(QMessageBox::Ok) << int(QMessageBox::Critical) << 1 << 1;
 }
 
 void MsgBoxTest::realBox() {
