@@ -5,6 +5,7 @@
 #include "i18n/filetexts.h"
 #include "i18n/language.h"
 #include "i18n/languagefile.h"
+#include "i18n/windowtexts.h"
 #include "model/catalogue.h"
 #include "model/datafile.h"
 #include "report/pdfexport.h"
@@ -39,7 +40,8 @@ int RunPrint(const QStringList& args) {
         return *stop;
 
     RadioData data;
-    QString languageFile;
+    // without a language the printout speaks the English the program's own printout does
+    QString languageFile = BuiltInEnglishFile();
     Language messages;
     if (parser.isSet(languageOption)) {
         languageFile = LanguageFilePath(ProgramDir(), parser.value(languageOption));
@@ -50,6 +52,8 @@ int RunPrint(const QStringList& args) {
                                 DescribeFileResult(read, Language())));
             return exitcode::Failure;
         }
+    } else {
+        LoadMessages(messages, languageFile);
     }
 
     const QString input = parser.positionalArguments().first();

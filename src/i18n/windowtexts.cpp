@@ -6,10 +6,14 @@ WindowTexts::WindowTexts(const QString& languageFile) {
     if (!languageFile.isEmpty()) file_.Load(languageFile);
 }
 
+QString BuiltInEnglishFile() {
+    return QStringLiteral(":/k904/English.Ini");
+}
+
 const WindowTexts& WindowTexts::English() {
     static const WindowTexts english = [] {
         WindowTexts texts;
-        QFile file(QStringLiteral(":/k904/English.Ini"));
+        QFile file(BuiltInEnglishFile());
         if (file.open(QIODevice::ReadOnly)) texts.file_.Parse(file.readAll());
         return texts;
     }();

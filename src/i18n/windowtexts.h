@@ -10,6 +10,10 @@
 // entry number, as the windows translate themselves; texts a window puts together while it
 // runs (a count, a reason, a column of words) are under keys of their own. Without a
 // language file every text is the window's own English one.
+// Where the English language file built into the program is found, for anything that reads
+// a language file by its path.
+QString BuiltInEnglishFile();
+
 class WindowTexts {
 public:
     WindowTexts() = default;

@@ -437,7 +437,7 @@ void FleetWindow::showCounters(const FleetCounters& counters) {
 }
 
 void FleetWindow::say(const QString& text) {
-    ShowMessage(language_.messages.Caution, text, msgbox::Information);
+    ShowMessage(language_.messages.Caution, text, msgbox::Warning);
 }
 
 void FleetWindow::reject() {
