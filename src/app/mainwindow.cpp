@@ -445,8 +445,8 @@ void MainWindow::WriteToRadio() {
         dialog.SetStartQuestion(
             texts
                 .Text(section, QLatin1String(checkkey::WriteAnyway),
-                      QStringLiteral("This data has %1 errors the radio may not take. Do you "
-                                     "wish to write it all the same?"))
+                      QStringLiteral("This data has %1 errors the radio may not take. Write it "
+                                     "all the same?"))
                 .arg(errors));
     desktop_.RunDialog(dialog);
     settings.CheckBeforeWrite = dialog.ChosenOptions().checkBefore;

@@ -101,13 +101,13 @@ void CheckPanelTest::doubleClickOpensWhatAFindingNames_data() {
     QTest::newRow("channel") << addr::ChannelRecord(9) << kOffRaster << "Channel 9"
                              << "create:11";
     QTest::newRow("optional function")
-        << int(addr::SquelchLevel) << QByteArray("\x0A") << "Squelch level"
+        << int(addr::SquelchLevel) << QByteArray("\x0A") << "Squelch Level"
         << "create:14";
     QTest::newRow("scan") << int(addr::ScanSpeed) << QByteArray("\x20") << "Scan Speed"
                           << "create:19";
-    QTest::newRow("dtmf") << int(addr::DtmfBotLength) << QByteArray("\x30") << "Begin of Tx"
+    QTest::newRow("dtmf") << int(addr::DtmfBotLength) << QByteArray("\x30") << "Start-of-TX Code"
                           << "create:17";
-    QTest::newRow("radio information") << int(addr::BandCode) << QByteArray("\x12") << "Frequency"
+    QTest::newRow("radio information") << int(addr::BandCode) << QByteArray("\x12") << "Band"
                                        << "create:15";
 }
 
@@ -168,8 +168,8 @@ void CheckPanelTest::writeWindowNamesFindingsAndAsksAboutErrors() {
                                     "Check Channels)."));
     QCOMPARE(f.messages.kinds.value(0), msgbox::WarningQuestion);
     QCOMPARE(f.messages.texts.value(0),
-             QStringLiteral("This data has 2 errors the radio may not take. Do you wish to write "
-                            "it all the same?"));
+             QStringLiteral("This data has 2 errors the radio may not take. Write it all the "
+                            "same?"));
     QVERIFY(!started); // No left the window ready, nothing sent
 
     // warnings alone are named, and nothing is asked

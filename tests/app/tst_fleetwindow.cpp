@@ -238,6 +238,7 @@ void FleetWindowTest::failureReadsInTheChosenLanguage() {
     f.desktop.existing = {radio.Path()};
     f.settings().LanguageName = QStringLiteral("Chinese");
     f.settings().LanguageIndex = 1;
+    f.db->LoadMessages();
     const QString logPath = f.dir.filePath(QStringLiteral("fleet.csv"));
     f.settings().FleetLogPath = logPath;
     saveDocument(f);

@@ -275,6 +275,7 @@ void LinkDialogsTest::writesTwiceInOneWindow() {
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
     f.settings().PortName = sim.Path();
+    // bytes no channel codec reads: the check finds errors in them, and each Ok asks first
     QByteArray channel2;
     for (int a = addr::ChannelRecord(2); a < addr::ChannelRecord(3); ++a)
         channel2 += char(a);
@@ -286,7 +287,7 @@ void LinkDialogsTest::writesTwiceInOneWindow() {
     QList<bool> radioHoldsIt;
     playUser(f, seen, [&](QDialog& d) {
         for (int run = 1; run <= 2; ++run) {
-            if (!pressOk(d) || !messagesShown(f, run)) return;
+            if (!pressOk(d) || !messagesShown(f, 2 * run)) return;
             // after each radio: Ok ready for the next, the bar back at the start
             readyAgain << (d.isVisible() && button(d, "btnOk")->isEnabled() &&
                            bar(d)->value() == 0);
@@ -299,7 +300,9 @@ void LinkDialogsTest::writesTwiceInOneWindow() {
     QTest::keyClick(f.frame.get(), Qt::Key_W, Qt::ControlModifier);
 
     QCOMPARE(seen.name, QStringLiteral("fWriteRadio"));
-    QCOMPARE(f.messages.texts, (QStringList{kWriteOk, kWriteOk}));
+    const QString writeAnyway =
+        QStringLiteral("This data has 4 errors the radio may not take. Write it all the same?");
+    QCOMPARE(f.messages.texts, (QStringList{writeAnyway, kWriteOk, writeAnyway, kWriteOk}));
     QCOMPARE(readyAgain, (QList<bool>{true, true}));
     QCOMPARE(radioHoldsIt, (QList<bool>{true, true}));
     QCOMPARE(seen.barMaximum, 52);
