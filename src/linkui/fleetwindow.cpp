@@ -122,6 +122,9 @@ FleetWindow::FleetWindow(const RadioData& fleetTemplate, const QString& template
     portTable_->verticalHeader()->hide();
     portTable_->setSelectionMode(QAbstractItemView::NoSelection);
     portTable_->horizontalHeader()->setSectionResizeMode(StateColumn, QHeaderView::Stretch);
+    portTable_->horizontalHeader()->setSectionResizeMode(LastRadioColumn, QHeaderView::Stretch);
+    // a long reason is cut with "…" on its row, and reads whole in the cell's tool tip
+    portTable_->setWordWrap(false);
     portTable_->setMinimumWidth(720);
     portsColumn->addWidget(portTable_);
     auto* typedRow = new QHBoxLayout;
@@ -424,8 +427,9 @@ void FleetWindow::showPort(int index, const FleetPortStatus& status) {
     if (index < 0 || index >= runRows_.size() || runRows_[index] < 0) return;
     const int row = runRows_[index];
     portTable_->item(row, StateColumn)->setText(stateText(status));
-    portTable_->item(row, LastRadioColumn)
-        ->setText(resultText(status.lastResult, status.lastFailure));
+    const QString lastRadio = resultText(status.lastResult, status.lastFailure);
+    portTable_->item(row, LastRadioColumn)->setText(lastRadio);
+    portTable_->item(row, LastRadioColumn)->setToolTip(lastRadio);
     portTable_->item(row, SerialColumn)->setText(status.serial);
     portTable_->item(row, UnitIdColumn)->setText(status.unitId);
     portTable_->item(row, RadiosColumn)->setText(QString::number(status.radios));
