@@ -1,5 +1,6 @@
 #include "inifile.h"
 
+#include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -39,6 +40,13 @@ QString formatValue(QString value) {
 
 FileResult IniFile::Load(const QString& path) {
     QByteArray bytes;
+    // a file built into the program (":/..."), which no system call can open
+    if (path.startsWith(u':')) {
+        QFile builtIn(path);
+        if (!builtIn.open(QIODevice::ReadOnly)) return FileResult::System(builtIn.errorString());
+        Parse(builtIn.readAll());
+        return {};
+    }
     const FileResult result = ReadWholeFile(path, MaxFileSize, bytes);
     Parse(bytes);
     return result;

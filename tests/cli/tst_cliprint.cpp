@@ -59,10 +59,10 @@ void CliPrintTest::printsPdf_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("pages");
+    // without a language, the program's own English file: its words, not the built-in ones
     QTest::newRow("English") << QStringList()
-                             << QStringList{"Key Function", "KEY-1 Transient Monmome",
-                                            "Channel Information No.3", "RX Frequency 446.00625",
-                                            "TX Power Low"}
+                             << QStringList{"Key Functions", "Side Key 1 Momentary Monitor", "No.3",
+                                            "RX Frequency 446.00625"}
                              << 2;
     // the name as the configuration gives it, matched without regard to case
     QTest::newRow("language file") << QStringList{"--language", "printtestchinese"}
@@ -72,7 +72,7 @@ void CliPrintTest::printsPdf_data() {
     // the sheet names the data file and holds the channel and the settings on one page
     QTest::newRow("sheet") << QStringList{"--sheet"}
                            << QStringList{"Channel Sheet", "File: radio.dat", "3 446.00625",
-                                          "KEY-2 Warm-Local", "Stun Code"}
+                                          "Side Key 2 Local Alarm", "Stun Code"}
                            << 1;
     QTest::newRow("sheet, language file")
         << QStringList{"--sheet", "--language", "PrintTestChinese"}
