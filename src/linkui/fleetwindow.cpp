@@ -66,10 +66,6 @@ constexpr TextKey kLogFailed{"sLogFailed", "A row could not be added to the log:
 constexpr TextKey kStopFirst{"sStopFirst", "Stop the run before closing the window."};
 constexpr TextKey kIdFiles{"sIdFiles", "Unit ID lists (*.txt *.csv);;All files (*)"};
 constexpr TextKey kLogFiles{"sLogFiles", "Fleet logs (*.csv);;All files (*)"};
-constexpr TextKey kAllKeys[] = {
-    kWaiting,  kReading, kWriting, kVerifying,     kQuiet,       kFinished,  kStopped,  kCutOff,
-    kVerified, kRefused, kFailed,  kInterrupted,   kNotVerified, kCounters,  kTemplate, kNoPort,
-    kNoLog,    kNoIds,   kBadIds,  kLogUnreadable, kLogFailed,   kStopFirst, kIdFiles,  kLogFiles};
 
 QTableWidgetItem* readOnlyItem(const QString& text = {}) {
     auto* item = new QTableWidgetItem(text);
@@ -77,38 +73,29 @@ QTableWidgetItem* readOnlyItem(const QString& text = {}) {
     return item;
 }
 
+// One of the window's own texts, in the user's language.
+QString text(const WindowTexts& texts, const TextKey& key) {
+    return texts.Caption(QLatin1String(langkey::FleetWrite), QLatin1String(key.name),
+                         QString::fromUtf8(key.english));
+}
+
 } // namespace
-
-struct FleetWindow::Texts {
-    QHash<QString, QString> byName;
-
-    QString operator()(const TextKey& key) const {
-        return byName.value(QLatin1String(key.name), QString::fromUtf8(key.english));
-    }
-};
 
 FleetWindow::FleetWindow(const RadioData& fleetTemplate, const QString& templateFile,
                          const LinkWindowLanguage& language, const QList<PresentPort>& present,
                          const FleetChoices& choices, const LinkTimings& timings, quint32 baudRate,
                          QWidget* parent)
     : QDialog(parent), template_(fleetTemplate), language_(language), timings_(timings),
-      baudRate_(baudRate), texts_(std::make_unique<Texts>()) {
+      baudRate_(baudRate), texts_(language.translated ? language.file : QString()) {
     setObjectName(QLatin1String(langkey::FleetWrite));
     setWindowTitle(QStringLiteral("Fleet Write"));
-    if (language_.translated) {
-        LanguageFileSource source(language_.file);
-        for (const TextKey& key : kAllKeys)
-            texts_->byName.insert(QLatin1String(key.name),
-                                  TranslatedCaption(source, objectName(), QLatin1String(key.name),
-                                                    QString::fromUtf8(key.english)));
-    }
 
     auto* column = new QVBoxLayout(this);
     templateLabel_ = new QLabel(this);
     templateLabel_->setTextFormat(Qt::PlainText);
-    templateLabel_->setText((*texts_)(kTemplate).arg(QDir::toNativeSeparators(templateFile),
-                                                     fleetTemplate.model.name,
-                                                     fleetTemplate.model.bandText));
+    templateLabel_->setText(text(texts_, kTemplate)
+                                .arg(QDir::toNativeSeparators(templateFile),
+                                     fleetTemplate.model.name, fleetTemplate.model.bandText));
     column->addWidget(templateLabel_);
 
     auto* portsBox = new QGroupBox(QStringLiteral("Ports"), this);
@@ -284,14 +271,14 @@ void FleetWindow::addTypedPort() {
 
 void FleetWindow::chooseIdFile() {
     const QString path =
-        QFileDialog::getOpenFileName(this, unitIdBox_->text(), QString(), (*texts_)(kIdFiles));
+        QFileDialog::getOpenFileName(this, unitIdBox_->text(), QString(), text(texts_, kIdFiles));
     if (!path.isEmpty()) unitIdEdit_->setText(QDir::toNativeSeparators(path));
 }
 
 void FleetWindow::chooseLogFile() {
     // an existing log is appended to, never replaced
     const QString path = QFileDialog::getSaveFileName(
-        this, QString(), QDir::fromNativeSeparators(logEdit_->text()), (*texts_)(kLogFiles),
+        this, QString(), QDir::fromNativeSeparators(logEdit_->text()), text(texts_, kLogFiles),
         nullptr, QFileDialog::DontConfirmOverwrite);
     if (!path.isEmpty()) logEdit_->setText(QDir::toNativeSeparators(path));
 }
@@ -312,8 +299,8 @@ FleetChoices FleetWindow::Choices() const {
 
 bool FleetWindow::optionsFromChoices(FleetOptions& options) {
     const FleetChoices choices = Choices();
-    if (choices.ports.isEmpty()) return say((*texts_)(kNoPort)), false;
-    if (choices.logPath.isEmpty()) return say((*texts_)(kNoLog)), false;
+    if (choices.ports.isEmpty()) return say(text(texts_, kNoPort)), false;
+    if (choices.logPath.isEmpty()) return say(text(texts_, kNoLog)), false;
     options.ports = choices.ports;
     options.waitForRadios = choices.waitForRadios;
     options.count = choices.count;
@@ -324,9 +311,9 @@ bool FleetWindow::optionsFromChoices(FleetOptions& options) {
     options.messages = &language_.messages;
     options.handOutUnitIds = choices.handOutUnitIds;
     if (choices.handOutUnitIds) {
-        if (choices.unitIds.isEmpty()) return say((*texts_)(kNoIds)), false;
+        if (choices.unitIds.isEmpty()) return say(text(texts_, kNoIds)), false;
         const UnitIdList list = LoadUnitIds(QDir::fromNativeSeparators(choices.unitIds));
-        if (!list.ok()) return say((*texts_)(kBadIds).arg(list.error)), false;
+        if (!list.ok()) return say(text(texts_, kBadIds).arg(list.error)), false;
         options.unitIds = list.ids;
     }
     return true;
@@ -350,13 +337,13 @@ void FleetWindow::Start() {
     connect(run_.get(), &FleetRun::portChanged, this, &FleetWindow::showPort);
     connect(run_.get(), &FleetRun::countersChanged, this, &FleetWindow::showCounters);
     connect(run_.get(), &FleetRun::logFailed, this,
-            [this](const QString& error) { say((*texts_)(kLogFailed).arg(error)); });
+            [this](const QString& error) { say(text(texts_, kLogFailed).arg(error)); });
     connect(run_.get(), &FleetRun::finished, this, &FleetWindow::runFinished);
     showCounters({});
     QString error;
     if (!run_->Start(&error)) {
         run_.reset();
-        say((*texts_)(kLogUnreadable).arg(error));
+        say(text(texts_, kLogUnreadable).arg(error));
         return;
     }
     setEditable(false);
@@ -366,7 +353,7 @@ void FleetWindow::Stop() {
     if (!IsRunning()) return;
     // the first press lets radios being written finish; the second cuts every port off
     run_->Stop();
-    stopButton_->setText((*texts_)(kCutOff));
+    stopButton_->setText(text(texts_, kCutOff));
 }
 
 void FleetWindow::runFinished() {
@@ -391,35 +378,33 @@ void FleetWindow::setEditable(bool editable) {
 }
 
 QString FleetWindow::stateText(const FleetPortStatus& status) const {
-    const Texts& text = *texts_;
     switch (status.state) {
     case FleetPortState::WaitingForRadio:
-        return text(kWaiting);
+        return text(texts_, kWaiting);
     case FleetPortState::Reading:
-        return text(kReading);
+        return text(texts_, kReading);
     case FleetPortState::Writing:
-        return text(kWriting).arg(status.block).arg(status.blocks);
+        return text(texts_, kWriting).arg(status.block).arg(status.blocks);
     case FleetPortState::Verifying:
-        return text(kVerifying);
+        return text(texts_, kVerifying);
     case FleetPortState::WaitingForQuiet:
-        return text(kQuiet);
+        return text(texts_, kQuiet);
     case FleetPortState::Done:
         break;
     }
-    return text(kFinished);
+    return text(texts_, kFinished);
 }
 
 QString FleetWindow::resultText(const QString& result, const QString& failure) const {
     // the log keeps its words; the window says them in the user's language
-    const Texts& text = *texts_;
-    if (result == QLatin1String(fleetresult::Verified)) return text(kVerified);
-    if (result == QLatin1String(fleetresult::Refused)) return text(kRefused);
-    if (result == QLatin1String(fleetresult::Interrupted)) return text(kInterrupted);
-    if (result == QLatin1String(fleetresult::NotVerified)) return text(kNotVerified);
+    if (result == QLatin1String(fleetresult::Verified)) return text(texts_, kVerified);
+    if (result == QLatin1String(fleetresult::Refused)) return text(texts_, kRefused);
+    if (result == QLatin1String(fleetresult::Interrupted)) return text(texts_, kInterrupted);
+    if (result == QLatin1String(fleetresult::NotVerified)) return text(texts_, kNotVerified);
     if (result.startsWith(QLatin1String(fleetresult::Failed)))
-        return text(kFailed).arg(failure.isEmpty() ? result.mid(int(qstrlen(fleetresult::Failed)))
-                                                   : failure);
-    if (result == QLatin1String(fleetresult::StoppedBeforeWriting)) return text(kStopped);
+        return text(texts_, kFailed)
+            .arg(failure.isEmpty() ? result.mid(int(qstrlen(fleetresult::Failed))) : failure);
+    if (result == QLatin1String(fleetresult::StoppedBeforeWriting)) return text(texts_, kStopped);
     return result;
 }
 
@@ -437,7 +422,7 @@ void FleetWindow::showPort(int index, const FleetPortStatus& status) {
 
 void FleetWindow::showCounters(const FleetCounters& counters) {
     countersLabel_->setText(
-        (*texts_)(kCounters).arg(counters.done).arg(counters.failed).arg(counters.refused));
+        text(texts_, kCounters).arg(counters.done).arg(counters.failed).arg(counters.refused));
 }
 
 void FleetWindow::say(const QString& text) {
@@ -446,7 +431,7 @@ void FleetWindow::say(const QString& text) {
 
 void FleetWindow::reject() {
     if (IsRunning()) {
-        say((*texts_)(kStopFirst));
+        say(text(texts_, kStopFirst));
         return;
     }
     QDialog::reject();
@@ -455,7 +440,7 @@ void FleetWindow::reject() {
 void FleetWindow::closeEvent(QCloseEvent* event) {
     if (IsRunning()) {
         event->ignore();
-        say((*texts_)(kStopFirst));
+        say(text(texts_, kStopFirst));
         return;
     }
     QDialog::closeEvent(event);

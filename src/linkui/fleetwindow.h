@@ -3,6 +3,7 @@
 #include "fleetchoices.h"
 #include "linkwindow.h"
 
+#include "i18n/windowtexts.h"
 #include "link/fleetrun.h"
 #include "link/portlist.h"
 #include "model/radiodata.h"
@@ -54,7 +55,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct Texts;
     void buildPortTable(const QList<PresentPort>& present, const QStringList& ticked);
     void addTypedPort();
     void chooseIdFile();
@@ -73,7 +73,7 @@ private:
     LinkWindowLanguage language_;
     LinkTimings timings_;
     quint32 baudRate_;
-    std::unique_ptr<Texts> texts_;
+    WindowTexts texts_; // the values below the controls: states, counters, messages
     std::unique_ptr<FleetRun> run_;
     QList<int> runRows_; // the table row of each port of the run
     bool shown_ = false;
