@@ -112,6 +112,8 @@ FleetWindow::FleetWindow(const RadioData& fleetTemplate, const QString& template
     portTable_->horizontalHeader()->setSectionResizeMode(LastRadioColumn, QHeaderView::Stretch);
     // a long reason is cut with "…" on its row, and reads whole in the cell's tool tip
     portTable_->setWordWrap(false);
+    // Tab leaves the table for the next control; the arrows move between its rows
+    portTable_->setTabKeyNavigation(false);
     portTable_->setMinimumWidth(720);
     portsColumn->addWidget(portTable_);
     auto* typedRow = new QHBoxLayout;
