@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // The program's configuration, as the user set it up: where the program's files are, the
-// serial port, the language, the write window's two checks and the recent files. A value:
+// serial port, the language, the write window's verify box and the recent files. A value:
 // the shell reads it at start, hands copies to what needs them and writes it at exit
 // (sysinfo.h).
 struct AppSettings {
@@ -13,8 +13,7 @@ struct AppSettings {
     quint32 BaudRate = 9600;
     QString LanguageName;          // base name of the language file, without ".Ini"
     qint32 LanguageIndex = 0;      // position in the configured language list; 0 = design texts
-    bool CheckBeforeWrite = false; // the write window reads the radio first
-    bool VerifyAfterWrite = false; // and reads it back afterwards
+    bool VerifyAfterWrite = true;  // the write window reads the radio back after writing
     QStringList recentFiles;       // newest first
     QString FleetLogPath;          // the fleet window's log, chosen once
     qint32 PictureNumber = 0;

@@ -426,8 +426,9 @@ void MainWindow::ReadFromRadio() {
 void MainWindow::WriteToRadio() {
     AppSettings& settings = state_.Settings;
     WriteRadioWindow dialog(state_.document, {state_.Messages, LanguageFile(), Translating()},
-                            linkSettings(), {settings.CheckBeforeWrite, settings.VerifyAfterWrite},
-                            this);
+                            linkSettings(),
+                            // only the factory gives a radio the serial number of the data
+                            {settings.VerifyAfterWrite, catalogue().FactoryMode()}, this);
     // what the check finds is named before Ok, and errors are asked about
     const QList<CheckFinding> findings = CheckImage(state_.document.Data());
     const int errors = CountFindings(findings, CheckSeverity::Error);
@@ -449,13 +450,13 @@ void MainWindow::WriteToRadio() {
                                      "all the same?"))
                 .arg(errors));
     desktop_.RunDialog(dialog);
-    settings.CheckBeforeWrite = dialog.ChosenOptions().checkBefore;
     settings.VerifyAfterWrite = dialog.ChosenOptions().verifyAfter;
 }
 
 void MainWindow::FleetWrite() {
-    // every radio is written from the file on disk, which the log and the backups name
-    if (IsTemplateUnsaved() && !files_.Save()) return;
+    // Unsaved edits are offered for saving, never saved unasked: No writes what the document
+    // holds now, and the window and the log say that it differs from its file.
+    if (!files_.OfferSave()) return;
     AppSettings& settings = state_.Settings;
     if (!fleetChoicesMade_) {
         // the first time, the configured port is ticked when it is there
@@ -467,13 +468,10 @@ void MainWindow::FleetWrite() {
                        {state_.Messages, LanguageFile(), Translating()},
                        desktop_.PresentPortDetails(), fleetChoices_, linkTimings_,
                        settings.BaudRate, this);
+    dialog.SetTemplateUnsaved(state_.document.IsModified());
     desktop_.RunDialog(dialog);
     fleetChoices_ = dialog.Choices();
     settings.FleetLogPath = fleetChoices_.logPath;
-}
-
-bool MainWindow::IsTemplateUnsaved() const {
-    return state_.document.FileName().isEmpty() || state_.document.IsModified();
 }
 
 LinkSettings MainWindow::linkSettings() const {

@@ -132,8 +132,6 @@ protected:
 
 private:
     LinkSettings linkSettings() const;
-    // Fleet Write writes the document as saved: no file yet, or edits since.
-    bool IsTemplateUnsaved() const;
     void BuildComponents();
     void ConnectViews();
     // F1, the recent files and files dropped on the window.

@@ -16,7 +16,6 @@ const QString kDefaultLanguage = QStringLiteral("DefaultLanguage");
 const QString kHelp = QStringLiteral("Help");
 const QString kPicId = QStringLiteral("PicID");
 const QString kLanguage = QStringLiteral("Language");
-const QString kCheckBeforeWrite = QStringLiteral("CheckBeforeWrite");
 const QString kVerifyAfterWrite = QStringLiteral("VerifyAfterWrite");
 const QString kFleetLog = QStringLiteral("FleetLog");
 const QString kRecentSection = QStringLiteral("RecentFiles");
@@ -83,12 +82,11 @@ void SysInfo::Load(AppSettings& settings) const {
     settings.PictureNumber =
         numberIn(files.Read(kPicId, QStringLiteral("0")), 0, INT_MAX - 1, 0) + 1;
     settings.LanguageName = ListElement(languages, settings.LanguageIndex);
-    // any number but 0 ticks a box, as it always has
-    const auto box = [&files](const QString& key) {
-        return numberIn(files.Read(key, QStringLiteral("0")), INT_MIN, INT_MAX, 0) != 0;
-    };
-    settings.CheckBeforeWrite = box(kCheckBeforeWrite);
-    settings.VerifyAfterWrite = box(kVerifyAfterWrite);
+    // any number but 0 ticks the box, as it always has; without the key, it is ticked.
+    // (CheckBeforeWrite, which older versions kept, is no longer read: every write reads
+    // the radio first.)
+    settings.VerifyAfterWrite =
+        numberIn(files.Read(kVerifyAfterWrite, QStringLiteral("1")), INT_MIN, INT_MAX, 1) != 0;
     settings.FleetLogPath = files.Read(kFleetLog, {});
     settings.recentFiles = recentFiles();
 }
@@ -98,13 +96,10 @@ bool SysInfo::Save(const AppSettings& settings) const {
         file.WriteString(kSection, kCom, settings.PortName);
         file.WriteString(kSection, kDefaultLanguage, QString::number(settings.LanguageIndex));
         file.WriteString(kSection, kPicId, QString::number(settings.PictureNumber - 1));
-        // the write window's boxes appear in the file once a user has ticked one
-        const auto writeSwitch = [&file](const QString& key, bool on) {
-            if (on || file.HasKey(kSection, key))
-                file.WriteString(kSection, key, QString::number(int(on)));
-        };
-        writeSwitch(kCheckBeforeWrite, settings.CheckBeforeWrite);
-        writeSwitch(kVerifyAfterWrite, settings.VerifyAfterWrite);
+        // the verify box appears in the file once a user has turned it off
+        if (!settings.VerifyAfterWrite || file.HasKey(kSection, kVerifyAfterWrite))
+            file.WriteString(kSection, kVerifyAfterWrite,
+                             QString::number(int(settings.VerifyAfterWrite)));
         if (!settings.FleetLogPath.isEmpty() || file.HasKey(kSection, kFleetLog))
             file.WriteString(kSection, kFleetLog, settings.FleetLogPath);
     });

@@ -5,6 +5,7 @@
 
 #include "link/fleetrun.h"
 #include "model/catalogue.h"
+#include "model/fleetimage.h"
 #include "model/unitids.h"
 
 #include <QDir>
@@ -164,8 +165,24 @@ int RunFleet(const QStringList& args) {
     }
 
     RadioData fleetTemplate;
-    if (!OpenVerbDataFile(fleetTemplate, parser.positionalArguments().first()))
-        return exitcode::Failure;
+    const QString templatePath = parser.positionalArguments().first();
+    if (!OpenVerbDataFile(fleetTemplate, templatePath)) return exitcode::Failure;
+    options.templateName = QDir::toNativeSeparators(QFileInfo(templatePath).absoluteFilePath());
+    if (options.handOutUnitIds) {
+        // the IDs are written all the same; the user learns before the first radio that the
+        // radios will not send them
+        const UnitIdReach reach = UnitIdsReach(fleetTemplate);
+        if (reach.noChannelWithPttId)
+            PrintError(QStringLiteral(
+                "Warning: no channel of the template has PTT ID on, so the radios will never "
+                "send their unit IDs. Turn PTT ID on for the channels that should send it "
+                "(k904-cli set TEMPLATE.dat ch1.pttId=On)."));
+        if (reach.modeSendsNoBot)
+            PrintError(QStringLiteral(
+                "Warning: the template's PTT ID mode is EOT, which sends no code at the start "
+                "of a transmission, so the radios will never send their unit IDs. Set it to "
+                "BOT or BOTH (k904-cli set TEMPLATE.dat pttIdMode=BOT)."));
+    }
 
     FleetRun run(fleetTemplate, options);
     FleetProgress progress(int(ports.size()));

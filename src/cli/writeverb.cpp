@@ -11,36 +11,54 @@ int RunWrite(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Writes the image of a data file to the radio on PORT. The file itself is not changed.\n"
-        "--check reads the radio first (keeping a backup) and refuses a radio of another model\n"
-        "or band unless --force is given; --verify reads the radio back after writing and\n"
-        "fails when it does not hold what was written."));
+        "The radio is read first (keeping a backup) and keeps its own serial number; a radio\n"
+        "of another model or band is refused unless --force is given, one that cannot be read\n"
+        "unless --force-unread is given (it then gets the file's serial number). The radio is\n"
+        "read back after writing and compared, unless --no-verify is given.\n"
+        "Exit: 0 written (and verified), 1 not written, cut off or not as sent, 2 usage error."));
     const QCommandLineOption portOption = PortOption();
-    const QCommandLineOption checkOption(
-        QStringLiteral("check"),
-        QStringLiteral("Read the radio first and check its model and band."));
     const QCommandLineOption forceOption(
-        QStringLiteral("force"),
-        QStringLiteral("With --check: write a radio of another band too."));
+        QStringLiteral("force"), QStringLiteral("Write a radio of another model or band too."));
+    const QCommandLineOption forceUnreadOption(
+        QStringLiteral("force-unread"),
+        QStringLiteral("Write a radio that cannot be read first; it gets the file's serial "
+                       "number."));
+    const QCommandLineOption noVerifyOption(
+        QStringLiteral("no-verify"),
+        QStringLiteral("Do not read the radio back to compare what was written."));
+    // Earlier versions read the radio first and read it back only when asked to; both now
+    // happen by themselves, and scripts that still ask for them keep working.
+    const QCommandLineOption checkOption(
+        QStringLiteral("check"), QStringLiteral("Accepted for older scripts; the radio is always "
+                                                "read first."));
     const QCommandLineOption verifyOption(
         QStringLiteral("verify"),
-        QStringLiteral("Read the radio back and compare what was written."));
-    parser.addOptions({portOption, checkOption, forceOption, verifyOption});
+        QStringLiteral("Accepted for older scripts; the radio is read back unless --no-verify."));
+    parser.addOptions(
+        {portOption, forceOption, forceUnreadOption, noVerifyOption, checkOption, verifyOption});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The data file (*.dat)."));
-    const QString syntax = QStringLiteral("write --port PORT [--check [--force]] [--verify] FILE");
+    const QString syntax =
+        QStringLiteral("write --port PORT [--force] [--force-unread] [--no-verify] FILE");
     if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
     if (auto stop = RequireValue(parser, portOption, QStringLiteral("No port given."), syntax))
         return *stop;
     if (parser.positionalArguments().size() != 1)
         return UsageError(QStringLiteral("Give exactly one data file."), syntax);
+    if (parser.isSet(verifyOption) && parser.isSet(noVerifyOption))
+        return UsageError(QStringLiteral("--verify and --no-verify contradict each other."),
+                          syntax);
 
     RadioData data;
     if (!OpenVerbDataFile(data, parser.positionalArguments().first())) return exitcode::Failure;
     const Language language;
     const bool force = parser.isSet(forceOption);
+    const bool forceUnread = parser.isSet(forceUnreadOption);
 
     WritePipeline pipeline(
         data, {parser.value(portOption), Catalogue::BuiltIn().BaudRate(), ToolLinkTimings()});
-    pipeline.SetOptions({parser.isSet(checkOption), parser.isSet(verifyOption)});
+    WriteOptions options;
+    options.verifyAfter = !parser.isSet(noVerifyOption);
+    pipeline.SetOptions(options);
     LinkProgress progress;
     QEventLoop loop;
     QObject::connect(&pipeline, &WritePipeline::stepStarted, &loop, [&](WritePipeline::Step step) {
@@ -61,10 +79,26 @@ int RunWrite(const QStringList& args) {
         PrintError(text + QStringLiteral(" Writing it all the same (--force)."));
         return true;
     };
+    bool unreadRefused = false;
+    pipeline.confirmUnreadRadio = [&](const LinkResult&, const QString& dataSerial) {
+        progress.End();
+        if (!forceUnread) {
+            unreadRefused = true;
+            return false;
+        }
+        PrintError(QStringLiteral("The radio could not be read; writing it all the same "
+                                  "(--force-unread): it gets this file's serial number “%1”.")
+                       .arg(dataSerial));
+        return true;
+    };
     QObject::connect(&pipeline, &WritePipeline::declined, &loop, &QEventLoop::quit);
 
     const std::optional<LinkResult> result = RunOnEventLoop(pipeline, progress, loop);
     // declined: nothing was written
     if (!result) return exitcode::Failure;
-    return ReportLinkResult(*result);
+    const int code = ReportLinkResult(*result);
+    if (unreadRefused)
+        PrintError(QStringLiteral("Nothing written; give --force-unread to write it all the same "
+                                  "with this file's serial number."));
+    return code;
 }

@@ -54,4 +54,11 @@ const Language::Entry Language::Entries[EntryCount] = {
     {"LanguageUnreadable", &Language::LanguageUnreadable},
     {"ComGone", &Language::ComGone},
     {"NoFileManager", &Language::NoFileManager},
+    {"WriteVerified", &Language::WriteVerified},
+    {"SerialWritten", &Language::SerialWritten},
+    {"SerialVerified", &Language::SerialVerified},
+    {"HalfWritten", &Language::HalfWritten},
+    {"NotChanged", &Language::NotChanged},
+    {"WriteAgain", &Language::WriteAgain},
+    {"UnreadRadio", &Language::UnreadRadio},
 };

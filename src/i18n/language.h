@@ -82,12 +82,25 @@ public:
     QString ComGone = QStringLiteral("The radio or its cable went away at block %1 of %2.");
     QString NoFileManager =
         QStringLiteral("No program to show folders was found. The backup folder is %1");
+    // What a write did to the radio: the radio it wrote, by its serial number; a write cut
+    // off part-way or before its first block; a radio that could not be read first.
+    QString WriteVerified = QStringLiteral("Writing complete and verified.");
+    QString SerialWritten = QStringLiteral("Serial %1 written.");
+    QString SerialVerified = QStringLiteral("Serial %1 written and verified.");
+    QString HalfWritten = QStringLiteral("The radio now holds part of the new data and part of "
+                                         "the old: write it again before using it.");
+    QString NotChanged = QStringLiteral("The radio was not changed.");
+    QString WriteAgain = QStringLiteral("Write it again now?");
+    QString UnreadRadio = QStringLiteral(
+        "The radio could not be read before writing (%1), so its own serial number cannot be "
+        "kept: written all the same, it gets the serial number of this data, “%2”. Write it all "
+        "the same?");
 
     // Key and field of each message, in the order of the language file.
     struct Entry {
         const char* key;
         QString Language::*field;
     };
-    static constexpr int EntryCount = 53;
+    static constexpr int EntryCount = 60;
     static const Entry Entries[EntryCount];
 };

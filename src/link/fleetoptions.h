@@ -19,6 +19,9 @@ struct FleetOptions {
     QList<UnitId> unitIds;
     bool keepUninterpreted = false; // each radio keeps its bytes no window edits
     QString logPath;
+    // How the log names the template: its file, and "(unsaved changes)" after it when the
+    // document written held changes not saved to that file.
+    QString templateName;
     LinkTimings timings;
     quint32 baudRate = 9600;
     // The words of a failed radio's reason in the ports' status; the log keeps the

@@ -31,7 +31,7 @@ FleetPort::FleetPort(const QString& port, const RadioData& fleetTemplate,
     qRegisterMetaType<FleetPortStatus>();
     qRegisterMetaType<FleetRadioEnd>();
     status_.port = port;
-    pipeline_.SetOptions({true, true});
+    pipeline_.SetOptions(WriteOptions{}); // verified, and each radio keeps its serial number
     pipeline_.beforeWrite = [this](const Image& image, const QString& code) {
         return prepareWrite(image, code);
     };

@@ -75,10 +75,12 @@ void FleetRun::radioEndedOn(int index, const FleetRadioEnd& end) {
     case FleetRadioEnd::Stopped:
         break;
     }
+    FleetLogRow row = end.row;
+    row.templateFile = options_.templateName;
     if (!options_.logPath.isEmpty())
-        if (const QString error = AppendFleetLog(options_.logPath, end.row); !error.isEmpty())
+        if (const QString error = AppendFleetLog(options_.logPath, row); !error.isEmpty())
             Q_EMIT logFailed(error);
-    Q_EMIT radioEnded(index, end);
+    Q_EMIT radioEnded(index, {end.kind, row});
     Q_EMIT countersChanged(counters_);
 }
 

@@ -38,7 +38,12 @@ QString LinkResultText(const Language& language, const LinkResult& result) {
             text += u'\n' + QString(language.PortAccess).arg(result.location, result.accessGroup);
         return text;
     }
+    if (result.ok()) return result.serial.isEmpty() ? text : text.arg(result.serial);
     const QString line = cause(language, result);
     if (!line.isEmpty()) text += u'\n' + line;
+    if (result.written == LinkResult::HalfWritten)
+        text += u'\n' + language.HalfWritten;
+    else if (result.written == LinkResult::Unchanged)
+        text += u'\n' + language.NotChanged;
     return text;
 }

@@ -40,6 +40,12 @@ struct LinkResult {
     QString port;
     QString location;
     QString accessGroup;
+    // A write that failed: whether the radio was left as it was (no block had been sent) or
+    // may hold part of the new data and part of the old.
+    enum WriteState { NotWriting, Unchanged, HalfWritten };
+    WriteState written = NotWriting;
+    // A completed write: the serial number of the radio written, as it now holds it.
+    QString serial;
 
     bool ok() const { return kind == Completed; }
 };
@@ -48,5 +54,6 @@ Q_DECLARE_METATYPE(LinkResult)
 // The text to show for a result in the current language: the message and, for a failure,
 // a second line saying what happened: the port and the system's reason (and a third line
 // with the group to join when that is why), the step the radio stopped answering at, or
-// the line error. Empty when there is nothing to show.
+// the line error; for a write that failed, whether the radio was changed. A completed write
+// names the radio by its serial number. Empty when there is nothing to show.
 QString LinkResultText(const Language& language, const LinkResult& result);

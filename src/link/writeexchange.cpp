@@ -8,6 +8,7 @@ WriteExchange::WriteExchange(const RadioData& document, const LinkSettings& sett
 
 void WriteExchange::beginRun() {
     image_ = document_.image;
+    blockCount_ = 0;
     StampModelIdentity(document_.model, image_);
 }
 

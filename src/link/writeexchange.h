@@ -25,6 +25,9 @@ public:
     void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
     // The image as this run sends it.
     const Image& SentImage() const { return image_; }
+    // Write frames this run has sent, acknowledged or not: none means the radio was not
+    // changed.
+    int FramesSent() const { return blockCount_; }
 
 protected:
     void beginRun() override;

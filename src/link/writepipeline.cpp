@@ -5,12 +5,22 @@
 #include "writeexchange.h"
 
 #include "model/catalogue.h"
+#include "model/fleetimage.h"
+#include "model/settings.h"
 #include "model/writecheck.h"
+
+namespace {
+
+QString serialOf(const Image& image) {
+    return SettingText(image, *FindSetting(setting::Serial)).trimmed();
+}
+
+} // namespace
 
 WritePipeline::WritePipeline(const RadioData& document, const LinkSettings& settings,
                              QObject* parent)
-    : LinkRunner(parent), document_(document), settings_(settings),
-      driver_(std::make_unique<WriteExchange>(document, settings)),
+    : LinkRunner(parent), document_(document), sending_(document), settings_(settings),
+      driver_(std::make_unique<WriteExchange>(sending_, settings)),
       writer_(static_cast<const WriteExchange*>(&driver_.exchange())) {
     connect(&driver_, &LinkDriver::progress, this, &LinkRunner::progress);
     connect(&driver_, &LinkDriver::finished, this, &WritePipeline::stepFinished);
@@ -25,7 +35,11 @@ bool WritePipeline::IsRunning() const {
 
 void WritePipeline::Start() {
     if (IsRunning()) return;
-    startStep(options_.checkBefore ? Step::Check : Step::Write);
+    // a port that went away under the last run (radio or cable gone) is opened again; if it
+    // cannot be, the driver gives that result, as the check's: nothing was written
+    step_ = Step::Check;
+    if (!driver_.IsOpen() && !driver_.Open()) return;
+    startStep(Step::Check);
 }
 
 void WritePipeline::StartProbe() {
@@ -56,11 +70,12 @@ const ReadExchange& WritePipeline::reader() const {
 
 void WritePipeline::stepFinished(const LinkResult& result) {
     relaying_ = true;
-    const bool goesOn = result.ok() && [&] {
+    const bool goesOn = [&] {
         switch (step_) {
         case Step::Check:
-            return checked();
+            return result.ok() ? checked() : checkFailed(result);
         case Step::Write:
+            if (!result.ok()) return false;
             sent_ = writer_->SentImage();
             Q_EMIT written(sent_);
             if (!options_.verifyAfter) return false;
@@ -78,36 +93,91 @@ void WritePipeline::stepFinished(const LinkResult& result) {
 
     LinkResult outcome = result;
     if (std::exchange(notWritten_, false)) outcome = LinkResult{}; // Cancelled, no message
-    if (result.ok() && step_ == Step::Verify) {
-        // the write's own result, once the radio is known to hold what was sent
-        outcome = writeResult_;
-        const int address = FirstDifference(sent_, reader().ReceivedImage());
-        if (address >= 0) {
-            outcome.kind = LinkResult::VerifyFailed;
-            outcome.message = &Language::VerifyError;
-            outcome.address = address;
+    switch (step_) {
+    case Step::Check:
+        // nothing has been sent to the radio's memory yet
+        if (!outcome.ok() && outcome.kind != LinkResult::Cancelled)
+            outcome.written = LinkResult::Unchanged;
+        break;
+    case Step::Write:
+        outcome = writtenResult(outcome);
+        break;
+    case Step::Verify:
+        if (result.ok()) {
+            // the write's own result, once the radio is known to hold what was sent
+            outcome = writtenResult(writeResult_);
+            const int address = FirstDifference(sent_, reader().ReceivedImage());
+            if (address >= 0) {
+                outcome.kind = LinkResult::VerifyFailed;
+                outcome.message = &Language::VerifyError;
+                outcome.address = address;
+            }
         }
+        break;
+    case Step::Probe:
+        break;
     }
     Q_EMIT finished(outcome);
 }
 
+LinkResult WritePipeline::writtenResult(LinkResult result) const {
+    if (result.ok()) {
+        result.serial = serialOf(sent_);
+        const bool verified = options_.verifyAfter;
+        if (result.serial.isEmpty())
+            result.message = verified ? &Language::WriteVerified : &Language::WriteOk;
+        else
+            result.message = verified ? &Language::SerialVerified : &Language::SerialWritten;
+    } else if (result.kind != LinkResult::Cancelled) {
+        // a frame that left may have been stored, acknowledged or not
+        if (writer_->FramesSent() > 0) {
+            result.written = LinkResult::HalfWritten;
+            // the radio must be written again: the window stays ready for it
+            result.after = LinkResult::ReadyAgain;
+        } else {
+            result.written = LinkResult::Unchanged;
+        }
+    }
+    return result;
+}
+
 bool WritePipeline::checked() {
     const ReadExchange& read = reader();
-    Q_EMIT radioIdentified(read.ReportedModelCode(), read.ReceivedImage());
-    Q_EMIT backupKept(KeepBackup(Catalogue::BuiltIn().Bands(), read.ReceivedImage(),
-                                 read.ReportedModelCode(), QDateTime::currentDateTime()));
-    if (!RadioMatchesDocument(document_.model, read.ReportedModelCode(), read.ReceivedImage())) {
-        const QString radioKind = RadioKindText(read.ReportedModelCode(), read.ReceivedImage());
+    const Image radioImage = read.ReceivedImage();
+    const QString radioCode = read.ReportedModelCode();
+    Q_EMIT radioIdentified(radioCode, radioImage);
+    Q_EMIT backupKept(KeepBackup(Catalogue::BuiltIn().Bands(), radioImage, radioCode,
+                                 QDateTime::currentDateTime()));
+    if (!RadioMatchesDocument(document_.model, radioCode, radioImage)) {
+        const QString radioKind = RadioKindText(radioCode, radioImage);
         if (!confirmOtherRadio ||
             !confirmOtherRadio(radioKind, DocumentKindText(document_.model))) {
             Q_EMIT declined();
             return true;
         }
     }
-    if (beforeWrite && !beforeWrite(read.ReceivedImage(), read.ReportedModelCode())) {
+    if (beforeWrite && !beforeWrite(radioImage, radioCode)) {
         notWritten_ = true;
         return false;
     }
-    startStep(Step::Write);
+    writeAs(&radioImage);
     return true;
+}
+
+bool WritePipeline::checkFailed(const LinkResult& result) {
+    // with the port itself gone there is nothing to write to
+    if (result.kind == LinkResult::Cancelled || result.kind == LinkResult::PortFailed ||
+        result.kind == LinkResult::DeviceGone || !confirmUnreadRadio)
+        return false;
+    if (!confirmUnreadRadio(result, serialOf(document_.image))) return false;
+    writeAs(nullptr);
+    return true;
+}
+
+void WritePipeline::writeAs(const Image* radioImage) {
+    // the document as it is now; the radio keeps its own serial number unless the factory
+    // gives it one, or the radio could not be read
+    sending_ = document_;
+    if (radioImage && !options_.sendDataSerial) KeepRadioSerial(sending_.image, *radioImage);
+    startStep(Step::Write);
 }

@@ -12,21 +12,23 @@
 class ReadExchange;
 class WriteExchange;
 
-// The reads a write may have around it, as the user asked for them.
+// How the user asked a write to go.
 struct WriteOptions {
-    bool checkBefore = false; // read the radio first, keep its backup, compare model and band
-    bool verifyAfter = false; // read the radio back and compare what was sent
+    bool verifyAfter = true; // read the radio back and compare what was sent
+    // The data's own serial number goes to the radio instead of the radio's: the factory
+    // giving a radio its serial number, in factory mode only.
+    bool sendDataSerial = false;
     bool operator==(const WriteOptions&) const = default;
 };
 
-// A write to the radio with its checks, over one port held open: check (read the radio,
-// keep what it held as a backup, ask before writing a radio of another model or band),
-// write, verify (read the radio back; the first address that differs fails the run).
-// Each step reports its progress; finished() gives the outcome of the whole run: the
-// failure of the step that failed, VerifyFailed, or the write's own result. The write
-// window and the command-line tool both drive it.
-//
-// With both options off the radio sees exactly a plain write.
+// A write to the radio with its reads around it, over one port held open: check (read the
+// radio, keep what it held as a backup, ask before writing a radio of another model or
+// band), write (the document's image with the radio's own serial number in it), verify
+// (read the radio back; the first address that differs fails the run). Each step reports
+// its progress; finished() gives the outcome of the whole run: the failure of the step that
+// failed, with whether the radio was changed, VerifyFailed, or the write's own result
+// naming the radio by its serial number. The write window, the command-line tool and each
+// port of a fleet run drive it, so that every write keeps the radio's identity the same way.
 class WritePipeline : public LinkRunner {
     Q_OBJECT
 public:
@@ -38,7 +40,8 @@ public:
                   QObject* parent = nullptr);
     ~WritePipeline() override;
 
-    // The options of the next runs; taken at each Start().
+    // The options of the next runs; taken at each Start(). A run always reads the radio
+    // first.
     void SetOptions(const WriteOptions& options) { options_ = options; }
     const WriteOptions& Options() const { return options_; }
 
@@ -56,6 +59,12 @@ public:
     // and the document's kind): true writes it all the same. Unset, nothing is written.
     std::function<bool(const QString& radioKind, const QString& documentKind)> confirmOtherRadio;
 
+    // The check read failed (`readResult`): true writes the radio all the same, with the
+    // serial number of the data (`dataSerial`) in place of its own. Unset, nothing is
+    // written and the read's failure ends the run.
+    std::function<bool(const LinkResult& readResult, const QString& dataSerial)>
+        confirmUnreadRadio;
+
     // After the check, before the write of a radio that passed it (`radioImage` as the
     // radio sent it): the caller may put what this radio is to receive into the document.
     // False writes nothing: the run ends as Cancelled. Unset, the write goes on.
@@ -67,8 +76,9 @@ Q_SIGNALS:
     void radioIdentified(const QString& modelCode, const Image& image);
     // The check read's bytes were kept as a backup, or could not be (`backup.error`).
     void backupKept(const BackupResult& backup);
-    // The write completed and the radio holds `sent`, stamped with the model identity and
-    // the write time; the caller puts the stamp into the document.
+    // The write completed and the radio holds `sent`: the document's image with the radio's
+    // serial number, stamped with the model identity and the write time. The document
+    // itself is left as it was.
     void written(const Image& sent);
     // The user would not write a radio of another kind: nothing was written, and no
     // finished() comes for this run.
@@ -78,9 +88,13 @@ private:
     void startStep(Step step);
     void stepFinished(const LinkResult& result);
     bool checked();
+    bool checkFailed(const LinkResult& result);
+    void writeAs(const Image* radioImage);
+    LinkResult writtenResult(LinkResult result) const;
     const ReadExchange& reader() const;
 
     const RadioData& document_;
+    RadioData sending_; // what the write step sends: the document as this radio gets it
     LinkSettings settings_;
     LinkDriver driver_;
     const WriteExchange* writer_;

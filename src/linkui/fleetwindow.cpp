@@ -4,6 +4,7 @@
 #include "i18n/languagekeys.h"
 #include "i18nui/msgbox.h"
 #include "i18nui/translate.h"
+#include "model/fleetimage.h"
 #include "model/unitids.h"
 
 #include <QCheckBox>
@@ -64,6 +65,16 @@ constexpr TextKey kBadIds{"sBadIds", "The unit IDs cannot be used: %1"};
 constexpr TextKey kLogUnreadable{"sLogUnreadable", "The log cannot be read: %1"};
 constexpr TextKey kLogFailed{"sLogFailed", "A row could not be added to the log: %1"};
 constexpr TextKey kStopFirst{"sStopFirst", "Stop the run before closing the window."};
+constexpr TextKey kUnsaved{"sUnsaved", "%1, with changes not saved to the file"};
+constexpr TextKey kNeverSaved{"sNeverSaved", "a document not saved to a file"};
+constexpr TextKey kIdsUnsent{"sIdsUnsent", "The radios will never send the unit IDs handed out:"};
+constexpr TextKey kNoPttChannel{
+    "sNoPttChannel", "no channel of the template has PTT ID on: turn it on in the PTT ID column "
+                     "of Channel Information for the channels that should send the ID;"};
+constexpr TextKey kEotOnly{"sEotOnly",
+                           "the PTT ID mode is EOT, which sends no code at the start of a "
+                           "transmission: set it to BOT or BOTH in DTMF Settings;"};
+constexpr TextKey kStartAnyway{"sStartAnyway", "Start all the same?"};
 constexpr TextKey kIdFiles{"sIdFiles", "Unit ID lists (*.txt *.csv);;All files (*)"};
 constexpr TextKey kLogFiles{"sLogFiles", "Fleet logs (*.csv);;All files (*)"};
 
@@ -85,17 +96,16 @@ FleetWindow::FleetWindow(const RadioData& fleetTemplate, const QString& template
                          const LinkWindowLanguage& language, const QList<PresentPort>& present,
                          const FleetChoices& choices, const LinkTimings& timings, quint32 baudRate,
                          QWidget* parent)
-    : QDialog(parent), template_(fleetTemplate), language_(language), timings_(timings),
-      baudRate_(baudRate), texts_(language.translated ? language.file : QString()) {
+    : QDialog(parent), template_(fleetTemplate), templateFile_(templateFile), language_(language),
+      timings_(timings), baudRate_(baudRate),
+      texts_(language.translated ? language.file : QString()) {
     setObjectName(QLatin1String(langkey::FleetWrite));
     setWindowTitle(QStringLiteral("Fleet Write"));
 
     auto* column = new QVBoxLayout(this);
     templateLabel_ = new QLabel(this);
     templateLabel_->setTextFormat(Qt::PlainText);
-    templateLabel_->setText(text(texts_, kTemplate)
-                                .arg(QDir::toNativeSeparators(templateFile),
-                                     fleetTemplate.model.name, fleetTemplate.model.bandText));
+    showTemplate();
     column->addWidget(templateLabel_);
 
     auto* portsBox = new QGroupBox(QStringLiteral("Ports"), this);
@@ -223,6 +233,37 @@ FleetWindow::FleetWindow(const RadioData& fleetTemplate, const QString& template
 
 FleetWindow::~FleetWindow() = default;
 
+void FleetWindow::SetTemplateUnsaved(bool unsaved) {
+    templateUnsaved_ = unsaved;
+    showTemplate();
+}
+
+void FleetWindow::showTemplate() {
+    QString name = templateFile_.isEmpty() ? text(texts_, kNeverSaved)
+                                           : QDir::toNativeSeparators(templateFile_);
+    if (templateUnsaved_ && !templateFile_.isEmpty()) name = text(texts_, kUnsaved).arg(name);
+    templateLabel_->setText(
+        text(texts_, kTemplate).arg(name, template_.model.name, template_.model.bandText));
+}
+
+QString FleetWindow::templateLogName() const {
+    // the log keeps its English, whatever the user reads
+    if (templateFile_.isEmpty()) return QStringLiteral("(not saved to a file)");
+    const QString file = QDir::toNativeSeparators(templateFile_);
+    return templateUnsaved_ ? file + QStringLiteral(" (unsaved changes)") : file;
+}
+
+bool FleetWindow::unitIdsWillBeSent() {
+    const UnitIdReach reach = UnitIdsReach(template_);
+    if (reach.Sent()) return true;
+    QStringList lines{text(texts_, kIdsUnsent)};
+    if (reach.noChannelWithPttId) lines << QStringLiteral("- ") + text(texts_, kNoPttChannel);
+    if (reach.modeSendsNoBot) lines << QStringLiteral("- ") + text(texts_, kEotOnly);
+    lines << text(texts_, kStartAnyway);
+    return ShowMessage(language_.messages.Caution, lines.join(u'\n'), msgbox::WarningQuestion) ==
+           msgbox::Yes;
+}
+
 void FleetWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (shown_) return;
@@ -308,6 +349,7 @@ bool FleetWindow::optionsFromChoices(FleetOptions& options) {
     options.count = choices.count;
     options.keepUninterpreted = choices.keepUninterpreted;
     options.logPath = choices.logPath;
+    options.templateName = templateLogName();
     options.timings = timings_;
     options.baudRate = baudRate_;
     options.messages = &language_.messages;
@@ -329,6 +371,8 @@ void FleetWindow::Start() {
     if (IsRunning()) return;
     FleetOptions options;
     if (!optionsFromChoices(options)) return;
+    // nothing is started until the user has heard that the IDs would go unsent
+    if (options.handOutUnitIds && !unitIdsWillBeSent()) return;
     run_ = std::make_unique<FleetRun>(template_, options);
     runRows_.clear();
     for (const QString& port : options.ports)

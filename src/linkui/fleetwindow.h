@@ -25,7 +25,9 @@ class QTableWidget;
 // unit ID, or why it failed), and the counters below add up the radios done, failed and
 // refused. Every radio that ends is a row in the log, whose path the caller remembers.
 //
-// Start asks nothing once the choices are sound: a fleet run is meant to go on unattended.
+// Start asks nothing once the choices are sound (a fleet run is meant to go on
+// unattended), except when unit IDs are handed out that the radios would never send: no
+// channel with PTT ID on, or a PTT ID mode that sends no code at the start.
 // Stop ends every port between exchanges (a radio being written is finished and verified);
 // pressed again it cuts the ports off at once, and a radio cut off mid-write is logged as
 // half-written. The window cannot be closed while a run goes on.
@@ -43,6 +45,9 @@ public:
     // The run under way or last run; nullptr before Start.
     const FleetRun* Run() const { return run_.get(); }
 
+    // The document written holds changes not saved to its file: the window and the log say so.
+    void SetTemplateUnsaved(bool unsaved);
+
     // Adds a port to the table, ticked; an existing row is ticked instead.
     void AddPort(const QString& port);
     void Start();
@@ -55,6 +60,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showTemplate();
+    QString templateLogName() const;
+    // Unit IDs are asked for: true when the radios will send them, or when the user, told
+    // what keeps them from it, starts all the same.
+    bool unitIdsWillBeSent();
     void buildPortTable(const QList<PresentPort>& present, const QStringList& ticked);
     void addTypedPort();
     void chooseIdFile();
@@ -70,6 +80,8 @@ private:
     int rowOfPort(const QString& port) const;
 
     RadioData template_;
+    QString templateFile_;
+    bool templateUnsaved_ = false;
     LinkWindowLanguage language_;
     LinkTimings timings_;
     quint32 baudRate_;

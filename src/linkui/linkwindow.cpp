@@ -41,7 +41,7 @@ LinkWindow::LinkWindow(const LinkWindowLanguage& language, const LinkTimings& ti
     closeTimer_.setSingleShot(true);
     closeTimer_.setInterval(timings.closeDelay);
 
-    connect(okButton_, &QPushButton::clicked, this, &LinkWindow::startRun);
+    connect(okButton_, &QPushButton::clicked, this, [this] { startRun(true); });
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(&closeTimer_, &QTimer::timeout, this, &LinkWindow::closeAfterResult);
     connect(runner_, &LinkRunner::progress, this, [this](int done, int total) {
@@ -90,9 +90,9 @@ void LinkWindow::SetNotice(const QString& text) {
     setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
 }
 
-void LinkWindow::startRun() {
+void LinkWindow::startRun(bool ask) {
     if (runner_->IsRunning()) return;
-    if (!startQuestion_.isEmpty() && ShowMessage(Messages().Confirmation, startQuestion_,
+    if (ask && !startQuestion_.isEmpty() && ShowMessage(Messages().Confirmation, startQuestion_,
                                                  msgbox::WarningQuestion) != msgbox::Yes)
         return;
     okButton_->setEnabled(false);
@@ -111,10 +111,11 @@ void LinkWindow::runFinished(const LinkResult& result) {
     if (result.kind == LinkResult::Cancelled) return;
     if (result.ok()) progressBar_->setValue(progressBar_->maximum());
     runEnded(result);
-    const QString text = LinkResultText(Messages(), result);
-    if (!text.isEmpty())
-        ShowMessage(Messages().Confirmation, text,
-                    result.ok() ? msgbox::Information : msgbox::Error);
+    if (showResult(result, LinkResultText(Messages(), result))) {
+        // the user asked for the same run again at once; it was asked about already
+        startRun(false);
+        return;
+    }
     switch (result.after) {
     case LinkResult::CloseWindow:
         closeResult_ = result.ok() ? Accepted : Rejected;
@@ -130,6 +131,13 @@ void LinkWindow::runFinished(const LinkResult& result) {
 }
 
 void LinkWindow::runEnded(const LinkResult&) {}
+
+bool LinkWindow::showResult(const LinkResult& result, const QString& text) {
+    if (!text.isEmpty())
+        ShowMessage(Messages().Confirmation, text,
+                    result.ok() ? msgbox::Information : msgbox::Error);
+    return false;
+}
 
 void LinkWindow::closeAfterResult() {
     done(closeResult_);

@@ -50,6 +50,9 @@ protected:
     // Before the message is shown. The result is never Cancelled here.
     virtual void runEnded(const LinkResult& result);
     virtual void runStarting() {}
+    // Shows the result's message (`text`, empty for none). True runs the same again at once,
+    // without asking the start question.
+    virtual bool showResult(const LinkResult& result, const QString& text);
     // Puts a row of options between the progress bar and the buttons.
     void addOptions(QWidget* options);
     // Back to the start: the bar empty, Ok ready for the next run.
@@ -63,7 +66,7 @@ protected:
 private:
     void translateOnFirstShow();
     void openRadioPort();
-    void startRun();
+    void startRun(bool ask);
     void runFinished(const LinkResult& result);
     void closeAfterResult();
 

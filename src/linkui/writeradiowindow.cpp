@@ -12,46 +12,46 @@
 WriteRadioWindow::WriteRadioWindow(Document& document, const LinkWindowLanguage& language,
                                    const LinkSettings& settings, const WriteOptions& options,
                                    QWidget* parent)
-    : WriteRadioWindow(document, language, settings, options,
-                       new WritePipeline(document.Data(), settings), parent) {}
+    : WriteRadioWindow(language, settings, options, new WritePipeline(document.Data(), settings),
+                       parent) {}
 
-WriteRadioWindow::WriteRadioWindow(Document& document, const LinkWindowLanguage& language,
+WriteRadioWindow::WriteRadioWindow(const LinkWindowLanguage& language,
                                    const LinkSettings& settings, const WriteOptions& options,
                                    WritePipeline* pipeline, QWidget* parent)
     : LinkWindow(language, settings.timings, pipeline, QLatin1String(langkey::WriteRadio),
                  QStringLiteral("Write data to radio"), parent),
-      document_(document), pipeline_(pipeline) {
+      pipeline_(pipeline), options_(options) {
     auto* optionsRow = new QWidget(this);
     auto* column = new QVBoxLayout(optionsRow);
     column->setContentsMargins(0, 0, 0, 0);
-    checkBeforeBox_ = new QCheckBox(
-        QStringLiteral("Check the radio's model and band before writing"), optionsRow);
-    checkBeforeBox_->setObjectName(QStringLiteral("cbCheck"));
     verifyAfterBox_ = new QCheckBox(QStringLiteral("Verify after writing"), optionsRow);
     verifyAfterBox_->setObjectName(QStringLiteral("cbVerify"));
-    column->addWidget(checkBeforeBox_);
     column->addWidget(verifyAfterBox_);
     addOptions(optionsRow);
-    checkBeforeBox_->setChecked(options.checkBefore);
     verifyAfterBox_->setChecked(options.verifyAfter);
 
     pipeline_->confirmOtherRadio = [this](const QString& radioKind, const QString& documentKind) {
         return confirmOtherRadio(radioKind, documentKind);
     };
+    pipeline_->confirmUnreadRadio = [this](const LinkResult& readResult,
+                                           const QString& dataSerial) {
+        return confirmUnreadRadio(readResult, dataSerial);
+    };
     connect(pipeline_, &WritePipeline::backupKept, this, &WriteRadioWindow::keepBackupOrSayWhy);
-    connect(pipeline_, &WritePipeline::written, this, &WriteRadioWindow::putStampInDocument);
     connect(pipeline_, &WritePipeline::declined, this, &WriteRadioWindow::readyForAnotherTry);
 }
 
 WriteRadioWindow::~WriteRadioWindow() = default;
 
 WriteOptions WriteRadioWindow::ChosenOptions() const {
-    return {checkBeforeBox_->isChecked(), verifyAfterBox_->isChecked()};
+    WriteOptions chosen = options_;
+    chosen.verifyAfter = verifyAfterBox_->isChecked();
+    return chosen;
 }
 
 void WriteRadioWindow::runStarting() {
-    // the boxes stay as they are for the whole run
-    enableOptions(false);
+    // the box stays as it is for the whole run
+    verifyAfterBox_->setEnabled(false);
     pipeline_->SetOptions(ChosenOptions());
 }
 
@@ -66,25 +66,35 @@ bool WriteRadioWindow::confirmOtherRadio(const QString& radioKind, const QString
                        msgbox::WarningQuestion) == msgbox::Yes;
 }
 
-void WriteRadioWindow::putStampInDocument(const Image& sent) {
-    document_.Write(0, QByteArray(reinterpret_cast<const char*>(sent.data()), addr::WriteSize),
-                    windowTitle());
+bool WriteRadioWindow::confirmUnreadRadio(const LinkResult& readResult,
+                                          const QString& dataSerial) {
+    LinkResult read = readResult;
+    read.written = LinkResult::NotWriting;
+    const QString reason = LinkResultText(Messages(), read).split(u'\n').join(u' ');
+    return ShowMessage(Messages().Confirmation, Messages().UnreadRadio.arg(reason, dataSerial),
+                       msgbox::WarningQuestion) == msgbox::Yes;
+}
+
+bool WriteRadioWindow::showResult(const LinkResult& result, const QString& text) {
+    if (result.written != LinkResult::HalfWritten) return LinkWindow::showResult(result, text);
+    // the radio is unusable until written again: offer it at once
+    if (ShowMessage(Messages().Confirmation, text + u'\n' + Messages().WriteAgain,
+                    msgbox::Question) != msgbox::Yes)
+        return false;
+    // the port may have gone with the radio: the next run opens it afresh
+    pipeline_->Close();
+    return true;
 }
 
 void WriteRadioWindow::readyForAnotherTry() {
     // nothing was written: ready for another radio, or another try
     readyAgain();
-    enableOptions(true);
+    verifyAfterBox_->setEnabled(true);
 }
 
 void WriteRadioWindow::runEnded(const LinkResult& result) {
-    enableOptions(true);
+    verifyAfterBox_->setEnabled(true);
     // the radio stopped answering mid-write: Ok comes back at once, for the moment
     // before the window closes itself
     if (result.kind == LinkResult::TransferTimeout) okButton_->setEnabled(true);
-}
-
-void WriteRadioWindow::enableOptions(bool enabled) {
-    checkBeforeBox_->setEnabled(enabled);
-    verifyAfterBox_->setEnabled(enabled);
 }

@@ -9,15 +9,18 @@ class Document;
 
 // Program > Write To Radio. Writes the document's image to the radio. After a completed
 // write the window stays open with Ok ready again, so a dealer can program one radio
-// after another with the same image. The model identity and write time that a completed
-// write stamped into the radio also go into the document, as one undoable step.
+// after another with the same image; each write says which radio it wrote, by its serial
+// number. The document is only read: the write time and model identity go into the bytes
+// sent, not into the document.
 //
-// Two check boxes add reads around the write: "check before writing" reads the radio
-// first (keeping a backup of it) and asks before writing a radio of another model or
-// band; "verify after writing" reads the radio back and reports the first address that
-// does not hold what was sent. With both off the window talks to the radio exactly as a
-// plain write does. The window starts with the options it is given; the caller keeps what
-// the user ticked (ChosenOptions()) for the next time.
+// Every write reads the radio first (keeping a backup of it), keeps that radio's own serial
+// number in what it sends (in factory mode the document's goes instead), and asks before
+// writing a radio of another model or band, or one that could not be read (which then gets
+// the document's serial number). "Verify after writing" (on unless the user turned it off)
+// reads the radio back and reports the first address that does not hold what was sent. A
+// write cut off part-way offers to write the radio again at once. The window starts with the
+// options it is given; the caller keeps what the user chose (ChosenOptions()) for the next
+// time.
 class WriteRadioWindow : public LinkWindow {
     Q_OBJECT
 public:
@@ -31,19 +34,17 @@ public:
 protected:
     void runStarting() override;
     void runEnded(const LinkResult& result) override;
+    bool showResult(const LinkResult& result, const QString& text) override;
 
 private:
-    WriteRadioWindow(Document& document, const LinkWindowLanguage& language,
-                     const LinkSettings& settings, const WriteOptions& options,
-                     WritePipeline* pipeline, QWidget* parent);
+    WriteRadioWindow(const LinkWindowLanguage& language, const LinkSettings& settings,
+                     const WriteOptions& options, WritePipeline* pipeline, QWidget* parent);
     void keepBackupOrSayWhy(const BackupResult& backup);
     bool confirmOtherRadio(const QString& radioKind, const QString& documentKind);
-    void putStampInDocument(const Image& sent);
+    bool confirmUnreadRadio(const LinkResult& readResult, const QString& dataSerial);
     void readyForAnotherTry();
-    void enableOptions(bool enabled);
 
-    Document& document_;
     WritePipeline* pipeline_;
-    QCheckBox* checkBeforeBox_;
+    WriteOptions options_;
     QCheckBox* verifyAfterBox_;
 };

@@ -1,5 +1,7 @@
 #include "fleetimage.h"
 
+#include "channelflags.h"
+#include "channelops.h"
 #include "settings.h"
 
 #include <algorithm>
@@ -29,9 +31,13 @@ Image FleetImageFor(const RadioData& fleetTemplate, const Image& radioImage,
     if (keepUninterpreted)
         for (int a = 0; a < addr::ImageSize; ++a)
             if (!IsInterpreted(a)) image[size_t(a)] = radioImage[size_t(a)];
+    KeepRadioSerial(image, radioImage);
+    return image;
+}
+
+void KeepRadioSerial(Image& image, const Image& radioImage) {
     std::copy_n(radioImage.begin() + addr::SerialNumber, addr::DateTimeFieldSize,
                 image.begin() + addr::SerialNumber);
-    return image;
 }
 
 void ApplyUnitId(Image& image, const UnitId& id) {
@@ -39,4 +45,22 @@ void ApplyUnitId(Image& image, const UnitId& id) {
     ApplyEdit(image, StoreDtmfCode(image, *FindSetting(setting::BotCode), id.bot));
     if (!id.eot.isEmpty())
         ApplyEdit(image, StoreDtmfCode(image, *FindSetting(setting::EotCode), id.eot));
+}
+
+UnitIdReach UnitIdsReach(const RadioData& fleetTemplate) {
+    const Image& image = fleetTemplate.image;
+    const ChannelFlag& pttId = *ChannelFlagOfField(FieldPttId);
+    bool anyChannel = false;
+    for (int n = 1; n <= fleetTemplate.model.channelCount && n <= addr::MaxChannels; ++n) {
+        Channel channel;
+        if (!ChannelInUse(image, n)) continue;
+        DecodeChannel(std::span(image).subspan(addr::ChannelRecord(n), addr::ChannelRecordSize),
+                      channel);
+        anyChannel |= ChannelFeatureOn(channel, pttId);
+    }
+    UnitIdReach reach;
+    reach.noChannelWithPttId = !anyChannel;
+    // the list of the PTT ID mode: BOT, EOT, BOTH
+    reach.modeSendsNoBot = SettingIndex(image, *FindSetting(setting::PttIdMode)) == 1;
+    return reach;
 }

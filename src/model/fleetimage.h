@@ -26,6 +26,20 @@ bool IsInterpreted(int address);
 Image FleetImageFor(const RadioData& fleetTemplate, const Image& radioImage,
                     bool keepUninterpreted);
 
+// Puts the serial number of the radio that sent `radioImage` into `image`: every write
+// keeps the radio's own, so that radios written from one file do not all claim one serial.
+void KeepRadioSerial(Image& image, const Image& radioImage);
+
+// Why unit IDs written into radios of this template would never be sent. A radio sends its
+// BOT code at the start of a transmission only on a channel with PTT ID on, and only when
+// the PTT ID mode is BOT or BOTH.
+struct UnitIdReach {
+    bool noChannelWithPttId = false; // no channel in use has PTT ID on
+    bool modeSendsNoBot = false;     // the PTT ID mode is EOT: only the end is sent
+    bool Sent() const { return !noChannelWithPttId && !modeSendsNoBot; }
+};
+UnitIdReach UnitIdsReach(const RadioData& fleetTemplate);
+
 // Stores the ID as the DTMF window stores typed codes: the BOT code with its length and,
 // when the ID has one, the EOT code with its length. An empty ID changes nothing.
 void ApplyUnitId(Image& image, const UnitId& id);

@@ -32,7 +32,8 @@ bool syncToDisk(QFile& file) {
 QStringList FleetLogHeading() {
     return {QStringLiteral("Date-time"), QStringLiteral("Port"),   QStringLiteral("Model"),
             QStringLiteral("Band"),      QStringLiteral("Serial"), QStringLiteral("Unit ID"),
-            QStringLiteral("Backup"),    QStringLiteral("Result"), QStringLiteral("Seconds")};
+            QStringLiteral("Backup"),    QStringLiteral("Result"), QStringLiteral("Seconds"),
+            QStringLiteral("Template")};
 }
 
 QStringList FleetLogFields(const FleetLogRow& row) {
@@ -44,7 +45,8 @@ QStringList FleetLogFields(const FleetLogRow& row) {
             row.unitId,
             row.backupFile,
             row.result,
-            QString::number(row.seconds, 'f', 1)};
+            QString::number(row.seconds, 'f', 1),
+            row.templateFile};
 }
 
 QString AppendFleetLog(const QString& path, const FleetLogRow& row) {

@@ -18,6 +18,8 @@ struct FleetLogRow {
     QString backupFile; // where the radio's own contents were kept
     QString result;     // one of fleetresult, "failed: " with the reason
     double seconds = 0;
+    // The document written: its file and whether it held changes not saved to that file.
+    QString templateFile;
 };
 
 namespace fleetresult {

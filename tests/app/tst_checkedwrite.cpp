@@ -1,6 +1,6 @@
-// The write window's two check boxes and the read window's backup, against the virtual
-// radio on a pseudo-terminal: the user ticks boxes and presses Ok, message boxes are
-// answered by script.
+// The write window against the virtual radio on a pseudo-terminal: every write reads the
+// radio first and keeps its serial number; the verify box; a write cut off; a radio that
+// cannot be read. The user presses Ok, message boxes are answered by script.
 
 #include "shellfixture.h"
 
@@ -11,9 +11,11 @@
 #include "app/editorkind.h"
 #include "app/sysinfo.h"
 #include "i18n/languagekeys.h"
+#include "linkui/writeradiowindow.h"
 #include "model/backup.h"
 #include "model/document.h"
 #include "model/imagedefaults.h"
+#include "model/settings.h"
 
 #include "model/catalogue.h"
 #include <QCheckBox>
@@ -24,7 +26,8 @@
 
 namespace {
 
-const QString kWriteOk = QStringLiteral("Writing complete.");
+const QString kComError =
+    QStringLiteral("Please check all cable connections and the communication port settings.");
 
 // A radio's image of the band, with a byte the program would repair when it takes it.
 Image radioImage(quint8 bandCode) {
@@ -39,6 +42,17 @@ Image radioImage(quint8 bandCode) {
 
 QByteArray bytes(const Image& image, int from = 0, int count = addr::ImageSize) {
     return QByteArray(reinterpret_cast<const char*>(image.data()) + from, count);
+}
+
+QByteArray serialBytes(const QString& serial) {
+    Image image{};
+    ApplyEdit(image, StoreSerial(*FindSetting(setting::Serial), serial));
+    return bytes(image, addr::SerialNumber, addr::DateTimeFieldSize);
+}
+
+// The channels and settings, where the radio must hold the document's bytes.
+QByteArray channelsAndSettings(const QByteArray& image) {
+    return image.left(addr::ModelMarker).toHex(' ');
 }
 
 QPushButton* button(QDialog& d, const char* name) {
@@ -70,8 +84,19 @@ bool messagesShown(ShellFixture& f, int count) {
     return WaitUntil([&f, count] { return f.messages.texts.size() >= count; }, 20000);
 }
 
+bool readyAgain(QDialog& d) {
+    return WaitUntil([&] { return button(d, "btnOk")->isEnabled(); }, 5000) && d.isVisible();
+}
+
 int backupCount() {
     return int(QDir(BackupFolder()).entryList(QDir::Files).size());
+}
+
+// The shell's document becomes a saved file holding `serial`, as one read from another radio.
+void openFileWithSerial(ShellFixture& f, const QString& serial) {
+    RadioData data = f.document().Data();
+    ApplyEdit(data.image, StoreSerial(*FindSetting(setting::Serial), serial));
+    f.document().TakeData(data, f.dir.filePath(QStringLiteral("shop.dat")));
 }
 
 } // namespace
@@ -81,69 +106,120 @@ class CheckedWriteTest : public QObject {
 private Q_SLOTS:
     // backups go to a data folder of this test's own
     void initTestCase() { qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit()); }
-    void boxesAreRemembered();
-    void checkAsksBeforeWritingAnotherBand_data();
-    void checkAsksBeforeWritingAnotherBand();
+    void verifyIsOnAndRemembered();
+    void eachRadioKeepsItsSerialNumber();
+    void factoryModeWritesTheDocumentsSerialNumber();
+    void asksBeforeWritingAnotherBand_data();
+    void asksBeforeWritingAnotherBand();
+    void asksBeforeWritingARadioItCannotRead_data();
+    void asksBeforeWritingARadioItCannotRead();
     void verifyCatchesAWrongByte_data();
     void verifyCatchesAWrongByte();
+    void cutOffWriteOffersToWriteAgain_data();
+    void cutOffWriteOffersToWriteAgain();
+    void writeCutOffBeforeItsFirstBlockChangedNothing();
     void readKeepsABackup();
 
 private:
     QTemporaryDir dataHome_;
 };
 
-void CheckedWriteTest::boxesAreRemembered() {
+void CheckedWriteTest::verifyIsOnAndRemembered() {
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    QVERIFY(!f.settings().CheckBeforeWrite);
-    QVERIFY(!f.settings().VerifyAfterWrite);
-    bool offAtFirst = false;
+    QVERIFY(f.settings().VerifyAfterWrite);
+    bool verifyOnly = false;
     playUser(f, [&](QDialog& d) {
-        offAtFirst = !box(d, "cbCheck")->isChecked() && !box(d, "cbVerify")->isChecked();
+        // the check before writing is no longer a choice
+        verifyOnly = box(d, "cbVerify")->isChecked() && !box(d, "cbCheck");
         QTest::mouseClick(box(d, "cbVerify"), Qt::LeftButton, {}, QPoint(5, 8));
     });
     f.frame->Action(command::WriteToRadio)->trigger();
-    QVERIFY(offAtFirst);
-    QVERIFY(f.settings().VerifyAfterWrite);
-    QVERIFY(!f.settings().CheckBeforeWrite);
+    QVERIFY(verifyOnly);
+    QVERIFY(!f.settings().VerifyAfterWrite);
 
     // kept in SysInfo.Ini and read back by the next run
     const SysInfo sysInfo(f.programDir(), f.userDir.path());
     QVERIFY(sysInfo.Save(f.db->Settings));
     AppSettings next;
     sysInfo.Load(next);
-    QVERIFY(next.VerifyAfterWrite);
-    QVERIFY(!next.CheckBeforeWrite);
+    QVERIFY(!next.VerifyAfterWrite);
 
-    bool shownTicked = false;
+    bool shownTicked = true;
     playUser(f, [&](QDialog& d) { shownTicked = box(d, "cbVerify")->isChecked(); });
     f.frame->Action(command::WriteToRadio)->trigger();
-    QVERIFY(shownTicked);
+    QVERIFY(!shownTicked);
 }
 
-void CheckedWriteTest::checkAsksBeforeWritingAnotherBand_data() {
+void CheckedWriteTest::eachRadioKeepsItsSerialNumber() {
+    SimRadio first(radioImage(0xF3), {"--serial", "AB12CD34"}, FastRadioQuietMs);
+    SimRadio second(radioImage(0xF3), {"--serial", "EF56GH78"}, FastRadioQuietMs);
+    QVERIFY(!first.Path().isEmpty() && !second.Path().isEmpty());
+    ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
+    openFileWithSerial(f, QStringLiteral("FILE0001"));
+    const QByteArray before = bytes(f.document().image());
+    const QString title = f.frame->windowTitle();
+
+    for (SimRadio* sim : {&first, &second}) {
+        f.settings().PortName = sim->Path();
+        const int shown = int(f.messages.texts.size());
+        playUser(f, [&](QDialog& d) {
+            if (pressOk(d)) messagesShown(f, shown + 1);
+        });
+        f.frame->Action(command::WriteToRadio)->trigger();
+    }
+    QCOMPARE(f.messages.texts, (QStringList{"Serial AB12CD34 written and verified.",
+                                            "Serial EF56GH78 written and verified."}));
+    QCOMPARE(first.Dumped().mid(addr::SerialNumber, 16), serialBytes("AB12CD34"));
+    QCOMPARE(second.Dumped().mid(addr::SerialNumber, 16), serialBytes("EF56GH78"));
+    QCOMPARE(channelsAndSettings(second.Dumped()), channelsAndSettings(before));
+    // the document is what the user edited: no write time, no "*", nothing to undo
+    QCOMPARE(bytes(f.document().image()).toHex(' '), before.toHex(' '));
+    QVERIFY(!f.modified());
+    QCOMPARE(f.frame->windowTitle(), title);
+    QVERIFY(!f.frame->windowTitle().contains(u'*'));
+    QVERIFY(!f.frame->Action(command::Undo)->isEnabled());
+}
+
+void CheckedWriteTest::factoryModeWritesTheDocumentsSerialNumber() {
+    SimRadio sim(radioImage(0xF3), {"--serial", "AB12CD34"}, FastRadioQuietMs);
+    ShellFixture f;
+    openFileWithSerial(f, QStringLiteral("NEW00042"));
+    // in factory mode the radio information window edits the serial number on purpose
+    WriteOptions factory;
+    factory.sendDataSerial = true;
+    WriteRadioWindow window(f.document(), {f.db->Messages, QString(), false},
+                            {sim.Path(), Catalogue::BuiltIn().BaudRate(), FastTimings()}, factory);
+    window.show();
+    QVERIFY(pressOk(window));
+    QVERIFY(messagesShown(f, 1));
+    QCOMPARE(f.messages.texts, QStringList{"Serial NEW00042 written and verified."});
+    QCOMPARE(sim.Dumped().mid(addr::SerialNumber, 16), serialBytes("NEW00042"));
+    window.reject();
+}
+
+void CheckedWriteTest::asksBeforeWritingAnotherBand_data() {
     QTest::addColumn<int>("answer");
     QTest::newRow("the user says No") << msgbox::No;
     QTest::newRow("the user says Yes") << msgbox::Yes;
 }
 
-void CheckedWriteTest::checkAsksBeforeWritingAnotherBand() {
+void CheckedWriteTest::asksBeforeWritingAnotherBand() {
     QFETCH(int, answer);
     const Image vhf = radioImage(0xF0);
-    SimRadio sim(vhf, {}, FastRadioQuietMs);
+    SimRadio sim(vhf, {"--serial", "AB12CD34"}, FastRadioQuietMs);
     QVERIFY(!sim.Path().isEmpty());
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
     f.settings().PortName = sim.Path();
-    f.settings().CheckBeforeWrite = true;
     f.messages.answers = {answer};
     const int backupsBefore = backupCount();
-    bool readyAgain = false;
+    bool ready = false;
     playUser(f, [&](QDialog& d) {
         if (!pressOk(d) || !messagesShown(f, 1)) return;
         if (answer == msgbox::Yes && !messagesShown(f, 2)) return;
-        readyAgain =
-            WaitUntil([&] { return button(d, "btnOk")->isEnabled(); }, 5000) && d.isVisible();
+        ready = readyAgain(d);
     });
     f.frame->Action(command::WriteToRadio)->trigger();
 
@@ -153,25 +229,64 @@ void CheckedWriteTest::checkAsksBeforeWritingAnotherBand() {
                             "K-904(UHF), 400 - 520MHz.\nDo you want to force the write?"));
     // a warning, and Enter answers No
     QCOMPARE(f.messages.kinds[0], msgbox::WarningQuestion);
-    QVERIFY(readyAgain);
+    QVERIFY(ready);
     // the radio was read first, and kept as it was
     QCOMPARE(backupCount(), backupsBefore + 1);
+    QVERIFY(!f.modified());
     if (answer == msgbox::No) {
         QCOMPARE(f.messages.texts.size(), 1);
         QTRY_COMPARE(sim.Dumped().toHex(' '), bytes(vhf).toHex(' '));
-        QVERIFY(!f.db->document.IsModified());
     } else {
-        QCOMPARE(f.messages.texts.mid(1), QStringList{kWriteOk});
-        QTRY_COMPARE(sim.Dumped().left(addr::WriteSize).toHex(' '),
-                     bytes(f.document().image(), 0, addr::WriteSize).toHex(' '));
+        QCOMPARE(f.messages.texts.mid(1), QStringList{"Serial AB12CD34 written and verified."});
+        QCOMPARE(channelsAndSettings(sim.Dumped()),
+                 channelsAndSettings(bytes(f.document().image())));
         QCOMPARE(quint8(sim.Dumped().at(addr::BandCode)), quint8(0xF3));
     }
+}
+
+void CheckedWriteTest::asksBeforeWritingARadioItCannotRead_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("radioSerial");
+    QTest::newRow("the user says No")
+        << msgbox::No << "Wrong model type.\nThe radio was not changed." << "AB12CD34";
+    QTest::newRow("the user says Yes, the radio gets the file's serial number")
+        << msgbox::Yes << "Serial FILE0001 written and verified." << "FILE0001";
+}
+
+void CheckedWriteTest::asksBeforeWritingARadioItCannotRead() {
+    QFETCH(int, answer);
+    QFETCH(QString, outcome);
+    QFETCH(QString, radioSerial);
+    // the read meets a model the program does not know; the write that follows does not
+    SimRadio sim(radioImage(0xF3), {"--serial", "AB12CD34", "--fault", "model=X99Z", "--once"},
+                 FastRadioQuietMs);
+    ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
+    f.settings().PortName = sim.Path();
+    openFileWithSerial(f, QStringLiteral("FILE0001"));
+    f.messages.answers = {answer};
+    playUser(f, [&](QDialog& d) {
+        if (pressOk(d)) messagesShown(f, 2);
+    });
+    f.frame->Action(command::WriteToRadio)->trigger();
+
+    QCOMPARE(f.messages.texts.size(), 2);
+    QCOMPARE(f.messages.texts[0],
+             QStringLiteral("The radio could not be read before writing (Wrong model type.), so "
+                            "its own serial number cannot be kept: written all the same, it gets "
+                            "the serial number of this data, “FILE0001”. Write it all the same?"));
+    QCOMPARE(f.messages.kinds[0], msgbox::WarningQuestion);
+    QCOMPARE(f.messages.texts[1], outcome);
+    if (answer == msgbox::Yes)
+        QCOMPARE(sim.Dumped().mid(addr::SerialNumber, 16), serialBytes(radioSerial));
 }
 
 void CheckedWriteTest::verifyCatchesAWrongByte_data() {
     QTest::addColumn<QStringList>("faults");
     QTest::addColumn<QString>("message");
-    QTest::newRow("the radio stores what it is sent") << QStringList() << kWriteOk;
+    QTest::newRow("the radio stores what it is sent")
+        << QStringList() << "Serial AB12CD34 written and verified.";
     QTest::newRow("the radio stores one byte wrongly")
         << QStringList{"--fault", "wrong-byte=0x121"}
         << "The radio does not hold what was written: the first difference is at address 0x121.";
@@ -180,11 +295,10 @@ void CheckedWriteTest::verifyCatchesAWrongByte_data() {
 void CheckedWriteTest::verifyCatchesAWrongByte() {
     QFETCH(QStringList, faults);
     QFETCH(QString, message);
-    SimRadio sim(radioImage(0xF3), faults, FastRadioQuietMs);
+    SimRadio sim(radioImage(0xF3), QStringList{"--serial", "AB12CD34"} + faults, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
     f.settings().PortName = sim.Path();
-    f.settings().VerifyAfterWrite = true;
     const int backupsBefore = backupCount();
     int barMaximum = 0;
     playUser(f, [&](QDialog& d) {
@@ -195,10 +309,66 @@ void CheckedWriteTest::verifyCatchesAWrongByte() {
     QCOMPARE(f.messages.texts, QStringList{message});
     // the last run was the read back
     QCOMPARE(barMaximum, 54);
-    // the write itself completed: its stamp is in the document as one step
-    QCOMPARE(f.db->document.UndoText(), QStringLiteral("Write To Radio"));
-    // reading back what was just written is no read of the radio's own contents
-    QCOMPARE(backupCount(), backupsBefore);
+    // nothing of the write goes into the document
+    QVERIFY(!f.db->document.CanUndo());
+    QVERIFY(!f.modified());
+    // the read before the write is kept; reading back what was just written is not
+    QCOMPARE(backupCount(), backupsBefore + 1);
+}
+
+void CheckedWriteTest::cutOffWriteOffersToWriteAgain_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("the user writes again") << msgbox::Yes;
+    QTest::newRow("the user does not") << msgbox::No;
+}
+
+void CheckedWriteTest::cutOffWriteOffersToWriteAgain() {
+    QFETCH(int, answer);
+    SimRadio sim(radioImage(0xF3), {"--serial", "AB12CD34", "--fault", "cut-write=32"},
+                 FastRadioQuietMs);
+    ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
+    f.settings().PortName = sim.Path();
+    f.messages.answers = {answer};
+    bool ready = false;
+    playUser(f, [&](QDialog& d) {
+        if (!pressOk(d) || !messagesShown(f, answer == msgbox::Yes ? 2 : 1)) return;
+        ready = readyAgain(d);
+    });
+    f.frame->Action(command::WriteToRadio)->trigger();
+
+    QVERIFY(!f.messages.texts.isEmpty());
+    QCOMPARE(f.messages.texts[0],
+             kComError + QStringLiteral("\nThe radio stopped answering at block 33 of 52.\nThe "
+                                        "radio now holds part of the new data and part of the "
+                                        "old: write it again before using it.\nWrite it again "
+                                        "now?"));
+    QCOMPARE(f.messages.kinds[0], msgbox::Question);
+    // either way the window stays, ready to write the radio
+    QVERIFY(ready);
+    if (answer == msgbox::Yes) {
+        QCOMPARE(f.messages.texts.mid(1), QStringList{"Serial AB12CD34 written and verified."});
+        QCOMPARE(channelsAndSettings(sim.Dumped()),
+                 channelsAndSettings(bytes(f.document().image())));
+        QCOMPARE(sim.Dumped().mid(addr::SerialNumber, 16), serialBytes("AB12CD34"));
+    } else {
+        QCOMPARE(f.messages.texts.size(), 1);
+    }
+}
+
+void CheckedWriteTest::writeCutOffBeforeItsFirstBlockChangedNothing() {
+    // the radio answers the read, then is switched off
+    SimRadio sim(radioImage(0xF3), {"--stay", "1"}, FastRadioQuietMs);
+    ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
+    f.settings().PortName = sim.Path();
+    playUser(f, [&](QDialog& d) {
+        if (pressOk(d)) messagesShown(f, 1);
+    });
+    f.frame->Action(command::WriteToRadio)->trigger();
+    QCOMPARE(f.messages.texts,
+             QStringList{kComError + QStringLiteral("\nThe radio did not answer the opening "
+                                                    "frame.\nThe radio was not changed.")});
 }
 
 void CheckedWriteTest::readKeepsABackup() {

@@ -10,6 +10,8 @@
 
 #include "i18n/inifile.h"
 #include "i18n/languagekeys.h"
+#include "linkui/fleetwindow.h"
+#include "model/channel.h"
 #include "model/settings.h"
 
 #include <QCheckBox>
@@ -28,6 +30,11 @@ template <typename T> T* child(QDialog& d, const char* name) {
 
 QPushButton* button(QDialog& d, const char* name) {
     return child<QPushButton>(d, name);
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The table as the user reads it: one line per row, its cells joined by "|".
@@ -55,7 +62,20 @@ QString settingOf(const QByteArray& bytes, const char* key) {
     return SettingText(image, *FindSetting(key)).trimmed();
 }
 
-// The document saved under a name, as Fleet Write wants its template.
+// A template whose radios send their unit IDs: channel 1 in use with PTT ID on, and the
+// PTT ID mode (BOT, EOT, BOTH) given.
+RadioData sendingTemplate(const RadioData& data, int pttIdMode = 0, bool pttIdOn = true) {
+    RadioData out = data;
+    PutChannelFrequency(out.image, 1, FieldRxFreq, Frequency(44600625));
+    PutChannelFrequency(out.image, 1, FieldTxFreq, Frequency(44600625));
+    // the radio stores PTT ID inverted: a clear bit is on
+    PutChannelFlag(out.image, 1, FieldPttId, !pttIdOn);
+    ApplyEdit(out.image,
+              StoreSettingIndex(out.image, *FindSetting(setting::PttIdMode), pttIdMode));
+    return out;
+}
+
+// The document saved under a name, as a dealer keeps a template.
 void saveDocument(ShellFixture& f) {
     f.desktop.saveNames = {f.dir.filePath(QStringLiteral("fleet.dat"))};
     f.frame->Files().Save();
@@ -73,7 +93,10 @@ private Q_SLOTS:
     void refusesToStartWithoutWhatItNeeds();
     void stopEndsAWaitingRun();
     void failureReadsInTheChosenLanguage();
-    void unsavedDocumentIsSavedFirst();
+    void unsavedDocumentIsOfferedForSaving_data();
+    void unsavedDocumentIsOfferedForSaving();
+    void asksWhenUnitIdsWouldNotBeSent_data();
+    void asksWhenUnitIdsWouldNotBeSent();
     void speaksTheChosenLanguage();
 
 private:
@@ -88,6 +111,7 @@ void FleetWindowTest::writesEveryTickedPort() {
             std::make_unique<SimRadio>(radioWithSerial(serial), QStringList{}, FastRadioQuietMs));
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
+    f.document().TakeData(sendingTemplate(f.document().Data()));
     saveDocument(f);
     const QString logPath = f.dir.filePath(QStringLiteral("fleet-log.csv"));
 
@@ -270,19 +294,109 @@ void FleetWindowTest::failureReadsInTheChosenLanguage() {
     QVERIFY(QString::fromUtf8(log.readAll()).contains(QStringLiteral("failed: ")));
 }
 
-void FleetWindowTest::unsavedDocumentIsSavedFirst() {
-    ShellFixture f;
-    // the user cancels the file dialog: no template, no window
-    f.desktop.saveNames = {QString()};
-    f.run(QLatin1String(command::FleetWrite));
-    QVERIFY(f.log.contains(QStringLiteral("save-dialog")));
-    QVERIFY(!f.log.contains(QStringLiteral("dialog:fFleetWrite")));
+void FleetWindowTest::unsavedDocumentIsOfferedForSaving_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("windowShown");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("logged"); // the template as the log names it; empty: no run
+    QTest::newRow("Cancel: no window, nothing saved") << 2 << false << false << "";
+    QTest::newRow("Yes: saved, then the window") << msgbox::Yes << true << true << "";
+    QTest::newRow("No: what the document holds now, named unsaved in the log")
+        << msgbox::No << true << false << " (unsaved changes)";
+}
 
-    f.log.clear();
-    f.desktop.saveNames = {f.dir.filePath(QStringLiteral("template.dat"))};
+void FleetWindowTest::unsavedDocumentIsOfferedForSaving() {
+    QFETCH(int, answer);
+    QFETCH(bool, windowShown);
+    QFETCH(bool, saved);
+    QFETCH(QString, logged);
+    SimRadio radio(radioWithSerial("SNU"), {}, FastRadioQuietMs);
+    ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
+    const QString file = f.dir.filePath(QStringLiteral("template.dat"));
+    f.desktop.saveNames = {file};
+    f.frame->Files().Save();
+    const QByteArray onDisk = readAll(file);
+    f.Edit(addr::SquelchLevel, 3);
+    QVERIFY(f.modified());
+    f.messages.answers = {answer};
+    const QString logPath = f.dir.filePath(QStringLiteral("unsaved.csv"));
+    QString templateLine;
+    f.desktop.runDialog = [&](QDialog& d) {
+        d.show();
+        templateLine = d.findChildren<QLabel*>().value(0)->text();
+        if (!logged.isEmpty()) {
+            child<QLineEdit>(d, "eTypedPort")->setText(radio.Path());
+            QTest::mouseClick(button(d, "btnAddPort"), Qt::LeftButton);
+            child<QLineEdit>(d, "eLog")->setText(logPath);
+            QTest::mouseClick(button(d, "btnStart"), Qt::LeftButton);
+            WaitUntil([&] { return button(d, "btnStart")->isEnabled(); }, 20000);
+        }
+        d.reject();
+        return d.result();
+    };
     f.run(QLatin1String(command::FleetWrite));
-    QVERIFY(f.log.contains(QStringLiteral("dialog:fFleetWrite")));
-    QVERIFY(QFileInfo::exists(f.dir.filePath(QStringLiteral("template.dat"))));
+
+    // asked first, never saved unasked
+    QCOMPARE(f.messages.texts.value(0), QStringLiteral("Do you want to save your changes?"));
+    QCOMPARE(f.log.contains(QStringLiteral("dialog:fFleetWrite")), windowShown);
+    QCOMPARE(readAll(file) != onDisk, saved);
+    QCOMPARE(f.modified(), !saved);
+    if (!windowShown) return;
+    QCOMPARE(templateLine.contains(u"with changes not saved to the file"), !saved);
+    if (logged.isEmpty()) return;
+    // the radio got what the document holds now, the log names the template and its state
+    QCOMPARE(quint8(radio.Dumped().at(addr::SquelchLevel)), quint8(3));
+    const QList<QByteArray> lines = readAll(logPath).split('\n');
+    QVERIFY2(lines.value(1).endsWith(QDir::toNativeSeparators(file).toUtf8() + logged.toUtf8()),
+             lines.value(1).constData());
+}
+
+void FleetWindowTest::asksWhenUnitIdsWouldNotBeSent_data() {
+    QTest::addColumn<bool>("pttIdOn");
+    QTest::addColumn<int>("mode"); // BOT, EOT, BOTH
+    QTest::addColumn<QStringList>("named"); // what the question names; empty: none asked
+    const QString channel = QStringLiteral("no channel of the template has PTT ID on");
+    const QString eot = QStringLiteral("the PTT ID mode is EOT");
+    QTest::newRow("a channel sends the BOT code") << true << 0 << QStringList();
+    QTest::newRow("a channel sends both codes") << true << 2 << QStringList();
+    QTest::newRow("no channel with PTT ID") << false << 0 << QStringList{channel};
+    QTest::newRow("the mode sends only the EOT code") << true << 1 << QStringList{eot};
+    QTest::newRow("neither") << false << 1 << QStringList{channel, eot};
+}
+
+void FleetWindowTest::asksWhenUnitIdsWouldNotBeSent() {
+    QFETCH(bool, pttIdOn);
+    QFETCH(int, mode);
+    QFETCH(QStringList, named);
+    ShellFixture f;
+    FleetChoices choices;
+    choices.ports = {QStringLiteral("/dev/k904-no-such-port")};
+    choices.logPath = f.dir.filePath(QStringLiteral("ids.csv"));
+    choices.handOutUnitIds = true;
+    choices.unitIds = QStringLiteral("101-199");
+    FleetWindow window(sendingTemplate(f.document().Data(), mode, pttIdOn),
+                       f.dir.filePath(QStringLiteral("t.dat")), {f.db->Messages, QString(), false},
+                       {}, choices, FastTimings(), Catalogue::BuiltIn().BaudRate());
+    f.messages.answers = {msgbox::No};
+    window.show();
+    window.Start();
+    if (named.isEmpty()) {
+        QVERIFY(f.messages.texts.isEmpty());
+        QVERIFY(window.Run());
+        QVERIFY(WaitUntil([&] { return !window.IsRunning(); }, 10000));
+        return;
+    }
+    QCOMPARE(f.messages.texts.size(), 1);
+    QCOMPARE(f.messages.kinds[0], msgbox::WarningQuestion);
+    const QString& text = f.messages.texts[0];
+    QVERIFY2(text.startsWith(u"The radios will never send the unit IDs handed out:"),
+             qPrintable(text));
+    for (const QString& what : named)
+        QVERIFY2(text.contains(what), qPrintable(text));
+    QCOMPARE(text.count(u"\n- "), named.size());
+    // No starts nothing
+    QVERIFY(!window.Run());
 }
 
 void FleetWindowTest::speaksTheChosenLanguage() {

@@ -20,7 +20,6 @@
 namespace {
 
 const QString kReadOk = QStringLiteral("Reading complete.");
-const QString kWriteOk = QStringLiteral("Writing complete.");
 const QString kComError =
     QStringLiteral("Please check all cable connections and the communication port settings.");
 const QString kModError = QStringLiteral("Wrong model type.");
@@ -271,16 +270,19 @@ void LinkDialogsTest::cancelDuringTheRead() {
 }
 
 void LinkDialogsTest::writesTwiceInOneWindow() {
-    SimRadio sim(RadioImage(0xF3), {}, FastRadioQuietMs);
+    SimRadio sim(RadioImage(0xF3), {"--serial", "SN000001"}, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
     f.settings().PortName = sim.Path();
+    // plain writes: the last transfer of each run is the write itself
+    f.settings().VerifyAfterWrite = false;
     // bytes no channel codec reads: the check finds errors in them, and each Ok asks first
     QByteArray channel2;
     for (int a = addr::ChannelRecord(2); a < addr::ChannelRecord(3); ++a)
         channel2 += char(a);
     f.db->document.Write(addr::ChannelRecord(2), channel2, QStringLiteral("channel 2"));
     const QString file = saveDocument(f);
+    const QByteArray document = Bytes(f.document().image());
 
     Seen seen;
     QList<bool> readyAgain;
@@ -291,10 +293,10 @@ void LinkDialogsTest::writesTwiceInOneWindow() {
             // after each radio: Ok ready for the next, the bar back at the start
             readyAgain << (d.isVisible() && button(d, "btnOk")->isEnabled() &&
                            bar(d)->value() == 0);
-            // the document's bytes up to the write time just stamped in it
-            const QByteArray sent = Bytes(f.document().image(), 0, addr::WriteSize);
-            radioHoldsIt << WaitUntil([&] { return sim.Dumped().left(addr::WriteSize) == sent; },
-                                      5000);
+            // the document's channels and settings; the radio's own serial number after them
+            const QByteArray sent = document.left(addr::ModelMarker);
+            radioHoldsIt << WaitUntil(
+                [&] { return sim.Dumped().left(addr::ModelMarker) == sent; }, 5000);
         }
     });
     QTest::keyClick(f.frame.get(), Qt::Key_W, Qt::ControlModifier);
@@ -302,54 +304,66 @@ void LinkDialogsTest::writesTwiceInOneWindow() {
     QCOMPARE(seen.name, QStringLiteral("fWriteRadio"));
     const QString writeAnyway =
         QStringLiteral("This data has 4 errors the radio may not take. Write it all the same?");
-    QCOMPARE(f.messages.texts, (QStringList{writeAnyway, kWriteOk, writeAnyway, kWriteOk}));
+    const QString written = QStringLiteral("Serial SN000001 written.");
+    QCOMPARE(f.messages.texts, (QStringList{writeAnyway, written, writeAnyway, written}));
     QCOMPARE(readyAgain, (QList<bool>{true, true}));
     QCOMPARE(radioHoldsIt, (QList<bool>{true, true}));
     QCOMPARE(seen.barMaximum, 52);
     QVERIFY(!seen.closedItself);
     // the leave-factory time is never sent: the radio keeps its own
     QCOMPARE(sim.Dumped().mid(addr::WriteSize), Bytes(RadioImage(0xF3), addr::WriteSize, 16));
-    // the stamp each radio got is in the document too, a step for each that can be undone;
-    // two writes within the same second stamp the same time, and the second adds no step
-    QVERIFY(f.modified());
-    const QString writeStep = QStringLiteral("Write To Radio");
-    QCOMPARE(f.db->document.UndoText(), writeStep);
-    for (int step = 0; step < 2 && f.db->document.UndoText() == writeStep; ++step)
-        f.frame->Action(command::Undo)->trigger();
+    // the write time and model identity went to the radio only: the document is as saved
+    QCOMPARE(Bytes(f.document().image()), document);
     QVERIFY(!f.modified());
+    QVERIFY(!f.db->document.CanUndo());
     QCOMPARE(f.frame->Files().FileName(), file);
     QVERIFY(!f.log.contains(QStringLiteral("reload:10")));
 }
 
 void LinkDialogsTest::failedWrite_data() {
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<QString>("message");  // the last one begins so
+    QTest::addColumn<QString>("lastLine"); // and ends so
     QTest::addColumn<bool>("closesItself");
     QTest::addColumn<bool>("okAtMessage");
-    QTest::newRow("wrong key") << QStringList{"--fault", "wrong-key"} << kComError << true << false;
-    QTest::newRow("another model")
-        << QStringList{"--fault", "model=X99Z"} << kModError << true << false;
-    // Ok is back before the window closes itself
-    QTest::newRow("stall after 5 blocks")
-        << QStringList{"--fault", "stall-after=5"} << kComError << true << true;
-    // the port may be gone: the user closes the window
-    QTest::newRow("line break") << QStringList{"--fault", "break-after=5"} << kComError << false
-                                << false;
-    QTest::newRow("device vanishes")
-        << QStringList{"--fault", "vanish-after=5"}
-        << kComError + QStringLiteral("\nThe radio or its cable went away at block") << false
-        << false;
+    QTest::addColumn<bool>("okAfter");
+    const QString notChanged = QStringLiteral("The radio was not changed.");
+    const QString writeAgain = QStringLiteral("Write it again now?");
+    // the read before the write fails: the user is asked whether to write all the same,
+    // says No, and hears that nothing was written
+    QTest::newRow("wrong key") << QStringList{"--fault", "wrong-key"} << 2 << kComError
+                               << notChanged << true << false << false;
+    // the window stays open for the user to read what the radio is
+    QTest::newRow("another model") << QStringList{"--fault", "model=X99Z"} << 2 << kModError
+                                   << notChanged << false << false << false;
+    // the write itself is cut off: the radio must be written again, and the window stays
+    // ready for it; Ok is back before the question when the radio stopped answering
+    QTest::newRow("stall after 5 blocks written")
+        << QStringList{"--fault", "stall-after=5", "--writes-only"} << 1 << kComError
+        << writeAgain << false << true << true;
+    QTest::newRow("line break after 5 blocks written")
+        << QStringList{"--fault", "break-after=5", "--writes-only"} << 1 << kComError
+        << writeAgain << false << false << true;
+    QTest::newRow("device vanishes after 5 blocks written")
+        << QStringList{"--fault", "vanish-after=5", "--writes-only"} << 1
+        << kComError + QStringLiteral("\nThe radio or its cable went away at block") << writeAgain
+        << false << false << true;
 }
 
 void LinkDialogsTest::failedWrite() {
     QFETCH(QStringList, options);
+    QFETCH(int, messages);
     QFETCH(QString, message);
+    QFETCH(QString, lastLine);
     QFETCH(bool, closesItself);
     QFETCH(bool, okAtMessage);
+    QFETCH(bool, okAfter);
     SimRadio sim(RadioImage(0xF3), options, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
     f.settings().PortName = sim.Path();
+    f.messages.answers = {msgbox::No};
 
     Seen seen;
     bool stayedOpen = false;
@@ -359,7 +373,7 @@ void LinkDialogsTest::failedWrite() {
         okWhenShown = write && button(*write, "btnOk")->isEnabled();
     };
     playUser(f, seen, [&](QDialog& d) {
-        if (!pressOk(d) || !messagesShown(f, 1)) return;
+        if (!pressOk(d) || !messagesShown(f, messages)) return;
         if (closesItself)
             closes(d);
         else
@@ -367,12 +381,14 @@ void LinkDialogsTest::failedWrite() {
     });
     f.frame->Action(command::WriteToRadio)->trigger();
 
-    QCOMPARE(f.messages.texts.size(), 1);
-    QVERIFY2(f.messages.texts.first().startsWith(message), qPrintable(f.messages.texts.first()));
+    QCOMPARE(f.messages.texts.size(), messages);
+    const QString& last = f.messages.texts.last();
+    QVERIFY2(last.startsWith(message), qPrintable(last));
+    QVERIFY2(last.endsWith(lastLine), qPrintable(last));
     QCOMPARE(okWhenShown, okAtMessage);
     QCOMPARE(seen.closedItself, closesItself);
     QCOMPARE(stayedOpen, !closesItself);
-    if (!closesItself) QVERIFY(!seen.okEnabled);
+    if (!closesItself) QCOMPARE(seen.okEnabled, okAfter);
     QVERIFY(!f.modified());
 }
 

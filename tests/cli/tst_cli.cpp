@@ -536,9 +536,12 @@ void CliTest::readThenWriteThroughVirtualRadio() {
              Bytes(expected.image).toHex(' '));
 
     SimRadio target(RadioImage(0xF3), {});
-    const Run write = cli({"write", "--port", target.Path(), path}, LinkWaits::Real);
+    // the radio is read first, as every write does; no read back, to keep the run short
+    const Run write =
+        cli({"write", "--port", target.Path(), "--no-verify", path}, LinkWaits::Real);
     QCOMPARE(write.exitCode, 0);
-    QCOMPARE(write.out, QByteArray("Writing Completed.\n"));
+    QVERIFY2(write.out.startsWith("Backup: "), write.out.constData());
+    QVERIFY2(write.out.endsWith("\nWriting Completed.\n"), write.out.constData());
     QTRY_VERIFY(!target.Dumped().isEmpty());
     const QByteArray dumped = target.Dumped();
     const QByteArray image = file.mid(datafile::HeaderSize, addr::ImageSize);
@@ -584,11 +587,11 @@ void CliTest::writeFailures_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("model in small letters")
         << QStringList{"--fault", "model=t47c"} << "Model Type Wrong.";
-    QTest::newRow("line break") << QStringList{"--fault", "break-after=2"}
+    QTest::newRow("line break") << QStringList{"--fault", "break-after=2", "--writes-only"}
                                 << "Please check all connections and communication port settings.";
     QTest::newRow("no such port") << QStringList() << "Cannot Open Communication Port.\n";
     QTest::newRow("radio gone mid-write")
-        << QStringList{"--fault", "vanish-after=5"}
+        << QStringList{"--fault", "vanish-after=5", "--writes-only"}
         << "Please check all connections and communication port settings.\n"
            "The radio or its cable went away at block";
 }

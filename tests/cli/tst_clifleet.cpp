@@ -33,6 +33,8 @@ private Q_SLOTS:
     void exitCodeSaysWhetherEveryRadioWasVerified_data();
     void exitCodeSaysWhetherEveryRadioWasVerified();
     void interruptStopsWaitingPorts();
+    void warnsWhenUnitIdsWouldNotBeSent_data();
+    void warnsWhenUnitIdsWouldNotBeSent();
 
 private:
     QTemporaryDir dir_;
@@ -130,6 +132,37 @@ void CliFleetTest::interruptStopsWaitingPorts() {
     QCOMPARE(p.exitCode(), 0);
     QVERIFY(p.readAllStandardOutput().contains("Written and verified: 0, failed: 0, refused: 0."));
     QVERIFY(!QFile::exists(log)); // no radio, no row
+}
+
+void CliFleetTest::warnsWhenUnitIdsWouldNotBeSent_data() {
+    QTest::addColumn<QStringList>("assignments"); // made to the template first
+    QTest::addColumn<QStringList>("warnings");
+    const QString channel = QStringLiteral("Warning: no channel of the template has PTT ID on");
+    const QString eot = QStringLiteral("Warning: the template's PTT ID mode is EOT");
+    QTest::newRow("a channel sends the BOT code")
+        << QStringList{"ch1.rx=446.00625", "ch1.pttId=On", "pttIdMode=BOT"} << QStringList();
+    QTest::newRow("no channel with PTT ID")
+        << QStringList{"ch1.rx=446.00625", "ch1.pttId=Off", "pttIdMode=BOT"}
+        << QStringList{channel};
+    QTest::newRow("the mode sends only the EOT code")
+        << QStringList{"ch1.rx=446.00625", "ch1.pttId=On", "pttIdMode=EOT"} << QStringList{eot};
+}
+
+void CliFleetTest::warnsWhenUnitIdsWouldNotBeSent() {
+    QFETCH(QStringList, assignments);
+    QFETCH(QStringList, warnings);
+    const QString path = dir_.filePath(QStringLiteral("ptt-%1.dat").arg(QTest::currentDataTag()));
+    const Run set = cli(QStringList{"set", template_, "-o", path} + assignments);
+    QVERIFY2(set.exitCode == 0, qPrintable(set.err));
+    const QString log = dir_.filePath(QStringLiteral("ptt.csv"));
+    const Run run = cli({"fleet", path, "--port", "/dev/k904-no-such-port", "--ids", "101-199",
+                         "--log", log});
+    for (const QString& warning : warnings)
+        QVERIFY2(run.err.contains(warning), qPrintable(run.err));
+    QCOMPARE(run.err.count(QStringLiteral("Warning: ")), warnings.size());
+    // the warning comes before the first port says anything
+    if (!warnings.isEmpty())
+        QVERIFY2(run.err.startsWith(QStringLiteral("Warning: ")), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(CliFleetTest)

@@ -53,7 +53,11 @@ private Q_SLOTS:
     void importInOrder();
 #ifdef Q_OS_UNIX
     void readKeepsTheRadioBytes();
-    void checkRefusesARadioOfAnotherBand();
+    void writeRefusesARadioOfAnotherBand();
+    void writeKeepsEachRadiosSerialNumber();
+    void writeOfARadioThatCannotBeRead_data();
+    void writeOfARadioThatCannotBeRead();
+    void writeAgainAfterACutOff();
     void verifyCatchesAWrongByte();
     void linkErrorsSayWhatHappened_data();
     void linkErrorsSayWhatHappened();
@@ -328,9 +332,10 @@ void CliToolsTest::readKeepsTheRadioBytes() {
              quint8(5));
 }
 
-void CliToolsTest::checkRefusesARadioOfAnotherBand() {
+void CliToolsTest::writeRefusesARadioOfAnotherBand() {
     SimRadio vhf(unrepairedImage(0xF0), {}, FastRadioQuietMs);
     const int backupsBefore = int(QDir(CliBackupFolder()).entryList(QDir::Files).size());
+    // --check, which earlier versions needed for this, is still taken
     const Run refused = cli({"write", "--port", vhf.Path(), "--check", file("a.dat")});
     QCOMPARE(refused.exitCode, 1);
     QVERIFY2(refused.err.contains(
@@ -342,30 +347,96 @@ void CliToolsTest::checkRefusesARadioOfAnotherBand() {
     QCOMPARE(int(QDir(CliBackupFolder()).entryList(QDir::Files).size()), backupsBefore + 1);
     QTRY_COMPARE(vhf.Dumped().mid(addr::BandCode, 1), QByteArray(1, char(0xF0)));
 
-    const Run forced = cli({"write", "--port", vhf.Path(), "--check", "--force", file("a.dat")});
+    const Run forced = cli({"write", "--port", vhf.Path(), "--force", file("a.dat")});
     QCOMPARE(forced.exitCode, 0);
-    QVERIFY(forced.out.endsWith("Writing Completed.\n"));
+    QVERIFY2(forced.out.endsWith(" written and verified.\n"), forced.out.constData());
     QTRY_COMPARE(vhf.Dumped().mid(addr::BandCode, 1), QByteArray(1, char(0xF3)));
 
     SimRadio uhf(unrepairedImage(0xF3), {}, FastRadioQuietMs);
-    const Run same = cli({"write", "--port", uhf.Path(), "--check", file("a.dat")});
+    const Run same = cli({"write", "--port", uhf.Path(), file("a.dat")});
     QCOMPARE(same.exitCode, 0);
     QVERIFY(!same.err.contains(u"The radio is a"));
 }
 
-void CliToolsTest::verifyCatchesAWrongByte() {
-    SimRadio faulty(unrepairedImage(0xF3), {"--fault", "wrong-byte=0x135"}, FastRadioQuietMs);
-    const Run run = cli({"write", "--port", faulty.Path(), "--verify", file("a.dat")});
-    QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains(QStringLiteral("The radio does not hold what was written: the first "
-                                             "difference is at address 0x135.")),
-             qPrintable(run.err));
-    QVERIFY(run.err.contains(u"Verifying: 100%"));
+void CliToolsTest::writeKeepsEachRadiosSerialNumber() {
+    // a file read from one radio, written into two others
+    SimRadio source(unrepairedImage(0xF3), {"--serial", "SRC00001"}, FastRadioQuietMs);
+    QCOMPARE(cli({"read", "--port", source.Path(), "-o", file("source.dat")}).exitCode, 0);
+    for (const char* serial : {"AB12CD34", "EF56GH78"}) {
+        SimRadio radio(unrepairedImage(0xF3), {"--serial", serial}, FastRadioQuietMs);
+        const Run run = cli({"write", "--port", radio.Path(), file("source.dat")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.endsWith(QStringLiteral("\nSerial %1 written and verified.\n")
+                                      .arg(QLatin1String(serial))
+                                      .toUtf8()),
+                 run.out.constData());
+        QTRY_VERIFY(radio.Dumped().mid(addr::SerialNumber, 8) == QByteArray(serial));
+    }
+}
 
-    SimRadio sound(unrepairedImage(0xF3), {}, FastRadioQuietMs);
-    const Run good = cli({"write", "--port", sound.Path(), "--verify", file("a.dat")});
+void CliToolsTest::writeOfARadioThatCannotBeRead_data() {
+    QTest::addColumn<bool>("force");
+    QTest::newRow("refused") << false;
+    QTest::newRow("forced: the radio gets the file's serial number") << true;
+}
+
+void CliToolsTest::writeOfARadioThatCannotBeRead() {
+    QFETCH(bool, force);
+    // a file whose serial number is known: one read from a radio
+    SimRadio source(unrepairedImage(0xF3), {"--serial", "SRC00001"}, FastRadioQuietMs);
+    QCOMPARE(cli({"read", "--port", source.Path(), "-o", file("source-serial.dat")}).exitCode, 0);
+    // the read meets a model the tool does not know; the write after it does not
+    SimRadio radio(unrepairedImage(0xF3),
+                   {"--serial", "AB12CD34", "--fault", "model=X99Z", "--once"}, FastRadioQuietMs);
+    QStringList args{"write", "--port", radio.Path(), file("source-serial.dat")};
+    if (force) args << "--force-unread";
+    const Run run = cli(args);
+    if (!force) {
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("Model Type Wrong.\nThe radio was not changed.")),
+                 qPrintable(run.err));
+        QVERIFY2(run.err.contains(u"give --force-unread"), qPrintable(run.err));
+        return;
+    }
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains(u"it gets this file's serial number “SRC00001”"),
+             qPrintable(run.err));
+    QVERIFY2(run.out.endsWith("Serial SRC00001 written and verified.\n"), run.out.constData());
+    QTRY_VERIFY(radio.Dumped().mid(addr::SerialNumber, 8) == QByteArray("SRC00001"));
+}
+
+void CliToolsTest::verifyCatchesAWrongByte() {
+    // the radio is read back unless the user says not to; --verify is still taken
+    SimRadio faulty(unrepairedImage(0xF3), {"--fault", "wrong-byte=0x135"}, FastRadioQuietMs);
+    for (const char* asked : {"", "--verify"}) {
+        QStringList args{"write", "--port", faulty.Path(), file("a.dat")};
+        if (*asked) args << QLatin1String(asked);
+        const Run run = cli(args);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("The radio does not hold what was written: the "
+                                                 "first difference is at address 0x135.")),
+                 qPrintable(run.err));
+        QVERIFY(run.err.contains(u"Verifying: 100%"));
+    }
+    const Run unverified = cli({"write", "--port", faulty.Path(), "--no-verify", file("a.dat")});
+    QCOMPARE(unverified.exitCode, 0);
+    QVERIFY(!unverified.err.contains(u"Verifying"));
+
+    SimRadio sound(unrepairedImage(0xF3), {"--serial", "AB12CD34"}, FastRadioQuietMs);
+    const Run good = cli({"write", "--port", sound.Path(), file("a.dat")});
     QCOMPARE(good.exitCode, 0);
-    QCOMPARE(good.out, QByteArray("Writing Completed.\n"));
+    QVERIFY2(good.out.endsWith("\nSerial AB12CD34 written and verified.\n"), good.out.constData());
+}
+
+void CliToolsTest::writeAgainAfterACutOff() {
+    SimRadio radio(unrepairedImage(0xF3), {"--serial", "AB12CD34", "--fault", "cut-write=32"},
+                   FastRadioQuietMs);
+    const Run cut = cli({"write", "--port", radio.Path(), file("a.dat")});
+    QCOMPARE(cut.exitCode, 1);
+    const Run again = cli({"write", "--port", radio.Path(), file("a.dat")});
+    QCOMPARE(again.exitCode, 0);
+    QVERIFY2(again.out.endsWith("\nSerial AB12CD34 written and verified.\n"),
+             again.out.constData());
 }
 
 void CliToolsTest::linkErrorsSayWhatHappened_data() {
@@ -379,10 +450,23 @@ void CliToolsTest::linkErrorsSayWhatHappened_data() {
         << "The radio answered with a wrong key in its identification.";
     QTest::newRow("read, stalls") << "read" << QStringList{"--fault", "stall-after=3"}
                                   << "The radio stopped answering at block 4 of 54.";
-    QTest::newRow("write, stalls") << "write" << QStringList{"--fault", "stall-after=3"}
-                                   << "The radio stopped answering at block 4 of 52.";
+    const QString halfWritten = QStringLiteral("\nThe radio now holds part of the new data and "
+                                               "part of the old: write it again before using it.");
+    const QString notChanged = QStringLiteral("\nThe radio was not changed.");
+    QTest::newRow("write, stalls")
+        << "write" << QStringList{"--fault", "stall-after=3", "--writes-only"}
+        << "The radio stopped answering at block 4 of 52." + halfWritten;
     QTest::newRow("write, line break")
-        << "write" << QStringList{"--fault", "break-after=2"} << "Line error: ";
+        << "write" << QStringList{"--fault", "break-after=2", "--writes-only"} << "Line error: ";
+    QTest::newRow("write, cut off at block 32")
+        << "write" << QStringList{"--fault", "cut-write=32"}
+        << "The radio stopped answering at block 33 of 52." + halfWritten;
+    QTest::newRow("write, radio switched off before the first block")
+        << "write" << QStringList{"--stay", "1"}
+        << "The radio did not answer the opening frame." + notChanged;
+    QTest::newRow("write, radio silent")
+        << "write" << QStringList{"--fault", "silent"}
+        << "The radio did not answer the opening frame." + notChanged;
 }
 
 void CliToolsTest::linkErrorsSayWhatHappened() {

@@ -173,12 +173,20 @@ void FleetRunTest::faultFailsThatRadioAlone_data() {
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("idUsed");    // the radio may hold its ID: not handed out again
     QTest::addColumn<QString>("serial"); // known once the check read completed
+    // a radio that could not be read first is never written
     QTest::newRow("silent") << QStringList{"--fault", "silent"} << band::Uhf400
-                            << "failed: The radio did not answer the opening frame." << false
-                            << QString();
+                            << "failed: The radio did not answer the opening frame. The radio "
+                               "was not changed."
+                            << false << QString();
     QTest::newRow("stall") << QStringList{"--fault", "stall-after=6"} << band::Uhf400
-                           << "failed: The radio stopped answering at block 7 of 54." << false
-                           << QString();
+                           << "failed: The radio stopped answering at block 7 of 54. The radio "
+                              "was not changed."
+                           << false << QString();
+    QTest::newRow("cut off while writing")
+        << QStringList{"--fault", "cut-write=20"} << band::Uhf400
+        << "failed: The radio stopped answering at block 21 of 52. The radio now holds part of "
+           "the new data and part of the old: write it again before using it."
+        << true << "SNBAD";
     QTest::newRow("wrong byte") << QStringList{"--fault", "wrong-byte=0x35"} << band::Uhf400
                                 << "failed: The radio does not hold what was written: the first "
                                    "difference is at address 0x035."

@@ -1,57 +1,82 @@
-// The write with its checks, as the write window and the command-line tool run it, against
-// the virtual radio on a pseudo-terminal.
+// The write with its reads around it, as the write window, the command-line tool and the
+// fleet run it, against the virtual radio on a pseudo-terminal.
 
 #include "linkfixtures.h"
 #include "simradio.h"
 
 #include "link/writepipeline.h"
+#include "model/settings.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
+const QString kDataSerial = QStringLiteral("FILE-A");
+const QString kRadioSerial = QStringLiteral("RADIO-B");
+
 // What a run showed of itself.
 struct Run {
-    QStringList steps; // "check", "write", "verify", "backup", "ask", "declined"
+    QStringList steps; // "check", "write", "verify", "backup", "ask ...", "unread ...", "declined"
     std::optional<LinkResult> result;
-    QList<int> totals; // the block count of each transfer's progress, as it changed
 };
 
-Run runPipeline(const LinkTestData& document, const LinkSettings& settings,
-                const WriteOptions& options, bool writeOtherRadio) {
-    WritePipeline pipeline(document, settings);
-    pipeline.SetOptions(options);
+struct Answers {
+    bool writeOtherRadio = false;
+    bool writeUnreadRadio = false;
+};
+
+Run runPipeline(WritePipeline& pipeline, const Answers& answers) {
     Run run;
     QEventLoop loop;
-    QObject::connect(&pipeline, &WritePipeline::stepStarted, [&](WritePipeline::Step step) {
-        static const char* names[] = {"check", "write", "verify"};
-        run.steps << QString::fromLatin1(names[int(step)]);
-    });
-    QObject::connect(&pipeline, &WritePipeline::backupKept, [&](const BackupResult& backup) {
-        run.steps << (backup.ok() ? QStringLiteral("backup") : QStringLiteral("no backup"));
-    });
-    QObject::connect(&pipeline, &LinkRunner::progress, [&](int, int total) {
-        if (run.totals.isEmpty() || run.totals.last() != total) run.totals << total;
-    });
+    QList<QMetaObject::Connection> links;
+    links << QObject::connect(&pipeline, &WritePipeline::stepStarted,
+                              [&](WritePipeline::Step step) {
+                                  static const char* names[] = {"check", "write", "verify"};
+                                  run.steps << QString::fromLatin1(names[int(step)]);
+                              });
+    links << QObject::connect(&pipeline, &WritePipeline::backupKept,
+                              [&](const BackupResult& backup) {
+                                  run.steps << (backup.ok() ? QStringLiteral("backup")
+                                                            : QStringLiteral("no backup"));
+                              });
     pipeline.confirmOtherRadio = [&](const QString& radioKind, const QString& documentKind) {
         run.steps << QStringLiteral("ask %1 / %2").arg(radioKind, documentKind);
-        return writeOtherRadio;
+        return answers.writeOtherRadio;
     };
-    QObject::connect(&pipeline, &WritePipeline::declined, [&] {
+    pipeline.confirmUnreadRadio = [&](const LinkResult& read, const QString& dataSerial) {
+        run.steps << QStringLiteral("unread %1 / %2").arg(int(read.kind)).arg(dataSerial);
+        return answers.writeUnreadRadio;
+    };
+    links << QObject::connect(&pipeline, &WritePipeline::declined, [&] {
         run.steps << QStringLiteral("declined");
         loop.quit();
     });
-    QObject::connect(&pipeline, &LinkRunner::finished, [&](const LinkResult& r) {
+    links << QObject::connect(&pipeline, &LinkRunner::finished, [&](const LinkResult& r) {
         run.result = r;
         loop.quit();
     });
-    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
-    if (pipeline.Open()) {
-        pipeline.Start();
-        loop.exec();
-    }
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    pipeline.Start();
+    loop.exec();
+    for (const auto& link : links)
+        QObject::disconnect(link);
     return run;
+}
+
+QByteArray serialBytes(const QString& serial) {
+    Image image{};
+    ApplyEdit(image, StoreSerial(*FindSetting(setting::Serial), serial));
+    return Bytes(image, addr::SerialNumber, addr::DateTimeFieldSize);
+}
+
+// A document with a serial number of its own and channel 2 that no radio holds.
+void prepareDocument(LinkTestData& document, const QString& port) {
+    PrepareCore(document);
+    document.portName = port;
+    for (int a = addr::ChannelRecord(2); a < addr::ChannelRecord(3); ++a)
+        document.image[size_t(a)] = quint8(a);
+    ApplyEdit(document.image, StoreSerial(*FindSetting(setting::Serial), kDataSerial));
 }
 
 } // namespace
@@ -61,91 +86,168 @@ class WritePipelineTest : public QObject {
 private Q_SLOTS:
     // the check's backups go to a data folder of this test's own
     void initTestCase() { qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit()); }
-    void runsTheStepsAsked_data();
-    void runsTheStepsAsked();
+    void writesTheRadioKeepingItsIdentity_data();
+    void writesTheRadioKeepingItsIdentity();
+    void writesAgainAfterACutOff();
 
 private:
     QTemporaryDir dataHome_;
 };
 
-void WritePipelineTest::runsTheStepsAsked_data() {
+void WritePipelineTest::writesTheRadioKeepingItsIdentity_data() {
     QTest::addColumn<quint8>("radioBand");
     QTest::addColumn<QStringList>("faults");
-    QTest::addColumn<bool>("check");
     QTest::addColumn<bool>("verify");
+    QTest::addColumn<bool>("sendDataSerial");
     QTest::addColumn<bool>("writeOtherRadio");
+    QTest::addColumn<bool>("writeUnreadRadio");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("kind"); // -1: no result, the user declined
-    QTest::addColumn<int>("address");
-    QTest::addColumn<bool>("radioWritten");
+    QTest::addColumn<int>("written");
+    QTest::addColumn<QString>("lastLine"); // of the result's text
+    QTest::addColumn<QString>("radioSerial"); // what the radio holds after; empty: not written
 
     const int completed = LinkResult::Completed;
+    const int none = LinkResult::NotWriting;
+    const int unchanged = LinkResult::Unchanged;
+    const int half = LinkResult::HalfWritten;
+    const QStringList checkedWrite{"check", "backup", "write", "verify"};
     const QString ask = QStringLiteral("ask K-904(VHF), 134 - 174MHz / K-904(UHF), 400 - 520MHz");
-    QTest::newRow("a plain write") << quint8(0xF3) << QStringList() << false << false << false
-                                   << QStringList{"write"} << completed << -1 << true;
-    QTest::newRow("checked, the radio is of the same band")
-        << quint8(0xF3) << QStringList() << true << false << false
-        << QStringList{"check", "backup", "write"} << completed << -1 << true;
-    QTest::newRow("checked, another band, not written")
-        << quint8(0xF0) << QStringList() << true << false << false
-        << QStringList{"check", "backup", ask, "declined"} << -1 << -1 << false;
-    QTest::newRow("checked, another band, written all the same")
-        << quint8(0xF0) << QStringList() << true << false << true
-        << QStringList{"check", "backup", ask, "write"} << completed << -1 << true;
-    QTest::newRow("checked, the radio is silent")
-        << quint8(0xF3) << QStringList{"--fault", "silent"} << true << true << false
-        << QStringList{"check"} << int(LinkResult::NoAnswer) << -1 << false;
-    QTest::newRow("verified, the radio holds what was sent")
-        << quint8(0xF3) << QStringList() << false << true << false << QStringList{"write", "verify"}
-        << completed << -1 << true;
-    QTest::newRow("verified, the radio stores one byte wrongly")
-        << quint8(0xF3) << QStringList{"--fault", "wrong-byte=0x121"} << false << true << false
-        << QStringList{"write", "verify"} << int(LinkResult::VerifyFailed) << 0x121 << true;
-    QTest::newRow("checked and verified")
-        << quint8(0xF3) << QStringList() << true << true << false
-        << QStringList{"check", "backup", "write", "verify"} << completed << -1 << true;
-    // the write failed: there is nothing to read back
-    QTest::newRow("verified, the radio stalls mid-write")
-        << quint8(0xF3) << QStringList{"--fault", "stall-after=5"} << false << true << false
-        << QStringList{"write"} << int(LinkResult::TransferTimeout) << -1 << false;
+    const QString unread = QStringLiteral("unread %1 / FILE-A").arg(int(LinkResult::ModelRejected));
+    const QStringList otherModel{"--fault", "model=X99Z", "--once"};
+    const QString notChanged = QStringLiteral("The radio was not changed.");
+    const QString halfWritten = QStringLiteral("The radio now holds part of the new data and "
+                                               "part of the old: write it again before using it.");
+
+    QTest::newRow("the radio keeps its own serial number")
+        << quint8(0xF3) << QStringList() << true << false << false << false << checkedWrite
+        << completed << none << "Serial RADIO-B written and verified." << kRadioSerial;
+    QTest::newRow("not verified")
+        << quint8(0xF3) << QStringList() << false << false << false << false
+        << QStringList{"check", "backup", "write"} << completed << none
+        << "Serial RADIO-B written." << kRadioSerial;
+    QTest::newRow("factory mode gives the radio the data's serial number")
+        << quint8(0xF3) << QStringList() << true << true << false << false << checkedWrite
+        << completed << none << "Serial FILE-A written and verified." << kDataSerial;
+    QTest::newRow("another band, not written")
+        << quint8(0xF0) << QStringList() << true << false << false << false
+        << QStringList{"check", "backup", ask, "declined"} << -1 << none << "" << "";
+    QTest::newRow("another band, written all the same")
+        << quint8(0xF0) << QStringList() << true << false << true << false
+        << QStringList{"check", "backup", ask, "write", "verify"} << completed << none
+        << "Serial RADIO-B written and verified." << kRadioSerial;
+    QTest::newRow("the radio stores one byte wrongly")
+        << quint8(0xF3) << QStringList{"--fault", "wrong-byte=0x121"} << true << false << false
+        << false << checkedWrite << int(LinkResult::VerifyFailed) << none
+        << "The radio does not hold what was written: the first difference is at address 0x121."
+        << kRadioSerial;
+    QTest::newRow("the radio cannot be read, not written")
+        << quint8(0xF3) << otherModel << true << false << false << false
+        << QStringList{"check", unread} << int(LinkResult::ModelRejected) << unchanged
+        << notChanged << "";
+    QTest::newRow("the radio cannot be read, written all the same with the data's serial")
+        << quint8(0xF3) << otherModel << true << false << false << true
+        << QStringList{"check", unread, "write", "verify"} << completed << none
+        << "Serial FILE-A written and verified." << kDataSerial;
+    QTest::newRow("the radio is silent")
+        << quint8(0xF3) << QStringList{"--fault", "silent"} << true << false << false << false
+        << QStringList{"check", QStringLiteral("unread %1 / FILE-A").arg(int(LinkResult::NoAnswer))}
+        << int(LinkResult::NoAnswer) << unchanged << notChanged << "";
+    QTest::newRow("the radio goes away after the read, before the first block")
+        << quint8(0xF3) << QStringList{"--stay", "1"} << true << false << false << false
+        << QStringList{"check", "backup", "write"} << int(LinkResult::NoAnswer) << unchanged
+        << notChanged << "";
+    QTest::newRow("cut off at block 32")
+        << quint8(0xF3) << QStringList{"--fault", "cut-write=32"} << true << false << false
+        << false << QStringList{"check", "backup", "write"} << int(LinkResult::TransferTimeout)
+        << half << halfWritten << "";
+    // the first frame left: the radio may have taken it
+    QTest::newRow("cut off at the first block")
+        << quint8(0xF3) << QStringList{"--fault", "cut-write=0"} << true << false << false
+        << false << QStringList{"check", "backup", "write"} << int(LinkResult::TransferTimeout)
+        << half << halfWritten << "";
 }
 
-void WritePipelineTest::runsTheStepsAsked() {
+void WritePipelineTest::writesTheRadioKeepingItsIdentity() {
     QFETCH(quint8, radioBand);
     QFETCH(QStringList, faults);
-    QFETCH(bool, check);
     QFETCH(bool, verify);
+    QFETCH(bool, sendDataSerial);
     QFETCH(bool, writeOtherRadio);
+    QFETCH(bool, writeUnreadRadio);
     QFETCH(QStringList, steps);
     QFETCH(int, kind);
-    QFETCH(int, address);
-    QFETCH(bool, radioWritten);
+    QFETCH(int, written);
+    QFETCH(QString, lastLine);
+    QFETCH(QString, radioSerial);
 
-    const Image radioImage = RadioImage(radioBand);
-    SimRadio sim(radioImage, faults, FastRadioQuietMs);
+    SimRadio sim(RadioImage(radioBand), QStringList{"--serial", kRadioSerial} + faults,
+                 FastRadioQuietMs);
     QVERIFY(!sim.Path().isEmpty());
     LinkTestData document;
-    PrepareCore(document);
-    document.portName = sim.Path();
-    for (int a = addr::ChannelRecord(2); a < addr::ChannelRecord(3); ++a)
-        document.image[size_t(a)] = quint8(a);
+    prepareDocument(document, sim.Path());
     const Image before = document.image;
 
-    const Run run = runPipeline(document, SettingsOf(document, FastTimings()), {check, verify},
-                                writeOtherRadio);
+    WritePipeline pipeline(document, SettingsOf(document, FastTimings()));
+    pipeline.SetOptions({verify, sendDataSerial});
+    std::optional<Image> sent;
+    connect(&pipeline, &WritePipeline::written, this, [&](const Image& image) { sent = image; });
+    QVERIFY(pipeline.Open());
+    const Run run = runPipeline(pipeline, {writeOtherRadio, writeUnreadRadio});
+
     QCOMPARE(run.steps, steps);
     QCOMPARE(run.result.has_value(), kind >= 0);
     if (run.result) {
         QCOMPARE(int(run.result->kind), kind);
-        QCOMPARE(run.result->address, address);
+        QCOMPARE(int(run.result->written), written);
+        QCOMPARE(LinkResultText(Language(), *run.result).split(u'\n').last(), lastLine);
     }
-    // the pipeline only reads the document
+    // the pipeline only reads the document: no serial number, time or model goes into it
     QCOMPARE(Bytes(document.image), Bytes(before));
     const QByteArray channel2 = Bytes(before, addr::ChannelRecord(2), 16);
-    if (radioWritten)
-        QTRY_COMPARE(sim.Dumped().mid(addr::ChannelRecord(2), 16), channel2);
-    else
+    if (radioSerial.isEmpty()) {
         QVERIFY(sim.Dumped().mid(addr::ChannelRecord(2), 16) != channel2);
+        return;
+    }
+    QTRY_COMPARE(sim.Dumped().mid(addr::ChannelRecord(2), 16), channel2);
+    QCOMPARE(sim.Dumped().mid(addr::SerialNumber, addr::DateTimeFieldSize).toHex(' '),
+             serialBytes(radioSerial).toHex(' '));
+    // what was sent is what the radio holds, write time and all
+    QVERIFY(sent.has_value());
+    if (kind == LinkResult::Completed)
+        QCOMPARE(sim.Dumped().left(addr::WriteSize).toHex(' '),
+                 Bytes(*sent, 0, addr::WriteSize).toHex(' '));
+}
+
+void WritePipelineTest::writesAgainAfterACutOff() {
+    SimRadio sim(RadioImage(0xF3), {"--serial", kRadioSerial, "--fault", "cut-write=32"},
+                 FastRadioQuietMs);
+    QVERIFY(!sim.Path().isEmpty());
+    LinkTestData document;
+    prepareDocument(document, sim.Path());
+    WritePipeline pipeline(document, SettingsOf(document, FastTimings()));
+    QVERIFY(pipeline.Open());
+
+    const Run cut = runPipeline(pipeline, {});
+    QVERIFY(cut.result.has_value());
+    QCOMPARE(cut.result->kind, LinkResult::TransferTimeout);
+    QCOMPARE(cut.result->written, LinkResult::HalfWritten);
+    QCOMPARE(cut.result->block, 33);
+    // the window stays ready for the write the radio needs
+    QCOMPARE(cut.result->after, LinkResult::ReadyAgain);
+
+    // the same pipeline, again: the half-written radio is read (still its own serial
+    // number, which lies past block 32), then written whole
+    const Run again = runPipeline(pipeline, {});
+    QCOMPARE(again.steps, (QStringList{"check", "backup", "write", "verify"}));
+    QVERIFY(again.result.has_value());
+    QCOMPARE(again.result->kind, LinkResult::Completed);
+    QCOMPARE(LinkResultText(Language(), *again.result),
+             QStringLiteral("Serial RADIO-B written and verified."));
+    QTRY_COMPARE(sim.Dumped().mid(addr::ChannelRecord(2), 16),
+                 Bytes(document.image, addr::ChannelRecord(2), 16));
+    QCOMPARE(sim.Dumped().mid(addr::SerialNumber, addr::DateTimeFieldSize).toHex(' '),
+             serialBytes(kRadioSerial).toHex(' '));
 }
 
 QTEST_GUILESS_MAIN(WritePipelineTest)

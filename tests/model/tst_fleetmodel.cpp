@@ -240,16 +240,19 @@ void FleetModelTest::logHeadingOnceThenAppends() {
     row.backupFile = QStringLiteral("/b/x.dat");
     row.result = QStringLiteral("failed: The radio stopped answering at block 3 of 52, then");
     row.seconds = 12.34;
+    row.templateFile = QStringLiteral("/t/shop.dat (unsaved changes)");
     QCOMPARE(AppendFleetLog(path, row), QString());
     row.serial = QStringLiteral("SN2");
     row.result = QString::fromLatin1(fleetresult::Verified);
     QCOMPARE(AppendFleetLog(path, row), QString());
     QCOMPARE(readFile(path),
-             QByteArray("Date-time,Port,Model,Band,Serial,Unit ID,Backup,Result,Seconds\n"
+             QByteArray("Date-time,Port,Model,Band,Serial,Unit ID,Backup,Result,Seconds,"
+                        "Template\n"
                         "2024-05-01 09:08:07,ttyUSB0,K-904(UHF),400 - 520MHz,SN1,101 901,/b/x.dat,"
-                        "\"failed: The radio stopped answering at block 3 of 52, then\",12.3\n"
+                        "\"failed: The radio stopped answering at block 3 of 52, then\",12.3,"
+                        "/t/shop.dat (unsaved changes)\n"
                         "2024-05-01 09:08:07,ttyUSB0,K-904(UHF),400 - 520MHz,SN2,101 901,/b/x.dat,"
-                        "written and verified,12.3\n"));
+                        "written and verified,12.3,/t/shop.dat (unsaved changes)\n"));
     QVERIFY(!AppendFleetLog(dir.filePath(QStringLiteral("no/such/log.csv")), row).isEmpty());
 }
 

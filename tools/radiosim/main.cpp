@@ -69,6 +69,10 @@ int main(int argc, char* argv[]) {
         QStringLiteral("FAULT"));
     const QCommandLineOption onceOption(QStringLiteral("once"),
                                         QStringLiteral("Misbehave in the first exchange only."));
+    const QCommandLineOption writesOnlyOption(
+        QStringLiteral("writes-only"),
+        QStringLiteral("stall-after, break-after and vanish-after count the blocks of a write "
+                       "and leave reads alone."));
     const QCommandLineOption quietOption(
         QStringLiteral("quiet"),
         QStringLiteral("Forget a half-done exchange after MS of silence (default 400)."),
@@ -90,6 +94,7 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption verboseOption(QStringLiteral("verbose"),
                                            QStringLiteral("Tell on standard error what happens."));
     parser.addOptions({imageOption, bandOption, wireOption, dumpOption, faultOption, onceOption,
+                       writesOnlyOption,
                        quietOption, serialOption, awayOption, stayOption, verboseOption});
     parser.process(app);
 
@@ -102,6 +107,7 @@ int main(int argc, char* argv[]) {
         }
     }
     faults.once = parser.isSet(onceOption);
+    faults.writesOnly = parser.isSet(writesOnlyOption);
 
     const Catalogue& catalogue = Catalogue::BuiltIn();
     RadioData data;

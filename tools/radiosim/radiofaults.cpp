@@ -31,6 +31,8 @@ bool AddRadioFault(RadioFaults& faults, const QString& text, QString& error) {
         ok = count(value, faults.breakAfter);
     else if (name == QLatin1String("vanish-after"))
         ok = count(value, faults.vanishAfter);
+    else if (name == QLatin1String("cut-write"))
+        ok = count(value, faults.cutWriteAfter);
     else if (name == QLatin1String("wrong-byte")) {
         // an address as the program shows it, 0x19F, or in decimal
         faults.wrongByteAt = value.toInt(&ok, 0);
@@ -51,5 +53,8 @@ QString RadioFaultHelp() {
         "  stall-after=N   stops answering after N blocks\n"
         "  break-after=N   sends a line break instead of answering after N blocks\n"
         "  vanish-after=N  the device goes away after N blocks\n"
-        "  wrong-byte=ADDR a write stores the byte at ADDR (e.g. 0x35) with its bits inverted\n");
+        "  wrong-byte=ADDR a write stores the byte at ADDR (e.g. 0x35) with its bits inverted\n"
+        "  cut-write=N     the first write stops after N blocks (reads go on as usual): the\n"
+        "                  radio keeps those blocks and answers nothing more until it is\n"
+        "                  left quiet; later writes complete\n");
 }

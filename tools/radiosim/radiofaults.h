@@ -12,16 +12,20 @@ struct RadioFaults {
     int breakAfter = -1;   // sends a line break instead of the next block's answer
     int vanishAfter = -1;  // the device goes away after this many blocks
     int wrongByteAt = -1;  // a write stores this address's byte with its bits inverted
+    int cutWriteAfter = -1; // the first write stops after this many blocks: the radio keeps
+                            // them and answers nothing more in that exchange
     bool once = false;     // misbehaves in the first exchange only
+    bool writesOnly = false; // stall-after, break-after and vanish-after count write
+                             // frames, and never fire in a read
 
     bool any() const {
         return wrongKey || !modelCode.isEmpty() || silent || stallAfter >= 0 || breakAfter >= 0 ||
-               vanishAfter >= 0 || wrongByteAt >= 0;
+               vanishAfter >= 0 || wrongByteAt >= 0 || cutWriteAfter >= 0;
     }
 };
 
 // Adds one fault given as "wrong-key", "model=CODE", "silent", "stall-after=N",
-// "break-after=N", "vanish-after=N" or "wrong-byte=ADDR". False (and `error` set) for anything
+// "break-after=N", "vanish-after=N", "wrong-byte=ADDR" or "cut-write=N". False (and `error` set) for anything
 // else.
 bool AddRadioFault(RadioFaults& faults, const QString& text, QString& error);
 

@@ -56,6 +56,7 @@ void RadioResponder::opening(quint8 byte, Output& out) {
     frame_.clear();
     ++exchanges_;
     blocks_ = 0;
+    writeBlocks_ = 0;
     state_ = State::WaitIdentRequest;
     out.reply = wire::Single(wire::Ack);
 }
@@ -73,19 +74,21 @@ QByteArray RadioResponder::identification() const {
     return reply;
 }
 
-bool RadioResponder::blockFault(Output& out) {
+bool RadioResponder::blockFault(Output& out, bool reading) {
     if (!faulty()) return false;
-    if (blocks_ == faults_.stallAfter) {
+    if (faults_.writesOnly && reading) return false;
+    const int done = faults_.writesOnly ? writeBlocks_ : blocks_;
+    if (done == faults_.stallAfter) {
         state_ = State::Stalled;
         return true;
     }
-    if (blocks_ == faults_.breakAfter) {
+    if (done == faults_.breakAfter) {
         out.lineBreak = true;
         state_ = State::Idle;
         frame_.clear();
         return true;
     }
-    if (blocks_ == faults_.vanishAfter) {
+    if (done == faults_.vanishAfter) {
         out.vanish = true;
         state_ = State::Stalled;
         return true;
@@ -118,7 +121,14 @@ void RadioResponder::command(quint8 byte, Output& out) {
 
     const int address = (quint8(frame_[1]) << 8) | quint8(frame_[2]);
     const QByteArray frame = std::exchange(frame_, {});
-    if (blockFault(out)) return;
+    if (blockFault(out, reading)) return;
+    if (!reading && !writeCut_ && writeBlocks_ == faults_.cutWriteAfter) {
+        // cut off mid-write: what came before stays, this frame is lost
+        writeCut_ = true;
+        state_ = State::Stalled;
+        return;
+    }
+    if (!reading) ++writeBlocks_;
     ++blocks_;
     const bool inside = address >= 0 && address + wire::BlockBytes <= addr::ImageSize;
     if (reading) {

@@ -44,7 +44,7 @@ private:
     QByteArray identification() const;
     bool faulty() const { return !faults_.once || exchanges_ <= 1; }
     // What the fault says to do instead of answering the next block; false to answer.
-    bool blockFault(Output& out);
+    bool blockFault(Output& out, bool reading);
 
     Image image_;
     RadioFaults faults_;
@@ -52,6 +52,8 @@ private:
     QByteArray frame_;
     quint8 key_ = 0;
     int blocks_ = 0;
+    int writeBlocks_ = 0; // write frames of this exchange
+    bool writeCut_ = false; // the cut-write fault has happened
     int exchanges_ = 0;
     int stay_ = -1;
 };
