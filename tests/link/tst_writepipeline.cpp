@@ -12,8 +12,8 @@
 
 namespace {
 
-const QString kDataSerial = QStringLiteral("FILE-A");
-const QString kRadioSerial = QStringLiteral("RADIO-B");
+const QString kDataSerial = QStringLiteral("FILE0001");
+const QString kRadioSerial = QStringLiteral("RADIO002");
 
 // What a run showed of itself.
 struct Run {
@@ -113,7 +113,7 @@ void WritePipelineTest::writesTheRadioKeepingItsIdentity_data() {
     const int half = LinkResult::HalfWritten;
     const QStringList checkedWrite{"check", "backup", "write", "verify"};
     const QString ask = QStringLiteral("ask K-904(VHF), 134 - 174MHz / K-904(UHF), 400 - 520MHz");
-    const QString unread = QStringLiteral("unread %1 / FILE-A").arg(int(LinkResult::ModelRejected));
+    const QString unread = QStringLiteral("unread %1 / FILE0001").arg(int(LinkResult::ModelRejected));
     const QStringList otherModel{"--fault", "model=X99Z", "--once"};
     const QString notChanged = QStringLiteral("The radio was not changed.");
     const QString halfWritten = QStringLiteral("The radio now holds part of the new data and "
@@ -121,21 +121,21 @@ void WritePipelineTest::writesTheRadioKeepingItsIdentity_data() {
 
     QTest::newRow("the radio keeps its own serial number")
         << quint8(0xF3) << QStringList() << true << false << false << false << checkedWrite
-        << completed << none << "Serial RADIO-B written and verified." << kRadioSerial;
+        << completed << none << "Serial RADIO002 written and verified." << kRadioSerial;
     QTest::newRow("not verified")
         << quint8(0xF3) << QStringList() << false << false << false << false
         << QStringList{"check", "backup", "write"} << completed << none
-        << "Serial RADIO-B written." << kRadioSerial;
+        << "Serial RADIO002 written." << kRadioSerial;
     QTest::newRow("factory mode gives the radio the data's serial number")
         << quint8(0xF3) << QStringList() << true << true << false << false << checkedWrite
-        << completed << none << "Serial FILE-A written and verified." << kDataSerial;
+        << completed << none << "Serial FILE0001 written and verified." << kDataSerial;
     QTest::newRow("another band, not written")
         << quint8(0xF0) << QStringList() << true << false << false << false
         << QStringList{"check", "backup", ask, "declined"} << -1 << none << "" << "";
     QTest::newRow("another band, written all the same")
         << quint8(0xF0) << QStringList() << true << false << true << false
         << QStringList{"check", "backup", ask, "write", "verify"} << completed << none
-        << "Serial RADIO-B written and verified." << kRadioSerial;
+        << "Serial RADIO002 written and verified." << kRadioSerial;
     QTest::newRow("the radio stores one byte wrongly")
         << quint8(0xF3) << QStringList{"--fault", "wrong-byte=0x121"} << true << false << false
         << false << checkedWrite << int(LinkResult::VerifyFailed) << none
@@ -148,10 +148,10 @@ void WritePipelineTest::writesTheRadioKeepingItsIdentity_data() {
     QTest::newRow("the radio cannot be read, written all the same with the data's serial")
         << quint8(0xF3) << otherModel << true << false << false << true
         << QStringList{"check", unread, "write", "verify"} << completed << none
-        << "Serial FILE-A written and verified." << kDataSerial;
+        << "Serial FILE0001 written and verified." << kDataSerial;
     QTest::newRow("the radio is silent")
         << quint8(0xF3) << QStringList{"--fault", "silent"} << true << false << false << false
-        << QStringList{"check", QStringLiteral("unread %1 / FILE-A").arg(int(LinkResult::NoAnswer))}
+        << QStringList{"check", QStringLiteral("unread %1 / FILE0001").arg(int(LinkResult::NoAnswer))}
         << int(LinkResult::NoAnswer) << unchanged << notChanged << "";
     QTest::newRow("the radio goes away after the read, before the first block")
         << quint8(0xF3) << QStringList{"--stay", "1"} << true << false << false << false
@@ -243,7 +243,7 @@ void WritePipelineTest::writesAgainAfterACutOff() {
     QVERIFY(again.result.has_value());
     QCOMPARE(again.result->kind, LinkResult::Completed);
     QCOMPARE(LinkResultText(Language(), *again.result),
-             QStringLiteral("Serial RADIO-B written and verified."));
+             QStringLiteral("Serial RADIO002 written and verified."));
     QTRY_COMPARE(sim.Dumped().mid(addr::ChannelRecord(2), 16),
                  Bytes(document.image, addr::ChannelRecord(2), 16));
     QCOMPARE(sim.Dumped().mid(addr::SerialNumber, addr::DateTimeFieldSize).toHex(' '),
