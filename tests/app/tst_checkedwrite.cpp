@@ -207,8 +207,9 @@ void CheckedWriteTest::asksBeforeWritingAnotherBand_data() {
 
 void CheckedWriteTest::asksBeforeWritingAnotherBand() {
     QFETCH(int, answer);
-    const Image vhf = radioImage(0xF0);
-    SimRadio sim(vhf, {"--serial", "AB12CD34"}, FastRadioQuietMs);
+    Image vhf = radioImage(0xF0);
+    ApplyEdit(vhf, StoreSerial(*FindSetting(setting::Serial), QStringLiteral("AB12CD34")));
+    SimRadio sim(vhf, {}, FastRadioQuietMs);
     QVERIFY(!sim.Path().isEmpty());
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());

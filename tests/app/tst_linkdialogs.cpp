@@ -315,7 +315,8 @@ void LinkDialogsTest::writesTwiceInOneWindow() {
     // the write time and model identity went to the radio only: the document is as saved
     QCOMPARE(Bytes(f.document().image()), document);
     QVERIFY(!f.modified());
-    QVERIFY(!f.db->document.CanUndo());
+    // the last step to undo is still the user's own edit
+    QCOMPARE(f.db->document.UndoText(), QStringLiteral("channel 2"));
     QCOMPARE(f.frame->Files().FileName(), file);
     QVERIFY(!f.log.contains(QStringLiteral("reload:10")));
 }

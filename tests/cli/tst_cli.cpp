@@ -535,7 +535,8 @@ void CliTest::readThenWriteThroughVirtualRadio() {
     QCOMPARE(file.mid(datafile::HeaderSize, addr::ImageSize).toHex(' '),
              Bytes(expected.image).toHex(' '));
 
-    SimRadio target(RadioImage(0xF3), {});
+    // a radio of the file's band: the read before the write refuses any other
+    SimRadio target(RadioImage(0xF1), {});
     // the radio is read first, as every write does; no read back, to keep the run short
     const Run write =
         cli({"write", "--port", target.Path(), "--no-verify", path}, LinkWaits::Real);
@@ -549,7 +550,7 @@ void CliTest::readThenWriteThroughVirtualRadio() {
     QCOMPARE(dumped.left(addr::WriteTime).toHex(' '), image.left(addr::WriteTime).toHex(' '));
     QCOMPARE(dumped.mid(addr::WriteTime + 7, addr::WriteSize - addr::WriteTime - 7),
              image.mid(addr::WriteTime + 7, addr::WriteSize - addr::WriteTime - 7));
-    QCOMPARE(dumped.mid(addr::WriteSize), Bytes(RadioImage(0xF3), addr::WriteSize, 16));
+    QCOMPARE(dumped.mid(addr::WriteSize), Bytes(RadioImage(0xF1), addr::WriteSize, 16));
     QCOMPARE(readAll(path), file);
 }
 
