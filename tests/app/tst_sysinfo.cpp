@@ -25,6 +25,8 @@ private Q_SLOTS:
     void load();
     void saveWritesThreeKeysAndKeepsTheRest();
     void picIdThatIsNotANumber();
+    void verifyAfterWriteIsOnUnlessTurnedOff_data();
+    void verifyAfterWriteIsOnUnlessTurnedOff();
     void languageLists_data();
     void languageLists();
     void unwritableProgramDirectoryUsesTheUserCopy();
@@ -127,6 +129,37 @@ void SysInfoTest::picIdThatIsNotANumber() {
     QVERIFY(sysInfo.Save(all));
     QCOMPARE(IniFile(programFile()).ReadString(kSection, QStringLiteral("PicID"), {}),
              QStringLiteral("0"));
+}
+
+void SysInfoTest::verifyAfterWriteIsOnUnlessTurnedOff_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("verify");
+    QTest::addColumn<QString>("saved"); // the key after a save; empty: not in the file
+    QTest::newRow("no key: on, and none written") << QByteArray("[SysInfo]\n") << true << "";
+    QTest::newRow("turned off") << QByteArray("[SysInfo]\nVerifyAfterWrite=0\n") << false << "0";
+    QTest::newRow("any number but 0 is on")
+        << QByteArray("[SysInfo]\nVerifyAfterWrite=5\n") << true << "1";
+    QTest::newRow("not a number: on") << QByteArray("[SysInfo]\nVerifyAfterWrite=x\n") << true
+                                      << "1";
+    // every write reads the radio first: the old box is no longer read, and left alone
+    QTest::newRow("the old check box changes nothing")
+        << QByteArray("[SysInfo]\nCheckBeforeWrite=0\n") << true << "";
+}
+
+void SysInfoTest::verifyAfterWriteIsOnUnlessTurnedOff() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, verify);
+    QFETCH(QString, saved);
+    QVERIFY(writeAll(programFile(), file));
+    const SysInfo sysInfo(programDir(), user->path());
+    AppSettings all;
+    sysInfo.Load(all);
+    QCOMPARE(all.VerifyAfterWrite, verify);
+    QVERIFY(sysInfo.Save(all));
+    const IniFile written(programFile());
+    QCOMPARE(written.ReadString(kSection, QStringLiteral("VerifyAfterWrite"), {}), saved);
+    QCOMPARE(written.HasKey(kSection, QStringLiteral("CheckBeforeWrite")),
+             file.contains("CheckBeforeWrite"));
 }
 
 void SysInfoTest::languageLists_data() {
