@@ -11,11 +11,11 @@ struct AppSettings {
     QString ProgramDir; // with trailing separator
     QString PortName;   // "COM1", or a device name on Linux and macOS
     quint32 BaudRate = 9600;
-    QString LanguageName;          // base name of the language file, without ".Ini"
-    qint32 LanguageIndex = 0;      // position in the configured language list; 0 = design texts
-    bool VerifyAfterWrite = true;  // the write window reads the radio back after writing
-    QStringList recentFiles;       // newest first
-    QString FleetLogPath;          // the fleet window's log, chosen once
+    QString LanguageName;         // base name of the language file, without ".Ini"
+    qint32 LanguageIndex = 0;     // position in the configured language list; 0 = design texts
+    bool VerifyAfterWrite = true; // the write window reads the radio back after writing
+    QStringList recentFiles;      // newest first
+    QString FleetLogPath;         // the fleet window's log, chosen once
     qint32 PictureNumber = 0;
     QString HelpPrefix;
 };

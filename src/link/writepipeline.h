@@ -62,8 +62,7 @@ public:
     // The check read failed (`readResult`): true writes the radio all the same, with the
     // serial number of the data (`dataSerial`) in place of its own. Unset, nothing is
     // written and the read's failure ends the run.
-    std::function<bool(const LinkResult& readResult, const QString& dataSerial)>
-        confirmUnreadRadio;
+    std::function<bool(const LinkResult& readResult, const QString& dataSerial)> confirmUnreadRadio;
 
     // After the check, before the write of a radio that passed it (`radioImage` as the
     // radio sent it): the caller may put what this radio is to receive into the document.

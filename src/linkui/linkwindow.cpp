@@ -92,8 +92,9 @@ void LinkWindow::SetNotice(const QString& text) {
 
 void LinkWindow::startRun(bool ask) {
     if (runner_->IsRunning()) return;
-    if (ask && !startQuestion_.isEmpty() && ShowMessage(Messages().Confirmation, startQuestion_,
-                                                 msgbox::WarningQuestion) != msgbox::Yes)
+    if (ask && !startQuestion_.isEmpty() &&
+        ShowMessage(Messages().Confirmation, startQuestion_, msgbox::WarningQuestion) !=
+            msgbox::Yes)
         return;
     okButton_->setEnabled(false);
     progressBar_->setValue(0);

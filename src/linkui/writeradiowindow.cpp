@@ -15,9 +15,9 @@ WriteRadioWindow::WriteRadioWindow(Document& document, const LinkWindowLanguage&
     : WriteRadioWindow(language, settings, options, new WritePipeline(document.Data(), settings),
                        parent) {}
 
-WriteRadioWindow::WriteRadioWindow(const LinkWindowLanguage& language,
-                                   const LinkSettings& settings, const WriteOptions& options,
-                                   WritePipeline* pipeline, QWidget* parent)
+WriteRadioWindow::WriteRadioWindow(const LinkWindowLanguage& language, const LinkSettings& settings,
+                                   const WriteOptions& options, WritePipeline* pipeline,
+                                   QWidget* parent)
     : LinkWindow(language, settings.timings, pipeline, QLatin1String(langkey::WriteRadio),
                  QStringLiteral("Write data to radio"), parent),
       pipeline_(pipeline), options_(options) {
@@ -66,8 +66,7 @@ bool WriteRadioWindow::confirmOtherRadio(const QString& radioKind, const QString
                        msgbox::WarningQuestion) == msgbox::Yes;
 }
 
-bool WriteRadioWindow::confirmUnreadRadio(const LinkResult& readResult,
-                                          const QString& dataSerial) {
+bool WriteRadioWindow::confirmUnreadRadio(const LinkResult& readResult, const QString& dataSerial) {
     LinkResult read = readResult;
     read.written = LinkResult::NotWriting;
     const QString reason = LinkResultText(Messages(), read).split(u'\n').join(u' ');

@@ -250,9 +250,11 @@ void CheckedWriteTest::asksBeforeWritingARadioItCannotRead_data() {
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<QString>("radioSerial");
     QTest::newRow("the user says No")
-        << msgbox::No << "Wrong model type.\nThe radio was not changed." << "AB12CD34";
+        << msgbox::No << "Wrong model type.\nThe radio was not changed."
+        << "AB12CD34";
     QTest::newRow("the user says Yes, the radio gets the file's serial number")
-        << msgbox::Yes << "Serial FILE0001 written and verified." << "FILE0001";
+        << msgbox::Yes << "Serial FILE0001 written and verified."
+        << "FILE0001";
 }
 
 void CheckedWriteTest::asksBeforeWritingARadioItCannotRead() {

@@ -70,8 +70,7 @@ RadioData sendingTemplate(const RadioData& data, int pttIdMode = 0, bool pttIdOn
     PutChannelFrequency(out.image, 1, FieldTxFreq, Frequency(44600625));
     // the radio stores PTT ID inverted: a clear bit is on
     PutChannelFlag(out.image, 1, FieldPttId, !pttIdOn);
-    ApplyEdit(out.image,
-              StoreSettingIndex(out.image, *FindSetting(setting::PttIdMode), pttIdMode));
+    ApplyEdit(out.image, StoreSettingIndex(out.image, *FindSetting(setting::PttIdMode), pttIdMode));
     return out;
 }
 
@@ -354,7 +353,7 @@ void FleetWindowTest::unsavedDocumentIsOfferedForSaving() {
 
 void FleetWindowTest::asksWhenUnitIdsWouldNotBeSent_data() {
     QTest::addColumn<bool>("pttIdOn");
-    QTest::addColumn<int>("mode"); // BOT, EOT, BOTH
+    QTest::addColumn<int>("mode");          // BOT, EOT, BOTH
     QTest::addColumn<QStringList>("named"); // what the question names; empty: none asked
     const QString channel = QStringLiteral("no channel of the template has PTT ID on");
     const QString eot = QStringLiteral("the PTT ID mode is EOT");

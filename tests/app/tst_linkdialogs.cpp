@@ -295,8 +295,8 @@ void LinkDialogsTest::writesTwiceInOneWindow() {
                            bar(d)->value() == 0);
             // the document's channels and settings; the radio's own serial number after them
             const QByteArray sent = document.left(addr::ModelMarker);
-            radioHoldsIt << WaitUntil(
-                [&] { return sim.Dumped().left(addr::ModelMarker) == sent; }, 5000);
+            radioHoldsIt << WaitUntil([&] { return sim.Dumped().left(addr::ModelMarker) == sent; },
+                                      5000);
         }
     });
     QTest::keyClick(f.frame.get(), Qt::Key_W, Qt::ControlModifier);
@@ -341,11 +341,11 @@ void LinkDialogsTest::failedWrite_data() {
     // the write itself is cut off: the radio must be written again, and the window stays
     // ready for it; Ok is back before the question when the radio stopped answering
     QTest::newRow("stall after 5 blocks written")
-        << QStringList{"--fault", "stall-after=5", "--writes-only"} << 1 << kComError
-        << writeAgain << false << true << true;
+        << QStringList{"--fault", "stall-after=5", "--writes-only"} << 1 << kComError << writeAgain
+        << false << true << true;
     QTest::newRow("line break after 5 blocks written")
-        << QStringList{"--fault", "break-after=5", "--writes-only"} << 1 << kComError
-        << writeAgain << false << false << true;
+        << QStringList{"--fault", "break-after=5", "--writes-only"} << 1 << kComError << writeAgain
+        << false << false << true;
     QTest::newRow("device vanishes after 5 blocks written")
         << QStringList{"--fault", "vanish-after=5", "--writes-only"} << 1
         << kComError + QStringLiteral("\nThe radio or its cable went away at block") << writeAgain

@@ -139,8 +139,8 @@ void SysInfoTest::verifyAfterWriteIsOnUnlessTurnedOff_data() {
     QTest::newRow("turned off") << QByteArray("[SysInfo]\nVerifyAfterWrite=0\n") << false << "0";
     QTest::newRow("any number but 0 is on")
         << QByteArray("[SysInfo]\nVerifyAfterWrite=5\n") << true << "1";
-    QTest::newRow("not a number: on") << QByteArray("[SysInfo]\nVerifyAfterWrite=x\n") << true
-                                      << "1";
+    QTest::newRow("not a number: on")
+        << QByteArray("[SysInfo]\nVerifyAfterWrite=x\n") << true << "1";
     // every write reads the radio first: the old box is no longer read, and left alone
     QTest::newRow("the old check box changes nothing")
         << QByteArray("[SysInfo]\nCheckBeforeWrite=0\n") << true << "";

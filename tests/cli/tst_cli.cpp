@@ -538,8 +538,7 @@ void CliTest::readThenWriteThroughVirtualRadio() {
     // a radio of the file's band: the read before the write refuses any other
     SimRadio target(RadioImage(0xF1), {});
     // the radio is read first, as every write does; no read back, to keep the run short
-    const Run write =
-        cli({"write", "--port", target.Path(), "--no-verify", path}, LinkWaits::Real);
+    const Run write = cli({"write", "--port", target.Path(), "--no-verify", path}, LinkWaits::Real);
     QCOMPARE(write.exitCode, 0);
     QVERIFY2(write.out.startsWith("Backup: "), write.out.constData());
     QVERIFY2(write.out.endsWith("\nWriting Completed.\n"), write.out.constData());

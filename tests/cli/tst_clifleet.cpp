@@ -155,8 +155,8 @@ void CliFleetTest::warnsWhenUnitIdsWouldNotBeSent() {
     const Run set = cli(QStringList{"set", template_, "-o", path} + assignments);
     QVERIFY2(set.exitCode == 0, qPrintable(set.err));
     const QString log = dir_.filePath(QStringLiteral("ptt.csv"));
-    const Run run = cli({"fleet", path, "--port", "/dev/k904-no-such-port", "--ids", "101-199",
-                         "--log", log});
+    const Run run =
+        cli({"fleet", path, "--port", "/dev/k904-no-such-port", "--ids", "101-199", "--log", log});
     for (const QString& warning : warnings)
         QVERIFY2(run.err.contains(warning), qPrintable(run.err));
     QCOMPARE(run.err.count(QStringLiteral("Warning: ")), warnings.size());

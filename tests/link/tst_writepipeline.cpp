@@ -35,11 +35,10 @@ Run runPipeline(WritePipeline& pipeline, const Answers& answers) {
                                   static const char* names[] = {"check", "write", "verify"};
                                   run.steps << QString::fromLatin1(names[int(step)]);
                               });
-    links << QObject::connect(&pipeline, &WritePipeline::backupKept,
-                              [&](const BackupResult& backup) {
-                                  run.steps << (backup.ok() ? QStringLiteral("backup")
-                                                            : QStringLiteral("no backup"));
-                              });
+    links << QObject::connect(
+        &pipeline, &WritePipeline::backupKept, [&](const BackupResult& backup) {
+            run.steps << (backup.ok() ? QStringLiteral("backup") : QStringLiteral("no backup"));
+        });
     pipeline.confirmOtherRadio = [&](const QString& radioKind, const QString& documentKind) {
         run.steps << QStringLiteral("ask %1 / %2").arg(radioKind, documentKind);
         return answers.writeOtherRadio;
@@ -104,7 +103,7 @@ void WritePipelineTest::writesTheRadioKeepingItsIdentity_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("kind"); // -1: no result, the user declined
     QTest::addColumn<int>("written");
-    QTest::addColumn<QString>("lastLine"); // of the result's text
+    QTest::addColumn<QString>("lastLine");    // of the result's text
     QTest::addColumn<QString>("radioSerial"); // what the radio holds after; empty: not written
 
     const int completed = LinkResult::Completed;
@@ -113,7 +112,8 @@ void WritePipelineTest::writesTheRadioKeepingItsIdentity_data() {
     const int half = LinkResult::HalfWritten;
     const QStringList checkedWrite{"check", "backup", "write", "verify"};
     const QString ask = QStringLiteral("ask K-904(VHF), 134 - 174MHz / K-904(UHF), 400 - 520MHz");
-    const QString unread = QStringLiteral("unread %1 / FILE0001").arg(int(LinkResult::ModelRejected));
+    const QString unread =
+        QStringLiteral("unread %1 / FILE0001").arg(int(LinkResult::ModelRejected));
     const QStringList otherModel{"--fault", "model=X99Z", "--once"};
     const QString notChanged = QStringLiteral("The radio was not changed.");
     const QString halfWritten = QStringLiteral("The radio now holds part of the new data and "
@@ -122,16 +122,16 @@ void WritePipelineTest::writesTheRadioKeepingItsIdentity_data() {
     QTest::newRow("the radio keeps its own serial number")
         << quint8(0xF3) << QStringList() << true << false << false << false << checkedWrite
         << completed << none << "Serial RADIO002 written and verified." << kRadioSerial;
-    QTest::newRow("not verified")
-        << quint8(0xF3) << QStringList() << false << false << false << false
-        << QStringList{"check", "backup", "write"} << completed << none
-        << "Serial RADIO002 written." << kRadioSerial;
+    QTest::newRow("not verified") << quint8(0xF3) << QStringList() << false << false << false
+                                  << false << QStringList{"check", "backup", "write"} << completed
+                                  << none << "Serial RADIO002 written." << kRadioSerial;
     QTest::newRow("factory mode gives the radio the data's serial number")
         << quint8(0xF3) << QStringList() << true << true << false << false << checkedWrite
         << completed << none << "Serial FILE0001 written and verified." << kDataSerial;
     QTest::newRow("another band, not written")
         << quint8(0xF0) << QStringList() << true << false << false << false
-        << QStringList{"check", "backup", ask, "declined"} << -1 << none << "" << "";
+        << QStringList{"check", "backup", ask, "declined"} << -1 << none << ""
+        << "";
     QTest::newRow("another band, written all the same")
         << quint8(0xF0) << QStringList() << true << false << true << false
         << QStringList{"check", "backup", ask, "write", "verify"} << completed << none
@@ -143,29 +143,30 @@ void WritePipelineTest::writesTheRadioKeepingItsIdentity_data() {
         << kRadioSerial;
     QTest::newRow("the radio cannot be read, not written")
         << quint8(0xF3) << otherModel << true << false << false << false
-        << QStringList{"check", unread} << int(LinkResult::ModelRejected) << unchanged
-        << notChanged << "";
+        << QStringList{"check", unread} << int(LinkResult::ModelRejected) << unchanged << notChanged
+        << "";
     QTest::newRow("the radio cannot be read, written all the same with the data's serial")
         << quint8(0xF3) << otherModel << true << false << false << true
         << QStringList{"check", unread, "write", "verify"} << completed << none
         << "Serial FILE0001 written and verified." << kDataSerial;
     QTest::newRow("the radio is silent")
         << quint8(0xF3) << QStringList{"--fault", "silent"} << true << false << false << false
-        << QStringList{"check", QStringLiteral("unread %1 / FILE0001").arg(int(LinkResult::NoAnswer))}
+        << QStringList{"check",
+                       QStringLiteral("unread %1 / FILE0001").arg(int(LinkResult::NoAnswer))}
         << int(LinkResult::NoAnswer) << unchanged << notChanged << "";
     QTest::newRow("the radio goes away after the read, before the first block")
         << quint8(0xF3) << QStringList{"--stay", "1"} << true << false << false << false
         << QStringList{"check", "backup", "write"} << int(LinkResult::NoAnswer) << unchanged
         << notChanged << "";
     QTest::newRow("cut off at block 32")
-        << quint8(0xF3) << QStringList{"--fault", "cut-write=32"} << true << false << false
-        << false << QStringList{"check", "backup", "write"} << int(LinkResult::TransferTimeout)
-        << half << halfWritten << "";
+        << quint8(0xF3) << QStringList{"--fault", "cut-write=32"} << true << false << false << false
+        << QStringList{"check", "backup", "write"} << int(LinkResult::TransferTimeout) << half
+        << halfWritten << "";
     // the first frame left: the radio may have taken it
     QTest::newRow("cut off at the first block")
-        << quint8(0xF3) << QStringList{"--fault", "cut-write=0"} << true << false << false
-        << false << QStringList{"check", "backup", "write"} << int(LinkResult::TransferTimeout)
-        << half << halfWritten << "";
+        << quint8(0xF3) << QStringList{"--fault", "cut-write=0"} << true << false << false << false
+        << QStringList{"check", "backup", "write"} << int(LinkResult::TransferTimeout) << half
+        << halfWritten << "";
 }
 
 void WritePipelineTest::writesTheRadioKeepingItsIdentity() {

@@ -94,8 +94,8 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption verboseOption(QStringLiteral("verbose"),
                                            QStringLiteral("Tell on standard error what happens."));
     parser.addOptions({imageOption, bandOption, wireOption, dumpOption, faultOption, onceOption,
-                       writesOnlyOption,
-                       quietOption, serialOption, awayOption, stayOption, verboseOption});
+                       writesOnlyOption, quietOption, serialOption, awayOption, stayOption,
+                       verboseOption});
     parser.process(app);
 
     RadioFaults faults;

@@ -5,16 +5,16 @@
 
 // The ways the virtual radio can misbehave, to try the program's failure paths.
 struct RadioFaults {
-    bool wrongKey = false; // the identification echoes the link key wrongly
-    QString modelCode;     // reported instead of the radio's own code ("X99Z", "t47c")
-    bool silent = false;   // never answers
-    int stallAfter = -1;   // stops answering after this many blocks
-    int breakAfter = -1;   // sends a line break instead of the next block's answer
-    int vanishAfter = -1;  // the device goes away after this many blocks
-    int wrongByteAt = -1;  // a write stores this address's byte with its bits inverted
-    int cutWriteAfter = -1; // the first write stops after this many blocks: the radio keeps
-                            // them and answers nothing more in that exchange
-    bool once = false;     // misbehaves in the first exchange only
+    bool wrongKey = false;   // the identification echoes the link key wrongly
+    QString modelCode;       // reported instead of the radio's own code ("X99Z", "t47c")
+    bool silent = false;     // never answers
+    int stallAfter = -1;     // stops answering after this many blocks
+    int breakAfter = -1;     // sends a line break instead of the next block's answer
+    int vanishAfter = -1;    // the device goes away after this many blocks
+    int wrongByteAt = -1;    // a write stores this address's byte with its bits inverted
+    int cutWriteAfter = -1;  // the first write stops after this many blocks: the radio keeps
+                             // them and answers nothing more in that exchange
+    bool once = false;       // misbehaves in the first exchange only
     bool writesOnly = false; // stall-after, break-after and vanish-after count write
                              // frames, and never fire in a read
 
@@ -25,8 +25,8 @@ struct RadioFaults {
 };
 
 // Adds one fault given as "wrong-key", "model=CODE", "silent", "stall-after=N",
-// "break-after=N", "vanish-after=N", "wrong-byte=ADDR" or "cut-write=N". False (and `error` set) for anything
-// else.
+// "break-after=N", "vanish-after=N", "wrong-byte=ADDR" or "cut-write=N". False (and `error` set)
+// for anything else.
 bool AddRadioFault(RadioFaults& faults, const QString& text, QString& error);
 
 // The fault forms, one per line, for the help text.

@@ -52,7 +52,7 @@ private:
     QByteArray frame_;
     quint8 key_ = 0;
     int blocks_ = 0;
-    int writeBlocks_ = 0; // write frames of this exchange
+    int writeBlocks_ = 0;   // write frames of this exchange
     bool writeCut_ = false; // the cut-write fault has happened
     int exchanges_ = 0;
     int stay_ = -1;
