@@ -25,12 +25,14 @@ QString portAdvice(const Language& language, const QString& location, const Port
     QString text;
     switch (trouble.kind) {
     case PortTrouble::NoAccess:
-        if (!trouble.group.isEmpty()) text = QString(language.PortAccess).arg(location, trouble.group);
+        if (!trouble.group.isEmpty())
+            text = QString(language.PortAccess).arg(location, trouble.group);
         break;
     case PortTrouble::Held:
     case PortTrouble::MaybeHeld:
-        text = QString(trouble.kind == PortTrouble::Held ? language.PortHeld : language.PortMaybeHeld)
-                   .arg(location, trouble.holder, QString::number(trouble.holderPid));
+        text =
+            QString(trouble.kind == PortTrouble::Held ? language.PortHeld : language.PortMaybeHeld)
+                .arg(location, trouble.holder, QString::number(trouble.holderPid));
         if (!trouble.service.isEmpty())
             text += u'\n' + QString(language.PortStopService).arg(trouble.service);
         break;

@@ -74,7 +74,8 @@ QList<PortProcess> ProcessesHolding(const QString& path, const QString& procRoot
         const QString processDir = procRoot + u'/' + QString::number(pid);
         // the descriptors of another user's process cannot be listed: it is not found
         const QDir fds(processDir + QStringLiteral("/fd"));
-        for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        for (const QString& fd :
+             fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
             if (identityOf(fds.filePath(fd)) != device) continue;
             holders << PortProcess{pid, processName(processDir)};
             break;

@@ -2,20 +2,20 @@
 
 #include <QList>
 #include <QMetaType>
-#include <QStringList>
 #include <QSerialPort>
 #include <QString>
+#include <QStringList>
 
 // What stands between the user and a serial port the system refused, as far as the
 // system shows it, so that the message can say what to do rather than only "cannot open".
 struct PortTrouble {
     enum Kind {
-        Unknown,    // nothing more to say than the system's reason
-        NoAccess,   // the user may not open the device; `group` owns it
-        Held,       // `holder` (process `holderPid`) has the device open
-        MaybeHeld,  // the device is in use; the system hides by whom, but `holder` is a
-                    // program that often takes serial ports and it is running
-        Busy,       // the device is in use and nothing shows by whom
+        Unknown,   // nothing more to say than the system's reason
+        NoAccess,  // the user may not open the device; `group` owns it
+        Held,      // `holder` (process `holderPid`) has the device open
+        MaybeHeld, // the device is in use; the system hides by whom, but `holder` is a
+                   // program that often takes serial ports and it is running
+        Busy,      // the device is in use and nothing shows by whom
     };
     Kind kind = Unknown;
     QString group;

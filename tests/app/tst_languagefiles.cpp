@@ -213,7 +213,10 @@ void LanguageFilesTest::programMessagesFollowTheLanguage() {
         result.detail = QStringLiteral("Permission denied");
         result.port = QStringLiteral("ttyUSB0");
         result.location = QStringLiteral("/dev/ttyUSB0");
-        result.trouble = {PortTrouble::Held, {}, QStringLiteral("ModemManager"), 812,
+        result.trouble = {PortTrouble::Held,
+                          {},
+                          QStringLiteral("ModemManager"),
+                          812,
                           QStringLiteral("ModemManager")};
         text = LinkResultText(zh, result);
     }

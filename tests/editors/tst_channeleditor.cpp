@@ -150,18 +150,29 @@ private Q_SLOTS:
         const QString notValid = QStringLiteral("Caution:The frequency is not a valid number.\n");
         // a value the radio cannot hold is refused where it is typed: no channel on the
         // band's edge, the field shows what it held
-        QTest::newRow("above, no channel started")
-            << "" << "600" << "" << QStringList{outside.arg("600")};
-        QTest::newRow("far above, no channel started")
-            << "" << "1000" << "" << QStringList{outside.arg("1000")};
-        QTest::newRow("below, no channel started")
-            << "" << "300" << "" << QStringList{outside.arg("300")};
+        QTest::newRow("above, no channel started") << ""
+                                                   << "600"
+                                                   << "" << QStringList{outside.arg("600")};
+        QTest::newRow("far above, no channel started") << ""
+                                                       << "1000"
+                                                       << "" << QStringList{outside.arg("1000")};
+        QTest::newRow("below, no channel started") << ""
+                                                   << "300"
+                                                   << "" << QStringList{outside.arg("300")};
         QTest::newRow("above, the channel keeps its frequency")
-            << "446" << "600" << "446.00000" << QStringList{outside.arg("600")};
-        QTest::newRow("the upper limit") << "" << "520" << "520.00000" << QStringList{};
-        QTest::newRow("snapped") << "" << "446.007" << "446.00625" << QStringList{};
+            << "446"
+            << "600"
+            << "446.00000" << QStringList{outside.arg("600")};
+        QTest::newRow("the upper limit") << ""
+                                         << "520"
+                                         << "520.00000" << QStringList{};
+        QTest::newRow("snapped") << ""
+                                 << "446.007"
+                                 << "446.00625" << QStringList{};
         QTest::newRow("not a number")
-            << "446" << "." << "446.00000"
+            << "446"
+            << "."
+            << "446.00000"
             << QStringList{notValid + "“.” is not a frequency in MHz; nothing was stored."};
     }
     void rxFrequencyIsCheckedAgainstTheBand() {

@@ -120,22 +120,41 @@ private Q_SLOTS:
             QStringLiteral("The frequency is outside the radio's band.\n%1 MHz is outside the "
                            "band of this radio, 400.00000 to 520.00000 MHz; nothing was stored.");
         // refused where it is typed: no channel on the band's edge, the cell shows what it held
-        QTest::newRow("above the band, no channel started")
-            << "" << "600" << "" << outside.arg("600");
-        QTest::newRow("far above the band, no channel started")
-            << "" << "1000" << "" << outside.arg("1000");
-        QTest::newRow("below the band, no channel started")
-            << "" << "300" << "" << outside.arg("300");
+        QTest::newRow("above the band, no channel started") << ""
+                                                            << "600"
+                                                            << "" << outside.arg("600");
+        QTest::newRow("far above the band, no channel started") << ""
+                                                                << "1000"
+                                                                << "" << outside.arg("1000");
+        QTest::newRow("below the band, no channel started") << ""
+                                                            << "300"
+                                                            << "" << outside.arg("300");
         QTest::newRow("above the band, the channel keeps its frequency")
-            << "446" << "600" << "446.00000" << outside.arg("600");
-        QTest::newRow("upper limit") << "" << "520" << "520.00000" << "";
-        QTest::newRow("off the raster") << "" << "446.007" << "446.00625" << "";
-        QTest::newRow("comma for point") << "" << "446,5" << "446.50000" << "";
+            << "446"
+            << "600"
+            << "446.00000" << outside.arg("600");
+        QTest::newRow("upper limit") << ""
+                                     << "520"
+                                     << "520.00000"
+                                     << "";
+        QTest::newRow("off the raster") << ""
+                                        << "446.007"
+                                        << "446.00625"
+                                        << "";
+        QTest::newRow("comma for point") << ""
+                                         << "446,5"
+                                         << "446.50000"
+                                         << "";
         QTest::newRow("not a number")
-            << "" << "." << ""
+            << ""
+            << "."
+            << ""
             << "The frequency is not a valid number.\n“.” is not a frequency in MHz; nothing "
                "was stored.";
-        QTest::newRow("letters dropped") << "" << "4x4y6" << "446.00000" << "";
+        QTest::newRow("letters dropped") << ""
+                                         << "4x4y6"
+                                         << "446.00000"
+                                         << "";
     }
     void typedFrequencyIsCheckedAgainstTheBand() {
         QFETCH(QString, held);
@@ -259,15 +278,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message");
-        QTest::newRow("in the range") << "88.5" << "88.5" << "";
-        QTest::newRow("the lowest") << "30" << "30.0" << "";
+        QTest::newRow("in the range") << "88.5"
+                                      << "88.5"
+                                      << "";
+        QTest::newRow("the lowest") << "30"
+                                    << "30.0"
+                                    << "";
         // refused, not moved to the nearer end
         QTest::newRow("below the range")
-            << "25" << "67.0"
+            << "25"
+            << "67.0"
             << "25 Hz is outside the CTCSS tones the radio holds, 30.0 to 290.0 Hz; nothing was "
                "stored.";
         QTest::newRow("above the range")
-            << "300" << "67.0"
+            << "300"
+            << "67.0"
             << "300 Hz is outside the CTCSS tones the radio holds, 30.0 to 290.0 Hz; nothing "
                "was stored.";
     }

@@ -160,8 +160,8 @@ void LinkPartsTest::portFailureText_data() {
         << head.chopped(1);
     QTest::newRow("held by a service: its name and how to stop it")
         << "ttyUSB0"
-        << "/dev/ttyUSB0"
-        << PortTrouble{PortTrouble::Held, {}, "ModemManager", 812, "ModemManager"} << ""
+        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::Held, {}, "ModemManager", 812, "ModemManager"}
+        << ""
         << head + "/dev/ttyUSB0 is in use by ModemManager (process 812). Close that program "
                   "and try again.\nTo stop it: sudo systemctl stop ModemManager";
     QTest::newRow("held by a program")
@@ -171,8 +171,7 @@ void LinkPartsTest::portFailureText_data() {
                   "try again.";
     QTest::newRow("in use, a service running that may hold it")
         << "ttyUSB0"
-        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::MaybeHeld, {}, "brltty", 90, "brltty"}
-        << ""
+        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::MaybeHeld, {}, "brltty", 90, "brltty"} << ""
         << head + "/dev/ttyUSB0 is in use by another program; brltty (process 90) is running "
                   "and often takes serial ports.\nTo stop it: sudo systemctl stop brltty";
     QTest::newRow("in use by nobody the system names")

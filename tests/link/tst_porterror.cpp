@@ -63,14 +63,14 @@ private Q_SLOTS:
     void groupIsTheDevicesOwn() {
         // a group other than the file's first one, so that a fixed name cannot pass
         const struct group* wanted = ::getgrnam("uucp");
-        if (!wanted || ::chown(QFile::encodeName(devicePath).constData(), uid_t(-1),
-                               wanted->gr_gid) != 0)
+        if (!wanted ||
+            ::chown(QFile::encodeName(devicePath).constData(), uid_t(-1), wanted->gr_gid) != 0)
             QSKIP("the test may not give a file to the group uucp");
         QCOMPARE(DeviceGroup(devicePath), QStringLiteral("uucp"));
-        QCOMPARE(DiagnosePortFailure(QSerialPort::PermissionError, devicePath, device->path(),
-                                     false, 0)
-                     .group,
-                 QStringLiteral("uucp"));
+        QCOMPARE(
+            DiagnosePortFailure(QSerialPort::PermissionError, devicePath, device->path(), false, 0)
+                .group,
+            QStringLiteral("uucp"));
         QCOMPARE(DeviceGroup(device->filePath(QStringLiteral("ttyUSB9"))), QString());
     }
 
@@ -83,7 +83,8 @@ private Q_SLOTS:
         QVERIFY(held >= 0);
         QFile comm(QStringLiteral("/proc/self/comm"));
         QVERIFY(comm.open(QIODevice::ReadOnly));
-        const PortProcess self{qint64(::getpid()), QString::fromLocal8Bit(comm.readAll()).trimmed()};
+        const PortProcess self{qint64(::getpid()),
+                               QString::fromLocal8Bit(comm.readAll()).trimmed()};
         const QList<PortProcess> holders = ProcessesHolding(terminal, QStringLiteral("/proc"));
         QVERIFY2(holders.contains(self), qPrintable(terminal));
         // the program itself is no other program
@@ -111,21 +112,20 @@ private Q_SLOTS:
             << permission << true << QStringList{"90:brltty:hidden", "1204:minicom:holds"}
             << int(PortTrouble::Held) << "minicom" << qint64(1204) << "";
         QTest::newRow("only this program holds it")
-            << permission << true << QStringList{"4242:k904:holds"} << int(PortTrouble::Busy)
-            << "" << qint64(0) << "";
+            << permission << true << QStringList{"4242:k904:holds"} << int(PortTrouble::Busy) << ""
+            << qint64(0) << "";
         QTest::newRow("a service whose descriptors are hidden")
             << permission << true << QStringList{"700:bash", "90:brltty:hidden"}
             << int(PortTrouble::MaybeHeld) << "brltty" << qint64(90) << "brltty";
-        QTest::newRow("in use, nobody to name")
-            << permission << true << QStringList{"700:bash"} << int(PortTrouble::Busy) << ""
-            << qint64(0) << "";
+        QTest::newRow("in use, nobody to name") << permission << true << QStringList{"700:bash"}
+                                                << int(PortTrouble::Busy) << "" << qint64(0) << "";
         QTest::newRow("may not open it: no holder named")
             << permission << false << QStringList{"812:ModemManager:holds"}
             << int(PortTrouble::NoAccess) << "" << qint64(0) << "";
         QTest::newRow("not there: nothing to add")
             << int(QSerialPort::DeviceNotFoundError) << true
-            << QStringList{"812:ModemManager:holds"} << int(PortTrouble::Unknown) << ""
-            << qint64(0) << "";
+            << QStringList{"812:ModemManager:holds"} << int(PortTrouble::Unknown) << "" << qint64(0)
+            << "";
     }
 
     void diagnosis() {
@@ -137,9 +137,8 @@ private Q_SLOTS:
         QFETCH(qint64, pid);
         QFETCH(QString, service);
         const FakeProc proc(devicePath, processes);
-        const PortTrouble trouble =
-            DiagnosePortFailure(QSerialPort::SerialPortError(error), devicePath, proc.root(),
-                                mayOpen, 4242);
+        const PortTrouble trouble = DiagnosePortFailure(QSerialPort::SerialPortError(error),
+                                                        devicePath, proc.root(), mayOpen, 4242);
         QCOMPARE(int(trouble.kind), kind);
         QCOMPARE(trouble.holder, holder);
         QCOMPARE(trouble.holderPid, pid);
@@ -149,8 +148,8 @@ private Q_SLOTS:
     void aDeviceOfRootNamesNoGroupToJoin() {
         if (::chown(QFile::encodeName(devicePath).constData(), uid_t(-1), 0) != 0)
             QSKIP("the test may not give a file to the group root");
-        const PortTrouble trouble = DiagnosePortFailure(QSerialPort::PermissionError, devicePath,
-                                                        device->path(), false, 0);
+        const PortTrouble trouble =
+            DiagnosePortFailure(QSerialPort::PermissionError, devicePath, device->path(), false, 0);
         QCOMPARE(int(trouble.kind), int(PortTrouble::NoAccess));
         QCOMPARE(trouble.group, QString());
     }

@@ -51,8 +51,8 @@ void ChannelOpsTest::typedRxFrequency_data() {
     // a new channel: TX follows RX, no tones, High, Wide, scan add / compander /
     // scrambler bits set, the other bits of the erased record kept
     QTest::newRow("446 starts a channel")
-        << "446" << stored << fine
-        << "446.00000" << hexBytes("00 00 60 44 00 00 60 44 FF FF FF FF F7 FF FF FF");
+        << "446" << stored << fine << "446.00000"
+        << hexBytes("00 00 60 44 00 00 60 44 FF FF FF FF F7 FF FF FF");
     // a typo is no channel on the band's edge: nothing is started
     QTest::newRow("600 is above the band")
         << "600" << outOfRange << outsideBand << "600.00000" << QByteArray();
@@ -60,16 +60,15 @@ void ChannelOpsTest::typedRxFrequency_data() {
         << "1000" << outOfRange << outsideBand << "1000.00000" << QByteArray();
     QTest::newRow("399 is below the band")
         << "399" << outOfRange << outsideBand << "399.00000" << QByteArray();
-    QTest::newRow("the upper limit is in the band") << "520" << stored << fine << "520.00000"
-                                                    << hexBytes("00 00 00 52");
-    QTest::newRow("the lower limit is in the band") << "400" << stored << fine << "400.00000"
-                                                    << hexBytes("00 00 00 40");
-    QTest::newRow("446.007 snaps to 6.25 kHz") << "446.007" << snapped << fine
-                                               << "446.00625" << hexBytes("25 06 60 44");
-    QTest::newRow("blanks around it") << " 450.5 " << stored << fine
-                                      << "450.50000" << hexBytes("00 00 05 45");
-    QTest::newRow("empty clears") << "" << stored << fine
-                                  << "" << QByteArray(16, '\xFF');
+    QTest::newRow("the upper limit is in the band")
+        << "520" << stored << fine << "520.00000" << hexBytes("00 00 00 52");
+    QTest::newRow("the lower limit is in the band")
+        << "400" << stored << fine << "400.00000" << hexBytes("00 00 00 40");
+    QTest::newRow("446.007 snaps to 6.25 kHz")
+        << "446.007" << snapped << fine << "446.00625" << hexBytes("25 06 60 44");
+    QTest::newRow("blanks around it")
+        << " 450.5 " << stored << fine << "450.50000" << hexBytes("00 00 05 45");
+    QTest::newRow("empty clears") << "" << stored << fine << "" << QByteArray(16, '\xFF');
 }
 
 void ChannelOpsTest::typedRxFrequency() {
@@ -202,9 +201,8 @@ void ChannelOpsTest::textsTheRadioCannotHoldStoreNothing_data() {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("problem");
-    const int notFrequency = ChannelChange::NotAFrequency,
-              outsideBand = ChannelChange::OutsideBand, notTone = ChannelChange::NotATone,
-              toneRange = ChannelChange::ToneOutsideRange;
+    const int notFrequency = ChannelChange::NotAFrequency, outsideBand = ChannelChange::OutsideBand,
+              notTone = ChannelChange::NotATone, toneRange = ChannelChange::ToneOutsideRange;
     QTest::newRow("RX lone point") << "rx"
                                    << "." << notFrequency;
     QTest::newRow("RX two points") << "rx"
@@ -284,8 +282,8 @@ void ChannelOpsTest::typedRxInTheEditWindow_data() {
         << hexBytes("25 06 60 44 25 06 60 44 70 06 FF FF E7 FF FF FF");
     QTest::newRow("outside the band stores nothing")
         << hexBytes("25 06 60 44 FF FF FF FF 70 06 FF FF E7 FF FF FF") << "600" << QByteArray();
-    QTest::newRow("outside the band starts no channel") << QByteArray(16, '\xFF') << "1000"
-                                                        << QByteArray();
+    QTest::newRow("outside the band starts no channel")
+        << QByteArray(16, '\xFF') << "1000" << QByteArray();
     QTest::newRow("a TX frequency stays")
         << hexBytes("25 06 60 44 00 00 05 45 70 06 23 80 E7 FF FF FF") << "446"
         << hexBytes("00 00 60 44 00 00 05 45 70 06 23 80 E7 FF FF FF");
