@@ -71,8 +71,7 @@ private:
         ChannelChange change;
         if (field == u"rx" || field == u"tx") {
             const ChannelChange checked = CheckFrequency(value, band());
-            if (checked.outcome == ChannelChange::Clamped || checked.invalid())
-                return frequencyRefusal();
+            if (checked.typedWrong()) return frequencyRefusal();
             if (field == u"tx" && !ChannelInUse(image, n))
                 return QStringLiteral("channel %1 is not in use; give it an RX frequency first")
                     .arg(n);

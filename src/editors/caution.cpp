@@ -7,28 +7,30 @@
 
 #include <QRegularExpression>
 
-void ShowCaution(const Language& messages, const QString& key, const QString& detail) {
-    if (key.isEmpty()) return;
-    for (const Language::Entry& entry : Language::Entries)
-        if (key == QLatin1String(entry.key)) {
-            QString text = messages.*entry.field;
-            if (!detail.isEmpty()) text += u'\n' + detail;
-            ShowMessage(messages.Caution, text, msgbox::Warning);
-            return;
-        }
+QString ChangeCautionText(const Language& messages, const ChannelChange& change,
+                          const QString& typed, const BandLimits& band) {
+    const QString text = typed.trimmed();
+    switch (change.problem) {
+    case ChannelChange::NotAFrequency:
+        return messages.FrequencyNotValid + u'\n' + messages.NotFrequency.arg(text);
+    case ChannelChange::OutsideBand:
+        return messages.FrequencyOutsideBand + u'\n' +
+               messages.OutsideBand.arg(text, FormatFrequency(band.lower),
+                                        FormatFrequency(band.upper));
+    case ChannelChange::NotATone:
+        return messages.ErrTone.arg(text);
+    case ChannelChange::ToneOutsideRange:
+        return messages.ToneRange.arg(text);
+    case ChannelChange::NoProblem:
+        break;
+    }
+    return {};
 }
 
 void ShowChangeCaution(const Language& messages, const ChannelChange& change, const QString& typed,
-                       const BandLimits& band, const QString& invalidKey) {
-    if (change.message == u"ErrRange") {
-        ShowCaution(messages, change.message,
-                    messages.RangeStored.arg(FormatFrequency(band.lower),
-                                             FormatFrequency(band.upper), change.text));
-    } else if (change.message == u"OutRange") {
-        ShowCaution(messages, invalidKey, messages.NotFrequency.arg(typed.trimmed()));
-    } else if (change.message == u"ErrTone") {
-        ShowMessage(messages.Caution, messages.ErrTone.arg(typed.trimmed()), msgbox::Warning);
-    }
+                       const BandLimits& band) {
+    const QString text = ChangeCautionText(messages, change, typed, band);
+    if (!text.isEmpty()) ShowMessage(messages.Caution, text, msgbox::Warning);
 }
 
 QString SnapNote(const Language& messages, const ChannelChange& change, const QString& typed) {

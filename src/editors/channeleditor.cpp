@@ -292,10 +292,10 @@ void ChannelEditor::StoreTone(ToneBox* box) {
 void ChannelEditor::Finish(const ChannelChange& change, const QString& typed,
                            const QString& caption) {
     if (!change.refused()) Store(change, caption);
-    // the controls show the channel as stored ("25" became "30.0") or as it was (a text
-    // that means nothing is refused)
+    // the controls show the channel as stored ("446.007" became "446.00625") or as it was
+    // (a text the radio cannot hold is refused)
     LoadChannel();
-    ShowChangeCaution(host_.Messages(), change, typed, Band(), QStringLiteral("ErrRange"));
+    ShowChangeCaution(host_.Messages(), change, typed, Band());
     if (const QString note = SnapNote(host_.Messages(), change, typed); !note.isEmpty())
         host_.ShowStatusNote(note);
 }

@@ -117,11 +117,10 @@ bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value,
     } else {
         change = SetFlag(image, channel, chcol::FieldOf(column), value.toInt() != 0);
     }
-    if (change.invalid()) Q_EMIT caution(change, value.toString());
+    if (change.typedWrong()) Q_EMIT caution(change, value.toString());
     if (change.refused()) return false;
     document_.Apply(change.edit(),
                     ChannelStepName(texts_.titles.value(column), messages_, channel));
-    if (!change.message.isEmpty()) Q_EMIT caution(change, value.toString());
     if (const QString snapped = SnapNote(messages_, change, value.toString()); !snapped.isEmpty())
         Q_EMIT note(snapped);
     return true;

@@ -50,7 +50,7 @@ public:
     static int ChannelOf(int row) { return row + 1; }
 
 Q_SIGNALS:
-    // A committed text was refused or replaced: what the user is told, with what was typed.
+    // A committed text was refused: what the user is told, with what was typed.
     void caution(const ChannelChange& change, const QString& typed);
     // A committed frequency was moved onto the raster: the status bar note.
     void note(const QString& text);

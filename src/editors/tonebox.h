@@ -3,7 +3,8 @@
 #include <QComboBox>
 
 // The selector of a QT/DQT tone: "None", then the tone choice list, and the user may type
-// any tone ("25", "d23n") which the channel operations then bring into a stored form.
+// any tone ("67", "d023n"), which the channel operations store in the radio's form or
+// refuse ("300", a tone the radio cannot hold).
 // Only the first entry is a word, so a language file translates that one alone.
 // Double-clicking it asks for the tone picker.
 class ToneBox : public QComboBox {

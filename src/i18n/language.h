@@ -11,7 +11,8 @@ public:
     QString SaveProgram = QStringLiteral("Do you wish to save the changes?");
     QString Channel = QStringLiteral("Channel");
     QString Info = QStringLiteral(" Information");
-    QString OutRange = QStringLiteral("Frequecy is Out of range.");
+    // A typed frequency outside the radio's band (its key: "OutRange").
+    QString FrequencyOutsideBand = QStringLiteral("The frequency is outside the radio's band.");
     QString Caution = QStringLiteral("Caution");
     QString FChBigT = QStringLiteral("Start Channel must less than End Channel!");
     QString Close = QStringLiteral("Closed");
@@ -23,7 +24,8 @@ public:
     QString ClearData = QStringLiteral("Do you wish to Clear Data?");
     QString Modforce = QStringLiteral("Do you wish to Force write data?");
     QString All = QStringLiteral("All");
-    QString ErrRange = QStringLiteral("The frequecy number come amiss!");
+    // A typed text that is no frequency at all (its key: "ErrRange").
+    QString FrequencyNotValid = QStringLiteral("The frequency is not a valid number.");
     QString ModelType = QStringLiteral("Model Type");
     QString Frequency = QStringLiteral("Frequency");
     QString ReadOk = QStringLiteral("Reading Completed.");
@@ -43,13 +45,17 @@ public:
     QString BackupError =
         QStringLiteral("The radio's data could not be kept in the backup folder: %1");
 
-    // What became of a typed value: the second line under "ErrRange" and "OutRange", the
-    // status bar note of a snapped frequency, a text that is no tone, an FM bound kept.
-    QString RangeStored = QStringLiteral("%1-%2 MHz; %3 stored.");
+    // What became of a typed value: the second line under FrequencyOutsideBand and
+    // FrequencyNotValid, the status bar note of a snapped frequency, a text that is no tone
+    // or a tone the radio cannot hold, an FM bound kept.
+    QString OutsideBand = QStringLiteral(
+        "%1 MHz is outside the band of this radio, %2 to %3 MHz; nothing was stored.");
     QString NotFrequency = QStringLiteral("“%1” is not a frequency in MHz; nothing was stored.");
     QString Snapped = QStringLiteral("%1 MHz is off the 5 / 6.25 kHz raster; %2 MHz stored.");
     QString ErrTone = QStringLiteral("“%1” is not a tone. Type a CTCSS tone from 30.0 to 290.0 "
                                      "Hz or a DCS code such as D023N or D023I, or choose None.");
+    QString ToneRange = QStringLiteral(
+        "%1 Hz is outside the CTCSS tones the radio holds, 30.0 to 290.0 Hz; nothing was stored.");
     QString FmBoundOrder =
         QStringLiteral("The lower FM scan bound must be below the upper one; %1 MHz kept.");
     QString FmBoundText = QStringLiteral("“%1” is not a frequency; %2 MHz kept.");
@@ -64,7 +70,16 @@ public:
     QString FileGone = QStringLiteral("The file %1 is no longer there. It is taken off the list.");
     QString PortReason = QStringLiteral("Port %1: %2");
     QString PortAccess = QStringLiteral("To use %1, add your user to the group \"%2\" (sudo "
-                                        "usermod -aG %2 $USER) and log in again.");
+                                        "usermod -aG %2 $USER), then log out and log in again.");
+    // A port another program holds: the device, the program's name and its process number;
+    // a service that is known to take serial ports is named with the command that stops it.
+    QString PortHeld = QStringLiteral("%1 is in use by %2 (process %3). Close that program and "
+                                      "try again.");
+    QString PortMaybeHeld = QStringLiteral("%1 is in use by another program; %2 (process %3) is "
+                                           "running and often takes serial ports.");
+    QString PortStopService = QStringLiteral("To stop it: sudo systemctl stop %1");
+    QString PortBusy = QStringLiteral(
+        "%1 is in use by another program. Close the program that uses it and try again.");
     QString DeviceMissing =
         QStringLiteral("The device %1 is not there. Do you wish to keep it as the port?");
     QString HelpMissing = QStringLiteral("The user guide %1 is not there.");
@@ -101,6 +116,6 @@ public:
         const char* key;
         QString Language::*field;
     };
-    static constexpr int EntryCount = 60;
+    static constexpr int EntryCount = 65;
     static const Entry Entries[EntryCount];
 };

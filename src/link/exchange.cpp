@@ -181,14 +181,14 @@ LinkActions Exchange::PortLost(const QString& reason) {
     return LineError(reason);
 }
 
-LinkActions Exchange::PortFailed(const QString& reason, const QString& accessGroup) {
+LinkActions Exchange::PortFailed(const QString& reason, const PortTrouble& trouble) {
     out_.clear();
     if (phase_ == Phase::Finished) return {};
     finish(LinkResult::PortFailed, reason);
     if (!out_.isEmpty()) {
         out_.last().result.port = PortName();
         out_.last().result.location = PortSystemLocation(PortName());
-        out_.last().result.accessGroup = accessGroup;
+        out_.last().result.trouble = trouble;
     }
     return std::exchange(out_, {});
 }

@@ -43,9 +43,9 @@ public:
     LinkActions TimerFired(LinkTimer timer);
     LinkActions Drained();
     LinkActions LineError(const QString& reason);
-    // The port cannot be opened or used; also before the first Start. `accessGroup`: the
-    // group the user must join to use the device, when the system refused for want of it.
-    LinkActions PortFailed(const QString& reason, const QString& accessGroup = {});
+    // The port cannot be opened or used; also before the first Start. `trouble`: what kept
+    // it closed as far as the system shows (the group to join, the program holding it).
+    LinkActions PortFailed(const QString& reason, const PortTrouble& trouble = {});
     // The open port failed under the exchange (the device went away): a line error for
     // now, and the run ends as DeviceGone should the port not come back.
     LinkActions PortLost(const QString& reason);

@@ -34,8 +34,9 @@ LinkDriver::~LinkDriver() {
 
 bool LinkDriver::Open() {
     if (line_.Open(exchange_->PortName(), qint32(exchange_->BaudRate()))) return true;
-    const QString reason = line_.ErrorText(), group = line_.AccessGroup();
-    post([reason, group](Exchange& e) { return e.PortFailed(reason, group); });
+    const QString reason = line_.ErrorText();
+    const PortTrouble trouble = line_.Trouble();
+    post([reason, trouble](Exchange& e) { return e.PortFailed(reason, trouble); });
     return false;
 }
 
@@ -111,8 +112,9 @@ void LinkDriver::carryOut(const LinkAction& action) {
 void LinkDriver::flushBuffers() {
     // a device that went away and came back (a cable plugged in again) is opened anew
     if (!line_.IsOpen() && !line_.Open(exchange_->PortName(), qint32(exchange_->BaudRate()))) {
-        const QString reason = line_.ErrorText(), group = line_.AccessGroup();
-        post([reason, group](Exchange& e) { return e.PortFailed(reason, group); });
+        const QString reason = line_.ErrorText();
+        const PortTrouble trouble = line_.Trouble();
+        post([reason, trouble](Exchange& e) { return e.PortFailed(reason, trouble); });
         return;
     }
     line_.Clear();

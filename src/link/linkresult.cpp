@@ -20,6 +20,31 @@ QString cause(const Language& language, const LinkResult& result) {
     }
 }
 
+// What the user can do about a port the system refused.
+QString portAdvice(const Language& language, const QString& location, const PortTrouble& trouble) {
+    QString text;
+    switch (trouble.kind) {
+    case PortTrouble::NoAccess:
+        if (!trouble.group.isEmpty())
+            text = QString(language.PortAccess).arg(location, trouble.group);
+        break;
+    case PortTrouble::Held:
+    case PortTrouble::MaybeHeld:
+        text =
+            QString(trouble.kind == PortTrouble::Held ? language.PortHeld : language.PortMaybeHeld)
+                .arg(location, trouble.holder, QString::number(trouble.holderPid));
+        if (!trouble.service.isEmpty())
+            text += u'\n' + QString(language.PortStopService).arg(trouble.service);
+        break;
+    case PortTrouble::Busy:
+        text = QString(language.PortBusy).arg(location);
+        break;
+    case PortTrouble::Unknown:
+        break;
+    }
+    return text;
+}
+
 } // namespace
 
 QString LinkResultText(const Language& language, const LinkResult& result) {
@@ -34,8 +59,8 @@ QString LinkResultText(const Language& language, const LinkResult& result) {
             port += QStringLiteral(" (") + result.location + u')';
         if (!port.isEmpty() || !result.detail.isEmpty())
             text += u'\n' + QString(language.PortReason).arg(port, result.detail);
-        if (!result.accessGroup.isEmpty())
-            text += u'\n' + QString(language.PortAccess).arg(result.location, result.accessGroup);
+        const QString advice = portAdvice(language, result.location, result.trouble);
+        if (!advice.isEmpty()) text += u'\n' + advice;
         return text;
     }
     if (result.ok()) return result.serial.isEmpty() ? text : text.arg(result.serial);

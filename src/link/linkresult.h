@@ -1,5 +1,7 @@
 #pragma once
 
+#include "porterror.h"
+
 #include "i18n/language.h"
 
 #include <QMetaType>
@@ -35,11 +37,11 @@ struct LinkResult {
     bool identification = false; // NoAnswer: the identification request went unanswered,
                                  // not the opening frame
     int address = -1;            // VerifyFailed: the first address that differs
-    // A port failure: the port setting, the device it stands for, and the group the user
-    // must join when the system refused for want of it.
+    // A port failure: the port setting, the device it stands for, and what kept it closed
+    // (the group the user must join, the program that holds it).
     QString port;
     QString location;
-    QString accessGroup;
+    PortTrouble trouble;
     // A write that failed: whether the radio was left as it was (no block had been sent) or
     // may hold part of the new data and part of the old.
     enum WriteState { NotWriting, Unchanged, HalfWritten };
@@ -52,8 +54,10 @@ struct LinkResult {
 Q_DECLARE_METATYPE(LinkResult)
 
 // The text to show for a result in the current language: the message and, for a failure,
-// a second line saying what happened: the port and the system's reason (and a third line
-// with the group to join when that is why), the step the radio stopped answering at, or
-// the line error; for a write that failed, whether the radio was changed. A completed write
-// names the radio by its serial number. Empty when there is nothing to show.
+// a second line saying what happened: the port and the system's reason, the step the radio
+// stopped answering at, or the line error; for a write that failed, whether the radio was
+// changed. A port failure
+// says what to do in a third line where the system shows why: the group to join, or the
+// program to close. A completed write names the radio by its serial number. Empty when
+// there is nothing to show.
 QString LinkResultText(const Language& language, const LinkResult& result);

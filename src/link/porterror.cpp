@@ -1,29 +1,144 @@
 #include "porterror.h"
 
-#ifdef Q_OS_LINUX
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+
+#ifdef Q_OS_UNIX
 #include <grp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
 
-#ifdef Q_OS_LINUX
-// The group that may use the device: "dialout" on Debian and its kin, "uucp" elsewhere.
-QString deviceGroup(const QString& location) {
+#ifdef Q_OS_UNIX
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The file a path leads to, links followed: a descriptor under /proc/PID/fd, a name under
+// /dev/serial/by-id and the device itself all give the same.
+std::optional<FileIdentity> identityOf(const QString& path) {
     struct stat info {};
-    if (::stat(location.toLocal8Bit().constData(), &info) != 0) return {};
-    const struct group* g = ::getgrgid(info.st_gid);
-    return g ? QString::fromLocal8Bit(g->gr_name) : QString();
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
 }
 #endif
 
+QString processName(const QString& processDir) {
+    QFile comm(processDir + QStringLiteral("/comm"));
+    if (!comm.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLocal8Bit(comm.readLine(256)).trimmed();
+}
+
+// The process folders under a /proc root, in process order.
+QList<qint64> processIds(const QString& procRoot) {
+    QList<qint64> ids;
+    for (const QString& entry : QDir(procRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (number && pid > 0) ids << pid;
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 } // namespace
 
-QString PortAccessGroup(QSerialPort::SerialPortError error, const QString& location) {
-#ifdef Q_OS_LINUX
-    if (error != QSerialPort::PermissionError) return {};
-    const QString group = deviceGroup(location);
-    return group.isEmpty() || group == QLatin1String("root") ? QStringLiteral("dialout") : group;
+QString DeviceGroup(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+    const struct group* g = ::getgrgid(info.st_gid);
+    return g ? QString::fromLocal8Bit(g->gr_name) : QString();
+#else
+    Q_UNUSED(path)
+    return {};
+#endif
+}
+
+QList<PortProcess> ProcessesHolding(const QString& path, const QString& procRoot,
+                                    qint64 exceptPid) {
+    QList<PortProcess> holders;
+#ifdef Q_OS_UNIX
+    const auto device = identityOf(path);
+    if (!device) return holders;
+    for (qint64 pid : processIds(procRoot)) {
+        if (pid == exceptPid) continue;
+        const QString processDir = procRoot + u'/' + QString::number(pid);
+        // the descriptors of another user's process cannot be listed: it is not found
+        const QDir fds(processDir + QStringLiteral("/fd"));
+        for (const QString& fd :
+             fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            if (identityOf(fds.filePath(fd)) != device) continue;
+            holders << PortProcess{pid, processName(processDir)};
+            break;
+        }
+    }
+#else
+    Q_UNUSED(path)
+    Q_UNUSED(procRoot)
+    Q_UNUSED(exceptPid)
+#endif
+    return holders;
+}
+
+QList<PortProcess> ProcessesNamed(const QStringList& names, const QString& procRoot) {
+    QList<PortProcess> found;
+    for (qint64 pid : processIds(procRoot)) {
+        const QString name = processName(procRoot + u'/' + QString::number(pid));
+        if (names.contains(name)) found << PortProcess{pid, name};
+    }
+    return found;
+}
+
+QStringList PortTakingServices() {
+    return {QStringLiteral("ModemManager"), QStringLiteral("brltty"), QStringLiteral("gpsd")};
+}
+
+PortTrouble DiagnosePortFailure(QSerialPort::SerialPortError error, const QString& location,
+                                const QString& procRoot, bool userMayOpen, qint64 ownPid) {
+    PortTrouble trouble;
+    // the system says "permission denied" both for a device the user may not open and for
+    // one another program holds (locked or opened for itself alone)
+    if (error != QSerialPort::PermissionError && error != QSerialPort::ResourceError)
+        return trouble;
+    if (!userMayOpen) {
+        const QString group = DeviceGroup(location);
+        trouble.kind = PortTrouble::NoAccess;
+        // joining root is no advice to give
+        if (group != QLatin1String("root")) trouble.group = group;
+        return trouble;
+    }
+    const auto name = [&](const PortProcess& process, PortTrouble::Kind kind) {
+        trouble.kind = kind;
+        trouble.holder = process.name;
+        trouble.holderPid = process.pid;
+        if (PortTakingServices().contains(process.name)) trouble.service = process.name;
+        return trouble;
+    };
+    if (const auto holders = ProcessesHolding(location, procRoot, ownPid); !holders.isEmpty())
+        return name(holders.first(), PortTrouble::Held);
+    // a service running as another user keeps its descriptors to itself, but that it runs
+    // is there for anyone to see
+    if (const auto suspects = ProcessesNamed(PortTakingServices(), procRoot); !suspects.isEmpty())
+        return name(suspects.first(), PortTrouble::MaybeHeld);
+    trouble.kind = PortTrouble::Busy;
+    return trouble;
+}
+
+PortTrouble DiagnosePortFailure(QSerialPort::SerialPortError error, const QString& location) {
+#ifdef Q_OS_UNIX
+    const bool userMayOpen =
+        ::access(QFile::encodeName(location).constData(), R_OK | W_OK) == 0 || errno != EACCES;
+    return DiagnosePortFailure(error, location, QStringLiteral("/proc"), userMayOpen,
+                               qint64(::getpid()));
 #else
     Q_UNUSED(error)
     Q_UNUSED(location)

@@ -1,9 +1,65 @@
 #pragma once
 
+#include <QList>
+#include <QMetaType>
 #include <QSerialPort>
 #include <QString>
+#include <QStringList>
 
-// The group a user must join to open the device at `location` when the system refused
-// for want of permission (on Linux "dialout" or whichever group owns the device); empty
-// for any other failure or system.
-QString PortAccessGroup(QSerialPort::SerialPortError error, const QString& location);
+// What stands between the user and a serial port the system refused, as far as the
+// system shows it, so that the message can say what to do rather than only "cannot open".
+struct PortTrouble {
+    enum Kind {
+        Unknown,   // nothing more to say than the system's reason
+        NoAccess,  // the user may not open the device; `group` owns it
+        Held,      // `holder` (process `holderPid`) has the device open
+        MaybeHeld, // the device is in use; the system hides by whom, but `holder` is a
+                   // program that often takes serial ports and it is running
+        Busy,      // the device is in use and nothing shows by whom
+    };
+    Kind kind = Unknown;
+    QString group;
+    QString holder;
+    qint64 holderPid = 0;
+    QString service; // the holder is this system service, stopped with systemctl
+
+    bool operator==(const PortTrouble&) const = default;
+};
+Q_DECLARE_METATYPE(PortTrouble)
+
+// A process, as the system shows it under /proc.
+struct PortProcess {
+    qint64 pid = 0;
+    QString name; // /proc/PID/comm: the program's name, cut at 15 characters
+
+    bool operator==(const PortProcess&) const = default;
+};
+
+// The group that owns the device file at `path` ("dialout", "uucp", "plugdev"); empty when
+// the file is not there or its group has no name.
+QString DeviceGroup(const QString& path);
+
+// The processes under `procRoot` (normally "/proc") with `path` open, in process order;
+// `exceptPid` is left out (the program itself). Only processes whose descriptors the user
+// may see are found: those of other users (a modem manager running as root) are not.
+QList<PortProcess> ProcessesHolding(const QString& path, const QString& procRoot,
+                                    qint64 exceptPid = 0);
+
+// The running processes under `procRoot` whose program is one of `names`.
+QList<PortProcess> ProcessesNamed(const QStringList& names, const QString& procRoot);
+
+// Programs that take serial ports on their own when a cable appears: a modem manager that
+// probes every new port, a braille display driver that claims common USB serial chips, a
+// GPS daemon. Each is a system service of the same name.
+QStringList PortTakingServices();
+
+// Why the system refused the device at `location` with `error`, and what would let the
+// user open it. A device the user may not open names its group; then a program that has
+// it open (the system reports a port another program holds as a permission error too),
+// else a running program known to take ports, else only that it is in use.
+PortTrouble DiagnosePortFailure(QSerialPort::SerialPortError error, const QString& location);
+
+// The same looked up under `procRoot`, with whether the user may open the device for
+// reading and writing given; the process `ownPid` (this program) is no other program.
+PortTrouble DiagnosePortFailure(QSerialPort::SerialPortError error, const QString& location,
+                                const QString& procRoot, bool userMayOpen, qint64 ownPid);

@@ -1,6 +1,5 @@
 #include "serialline.h"
 
-#include "porterror.h"
 #include "portname.h"
 #include "protocol.h"
 
@@ -27,7 +26,7 @@ SerialLine::~SerialLine() {
 bool SerialLine::Open(const QString& portName, qint32 baudRate) {
     Close();
     errorText_.clear();
-    accessGroup_.clear();
+    trouble_ = {};
     baudRate_ = baudRate > 0 ? baudRate : 9600;
     const QString location = PortSystemLocation(portName);
     port_.setPortName(location);
@@ -38,7 +37,7 @@ bool SerialLine::Open(const QString& portName, qint32 baudRate) {
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
         errorText_ = port_.errorString();
-        accessGroup_ = PortAccessGroup(port_.error(), location);
+        trouble_ = DiagnosePortFailure(port_.error(), location);
         port_.clearError();
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "linemarks.h"
+#include "porterror.h"
 
 #include <QObject>
 #include <QSerialPort>
@@ -23,8 +24,9 @@ public:
     void Close();
     bool IsOpen() const { return port_.isOpen(); }
     QString ErrorText() const { return errorText_; }
-    // The group to join when the system refused the port for want of permission.
-    QString AccessGroup() const { return accessGroup_; }
+    // What kept the port closed beyond the system's reason: the group to join, or the
+    // program that holds it.
+    PortTrouble Trouble() const { return trouble_; }
 
     // Queues a frame. False when the port is not open.
     bool Send(const QByteArray& frame);
@@ -52,6 +54,6 @@ private:
     bool marking_ = false;
     bool closing_ = false;
     QString errorText_;
-    QString accessGroup_;
+    PortTrouble trouble_;
     qint32 baudRate_ = 9600;
 };

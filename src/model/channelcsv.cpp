@@ -312,7 +312,7 @@ private:
     // A frequency in the band, snapped onto the raster with a note; nothing when refused.
     Frequency inBand(const QString& text) { return inBand(CheckFrequency(text, band_), text); }
     Frequency inBand(const ChannelChange& checked, const QString& text) {
-        if (!checked.frequency || checked.outcome == ChannelChange::Clamped) return std::nullopt;
+        if (!checked.frequency || checked.typedWrong()) return std::nullopt;
         if (checked.outcome == ChannelChange::Snapped)
             row_.notes << QStringLiteral("%1 -> %2").arg(text, checked.text);
         return checked.frequency;

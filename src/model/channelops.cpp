@@ -50,7 +50,7 @@ ChannelChange CheckFrequency(const QString& typed, const BandLimits& band) {
     if (typedFrequency.kind == TypedFrequency::Invalid) {
         ChannelChange change;
         change.outcome = ChannelChange::Invalid;
-        change.message = QStringLiteral("OutRange");
+        change.problem = ChannelChange::NotAFrequency;
         return change;
     }
     return CheckFrequency(typedFrequency.tenHz, band);
@@ -62,15 +62,16 @@ ChannelChange CheckFrequency(Frequency frequency, const BandLimits& band) {
     // the band limits are MHz in the catalogue; counted in 10 Hz steps once, here
     const qint64 lower = std::llround(band.lower * kTenHzPerMHz);
     const qint64 upper = std::llround(band.upper * kTenHzPerMHz);
-    qint64 tenHz = *frequency;
+    const qint64 tenHz = *frequency;
     if (tenHz > upper || tenHz < lower) {
-        tenHz = tenHz > upper ? upper : lower;
-        change.outcome = ChannelChange::Clamped;
-        change.message = QStringLiteral("ErrRange");
+        // a typo such as 600 for 460 must not become a channel on the band's edge
+        change.outcome = ChannelChange::OutOfRange;
+        change.problem = ChannelChange::OutsideBand;
+        change.text = FormatTenHz(tenHz);
+        return change;
     }
     const qint64 snapped = SnapTenHz(tenHz);
-    if (snapped != tenHz && change.outcome == ChannelChange::Stored)
-        change.outcome = ChannelChange::Snapped;
+    if (snapped != tenHz) change.outcome = ChannelChange::Snapped;
     change.frequency = snapped;
     change.text = FormatTenHz(snapped);
     return change;
@@ -118,7 +119,7 @@ namespace {
 // Stores a frequency that has been checked against the band.
 ChannelChange storeRxFrequency(const Image& image, int channel, ChannelChange checked) {
     checked.channel = channel;
-    if (checked.invalid()) return checked;
+    if (checked.typedWrong()) return checked;
     if (!checked.frequency) return ClearChannel(image, channel);
     ChannelChange change = ChannelInUse(image, channel)
                                ? ChannelChange{}
@@ -134,7 +135,7 @@ ChannelChange storeRxFrequency(const Image& image, int channel, ChannelChange ch
 ChannelChange storeTxFrequency(const Image& image, int channel, ChannelChange checked) {
     if (!ChannelInUse(image, channel)) return refused(channel);
     checked.channel = channel;
-    if (checked.invalid()) return checked;
+    if (checked.typedWrong()) return checked;
     checked.record = edited(image, channel, [&](Image& copy) {
         PutChannelFrequency(copy, channel, FieldTxFreq, checked.frequency);
     });
@@ -197,11 +198,15 @@ ChannelChange SetTone(const Image& image, int channel, ChannelField field, const
     change.channel = channel;
     if (tone.kind == TypedTone::Invalid) {
         change.outcome = ChannelChange::Invalid;
-        change.message = QStringLiteral("ErrTone");
+        change.problem = ChannelChange::NotATone;
         return change;
     }
     change.text = tone.text;
-    if (!tone.inRange) change.outcome = ChannelChange::Clamped;
+    if (!tone.inRange) {
+        change.outcome = ChannelChange::OutOfRange;
+        change.problem = ChannelChange::ToneOutsideRange;
+        return change;
+    }
     change.record = edited(image, channel,
                            [&](Image& copy) { PutChannelTone(copy, channel, field, change.text); });
     return change;

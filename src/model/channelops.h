@@ -9,32 +9,41 @@
 // hands back the channel's new 16-byte record for the document to write as one step.
 struct ChannelChange {
     enum Outcome {
-        Stored,  // taken as given
-        Snapped, // moved down onto the 5 / 6.25 kHz raster
-        Clamped, // replaced by the nearer limit: a frequency outside the band (`message`
-                 // "ErrRange"), a CTCSS tone outside 30.0-290.0 Hz
-        Invalid, // the text is no frequency (`message` "OutRange") or no tone ("ErrTone");
-                 // nothing is stored
-        Refused, // nothing to do: the channel is not in use, or has no TX frequency
+        Stored,     // taken as given
+        Snapped,    // moved down onto the 5 / 6.25 kHz raster
+        OutOfRange, // a value the radio cannot hold: a frequency outside the band, a CTCSS
+                    // tone outside 30.0-290.0 Hz; nothing is stored
+        Invalid,    // the text is no frequency or no tone; nothing is stored
+        Refused,    // nothing to do: the channel is not in use, or has no TX frequency
+    };
+    // What the user is told about the typed text; each has one message.
+    enum Problem {
+        NoProblem,
+        NotAFrequency,    // "1.2.3", "nan", "446 MHz"
+        OutsideBand,      // 600 in a 400-520 MHz radio
+        NotATone,         // "garbage", "D089N"
+        ToneOutsideRange, // 300 Hz, 25 Hz
     };
     Outcome outcome = Stored;
-    QString message;     // key of the message a window shows; empty when none
+    Problem problem = NoProblem;
     QString text;        // the value as the window shows it afterwards ("446.00625", "D023N")
     Frequency frequency; // a frequency change: the frequency stored; empty when none
     int channel = 0;
     QByteArray record; // the channel's 16 bytes after the change; empty when refused
 
-    // Nothing to store: refused, or a text that means nothing.
-    bool refused() const { return outcome == Refused || outcome == Invalid; }
-    bool invalid() const { return outcome == Invalid; }
+    // Nothing to store: refused, or a text the radio cannot hold.
+    bool refused() const { return outcome == Refused || typedWrong(); }
+    // The text typed means nothing the radio can hold; `problem` says why.
+    bool typedWrong() const { return outcome == Invalid || outcome == OutOfRange; }
     ImageEdit edit() const;
 };
 
 bool ChannelInUse(const Image& image, int channel);
 
-// A typed frequency brought into the band: outside the band the nearer limit ("ErrRange"),
-// then the raster snap. A text that is no frequency is Invalid ("OutRange"); the empty
-// text stays empty.
+// A typed frequency checked against the band and snapped onto the raster. A frequency
+// outside the band is OutOfRange, a text that is no frequency Invalid: neither is moved
+// anywhere, nothing is stored. The band limits themselves are in the band; the empty text
+// stays empty.
 ChannelChange CheckFrequency(const QString& typed, const BandLimits& band);
 // The same for a frequency already counted in 10 Hz steps.
 ChannelChange CheckFrequency(Frequency tenHz, const BandLimits& band);
@@ -55,8 +64,8 @@ ChannelChange SetTxFrequency(const Image& image, int channel, const QString& typ
 ChannelChange SetTxFrequency(const Image& image, int channel, Frequency tenHz,
                              const BandLimits& band);
 // A tone as typed or picked: the empty text and "None" are no tone, a CTCSS tone outside
-// 30.0-290.0 Hz is clamped, a text that is no tone is Invalid. The TX tone of a channel
-// without TX frequency is refused.
+// 30.0-290.0 Hz is OutOfRange, a text that is no tone is Invalid; neither stores anything.
+// The TX tone of a channel without TX frequency is refused.
 ChannelChange SetTone(const Image& image, int channel, ChannelField field, const QString& text);
 // One flag bit, as stored: `bit` is the raw bit (several flags are inverted). The change's
 // text is the flag's word for it ("Narrow", "Yes").

@@ -71,7 +71,5 @@ TypedTone ParseToneText(const QString& text, const QString& noneWord) {
     if (!decimal) return {TypedTone::Invalid, {}, false};
     const qint64 tenths = scaled(*decimal, 1);
     const bool inRange = tenths >= kCtcssMinTenths && tenths <= kCtcssMaxTenths;
-    const qint64 shown = qBound(qint64(kCtcssMinTenths), tenths, qint64(kCtcssMaxTenths));
-    // an out-of-range tone is named by the nearer end, the value a window would store
-    return {TypedTone::Ctcss, QStringLiteral("%1.%2").arg(shown / 10).arg(shown % 10), inRange};
+    return {TypedTone::Ctcss, QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10), inRange};
 }

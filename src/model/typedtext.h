@@ -37,7 +37,8 @@ struct TypedTone {
     enum Kind {
         None,
         Invalid,
-        Ctcss, // `text` is "67.0"; `inRange` tells whether it lies in 30.0-290.0 Hz
+        Ctcss, // `text` is "67.0"; `inRange` tells whether it lies in 30.0-290.0 Hz, the
+               // tones the radio holds (a tone outside is refused, never moved to an end)
         Dcs,   // `text` is "D023N" or "D023I"
     };
     Kind kind = None;

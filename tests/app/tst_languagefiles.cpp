@@ -176,7 +176,12 @@ void LanguageFilesTest::programMessagesFollowTheLanguage_data() {
         << "port"
         << "无法打开通信端口。\n端口 COM1 (/dev/ttyS0)：Permission denied\n"
            "要使用 /dev/ttyS0，请把您的用户加入用户组“dialout”（sudo usermod -aG dialout "
-           "$USER），然后重新登录。";
+           "$USER），然后注销并重新登录。";
+    QTest::newRow("the program that holds the port")
+        << "held"
+        << "无法打开通信端口。\n端口 ttyUSB0 (/dev/ttyUSB0)：Permission denied\n"
+           "/dev/ttyUSB0 正被 ModemManager（进程 812）占用。请关闭该程序后重试。\n"
+           "停止它的命令：sudo systemctl stop ModemManager";
 }
 
 void LanguageFilesTest::programMessagesFollowTheLanguage() {
@@ -197,7 +202,22 @@ void LanguageFilesTest::programMessagesFollowTheLanguage() {
         result.detail = QStringLiteral("Permission denied");
         result.port = QStringLiteral("COM1");
         result.location = QStringLiteral("/dev/ttyS0");
-        result.accessGroup = QStringLiteral("dialout");
+        result.trouble.kind = PortTrouble::NoAccess;
+        result.trouble.group = QStringLiteral("dialout");
+        text = LinkResultText(zh, result);
+    }
+    if (message == QLatin1String("held")) {
+        LinkResult result;
+        result.kind = LinkResult::PortFailed;
+        result.message = &Language::PortError;
+        result.detail = QStringLiteral("Permission denied");
+        result.port = QStringLiteral("ttyUSB0");
+        result.location = QStringLiteral("/dev/ttyUSB0");
+        result.trouble = {PortTrouble::Held,
+                          {},
+                          QStringLiteral("ModemManager"),
+                          812,
+                          QStringLiteral("ModemManager")};
         text = LinkResultText(zh, result);
     }
     QCOMPARE(text, chinese);

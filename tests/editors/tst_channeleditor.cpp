@@ -139,32 +139,59 @@ private Q_SLOTS:
     }
 
     void rxFrequencyIsCheckedAgainstTheBand_data() {
+        QTest::addColumn<QString>("held"); // what channel 4 holds first; empty: not in use
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("texts");
-        const QString amiss = QStringLiteral("Caution:The frequecy number come amiss!\n");
-        QTest::newRow("above") << "600"
-                               << "520.00000"
-                               << QStringList{amiss + "400.00000-520.00000 MHz; 520.00000 stored."};
-        QTest::newRow("below") << "300"
-                               << "400.00000"
-                               << QStringList{amiss + "400.00000-520.00000 MHz; 400.00000 stored."};
-        QTest::newRow("snapped") << "446.007"
+        const QString outside = QStringLiteral("Caution:The frequency is outside the radio's "
+                                               "band.\n%1 MHz is outside the band of this "
+                                               "radio, 400.00000 to 520.00000 MHz; nothing was "
+                                               "stored.");
+        const QString notValid = QStringLiteral("Caution:The frequency is not a valid number.\n");
+        // a value the radio cannot hold is refused where it is typed: no channel on the
+        // band's edge, the field shows what it held
+        QTest::newRow("above, no channel started") << ""
+                                                   << "600"
+                                                   << "" << QStringList{outside.arg("600")};
+        QTest::newRow("far above, no channel started") << ""
+                                                       << "1000"
+                                                       << "" << QStringList{outside.arg("1000")};
+        QTest::newRow("below, no channel started") << ""
+                                                   << "300"
+                                                   << "" << QStringList{outside.arg("300")};
+        QTest::newRow("above, the channel keeps its frequency")
+            << "446"
+            << "600"
+            << "446.00000" << QStringList{outside.arg("600")};
+        QTest::newRow("the upper limit") << ""
+                                         << "520"
+                                         << "520.00000" << QStringList{};
+        QTest::newRow("snapped") << ""
+                                 << "446.007"
                                  << "446.00625" << QStringList{};
-        // not a number: the message and nothing stored
         QTest::newRow("not a number")
+            << "446"
             << "."
-            << "" << QStringList{amiss + "“.” is not a frequency in MHz; nothing was stored."};
+            << "446.00000"
+            << QStringList{notValid + "“.” is not a frequency in MHz; nothing was stored."};
     }
     void rxFrequencyIsCheckedAgainstTheBand() {
+        QFETCH(QString, held);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(QStringList, texts);
         showChannel(4);
+        if (!held.isEmpty()) typeInto(window->RxFrequencyEdit(), held);
+        const QByteArray before = host->record(4);
+        const QString undoBefore = host->document().UndoText();
         typeInto(window->RxFrequencyEdit(), typed);
         QCOMPARE(window->RxFrequencyEdit()->text(), shown);
         QCOMPARE(messages->texts, texts);
         QCOMPARE(ChannelInUse(host->document().image(), 4), !shown.isEmpty());
+        if (!texts.isEmpty()) {
+            QCOMPARE(host->record(4), before);
+            QCOMPARE(host->document().UndoText(), undoBefore);
+        }
         // a snapped frequency says so where it does not stop the user
         const QStringList notes =
             typed == u"446.007"
@@ -173,16 +200,33 @@ private Q_SLOTS:
         QCOMPARE(host->notes, notes);
     }
 
-    void aTextThatIsNoToneKeepsTheTone() {
+    void aToneTheRadioCannotHoldKeepsTheTone_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no tone") << "D800N"
+                                 << "Caution:“D800N” is not a tone. Type a CTCSS tone from 30.0 "
+                                    "to 290.0 Hz or a DCS code such as D023N or D023I, or "
+                                    "choose None.";
+        QTest::newRow("300 Hz") << "300"
+                                << "Caution:300 Hz is outside the CTCSS tones the radio holds, "
+                                   "30.0 to 290.0 Hz; nothing was stored.";
+        QTest::newRow("25 Hz") << "25"
+                               << "Caution:25 Hz is outside the CTCSS tones the radio holds, "
+                                  "30.0 to 290.0 Hz; nothing was stored.";
+    }
+    void aToneTheRadioCannotHoldKeepsTheTone() {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
         showChannel(4);
         typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
         typeInto(window->RxToneBox(), QStringLiteral("67"));
         const QByteArray before = host->record(4);
-        typeInto(window->RxToneBox(), QStringLiteral("D800N"));
+        const QString undoBefore = host->document().UndoText();
+        typeInto(window->RxToneBox(), typed);
         QCOMPARE(host->record(4), before);
+        QCOMPARE(host->document().UndoText(), undoBefore);
         QCOMPARE(window->RxToneBox()->currentText(), QStringLiteral("67.0"));
-        QCOMPARE(messages->texts.size(), 1);
-        QVERIFY(messages->texts[0].startsWith(QStringLiteral("Caution:“D800N” is not a tone.")));
+        QCOMPARE(messages->texts, QStringList{text});
     }
 
     void newRxKeepsTheTxFrequency() {

@@ -111,40 +111,59 @@ private Q_SLOTS:
         QVERIFY(messages->texts.isEmpty());
     }
 
-    void typedFrequencyIsBroughtIntoTheBand_data() {
+    void typedFrequencyIsCheckedAgainstTheBand_data() {
+        QTest::addColumn<QString>("held"); // what the row holds first; empty: not in use
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message");
-        QTest::newRow("above the band")
+        const QString outside =
+            QStringLiteral("The frequency is outside the radio's band.\n%1 MHz is outside the "
+                           "band of this radio, 400.00000 to 520.00000 MHz; nothing was stored.");
+        // refused where it is typed: no channel on the band's edge, the cell shows what it held
+        QTest::newRow("above the band, no channel started") << ""
+                                                            << "600"
+                                                            << "" << outside.arg("600");
+        QTest::newRow("far above the band, no channel started") << ""
+                                                                << "1000"
+                                                                << "" << outside.arg("1000");
+        QTest::newRow("below the band, no channel started") << ""
+                                                            << "300"
+                                                            << "" << outside.arg("300");
+        QTest::newRow("above the band, the channel keeps its frequency")
+            << "446"
             << "600"
-            << "520.00000"
-            << "The frequecy number come amiss!\n400.00000-520.00000 MHz; 520.00000 stored.";
-        QTest::newRow("below the band")
-            << "300"
-            << "400.00000"
-            << "The frequecy number come amiss!\n400.00000-520.00000 MHz; 400.00000 stored.";
-        QTest::newRow("upper limit") << "520"
+            << "446.00000" << outside.arg("600");
+        QTest::newRow("upper limit") << ""
+                                     << "520"
                                      << "520.00000"
                                      << "";
-        QTest::newRow("off the raster") << "446.007"
+        QTest::newRow("off the raster") << ""
+                                        << "446.007"
                                         << "446.00625"
                                         << "";
-        QTest::newRow("comma for point") << "446,5"
+        QTest::newRow("comma for point") << ""
+                                         << "446,5"
                                          << "446.50000"
                                          << "";
-        // refused: the row stays empty
         QTest::newRow("not a number")
+            << ""
             << "."
             << ""
-            << "Frequecy is Out of range.\n“.” is not a frequency in MHz; nothing was stored.";
-        QTest::newRow("letters dropped") << "4x4y6"
+            << "The frequency is not a valid number.\n“.” is not a frequency in MHz; nothing "
+               "was stored.";
+        QTest::newRow("letters dropped") << ""
+                                         << "4x4y6"
                                          << "446.00000"
                                          << "";
     }
-    void typedFrequencyIsBroughtIntoTheBand() {
+    void typedFrequencyIsCheckedAgainstTheBand() {
+        QFETCH(QString, held);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(QString, message);
+        if (!held.isEmpty()) enter(2, chcol::RxFreq, held);
+        const QByteArray before = host->record(2);
+        const QString undoBefore = host->document().UndoText();
         enter(2, chcol::RxFreq, typed);
         QCOMPARE(text(2, chcol::RxFreq), shown);
         // the message comes once the cell is closed
@@ -154,6 +173,10 @@ private Q_SLOTS:
         const bool inUse = DecodeChannel(
             std::span(host->document().image()).subspan(addr::ChannelRecord(2), 16), decoded);
         QCOMPARE(FrequencyText(decoded.RxFreq), shown);
+        if (!message.isEmpty()) {
+            QCOMPARE(host->record(2), before);
+            QCOMPARE(host->document().UndoText(), undoBefore);
+        }
         QCOMPARE(host->document().CanUndo(), inUse);
         const QStringList notes =
             typed == u"446.007"
@@ -251,15 +274,45 @@ private Q_SLOTS:
         QCOMPARE(grid()->currentIndex(), cell(7, chcol::RxFreq));
     }
 
+    void typedToneIsChecked_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("in the range") << "88.5"
+                                      << "88.5"
+                                      << "";
+        QTest::newRow("the lowest") << "30"
+                                    << "30.0"
+                                    << "";
+        // refused, not moved to the nearer end
+        QTest::newRow("below the range")
+            << "25"
+            << "67.0"
+            << "25 Hz is outside the CTCSS tones the radio holds, 30.0 to 290.0 Hz; nothing was "
+               "stored.";
+        QTest::newRow("above the range")
+            << "300"
+            << "67.0"
+            << "300 Hz is outside the CTCSS tones the radio holds, 30.0 to 290.0 Hz; nothing "
+               "was stored.";
+    }
     void typedToneIsChecked() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
         enter(8, chcol::RxFreq, QStringLiteral("446"));
+        window->Model()->setData(cell(8, chcol::RxTone), QStringLiteral("67.0"));
+        const QByteArray before = host->record(8);
         goTo(8, chcol::RxTone);
-        keys(QStringLiteral("25"));
+        keys(typed);
         commit();
-        QCOMPARE(text(8, chcol::RxTone), QStringLiteral("30.0"));
-        const auto bytes = ToneToBytes(QStringLiteral("30.0"));
+        QCOMPARE(text(8, chcol::RxTone), shown);
+        QTRY_COMPARE(messages->texts,
+                     message.isEmpty() ? QStringList() : QStringList{"Caution:" + message});
+        const auto bytes = ToneToBytes(shown);
         QCOMPARE(host->record(8).mid(chrec::RxTone, 2),
                  QByteArray(reinterpret_cast<const char*>(bytes.data()), 2));
+        if (!message.isEmpty()) QCOMPARE(host->record(8), before);
     }
 
     void arrowsAndTabMoveBetweenCells() {

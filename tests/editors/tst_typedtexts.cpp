@@ -170,6 +170,23 @@ private Q_SLOTS:
                                        << "446.50000" << true;
         QTest::newRow("empty") << "rx"
                                << "" << kCleared << true;
+        // a value the radio cannot hold is refused, never moved to the band's edge
+        QTest::newRow("above the band") << "rx"
+                                        << "600" << kRefused << true;
+        QTest::newRow("far above the band") << "rx"
+                                            << "1000" << kRefused << true;
+        QTest::newRow("below the band") << "rx"
+                                        << "300" << kRefused << true;
+        QTest::newRow("the band's upper limit") << "rx"
+                                                << "520"
+                                                << "520.00000" << true;
+        QTest::newRow("tone above the range") << "tone"
+                                              << "300" << kRefused << true;
+        QTest::newRow("tone below the range") << "tone"
+                                              << "25" << kRefused << true;
+        QTest::newRow("tone at the top of the range") << "tone"
+                                                      << "290"
+                                                      << "290.0" << true;
         QTest::newRow("tone word") << "tone"
                                    << "garbage" << kRefused << true;
         QTest::newRow("tone not octal") << "tone"

@@ -63,7 +63,8 @@ void LanguageFileTest::emptyValueGivesEmptyText() {
     Language messages;
     LoadMessages(messages, path);
     QCOMPARE(messages.Caution, QString());
-    QCOMPARE(messages.OutRange, QStringLiteral("Frequecy is Out of range."));
+    QCOMPARE(messages.FrequencyOutsideBand,
+             QStringLiteral("The frequency is outside the radio's band."));
 }
 
 void LanguageFileTest::fileNameMatchesWithoutRegardToCase() {

@@ -27,7 +27,6 @@ private Q_SLOTS:
     void frames();
     void lineMarks_data();
     void lineMarks();
-    void permissionHint();
     void portFailureText_data();
     void portFailureText();
     void radioFaults_data();
@@ -134,45 +133,55 @@ void LinkPartsTest::lineMarks() {
     QCOMPARE(got, pieces);
 }
 
-void LinkPartsTest::permissionHint() {
-#ifdef Q_OS_LINUX
-    QCOMPARE(PortAccessGroup(QSerialPort::PermissionError, QStringLiteral("/dev/k904-none")),
-             QStringLiteral("dialout"));
-#endif
-    QCOMPARE(PortAccessGroup(QSerialPort::DeviceNotFoundError, QStringLiteral("/dev/ttyUSB9")),
-             QString());
-}
-
 void LinkPartsTest::portFailureText_data() {
     QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("location");
-    QTest::addColumn<QString>("group");
+    QTest::addColumn<PortTrouble>("trouble");
     QTest::addColumn<QString>("language"); // a language file's three texts, "|"-separated
     QTest::addColumn<QString>("text");
+    const QString head = QStringLiteral("Cannot Open Communication Port.\nPort ttyUSB0 "
+                                        "(/dev/ttyUSB0): No such file or directory\n");
     QTest::newRow("a device path") << "/dev/pts/7"
-                                   << "/dev/pts/7"
-                                   << ""
-                                   << ""
+                                   << "/dev/pts/7" << PortTrouble{} << ""
                                    << "Cannot Open Communication Port.\n"
                                       "Port /dev/pts/7: No such file or directory";
     QTest::newRow("COMn names its device") << "COM1"
-                                           << "/dev/ttyS0"
-                                           << ""
-                                           << ""
+                                           << "/dev/ttyS0" << PortTrouble{} << ""
                                            << "Cannot Open Communication Port.\n"
                                               "Port COM1 (/dev/ttyS0): No such file or directory";
-    QTest::newRow("permission: the group to join")
+    QTest::newRow("permission: the device's group to join")
         << "ttyUSB0"
-        << "/dev/ttyUSB0"
-        << "dialout"
+        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::NoAccess, "uucp", {}, 0, {}} << ""
+        << head + "To use /dev/ttyUSB0, add your user to the group \"uucp\" (sudo usermod "
+                  "-aG uucp $USER), then log out and log in again.";
+    QTest::newRow("permission, the device is root's: no group to join")
+        << "ttyUSB0"
+        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::NoAccess, {}, {}, 0, {}} << ""
+        << head.chopped(1);
+    QTest::newRow("held by a service: its name and how to stop it")
+        << "ttyUSB0"
+        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::Held, {}, "ModemManager", 812, "ModemManager"}
         << ""
-        << "Cannot Open Communication Port.\nPort ttyUSB0 (/dev/ttyUSB0): No such file or "
-           "directory\nTo use /dev/ttyUSB0, add your user to the group \"dialout\" (sudo usermod "
-           "-aG dialout $USER) and log in again.";
+        << head + "/dev/ttyUSB0 is in use by ModemManager (process 812). Close that program "
+                  "and try again.\nTo stop it: sudo systemctl stop ModemManager";
+    QTest::newRow("held by a program")
+        << "ttyUSB0"
+        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::Held, {}, "minicom", 1204, {}} << ""
+        << head + "/dev/ttyUSB0 is in use by minicom (process 1204). Close that program and "
+                  "try again.";
+    QTest::newRow("in use, a service running that may hold it")
+        << "ttyUSB0"
+        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::MaybeHeld, {}, "brltty", 90, "brltty"} << ""
+        << head + "/dev/ttyUSB0 is in use by another program; brltty (process 90) is running "
+                  "and often takes serial ports.\nTo stop it: sudo systemctl stop brltty";
+    QTest::newRow("in use by nobody the system names")
+        << "ttyUSB0"
+        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::Busy, {}, {}, 0, {}} << ""
+        << head + "/dev/ttyUSB0 is in use by another program. Close the program that uses it "
+                  "and try again.";
     QTest::newRow("every line from the language")
         << "ttyUSB0"
-        << "/dev/ttyUSB0"
-        << "uucp"
+        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::NoAccess, "uucp", {}, 0, {}}
         << "X.|%1 - %2|%1 %2"
         << "X.\nttyUSB0 (/dev/ttyUSB0) - No such file or directory\n/dev/ttyUSB0 uucp";
 }
@@ -180,7 +189,7 @@ void LinkPartsTest::portFailureText_data() {
 void LinkPartsTest::portFailureText() {
     QFETCH(QString, port);
     QFETCH(QString, location);
-    QFETCH(QString, group);
+    QFETCH(PortTrouble, trouble);
     QFETCH(QString, language);
     QFETCH(QString, text);
     Language texts;
@@ -196,7 +205,7 @@ void LinkPartsTest::portFailureText() {
     result.detail = QStringLiteral("No such file or directory");
     result.port = port;
     result.location = location;
-    result.accessGroup = group;
+    result.trouble = trouble;
     QCOMPARE(LinkResultText(texts, result), text);
 }
 

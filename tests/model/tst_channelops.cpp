@@ -30,8 +30,8 @@ private Q_SLOTS:
     void txAndTones();
     void storableToneTexts_data();
     void storableToneTexts();
-    void textsThatMeanNothingStoreNothing_data();
-    void textsThatMeanNothingStoreNothing();
+    void textsTheRadioCannotHoldStoreNothing_data();
+    void textsTheRadioCannotHoldStoreNothing();
     void aNewChannelForgetsWhatTheRecordHeld();
     void typedRxInTheEditWindow_data();
     void typedRxInTheEditWindow();
@@ -42,44 +42,54 @@ private Q_SLOTS:
 void ChannelOpsTest::typedRxFrequency_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("outcome");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("problem");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QByteArray>("record"); // empty: nothing stored
     const int stored = ChannelChange::Stored, snapped = ChannelChange::Snapped,
-              clamped = ChannelChange::Clamped;
+              outOfRange = ChannelChange::OutOfRange, fine = ChannelChange::NoProblem,
+              outsideBand = ChannelChange::OutsideBand;
     // a new channel: TX follows RX, no tones, High, Wide, scan add / compander /
     // scrambler bits set, the other bits of the erased record kept
     QTest::newRow("446 starts a channel")
-        << "446" << stored << ""
-        << "446.00000" << hexBytes("00 00 60 44 00 00 60 44 FF FF FF FF F7 FF FF FF");
-    QTest::newRow("600 is above the band") << "600" << clamped << "ErrRange"
-                                           << "520.00000" << hexBytes("00 00 00 52 00 00 00 52");
-    QTest::newRow("399 is below the band") << "399" << clamped << "ErrRange"
-                                           << "400.00000" << hexBytes("00 00 00 40");
-    QTest::newRow("the limits are in the band") << "520" << stored << ""
-                                                << "520.00000" << hexBytes("00 00 00 52");
-    QTest::newRow("446.007 snaps to 6.25 kHz") << "446.007" << snapped << ""
-                                               << "446.00625" << hexBytes("25 06 60 44");
-    QTest::newRow("blanks around it") << " 450.5 " << stored << ""
-                                      << "450.50000" << hexBytes("00 00 05 45");
-    QTest::newRow("empty clears") << "" << stored << ""
-                                  << "" << QByteArray(16, '\xFF');
+        << "446" << stored << fine << "446.00000"
+        << hexBytes("00 00 60 44 00 00 60 44 FF FF FF FF F7 FF FF FF");
+    // a typo is no channel on the band's edge: nothing is started
+    QTest::newRow("600 is above the band")
+        << "600" << outOfRange << outsideBand << "600.00000" << QByteArray();
+    QTest::newRow("1000 is above the band")
+        << "1000" << outOfRange << outsideBand << "1000.00000" << QByteArray();
+    QTest::newRow("399 is below the band")
+        << "399" << outOfRange << outsideBand << "399.00000" << QByteArray();
+    QTest::newRow("the upper limit is in the band")
+        << "520" << stored << fine << "520.00000" << hexBytes("00 00 00 52");
+    QTest::newRow("the lower limit is in the band")
+        << "400" << stored << fine << "400.00000" << hexBytes("00 00 00 40");
+    QTest::newRow("446.007 snaps to 6.25 kHz")
+        << "446.007" << snapped << fine << "446.00625" << hexBytes("25 06 60 44");
+    QTest::newRow("blanks around it")
+        << " 450.5 " << stored << fine << "450.50000" << hexBytes("00 00 05 45");
+    QTest::newRow("empty clears") << "" << stored << fine << "" << QByteArray(16, '\xFF');
 }
 
 void ChannelOpsTest::typedRxFrequency() {
     QFETCH(QString, typed);
     QFETCH(int, outcome);
-    QFETCH(QString, message);
+    QFETCH(int, problem);
     QFETCH(QString, shown);
     QFETCH(QByteArray, record);
     Image image;
     image.fill(0xFF);
     const ChannelChange change = SetRxFrequency(image, 5, typed, kUhf400);
     QCOMPARE(int(change.outcome), outcome);
-    QCOMPARE(change.message, message);
+    QCOMPARE(int(change.problem), problem);
     QCOMPARE(change.text, shown);
     QCOMPARE(change.record.left(record.size()).toHex(' '), record.toHex(' '));
     const ImageEdit edit = change.edit();
+    if (record.isEmpty()) {
+        QVERIFY(change.refused());
+        QVERIFY(edit.empty());
+        return;
+    }
     QCOMPARE(edit.size(), size_t(1));
     QCOMPARE(edit[0].address, addr::ChannelRecord(5));
 }
@@ -111,14 +121,18 @@ void ChannelOpsTest::txAndTones_data() {
         << "tx"
         << ""
         << "" << hexBytes("25 06 60 44 FF FF FF FF 70 06 FF FF E7");
-    QTest::newRow("TX out of band")
+    QTest::newRow("TX on the band's upper limit")
         << "tx"
-        << "700"
+        << "520"
         << "520.00000" << hexBytes("25 06 60 44 00 00 00 52 70 06 23 80");
-    QTest::newRow("RX tone 25 becomes 30.0")
+    QTest::newRow("RX tone 30, the lowest")
         << "rxTone"
-        << "25"
+        << "30"
         << "30.0" << hexBytes("25 06 60 44 25 06 60 44 00 03 23 80");
+    QTest::newRow("RX tone 290, the highest")
+        << "rxTone"
+        << "290"
+        << "290.0" << hexBytes("25 06 60 44 25 06 60 44 00 29 23 80");
     QTest::newRow("RX tone none") << "rxTone"
                                   << ""
                                   << "" << hexBytes("25 06 60 44 25 06 60 44 FF FF");
@@ -183,37 +197,44 @@ void ChannelOpsTest::storableToneTexts() {
     QCOMPARE(ToneTextIsStorable(text), storable);
 }
 
-void ChannelOpsTest::textsThatMeanNothingStoreNothing_data() {
+void ChannelOpsTest::textsTheRadioCannotHoldStoreNothing_data() {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("problem");
+    const int notFrequency = ChannelChange::NotAFrequency, outsideBand = ChannelChange::OutsideBand,
+              notTone = ChannelChange::NotATone, toneRange = ChannelChange::ToneOutsideRange;
     QTest::newRow("RX lone point") << "rx"
-                                   << "."
-                                   << "OutRange";
+                                   << "." << notFrequency;
     QTest::newRow("RX two points") << "rx"
-                                   << "1.2.3"
-                                   << "OutRange";
+                                   << "1.2.3" << notFrequency;
     QTest::newRow("RX nan") << "rx"
-                            << "nan"
-                            << "OutRange";
+                            << "nan" << notFrequency;
     QTest::newRow("TX inf") << "tx"
-                            << "inf"
-                            << "OutRange";
+                            << "inf" << notFrequency;
     QTest::newRow("TX with a unit") << "tx"
-                                    << "446.125 MHz"
-                                    << "OutRange";
+                                    << "446.125 MHz" << notFrequency;
+    QTest::newRow("RX above the band") << "rx"
+                                       << "600" << outsideBand;
+    QTest::newRow("RX one step below the band") << "rx"
+                                                << "399.99999" << outsideBand;
+    QTest::newRow("TX above the band") << "tx"
+                                       << "700" << outsideBand;
     QTest::newRow("RX tone word") << "rxTone"
-                                  << "garbage"
-                                  << "ErrTone";
+                                  << "garbage" << notTone;
     QTest::newRow("TX tone not octal") << "txTone"
-                                       << "D089N"
-                                       << "ErrTone";
+                                       << "D089N" << notTone;
+    QTest::newRow("RX tone 300 Hz") << "rxTone"
+                                    << "300" << toneRange;
+    QTest::newRow("TX tone 25 Hz") << "txTone"
+                                   << "25" << toneRange;
+    QTest::newRow("RX tone just above 290") << "rxTone"
+                                            << "290.1" << toneRange;
 }
 
-void ChannelOpsTest::textsThatMeanNothingStoreNothing() {
+void ChannelOpsTest::textsTheRadioCannotHoldStoreNothing() {
     QFETCH(QString, what);
     QFETCH(QString, text);
-    QFETCH(QString, message);
+    QFETCH(int, problem);
     const Image image = imageWithChannel2();
     for (int channel : {2, 3}) { // in use, and not in use
         ChannelChange change;
@@ -224,8 +245,8 @@ void ChannelOpsTest::textsThatMeanNothingStoreNothing() {
         QVERIFY(change.refused());
         QVERIFY(change.edit().empty());
         if (channel == 2 || what == u"rx") {
-            QVERIFY(change.invalid());
-            QCOMPARE(change.message, message);
+            QVERIFY(change.typedWrong());
+            QCOMPARE(int(change.problem), problem);
         }
     }
 }
@@ -256,9 +277,13 @@ void ChannelOpsTest::typedRxInTheEditWindow_data() {
     QTest::newRow("no TX frequency: TX follows the new RX")
         << hexBytes("25 06 60 44 FF FF FF FF 70 06 FF FF E7 FF FF FF") << "450.5"
         << hexBytes("00 00 05 45 00 00 05 45 70 06 FF FF E7 FF FF FF");
-    QTest::newRow("TX follows the snapped and clamped RX")
-        << hexBytes("25 06 60 44 FF FF FF FF 70 06 FF FF E7 FF FF FF") << "600"
-        << hexBytes("00 00 00 52 00 00 00 52 70 06 FF FF E7 FF FF FF");
+    QTest::newRow("TX follows the snapped RX")
+        << hexBytes("25 06 60 44 FF FF FF FF 70 06 FF FF E7 FF FF FF") << "446.007"
+        << hexBytes("25 06 60 44 25 06 60 44 70 06 FF FF E7 FF FF FF");
+    QTest::newRow("outside the band stores nothing")
+        << hexBytes("25 06 60 44 FF FF FF FF 70 06 FF FF E7 FF FF FF") << "600" << QByteArray();
+    QTest::newRow("outside the band starts no channel")
+        << QByteArray(16, '\xFF') << "1000" << QByteArray();
     QTest::newRow("a TX frequency stays")
         << hexBytes("25 06 60 44 00 00 05 45 70 06 23 80 E7 FF FF FF") << "446"
         << hexBytes("00 00 60 44 00 00 05 45 70 06 23 80 E7 FF FF FF");
@@ -289,10 +314,10 @@ void ChannelOpsTest::frequenciesAreComparedWithTheBandInTenHzSteps_data() {
     QTest::addColumn<QString>("shown");
     QTest::newRow("lower limit") << qint64(40000000) << int(ChannelChange::Stored) << "400.00000";
     QTest::newRow("one step below")
-        << qint64(39999999) << int(ChannelChange::Clamped) << "400.00000";
+        << qint64(39999999) << int(ChannelChange::OutOfRange) << "399.99999";
     QTest::newRow("upper limit") << qint64(52000000) << int(ChannelChange::Stored) << "520.00000";
     QTest::newRow("one step above")
-        << qint64(52000001) << int(ChannelChange::Clamped) << "520.00000";
+        << qint64(52000001) << int(ChannelChange::OutOfRange) << "520.00001";
     QTest::newRow("off the raster")
         << qint64(44600700) << int(ChannelChange::Snapped) << "446.00625";
 }
@@ -304,7 +329,9 @@ void ChannelOpsTest::frequenciesAreComparedWithTheBandInTenHzSteps() {
     const ChannelChange checked = CheckFrequency(tenHz, kUhf400);
     QCOMPARE(int(checked.outcome), outcome);
     QCOMPARE(checked.text, shown);
-    QCOMPARE(FormatTenHz(*checked.frequency), shown);
+    // what is out of the band is no frequency to store
+    QCOMPARE(checked.frequency.has_value(), outcome != ChannelChange::OutOfRange);
+    if (checked.frequency) QCOMPARE(FormatTenHz(*checked.frequency), shown);
 }
 
 QTEST_APPLESS_MAIN(ChannelOpsTest)

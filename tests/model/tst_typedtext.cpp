@@ -93,10 +93,13 @@ void TypedTextTest::tone_data() {
                                       << "" << ctcss << "88.5" << true;
     QTest::newRow("ctcss range ends") << "290"
                                       << "" << ctcss << "290.0" << true;
-    QTest::newRow("below 30 names the end") << "25"
-                                            << "" << ctcss << "30.0" << false;
+    // a tone outside the range is named as typed, never as the nearer end
+    QTest::newRow("below 30") << "25"
+                              << "" << ctcss << "25.0" << false;
     QTest::newRow("above 290") << "290.1"
-                               << "" << ctcss << "290.0" << false;
+                               << "" << ctcss << "290.1" << false;
+    QTest::newRow("300") << "300"
+                         << "" << ctcss << "300.0" << false;
     QTest::newRow("dcs normal") << "D023N"
                                 << "" << dcs << "D023N" << true;
     QTest::newRow("dcs in small letters") << " d754i "

@@ -1,0 +1,140 @@
+#include "i18n/inifile.h"
+#include "i18n/language.h"
+
+#include <QtTest>
+
+// Each message key means one thing in every language: the texts under it say what the
+// table below asks of them and nothing of what a neighbouring message says. A
+// translation that swapped two keys, or a text that drifted from its key's meaning, shows
+// here as a word missing or a word too many.
+namespace {
+
+struct Meaning {
+    const char* key;
+    QStringList englishSays;
+    QStringList englishNever;
+    QStringList chineseSays;
+    QStringList chineseNever;
+};
+
+// The program's own English and the English file share the English words.
+const QList<Meaning>& meanings() {
+    static const QList<Meaning> table{
+        {"OutRange", {"outside", "band"}, {"valid", "number"}, {"超出", "频段"}, {"有误", "无效"}},
+        {"ErrRange",
+         {"not", "valid"},
+         {"band", "outside", "range"},
+         {"数值", "有误"},
+         {"超出", "频段"}},
+        {"OutsideBand",
+         {"%1 MHz", "outside", "band", "%2", "%3", "nothing was stored"},
+         {"valid"},
+         {"%1 MHz", "超出", "频段", "%2", "%3", "未存入"},
+         {"已存入"}},
+        {"NotFrequency",
+         {"“%1”", "not a frequency", "nothing was stored"},
+         {"band"},
+         {"“%1”", "不是", "频率", "未存入"},
+         {"频段"}},
+        {"Snapped",
+         {"%1 MHz", "raster", "%2 MHz stored"},
+         {"nothing"},
+         {"%1 MHz", "步进", "已存入 %2 MHz"},
+         {"未存入"}},
+        {"ErrTone",
+         {"“%1”", "not a tone", "30.0", "290.0"},
+         {"nothing was stored"},
+         {"“%1”", "不是亚音", "30.0", "290.0"},
+         {"未存入"}},
+        {"ToneRange",
+         {"%1 Hz", "outside", "30.0", "290.0", "nothing was stored"},
+         {"not a tone"},
+         {"%1 Hz", "超出", "30.0", "290.0", "未存入"},
+         {"不是亚音"}},
+        {"PortAccess",
+         {"%1", "group \"%2\"", "sudo usermod -aG %2 $USER", "log out", "log in"},
+         {"dialout", "in use"},
+         {"%1", "“%2”", "sudo usermod -aG %2 $USER", "注销", "重新登录"},
+         {"dialout", "占用"}},
+        {"PortHeld",
+         {"%1", "in use by %2", "process %3", "Close"},
+         {"group", "usermod"},
+         {"%1", "%2", "进程 %3", "占用", "关闭"},
+         {"用户组", "usermod"}},
+        {"PortMaybeHeld",
+         {"%1", "in use", "%2", "process %3", "running"},
+         {"group", "usermod"},
+         {"%1", "占用", "%2", "进程 %3", "运行"},
+         {"用户组", "usermod"}},
+        {"PortStopService",
+         {"sudo systemctl stop %1"},
+         {"usermod"},
+         {"sudo systemctl stop %1"},
+         {"usermod"}},
+        {"PortBusy",
+         {"%1", "in use", "another program", "Close"},
+         {"%2", "usermod"},
+         {"%1", "占用", "另一个程序", "关闭"},
+         {"%2", "usermod"}},
+    };
+    return table;
+}
+
+QString shipped(const char* name) {
+    return QStringLiteral(K904_RESOURCES "/") + QLatin1String(name);
+}
+
+QString builtInText(const QString& key) {
+    static const Language english;
+    for (const Language::Entry& entry : Language::Entries)
+        if (key == QLatin1String(entry.key)) return english.*entry.field;
+    return {};
+}
+
+} // namespace
+
+class MessageMeaningsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void eachKeySaysItsMeaning_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("says");
+        QTest::addColumn<QStringList>("never");
+        const IniFile english(shipped("English.Ini"));
+        const IniFile chinese(shipped("Chinese.Ini"));
+        const QString section = QStringLiteral("Language");
+        for (const Meaning& m : meanings()) {
+            const QString key = QLatin1String(m.key);
+            QTest::addRow("%s, English file", m.key)
+                << english.ReadString(section, key, {}) << m.englishSays << m.englishNever;
+            QTest::addRow("%s, built-in English", m.key)
+                << builtInText(key) << m.englishSays << m.englishNever;
+            QTest::addRow("%s, Chinese file", m.key)
+                << chinese.ReadString(section, key, {}) << m.chineseSays << m.chineseNever;
+        }
+    }
+
+    void eachKeySaysItsMeaning() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, says);
+        QFETCH(QStringList, never);
+        QVERIFY(!text.isEmpty());
+        for (const QString& word : says)
+            QVERIFY2(text.contains(word, Qt::CaseInsensitive),
+                     qPrintable(word + QStringLiteral(" in ") + text));
+        for (const QString& word : never)
+            QVERIFY2(!text.contains(word, Qt::CaseInsensitive),
+                     qPrintable(word + QStringLiteral(" in ") + text));
+    }
+
+    void theBuiltInEnglishIsSpelledRight() {
+        for (const Language::Entry& entry : Language::Entries) {
+            const QString text = Language().*entry.field;
+            for (const char* garble : {"frequecy", "come amiss", "Out of range"})
+                QVERIFY2(!text.contains(QLatin1String(garble), Qt::CaseInsensitive), entry.key);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(MessageMeaningsTest)
+#include "tst_messagemeanings.moc"

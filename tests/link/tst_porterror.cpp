@@ -1,0 +1,163 @@
+#include "link/porterror.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// What the program finds out about a port the system refused: the group owning the device,
+// the process holding it. The lookups run against a /proc of the test's own making (a
+// folder per process with its "comm" and its descriptors as links) and against the real
+// /proc with a pseudo-terminal the test itself holds open.
+namespace {
+
+// A /proc of a few processes: "812:ModemManager:holds" is process 812 named ModemManager
+// with the device open; without ":holds" the process has another file open; with
+// ":hidden" its descriptors cannot be listed (another user's process).
+class FakeProc {
+public:
+    FakeProc(const QString& device, const QStringList& processes) {
+        const QString other = dir.filePath(QStringLiteral("other"));
+        QFile(other).open(QIODevice::WriteOnly);
+        for (const QString& process : processes) {
+            const QStringList parts = process.split(u':');
+            QDir root(dir.path());
+            root.mkpath(parts[0] + QStringLiteral("/fd"));
+            QFile comm(root.filePath(parts[0] + QStringLiteral("/comm")));
+            if (comm.open(QIODevice::WriteOnly)) comm.write(parts[1].toUtf8() + '\n');
+            const QString fds = root.filePath(parts[0] + QStringLiteral("/fd/"));
+            const QString state = parts.value(2);
+            if (state == u"hidden") {
+                QDir(fds).removeRecursively();
+                continue;
+            }
+            QFile::link(other, fds + QStringLiteral("0"));
+            if (state == u"holds") QFile::link(device, fds + QStringLiteral("5"));
+        }
+        // what /proc holds beside the processes
+        QDir(dir.path()).mkpath(QStringLiteral("sys/fd"));
+        QFile::link(device, dir.filePath(QStringLiteral("sys/fd/5")));
+    }
+    QString root() const { return dir.path(); }
+
+private:
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+class PortErrorTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        device = std::make_unique<QTemporaryDir>();
+        devicePath = device->filePath(QStringLiteral("ttyUSB0"));
+        QFile file(devicePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    void groupIsTheDevicesOwn() {
+        // a group other than the file's first one, so that a fixed name cannot pass
+        const struct group* wanted = ::getgrnam("uucp");
+        if (!wanted ||
+            ::chown(QFile::encodeName(devicePath).constData(), uid_t(-1), wanted->gr_gid) != 0)
+            QSKIP("the test may not give a file to the group uucp");
+        QCOMPARE(DeviceGroup(devicePath), QStringLiteral("uucp"));
+        QCOMPARE(
+            DiagnosePortFailure(QSerialPort::PermissionError, devicePath, device->path(), false, 0)
+                .group,
+            QStringLiteral("uucp"));
+        QCOMPARE(DeviceGroup(device->filePath(QStringLiteral("ttyUSB9"))), QString());
+    }
+
+    void aPseudoTerminalTheTestHoldsNamesTheTest() {
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(master >= 0);
+        QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+        const QString terminal = QString::fromLocal8Bit(::ptsname(master));
+        const int held = ::open(QFile::encodeName(terminal).constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(held >= 0);
+        QFile comm(QStringLiteral("/proc/self/comm"));
+        QVERIFY(comm.open(QIODevice::ReadOnly));
+        const PortProcess self{qint64(::getpid()),
+                               QString::fromLocal8Bit(comm.readAll()).trimmed()};
+        const QList<PortProcess> holders = ProcessesHolding(terminal, QStringLiteral("/proc"));
+        QVERIFY2(holders.contains(self), qPrintable(terminal));
+        // the program itself is no other program
+        QVERIFY(!ProcessesHolding(terminal, QStringLiteral("/proc"), self.pid).contains(self));
+        ::close(held);
+        ::close(master);
+    }
+
+    void diagnosis_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("mayOpen");
+        QTest::addColumn<QStringList>("processes");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<qint64>("pid");
+        QTest::addColumn<QString>("service");
+        const int permission = QSerialPort::PermissionError;
+        QTest::newRow("a modem manager holds it")
+            << permission << true << QStringList{"1:systemd", "812:ModemManager:holds"}
+            << int(PortTrouble::Held) << "ModemManager" << qint64(812) << "ModemManager";
+        QTest::newRow("a terminal program holds it")
+            << permission << true << QStringList{"700:bash", "1204:minicom:holds"}
+            << int(PortTrouble::Held) << "minicom" << qint64(1204) << "";
+        QTest::newRow("the holder seen before a running service")
+            << permission << true << QStringList{"90:brltty:hidden", "1204:minicom:holds"}
+            << int(PortTrouble::Held) << "minicom" << qint64(1204) << "";
+        QTest::newRow("only this program holds it")
+            << permission << true << QStringList{"4242:k904:holds"} << int(PortTrouble::Busy) << ""
+            << qint64(0) << "";
+        QTest::newRow("a service whose descriptors are hidden")
+            << permission << true << QStringList{"700:bash", "90:brltty:hidden"}
+            << int(PortTrouble::MaybeHeld) << "brltty" << qint64(90) << "brltty";
+        QTest::newRow("in use, nobody to name") << permission << true << QStringList{"700:bash"}
+                                                << int(PortTrouble::Busy) << "" << qint64(0) << "";
+        QTest::newRow("may not open it: no holder named")
+            << permission << false << QStringList{"812:ModemManager:holds"}
+            << int(PortTrouble::NoAccess) << "" << qint64(0) << "";
+        QTest::newRow("not there: nothing to add")
+            << int(QSerialPort::DeviceNotFoundError) << true
+            << QStringList{"812:ModemManager:holds"} << int(PortTrouble::Unknown) << "" << qint64(0)
+            << "";
+    }
+
+    void diagnosis() {
+        QFETCH(int, error);
+        QFETCH(bool, mayOpen);
+        QFETCH(QStringList, processes);
+        QFETCH(int, kind);
+        QFETCH(QString, holder);
+        QFETCH(qint64, pid);
+        QFETCH(QString, service);
+        const FakeProc proc(devicePath, processes);
+        const PortTrouble trouble = DiagnosePortFailure(QSerialPort::SerialPortError(error),
+                                                        devicePath, proc.root(), mayOpen, 4242);
+        QCOMPARE(int(trouble.kind), kind);
+        QCOMPARE(trouble.holder, holder);
+        QCOMPARE(trouble.holderPid, pid);
+        QCOMPARE(trouble.service, service);
+    }
+
+    void aDeviceOfRootNamesNoGroupToJoin() {
+        if (::chown(QFile::encodeName(devicePath).constData(), uid_t(-1), 0) != 0)
+            QSKIP("the test may not give a file to the group root");
+        const PortTrouble trouble =
+            DiagnosePortFailure(QSerialPort::PermissionError, devicePath, device->path(), false, 0);
+        QCOMPARE(int(trouble.kind), int(PortTrouble::NoAccess));
+        QCOMPARE(trouble.group, QString());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> device;
+    QString devicePath;
+};
+
+QTEST_GUILESS_MAIN(PortErrorTest)
+#include "tst_porterror.moc"
