@@ -39,8 +39,10 @@ RadioData crafted(const Channels& channels, const Patches& patches) {
         std::copy_n(it.value().constData(), addr::ChannelRecordSize,
                     data.image.begin() + addr::ChannelRecord(it.key()));
     for (const Patch& p : patches) {
+        // a patch past the image lands in the file's spare block
         const QByteArray bytes = hexBytes(p.bytes);
-        std::copy_n(bytes.constData(), bytes.size(), data.image.begin() + p.address);
+        for (int i = 0; i < bytes.size(); ++i)
+            DataByte(data, p.address + i) = quint8(bytes[i]);
     }
     return data;
 }
@@ -116,6 +118,12 @@ void ChannelCheckTest::findings_data() {
     QTest::newRow("squelch the next open resets")
         << Channels{} << Patches{{addr::SquelchLevel, "0A"}} << noPlan
         << QStringList{"error squelch SettingReset 10|5"};
+    QTest::newRow("long-press time the next open resets")
+        << Channels{} << Patches{{addr::LongPressTime, "07"}} << noPlan
+        << QStringList{"error longPressTime SettingReset 7|2.0"};
+    // a file saved before the program kept the time: shown as 2.0 and kept as it is
+    QTest::newRow("long-press time never set") << Channels{} << Patches{{addr::LongPressTime, "00"}}
+                                               << noPlan << QStringList{};
     QTest::newRow("FM scan bounds the next open resets")
         << Channels{} << Patches{{addr::FmScanLower, "10 00 20 00"}} << noPlan
         << QStringList{"error fmScanLower SettingReset 0.400|88.000",
