@@ -38,8 +38,9 @@ void BuildNewImage(RadioData& data, const QDateTime& now) {
     Image& image = data.image;
     FillFF(image);
     data.passwords.newPasswordInUse = false;
-    // a new image has every setting at its default, the one the file keeps too
-    DataByte(data, addr::LongPressTime) = 0xFF;
+    // a new image has every setting at its default, the one the file keeps too: never set,
+    // as in the zeroed spare block of a file saved before the program kept it
+    DataByte(data, addr::LongPressTime) = 0x00;
     StampModelIdentity(data.model, image);
     StampWriteTime(image, now);
     image[addr::DtmfBotLength] = 0x06;

@@ -5,6 +5,7 @@
 #include "model/catalogue.h"
 #include "model/channelcheck.h"
 #include "model/imagedefaults.h"
+#include "model/settings.h"
 
 #include <QtTest>
 
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void findings();
     void planRowsThatAllowNothing();
     void sentences();
+    void everySettingHasAWindowAndALabel();
 };
 
 void ChannelCheckTest::findings_data() {
@@ -296,6 +298,17 @@ void ChannelCheckTest::sentences() {
                             "open resets it to 100."));
     QCOMPARE(SettingWindow("scanSpeed"), QStringLiteral("fScanFun"));
     QCOMPARE(SeverityWord(CheckSeverity::Warning, english), QStringLiteral("Warning"));
+}
+
+// A finding names its setting by its window's label, and the check panel opens that window.
+void ChannelCheckTest::everySettingHasAWindowAndALabel() {
+    const WindowTexts english;
+    for (const Setting& s : Settings()) {
+        QVERIFY2(!SettingWindow(s.name).isEmpty(), qPrintable(s.name));
+        QVERIFY2(SettingLabel(s.name, english) != s.name, qPrintable(s.name));
+    }
+    QCOMPARE(SettingWindow(setting::LongPressTime), QStringLiteral("fKeyFun"));
+    QCOMPARE(SettingLabel(setting::LongPressTime, english), QStringLiteral("Long Press Time"));
 }
 
 QTEST_GUILESS_MAIN(ChannelCheckTest)

@@ -114,7 +114,7 @@ void DataFileTest::newImage_keepsSpareAndPassword() {
     data->passwords.newPasswordInUse = true;
     BuildNewImage(*data, kSavedAt);
     // the long-press time goes back to its default with the other settings
-    QCOMPARE(data->spare[0], quint8(0xFF));
+    QCOMPARE(data->spare[0], quint8(0x00));
     QCOMPARE(SettingText(*data, *FindSetting(setting::LongPressTime)), QStringLiteral("2.0"));
     QCOMPARE(data->spare[15], quint8(0x5A));
     QCOMPARE(data->passwords.password[7], quint8('7'));

@@ -85,7 +85,7 @@ void DocumentTest::spareBlockEditsAreStepsToo() {
     QCOMPARE(file.readAll().right(addr::SpareBlockSize).left(1), hexBytes("01"));
 
     doc->Undo();
-    QCOMPARE(doc->Data().spare[0], quint8(0xFF));
+    QCOMPARE(doc->Data().spare[0], quint8(0x00));
     QCOMPARE(changed.size(), 2);
     QVERIFY(doc->IsModified());
 }

@@ -15,6 +15,7 @@ const char* kLanguage = R"([fKeyFun]
 fKeyFun.Caption=按键功能
 LKey2.Caption=按键2
 List_Long.3=扫描
+LLongTime.Caption=长按时间[秒]
 [fOptFun]
 LSQL.Caption=静噪等级
 cxSQL.5=五
