@@ -122,7 +122,10 @@ void ImportPreviewDialog::ShowChannel(int r, const CsvChannel& c) {
     if (c.row >= 0) row = import_.rows[c.row];
     row.location = c.number;
     ShowRow(r, row, c.inUse ? &c.channel : nullptr);
-    previewTable_->item(r, Result)->setText(ResultText(c));
+    QTableWidgetItem* result = previewTable_->item(r, Result);
+    result->setText(ResultText(c));
+    // a long reason runs past the window's edge: the tip shows it whole
+    result->setToolTip(result->text());
 }
 
 // `shown`: the channel as it will be, or none for an empty one.
