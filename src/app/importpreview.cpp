@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -90,9 +91,19 @@ void ImportPreviewDialog::Reload() {
     const CsvPlacement placement{inOrderCheck_->isChecked(), firstChannelSpin_->value()};
     import_ =
         ImportChannelCsv(image_, csv_, band_, channelCount_, replaceCheck_->isChecked(), placement);
-    previewTable_->setRowCount(int(import_.rows.size()));
+    // channel by channel, then the rows that name no channel (or one named before)
+    QSet<int> placed;
+    for (const CsvChannel& c : import_.channels)
+        placed.insert(c.row);
+    QList<int> unplaced;
     for (int r = 0; r < import_.rows.size(); ++r)
-        ShowRow(r, import_.rows[r]);
+        if (!placed.contains(r) && import_.rows[r].kind == CsvRow::Skipped) unplaced << r;
+    previewTable_->setRowCount(int(import_.channels.size() + unplaced.size()));
+    int shownRow = 0;
+    for (const CsvChannel& c : import_.channels)
+        ShowChannel(shownRow++, c);
+    for (int r : unplaced)
+        ShowRow(shownRow++, import_.rows[r], nullptr);
     previewTable_->resizeColumnsToContents();
     // a list without a Location column can only be taken in file order
     summaryLabel_->setText(!import_.ok()
@@ -106,7 +117,19 @@ void ImportPreviewDialog::Reload() {
     okButton_->setEnabled(!import_.edit.empty());
 }
 
-void ImportPreviewDialog::ShowRow(int r, const CsvRow& row) {
+void ImportPreviewDialog::ShowChannel(int r, const CsvChannel& c) {
+    CsvRow row;
+    if (c.row >= 0) row = import_.rows[c.row];
+    row.location = c.number;
+    ShowRow(r, row, c.inUse ? &c.channel : nullptr);
+    QTableWidgetItem* result = previewTable_->item(r, Result);
+    result->setText(ResultText(c));
+    // a long reason runs past the window's edge: the tip shows it whole
+    result->setToolTip(result->text());
+}
+
+// `shown`: the channel as it will be, or none for an empty one.
+void ImportPreviewDialog::ShowRow(int r, const CsvRow& row, const Channel* shown) {
     const auto cell = [&](int column, const QString& text) {
         auto* item = new QTableWidgetItem(text);
         if (row.kind == CsvRow::Skipped) item->setForeground(QColor(0xA0, 0x10, 0x10));
@@ -116,8 +139,8 @@ void ImportPreviewDialog::ShowRow(int r, const CsvRow& row) {
         cell(c, {});
     if (row.line > 0) cell(Line, QString::number(row.line));
     if (row.location > 0) cell(channel, QString::number(row.location));
-    if (row.kind == CsvRow::Imported) {
-        const Channel& ch = row.channel;
+    if (shown) {
+        const Channel& ch = *shown;
         const QString none = WindowText(QStringLiteral("None"), QStringLiteral("None"));
         cell(Rx, FrequencyText(ch.RxFreq));
         cell(Tx, ch.TxFreq ? FrequencyText(ch.TxFreq) : QStringLiteral("-"));
@@ -152,6 +175,31 @@ QString ImportPreviewDialog::ResultText(const CsvRow& row) const {
             .arg(row.SkipText(WindowText(CsvSkipKey(row.skip), CsvSkipTemplate(row.skip))));
     case CsvRow::Removed:
         return WindowText(QStringLiteral("Removed"), QStringLiteral("Removed"));
+    }
+    return {};
+}
+
+QString ImportPreviewDialog::ResultText(const CsvChannel& c) const {
+    const CsvRow* row = c.row >= 0 ? &import_.rows[c.row] : nullptr;
+    const bool rowSkipped = row && row->kind == CsvRow::Skipped;
+    const QString reason =
+        rowSkipped ? row->SkipText(WindowText(CsvSkipKey(row->skip), CsvSkipTemplate(row->skip)))
+                   : QString();
+    switch (c.outcome) {
+    case CsvChannel::Imported:
+        return ResultText(*row);
+    case CsvChannel::Emptied:
+        if (rowSkipped)
+            return WindowText(QStringLiteral("RemovedSkipped"),
+                              QStringLiteral("Removed, its row skipped: %1"))
+                .arg(reason);
+        return WindowText(QStringLiteral("Removed"), QStringLiteral("Removed"));
+    case CsvChannel::Kept:
+        if (rowSkipped)
+            return WindowText(QStringLiteral("KeptSkipped"),
+                              QStringLiteral("Kept, its row skipped: %1"))
+                .arg(reason);
+        return WindowText(QStringLiteral("Kept"), QStringLiteral("Kept"));
     }
     return {};
 }

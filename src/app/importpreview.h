@@ -13,8 +13,9 @@ class QTableWidget;
 class WindowTexts;
 
 // File > Import Channels: what a channel list would do to the image, before anything
-// changes. One row per row of the file, with what the channel becomes, or why the row is
-// skipped, and one per channel the list would empty; Import takes it all as one step.
+// changes. One row per channel of the radio, with what it becomes (kept, imported or
+// removed) and the line of the list that decides it, then the rows of the list that name
+// no channel, with why they are skipped; Import takes it all as one step.
 class ImportPreviewDialog : public QDialog {
     Q_OBJECT
 public:
@@ -29,8 +30,10 @@ public:
 
 private:
     void Reload();
-    void ShowRow(int r, const CsvRow& row);
+    void ShowChannel(int r, const CsvChannel& channel);
+    void ShowRow(int r, const CsvRow& row, const Channel* shown);
     QString ResultText(const CsvRow& row) const;
+    QString ResultText(const CsvChannel& channel) const;
     // A text this window puts together, in the current language.
     QString WindowText(const QString& key, const QString& english) const;
 

@@ -45,7 +45,7 @@ public:
     QStringList notes;
 
 private:
-    void write(const ImageEdit& edit) { ApplyEdit(data_.image, edit); }
+    void write(const ImageEdit& edit) { ApplyEdit(data_, edit); }
 
     BandLimits band() const { return {data_.model.bandLower, data_.model.bandUpper}; }
 
@@ -112,7 +112,7 @@ private:
         const Image& image = data_.image;
         // a setting given the value it has changes nothing, not even the bits a store of
         // its window would clear
-        if (SettingText(image, s) == value) return {};
+        if (SettingText(data_, s) == value) return {};
         switch (s.rule) {
         case StoreRule::Serial:
             return QStringLiteral("the serial number is set at the factory");
@@ -140,8 +140,8 @@ private:
             const SettingWords words = SettingWords::English();
             const std::optional<int> index = words.FindItem(s, value);
             if (!index) return QStringLiteral("give one of %1").arg(quoted(words.Items(s)));
-            if (*index == SettingIndex(image, s)) return {};
-            write(StoreSettingIndex(image, s, *index));
+            if (*index == SettingIndex(data_, s)) return {};
+            write(StoreSettingIndex(data_, s, *index));
             return {};
         }
         }

@@ -25,8 +25,12 @@ namespace {
 bool openAsStored(RadioData& data, const QString& path) {
     if (!OpenVerbDataFile(data, path)) return false;
     QByteArray bytes;
-    if (ReadWholeFile(path, datafile::FileSize, bytes).ok() && bytes.size() == datafile::FileSize)
+    if (ReadWholeFile(path, datafile::FileSize, bytes).ok() && bytes.size() == datafile::FileSize) {
         std::copy_n(bytes.constData() + datafile::HeaderSize, addr::ImageSize, data.image.begin());
+        // the settings only the file keeps follow the image in its spare block
+        std::copy_n(bytes.constData() + datafile::HeaderSize + addr::ImageSize, data.spare.size(),
+                    data.spare.begin());
+    }
     return true;
 }
 

@@ -29,11 +29,11 @@ QJsonObject channelToJson(int number, const Channel& ch) {
 }
 
 // Every setting under its command-line name, as the text its window shows in English.
-QJsonObject settingsToJson(const Image& image) {
+QJsonObject settingsToJson(const RadioData& data) {
     const SettingWords words = SettingWords::English();
     QJsonObject settings;
     for (const Setting& s : Settings())
-        if (s.rule != StoreRule::Serial) settings.insert(s.name, words.Text(image, s));
+        if (s.rule != StoreRule::Serial) settings.insert(s.name, words.Text(data, s));
     return settings;
 }
 
@@ -64,6 +64,6 @@ QJsonObject ImageToJson(RadioData& data) {
         {QStringLiteral("writeTime"), timeField(image, addr::WriteTime)},
         {QStringLiteral("leaveFactoryTime"), timeField(image, addr::LeaveFactoryTime)},
         {QStringLiteral("channels"), channels},
-        {QStringLiteral("settings"), settingsToJson(image)},
+        {QStringLiteral("settings"), settingsToJson(data)},
     };
 }

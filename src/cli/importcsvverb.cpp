@@ -46,7 +46,9 @@ int RunImportCsv(const QStringList& args) {
     const QCommandLineOption outputOption = OutputOption(
         QStringLiteral("Write the result to FILE instead of changing the data file in place."));
     const QCommandLineOption replaceOption(
-        QStringLiteral("replace"), QStringLiteral("Empty the channels the list does not name."));
+        QStringLiteral("replace"),
+        QStringLiteral("Empty every channel the list does not import into, those of skipped "
+                       "rows included."));
     const QCommandLineOption strictOption(
         QStringLiteral("strict"),
         QStringLiteral("Write nothing, and fail, when any row is skipped."));

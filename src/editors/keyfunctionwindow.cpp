@@ -31,15 +31,9 @@ KeyFunctionWindow::KeyFunctionWindow(EditorHost& host)
     key1Box_ = AddSelector("cxKey1_S", setting::Key1, lKey1, tag::NotTranslated);
     QLabel* lKey2 = AddLabel("LKey2", "KEY-2");
     key2Box_ = AddSelector("cxKey2_S", setting::Key2, lKey2, tag::NotTranslated);
-    QLabel* lLongTime = AddLabel("LLongTime", "Long Press Time[s]");
-    longPressTimeBox_ = new QComboBox(this);
-    longPressTimeBox_->setObjectName(QStringLiteral("cxLongTime"));
-    SetTag(longPressTimeBox_, tag::NotTranslated);
-    longPressTimeBox_->addItems({QStringLiteral("0.5"), QStringLiteral("1.0"),
-                                 QStringLiteral("1.5"), QStringLiteral("2.0"),
-                                 QStringLiteral("2.5")});
-    longPressTimeBox_->setCurrentIndex(3);
-    lLongTime->setBuddy(longPressTimeBox_);
+    QLabel* lLongTime = AddLabel(langkey::LongPressTimeLabel, "Long Press Time[s]");
+    longPressTimeBox_ =
+        AddSelector("cxLongTime", setting::LongPressTime, lLongTime, tag::NotTranslated);
 
     QGridLayout* grid = NewGrid();
     AddRow(grid, lKey1, key1Box_);

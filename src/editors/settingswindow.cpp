@@ -107,9 +107,9 @@ void SettingsWindow::Watch(int address, int size) {
 void SettingsWindow::Load() {
     loading_ = true;
     LoadFields();
-    const Image& image = host_.document().image();
+    const RadioData& data = host_.document().Data();
     for (const Bound& b : bound_) {
-        const int index = SettingIndex(image, *b.setting);
+        const int index = SettingIndex(data, *b.setting);
         if (b.selector)
             b.selector->setCurrentIndex(index);
         else
@@ -121,7 +121,7 @@ void SettingsWindow::Load() {
 
 void SettingsWindow::StoreBound(const Bound& b, int index) {
     const QString what = b.label ? b.label->text() : b.check->text();
-    Store(StoreSettingIndex(host_.document().image(), *b.setting, index), what);
+    Store(StoreSettingIndex(host_.document().Data(), *b.setting, index), what);
 }
 
 void SettingsWindow::Store(const ImageEdit& edit, const QString& what) {

@@ -87,6 +87,8 @@ struct SettingPlace {
 const SettingPlace kSettingPlaces[] = {
     {setting::Key1, langkey::KeyFunctions, langkey::Key1Label, "KEY-1"},
     {setting::Key2, langkey::KeyFunctions, "LKey2", "KEY-2"},
+    {setting::LongPressTime, langkey::KeyFunctions, langkey::LongPressTimeLabel,
+     "Long Press Time[s]"},
     {setting::Squelch, langkey::OptionalFunctions, "LSQL", "Squelch level"},
     {setting::Voice, langkey::OptionalFunctions, "LWavs", "Voice"},
     {setting::Tone, langkey::OptionalFunctions, "LTone", "Tone"},

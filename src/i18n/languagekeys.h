@@ -68,6 +68,7 @@ inline constexpr char SheetNotTicked[] = "lNotTicked";
 // name a setting and its value as the windows do (see settingwords.h).
 inline constexpr char Key2Label[] = "LKey2";
 inline constexpr char LongPressList[] = "List_Long";
+inline constexpr char LongPressTimeLabel[] = "LLongTime";
 inline constexpr char SquelchLabel[] = "LSQL";
 inline constexpr char VoiceLabel[] = "LWavs";
 inline constexpr char VoiceSelector[] = "cxWavs";

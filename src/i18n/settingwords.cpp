@@ -16,6 +16,7 @@ constexpr int FirstWord = 1;
 constexpr SettingPlace kPlaces[] = {
     {setting::Key1, KeyFunctions, Key1Label, "KEY-1", ShortPressList, AllWords},
     {setting::Key2, KeyFunctions, Key2Label, "KEY-2", LongPressList, AllWords},
+    {setting::LongPressTime, KeyFunctions, LongPressTimeLabel, "Long Press Time[s]", nullptr, 0},
     {setting::Squelch, OptionalFunctions, SquelchLabel, "Squelch level", nullptr, 0},
     {setting::Voice, OptionalFunctions, VoiceLabel, "Voice", VoiceSelector, AllWords},
     {setting::Tone, OptionalFunctions, ToneLabel, "Tone", ToneSelector, AllWords},
@@ -85,8 +86,8 @@ QStringList SettingWords::Items(const Setting& s) const {
     return items;
 }
 
-QString SettingWords::Text(const Image& image, const Setting& s) const {
-    return Translate(s, SettingText(image, s));
+QString SettingWords::Text(const RadioData& data, const Setting& s) const {
+    return Translate(s, SettingText(data, s));
 }
 
 QString SettingWords::Translate(const Setting& s, const QString& builtInText) const {

@@ -2,7 +2,7 @@
 
 #include "windowtexts.h"
 
-#include "model/image.h"
+#include "model/radiodata.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,7 +41,7 @@ public:
     QStringList Items(const Setting& s) const;
     // What the setting holds in this language's words; codes, bounds and the serial
     // number as the image holds them.
-    QString Text(const Image& image, const Setting& s) const;
+    QString Text(const RadioData& data, const Setting& s) const;
     // A value shown in the built-in words ("Transient Monmome") in this language.
     QString Translate(const Setting& s, const QString& builtInText) const;
     // The item a word names: this language's word or the built-in one, in any case.

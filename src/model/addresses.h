@@ -52,4 +52,16 @@ constexpr int WriteTime = 0x190;    // date-time field, 16 bytes
 constexpr int LeaveFactoryTime = 0x1A0;
 constexpr int DateTimeFieldSize = 16;
 
+// The data file's spare block follows the image, and the program addresses it as if the
+// image went on: 0x1B0-0x1BF. A read never fills it and a write never sends it (a write
+// stops at 0x19F), so what the program keeps here for itself never reaches a radio.
+constexpr int SpareBlock = 0x1B0;
+constexpr int SpareBlockSize = 16;
+constexpr int DataSize = SpareBlock + SpareBlockSize; // image and spare block, 0x1C0
+// The long-press time of the programmable keys, in half seconds (1..5 = 0.5..2.5 s).
+// The radio's memory has no byte for it: the ranges it does not interpret (0x000-0x00F,
+// 0x110-0x11F, 0x12B, 0x130-0x131, 0x150-0x16F, 0x178-0x17F) are written to the radio
+// with the rest, and nothing says the radio ignores them, so the time lives in the file.
+constexpr int LongPressTime = SpareBlock;
+
 } // namespace addr

@@ -187,6 +187,11 @@ private:
                 reset = ReadWordLE(raw, s.address) != ReadWordLE(opened, s.address);
                 stored = SettingText(raw, s);
                 break;
+            case StoreRule::HalfSeconds:
+                // kept in the file's spare block; an unknown count opens as the default
+                reset = DataByte(data_, s.address) != DataByte(normalised_, s.address);
+                stored = QString::number(DataByte(data_, s.address));
+                break;
             case StoreRule::DtmfSignalling:
                 // only the PTT ID mode's low bits are brought into range
                 reset = s.name == setting::PttIdMode && raw[s.address] != opened[s.address];
@@ -200,7 +205,7 @@ private:
             if (!reset) continue;
             addSetting(CheckSeverity::Error, CheckRule::SettingReset, s.name,
                        {stored, s.rule == StoreRule::DtmfCode ? QStringLiteral("0")
-                                                              : SettingText(opened, s)});
+                                                              : SettingText(normalised_, s)});
         }
         if (raw[addr::BandCode] != opened[addr::BandCode])
             addSetting(CheckSeverity::Error, CheckRule::BandCodeReset, QLatin1String(kBandTarget),

@@ -589,15 +589,41 @@ CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const Ba
         }
         result.rows << row;
     }
+    // the rows that decide each channel: the first that names it (a later one is a
+    // duplicate, skipped)
+    QHash<int, int> rowOfChannel;
+    for (int r = 0; r < result.rows.size(); ++r) {
+        const CsvRow& row = result.rows[r];
+        if (row.location > 0 && !rowOfChannel.contains(row.location))
+            rowOfChannel.insert(row.location, r);
+    }
+    const auto decided = [&](int n) {
+        return rowOfChannel.contains(n) && result.rows[rowOfChannel[n]].kind != CsvRow::Skipped;
+    };
+    // a channel whose row was skipped is not in the list either: replacing keeps nothing of
+    // the old channels
     if (replace)
         for (int n = 1; n <= lastChannel; ++n) {
-            if (lineOfChannel.contains(n) || !ChannelInUse(work, n)) continue;
+            if (decided(n) || !ChannelInUse(work, n)) continue;
             put(work, ClearChannel(work, n));
             CsvRow removed;
             removed.kind = CsvRow::Removed;
             removed.location = n;
             result.rows << removed;
         }
+    for (int n = 1; n <= lastChannel; ++n) {
+        CsvChannel channel;
+        channel.number = n;
+        channel.row = rowOfChannel.value(n, -1);
+        for (const CsvRow& row : std::as_const(result.rows)) {
+            if (row.location != n || row.kind == CsvRow::Skipped) continue;
+            channel.outcome =
+                row.kind == CsvRow::Imported ? CsvChannel::Imported : CsvChannel::Emptied;
+            break;
+        }
+        channel.inUse = DecodeChannel(record(work, n), channel.channel);
+        result.channels << channel;
+    }
     for (int n = 1; n <= addr::MaxChannels; ++n) {
         const auto before = record(image, n);
         const auto after = record(work, n);

@@ -74,9 +74,25 @@ struct CsvRow {
     QString SkipText(const QString& templateText = {}) const;
 };
 
+// What one channel of the radio becomes.
+struct CsvChannel {
+    enum Outcome {
+        Kept,     // no row changes it: not named, or its row was skipped without --replace
+        Imported, // a row is stored into it
+        Emptied,  // a row without a frequency, or --replace, leaves it empty
+    };
+    int number = 0;
+    Outcome outcome = Kept;
+    int row = -1;       // the first row that names it (an index into rows), -1 for none
+    bool inUse = false; // afterwards
+    Channel channel;    // afterwards, when in use
+};
+
 struct CsvImport {
     QString error; // the file is not a channel list at all; nothing else is set
     QList<CsvRow> rows;
+    // Every channel of the radio, from 1 to the last, with what it becomes.
+    QList<CsvChannel> channels;
     ImageEdit edit; // the changed channel records, one range each
 
     bool ok() const { return error.isEmpty(); }
@@ -108,7 +124,8 @@ FileResult ReadChannelCsvFile(const QString& path, QByteArray& bytes);
 // header name in any order; unknown columns are ignored and the tone and power columns may
 // be missing; in file order the Location column is not needed either. A row that cannot be
 // taken as it stands is skipped with its reason, never altered, except that frequencies off
-// the raster are snapped (with a note). With `replace`, channels no row names are emptied.
-// The image itself is not changed.
+// the raster are snapped (with a note). With `replace`, every channel in use that no row
+// is imported into is emptied, the channels of skipped rows included: the radio then holds
+// the list and nothing else. The image itself is not changed.
 CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const BandLimits& band,
                            int channelCount, bool replace, const CsvPlacement& placement = {});

@@ -17,17 +17,19 @@ template <typename F> void Document::keepingModifiedSignal(F&& change) {
 }
 
 void Document::put(int address, const QByteArray& bytes) {
-    std::copy(bytes.begin(), bytes.end(), data_.image.begin() + address);
+    for (int i = 0; i < bytes.size(); ++i)
+        DataByte(data_, address + i) = quint8(bytes[i]);
     Q_EMIT bytesChanged(address, int(bytes.size()));
 }
 
 bool Document::Apply(const ImageEdit& edit, const QString& what) {
     EditHistory::Step step{what, {}};
     for (const ByteWrite& w : edit) {
-        if (w.address < 0 || w.bytes.isEmpty() || w.address + w.bytes.size() > addr::ImageSize)
-            continue;
-        QByteArray before(reinterpret_cast<const char*>(image().data()) + w.address,
-                          w.bytes.size());
+        // the spare block after the image takes the settings only the file keeps
+        if (!IsDataRange(w.address, w.bytes.size())) continue;
+        QByteArray before;
+        for (int i = 0; i < w.bytes.size(); ++i)
+            before += char(DataByte(data_, w.address + i));
         if (before != w.bytes) step.ranges.push_back({w.address, before, w.bytes});
     }
     if (step.ranges.empty()) return false;

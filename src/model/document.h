@@ -35,7 +35,8 @@ public:
     void SetPasswords(const Passwords& passwords);
 
     // One user action: writes the ranges as one undo step named `what`. Ranges that hold
-    // those bytes already are left out; false (and no step) when nothing changes.
+    // those bytes already are left out; false (and no step) when nothing changes. An
+    // address from addr::SpareBlock on is a byte of the spare block.
     bool Apply(const ImageEdit& edit, const QString& what);
     bool Write(int address, const QByteArray& bytes, const QString& what) {
         return Apply({{address, bytes}}, what);
@@ -73,7 +74,8 @@ public:
     void TakeRadioImage(const Image& received, const QString& modelCode);
 
 Q_SIGNALS:
-    // Image bytes [address, address + size) were changed by an edit, an undo or a redo.
+    // Bytes [address, address + size) of the image (or of the spare block after it) were
+    // changed by an edit, an undo or a redo.
     void bytesChanged(int address, int size);
     // The whole image, and possibly model and band, were replaced.
     void replaced();

@@ -16,7 +16,7 @@ void StampModelIdentity(const ModelIdentity& model, Image& image) {
 
 void NormaliseImage(RadioData& data) {
     Image& image = data.image;
-    NormaliseSettings(image);
+    NormaliseSettings(data);
     image[addr::Reserved13E] = 0xFF;
     image[addr::Reserved13F] = 0xFF;
     image[addr::BandCode] = Catalogue::BuiltIn().Bands().CodeOf(data.model.bandText);
@@ -38,6 +38,9 @@ void BuildNewImage(RadioData& data, const QDateTime& now) {
     Image& image = data.image;
     FillFF(image);
     data.passwords.newPasswordInUse = false;
+    // a new image has every setting at its default, the one the file keeps too: never set,
+    // as in the zeroed spare block of a file saved before the program kept it
+    DataByte(data, addr::LongPressTime) = 0x00;
     StampModelIdentity(data.model, image);
     StampWriteTime(image, now);
     image[addr::DtmfBotLength] = 0x06;

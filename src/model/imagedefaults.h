@@ -15,8 +15,8 @@ void StampWriteTime(Image& image, const QDateTime& now);
 void NormaliseImage(RadioData& data);
 
 // The image New starts from: all FF, the model identity, the write time, a few defaults,
-// then normalised. The spare block and the password are left alone; the new password is
-// no longer in use.
+// then normalised. The long-press time goes back to its default; the rest of the spare
+// block and the password are left alone; the new password is no longer in use.
 void BuildNewImage(RadioData& data, const QDateTime& now);
 
 // The write time field's text form of a moment, "yyyy-MM-dd HH:mm:ss".

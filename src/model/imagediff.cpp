@@ -62,6 +62,6 @@ std::vector<Difference> DiffImages(const RadioData& a, const RadioData& b) {
             compare(QStringLiteral("ch%1 %2").arg(n).arg(fa[i].first), fa[i].second, fb[i].second);
     }
     for (const Setting& s : Settings())
-        if (s.rule != StoreRule::Serial) compare(s.name, SettingText(ia, s), SettingText(ib, s));
+        if (s.rule != StoreRule::Serial) compare(s.name, SettingText(a, s), SettingText(b, s));
     return out;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image.h"
+#include "radiodata.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,8 +17,19 @@ struct ByteWrite {
 using ImageEdit = std::vector<ByteWrite>;
 
 // Writes an edit straight into an image that is not the document's: a copy being worked
-// on, or a file's image that a command-line verb changes.
+// on, or a radio's image. Bytes past the image (a setting the data file keeps in its
+// spare block) have no place in a bare image and are left out.
 inline void ApplyEdit(Image& image, const ImageEdit& edit) {
     for (const ByteWrite& w : edit)
-        std::copy(w.bytes.begin(), w.bytes.end(), image.begin() + w.address);
+        if (w.address >= 0 && w.address + w.bytes.size() <= addr::ImageSize)
+            std::copy(w.bytes.begin(), w.bytes.end(), image.begin() + w.address);
+}
+
+// The same into a whole file's data, spare block included: a file a command-line verb
+// changes.
+inline void ApplyEdit(RadioData& data, const ImageEdit& edit) {
+    for (const ByteWrite& w : edit)
+        if (IsDataRange(w.address, w.bytes.size()))
+            for (int i = 0; i < w.bytes.size(); ++i)
+                DataByte(data, w.address + i) = quint8(w.bytes[i]);
 }

@@ -38,6 +38,8 @@ std::vector<Setting> buildTable() {
     return {
         {Key1, addr::Key1Function, R::KeyPair, 0, kKeyFunctions, range(5, 2)},
         {Key2, addr::Key2Function, R::KeyPair, 0, kKeyFunctions, range(5, 4)},
+        // kept in the data file only (see addr::LongPressTime); 2.0 s unless chosen
+        {LongPressTime, addr::LongPressTime, R::HalfSeconds, 0, tenths(5), range(5, 4)},
         {Squelch, addr::SquelchLevel, R::Byte, 0, numbers(0, 9, 1), range(9, 5)},
         {Voice,
          addr::OptionFlags,
@@ -107,6 +109,20 @@ bool bit(const Image& image, int address, int n) {
     return BitIsSet(image[address], n);
 }
 
+// A byte the program has never written there: the spare block of a file saved before the
+// program kept the setting, erased (FF) or zero.
+bool neverSet(quint8 value) {
+    return value == 0x00 || value == 0xFF;
+}
+
+// A whole file's data around an image alone: the spare block as in a file that never held
+// anything there.
+RadioData dataOf(const Image& image) {
+    RadioData data;
+    data.image = image;
+    return data;
+}
+
 // The index an item list shows for a raw value; -1 beyond the list.
 int within(const Setting& s, int index) {
     return index >= 0 && index < s.items.size() ? index : -1;
@@ -157,9 +173,13 @@ const Setting* FindSetting(const QString& name) {
     return nullptr;
 }
 
-int SettingIndex(const Image& image, const Setting& s) {
-    const quint8 value = image[s.address];
+int SettingIndex(const RadioData& data, const Setting& s) {
+    const Image& image = data.image;
+    const quint8 value = DataByte(data, s.address);
     switch (s.rule) {
+    case StoreRule::HalfSeconds:
+        if (neverSet(value) || value > s.range->maximum) return s.range->fallback - 1;
+        return value - 1;
     case StoreRule::Byte:
         return within(s, value);
     case StoreRule::KeyPair:
@@ -193,7 +213,20 @@ int SettingIndex(const Image& image, const Setting& s) {
     return -1;
 }
 
+int SettingIndex(const Image& image, const Setting& s) {
+    return SettingIndex(dataOf(image), s);
+}
+
 QString SettingText(const Image& image, const Setting& s) {
+    return SettingText(dataOf(image), s);
+}
+
+ImageEdit StoreSettingIndex(const Image& image, const Setting& s, int index) {
+    return StoreSettingIndex(dataOf(image), s, index);
+}
+
+QString SettingText(const RadioData& data, const Setting& s) {
+    const Image& image = data.image;
     switch (s.rule) {
     case StoreRule::FmBound:
         return QString::number(ReadWordLE(image, s.address) * kFmStepMHz, 'f', 3);
@@ -213,18 +246,21 @@ QString SettingText(const Image& image, const Setting& s) {
         return text;
     }
     default: {
-        const int index = SettingIndex(image, s);
+        const int index = SettingIndex(data, s);
         return index < 0 ? QString() : s.items[index];
     }
     }
 }
 
-ImageEdit StoreSettingIndex(const Image& image, const Setting& s, int index) {
+ImageEdit StoreSettingIndex(const RadioData& data, const Setting& s, int index) {
     if (index < 0 || index >= s.items.size()) return {};
-    quint8 value = image[s.address];
+    const Image& image = data.image;
+    quint8 value = DataByte(data, s.address);
     switch (s.rule) {
     case StoreRule::Byte:
         return {{s.address, one(quint8(index))}};
+    case StoreRule::HalfSeconds:
+        return {{s.address, one(quint8(index + 1))}};
     case StoreRule::KeyPair: {
         // the key window's store writes both keys, each from what its selector shows
         const Setting& key1 = *FindSetting(setting::Key1);
@@ -337,11 +373,17 @@ bool IsDtmfCharacter(QChar c) {
     return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'D') || u == '#' || u == '*';
 }
 
-void NormaliseSettings(Image& image) {
+void NormaliseSettings(RadioData& data) {
+    Image& image = data.image;
     // FM broadcast scan range in 25 kHz steps: 70-114 MHz allowed, 88-108 MHz by default
     constexpr int kFmStepsMin = 2800, kFmStepsMax = 4560;
     constexpr int kFmDefaultLower = 3520, kFmDefaultUpper = 4320;
     for (const Setting& s : Settings()) {
+        if (s.rule == StoreRule::HalfSeconds) {
+            quint8& value = DataByte(data, s.address);
+            if (!neverSet(value) && value > s.range->maximum) value = quint8(s.range->fallback);
+            continue;
+        }
         if (s.range && image[s.address] > s.range->maximum)
             image[s.address] = quint8(s.range->fallback);
         if (s.name == setting::PttIdMode && (image[s.address] & 0x0F) > 2)

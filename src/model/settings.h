@@ -1,14 +1,15 @@
 #pragma once
 
-#include "image.h"
 #include "imageedit.h"
+#include "radiodata.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <vector>
 
-// Every general setting of the radio, one row each: where it lives in the image, the
+// Every general setting of the radio, one row each: where it lives in the image (or in
+// the data file's spare block after it, for what the radio's memory has no byte for), the
 // texts its window offers in index order (English), the range the image normalisation
 // keeps it in, and how a store writes it. The settings windows, the normalisation, the
 // command-line tool and the printout all read this table; nothing else decodes setting
@@ -27,6 +28,7 @@ enum class StoreRule {
     FmBound,        // 16-bit count of 25 kHz steps, shown in MHz "0.000"
     DtmfCode,       // length byte plus digits packed two to a byte
     Serial,         // 16 characters, factory only
+    HalfSeconds,    // a count of half seconds from 1; 00 and FF (never set) show the default
 };
 
 struct SettingRange {
@@ -41,6 +43,7 @@ struct Setting {
     int bit = 0; // Bit / InvertedBit: which bit; LowBits: how many bits
     QStringList items;
     std::optional<SettingRange> range; // the normalisation; none when it has none
+                                       // (HalfSeconds: `fallback` is the default item)
     int digits = 0;                    // DtmfCode: where the digits start
     int capacity = 0;                  // DtmfCode: the most digits the code holds
 };
@@ -49,6 +52,7 @@ namespace setting {
 // The names, as the command-line tool takes them.
 inline constexpr auto Key1 = "key1";
 inline constexpr auto Key2 = "key2";
+inline constexpr auto LongPressTime = "longPressTime";
 inline constexpr auto Squelch = "squelch";
 inline constexpr auto Voice = "voice";
 inline constexpr auto Tone = "tone";
@@ -81,14 +85,19 @@ const std::vector<Setting>& Settings();
 // The row of that name; the program's own names never miss, so callers may dereference.
 const Setting* FindSetting(const QString& name);
 
-// The item a window shows for the image; -1 when the byte names none (a value the
+// The item a window shows for a file's data; -1 when the byte names none (a value the
 // normalisation has not seen yet). Only for settings with items.
-int SettingIndex(const Image& image, const Setting& s);
+int SettingIndex(const RadioData& data, const Setting& s);
 // What a window shows: the item text, the FM bound "88.000", the DTMF code "123456" or
 // the serial number as stored (letters and digits, other bytes as spaces).
+QString SettingText(const RadioData& data, const Setting& s);
+// The same for an image alone, as a radio holds it: a setting that only a data file keeps
+// shows its default.
+int SettingIndex(const Image& image, const Setting& s);
 QString SettingText(const Image& image, const Setting& s);
 
 // What choosing item `index` writes, by the setting's store rule.
+ImageEdit StoreSettingIndex(const RadioData& data, const Setting& s, int index);
 ImageEdit StoreSettingIndex(const Image& image, const Setting& s, int index);
 // The DTMF code as typed: its length and digits (characters outside the DTMF set count
 // as digit 0; filter them before). The code is cut to its capacity.
@@ -109,4 +118,6 @@ double CorrectFmUpper(double mhz, double lowerShown);
 bool IsDtmfCharacter(QChar c);
 
 // Brings every setting back into its range (the first steps of the image normalisation).
-void NormaliseSettings(Image& image);
+// A long-press time never set (00 or FF, a file saved before the program kept it) stays
+// as it is and shows the default.
+void NormaliseSettings(RadioData& data);

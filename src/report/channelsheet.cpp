@@ -44,7 +44,9 @@ const Window kWindows[] = {
     {langkey::KeyFunctions,
      "Key Function",
      {{langkey::Key1Label, "KEY-1", setting::Key1, langkey::ShortPressList, Shown::Words},
-      {"LKey2", "KEY-2", setting::Key2, "List_Long", Shown::Words}}},
+      {"LKey2", "KEY-2", setting::Key2, "List_Long", Shown::Words},
+      {langkey::LongPressTimeLabel, "Long Press Time[s]", setting::LongPressTime, "",
+       Shown::Numbers}}},
     {langkey::OptionalFunctions,
      "Optional Function",
      {{"LSQL", "Squelch level", setting::Squelch, "cxSQL", Shown::Numbers},
@@ -88,8 +90,9 @@ QString sheetText(const WindowTexts& texts, const char* key, const char* english
     return texts.Caption(kSheet, QLatin1String(key), QLatin1String(english));
 }
 
-QString settingValue(const Image& image, const QString& section, const SettingRow& row,
+QString settingValue(const RadioData& data, const QString& section, const SettingRow& row,
                      const WindowTexts& texts) {
+    const Image& image = data.image;
     const Setting& s = *FindSetting(QLatin1String(row.setting));
     switch (row.shown) {
     case Shown::Code: {
@@ -105,7 +108,7 @@ QString settingValue(const Image& image, const QString& section, const SettingRo
     default:
         break;
     }
-    const int index = SettingIndex(image, s);
+    const int index = SettingIndex(data, s);
     if (index < 0) return kNothing; // a byte the normalisation has not seen yet
     const bool translated =
         row.shown == Shown::Words || (row.shown == Shown::FirstWord && index == 0);
@@ -117,7 +120,7 @@ QString settingLabel(const QString& section, const SettingRow& row, const Window
     return texts.Caption(section, QLatin1String(row.label), QLatin1String(row.english));
 }
 
-QList<SheetGroup> settingGroups(const Image& image, const WindowTexts& texts,
+QList<SheetGroup> settingGroups(const RadioData& data, const WindowTexts& texts,
                                 const Catalogue& catalogue) {
     QList<SheetGroup> groups;
     for (const Window& window : kWindows) {
@@ -129,7 +132,7 @@ QList<SheetGroup> settingGroups(const Image& image, const WindowTexts& texts,
                 !catalogue.ReceiveInhibitShown())
                 continue;
             group.items.append(
-                {settingLabel(section, row, texts), settingValue(image, section, row, texts)});
+                {settingLabel(section, row, texts), settingValue(data, section, row, texts)});
         }
         groups.append(group);
     }
@@ -204,6 +207,6 @@ ChannelSheet BuildChannelSheet(const RadioData& data, const QString& fileName,
         if (DecodeChannel(record, channel)) sheet.channels.append(channelCells(n, channel, texts));
     }
     sheet.noChannels = sheetText(texts, langkey::SheetNoChannels, "No channel is in use.");
-    sheet.groups = settingGroups(data.image, texts, catalogue);
+    sheet.groups = settingGroups(data, texts, catalogue);
     return sheet;
 }

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void initTestCase() { qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit()); }
     void importShowsThePreviewThenTakesOneStep();
     void importCancelledChangesNothing();
+    void importReplaceInThePreview_data();
     void importReplaceInThePreview();
     void importInFileOrderInThePreview();
     void importOfSomethingElse();
@@ -86,12 +87,16 @@ void FileToolsTest::importShowsThePreviewThenTakesOneStep() {
     f.frame->Action(command::ImportChannels)->trigger();
 
     QCOMPARE(f.desktop.lastFilter, QStringLiteral("Channel List(*.csv)"));
-    QCOMPARE(shown,
-             QStringList({"2|1|446.00625|446.00625|67.0|Low|Narrow|Imported",
-                          "3|2||||||Skipped: frequency \"145.500000\" is not a frequency from "
-                          "400.00000 to 520.00000 MHz",
-                          "4|3||||||Skipped: mode \"AM\" is not FM or NFM",
-                          "1 imported, 2 skipped, 0 removed"}));
+    // channel by channel what each becomes, with the line that decides it
+    QStringList expected{"2|1|446.00625|446.00625|67.0|Low|Narrow|Imported",
+                         "3|2||||||Kept, its row skipped: frequency \"145.500000\" is not a "
+                         "frequency from 400.00000 to 520.00000 MHz",
+                         "4|3||||||Kept, its row skipped: mode \"AM\" is not FM or NFM",
+                         "|4||||||Kept", "|5|450.00000|450.00000|None|High|Wide|Kept"};
+    for (int n = 6; n <= 16; ++n)
+        expected << QStringLiteral("|%1||||||Kept").arg(n);
+    expected << "1 imported, 2 skipped, 0 removed";
+    QCOMPARE(shown, expected);
     QVERIFY(ChannelInUse(document.image(), 1));
     QVERIFY(!ChannelInUse(document.image(), 2));
     QVERIFY(ChannelInUse(document.image(), 5));
@@ -112,33 +117,72 @@ void FileToolsTest::importCancelledChangesNothing() {
     QVERIFY(!document.IsModified());
 }
 
+// Replacing keeps only the list: the channels of rows that are skipped are emptied too,
+// and the preview says so channel by channel.
+void FileToolsTest::importReplaceInThePreview_data() {
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QStringList>("shown"); // channels 5 to 9, then the summary
+    QTest::addColumn<QStringList>("inUse");
+    const QString am = QStringLiteral("mode \"AM\" is not FM or NFM");
+    const QString band = QStringLiteral("frequency \"%1\" is not a frequency from 400.00000 to "
+                                        "520.00000 MHz");
+    QTest::newRow("kept without replacing")
+        << false
+        << QStringList{"|5|450.00000|Kept", "2|6|452.00000|Imported",
+                       "3|7|470.00000|Kept, its row skipped: " + am,
+                       "4|8|471.00000|Kept, its row skipped: " + band.arg("600.000000"),
+                       "5|9|472.00000|Kept, its row skipped: " + band.arg("446.1.2"),
+                       "1 imported, 3 skipped, 0 removed"}
+        << QStringList{"5", "6", "7", "8", "9"};
+    QTest::newRow("removed when replacing")
+        << true
+        << QStringList{"|5||Removed", "2|6|452.00000|Imported",
+                       "3|7||Removed, its row skipped: " + am,
+                       "4|8||Removed, its row skipped: " + band.arg("600.000000"),
+                       "5|9||Removed, its row skipped: " + band.arg("446.1.2"),
+                       "1 imported, 3 skipped, 4 removed"}
+        << QStringList{"6"};
+}
+
 void FileToolsTest::importReplaceInThePreview() {
+    QFETCH(bool, replace);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, inUse);
     ShellFixture f;
     Document& document = f.db->document;
     putChannel(document, 5, "450.00000");
     putChannel(document, 6, "451.00000");
-    f.desktop.openNames = {
-        writeFile(f.dir.filePath(QStringLiteral("in.csv")), "Location,Frequency\n6,452.000000\n")};
-    QString summary;
-    f.desktop.runDialog = [&summary](QDialog& d) {
+    putChannel(document, 7, "470.00000");
+    putChannel(document, 8, "471.00000");
+    putChannel(document, 9, "472.00000");
+    const Image before = document.image();
+    f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("in.csv")),
+                                     "Location,Frequency,Mode\n6,452.000000,FM\n7,446.0,AM\n"
+                                     "8,600.000000,FM\n9,446.1.2,FM\n")};
+    QStringList seen;
+    f.desktop.runDialog = [&](QDialog& d) {
         d.show();
-        auto* replace = d.findChild<QCheckBox*>(QStringLiteral("cbReplace"));
-        QTest::mouseClick(replace, Qt::LeftButton, {}, QPoint(5, replace->height() / 2));
-        summary = d.findChild<QLabel*>(QStringLiteral("lSummary"))->text();
+        auto* replaceBox = d.findChild<QCheckBox*>(QStringLiteral("cbReplace"));
+        if (replace)
+            QTest::mouseClick(replaceBox, Qt::LeftButton, {}, QPoint(5, replaceBox->height() / 2));
+        auto* table = d.findChild<QTableWidget*>(QStringLiteral("sgPreview"));
+        for (int r = 4; r <= 8; ++r)
+            seen << QStringList{cell(table, r, 0), cell(table, r, 1), cell(table, r, 2),
+                                cell(table, r, 8)}
+                        .join(u'|');
+        seen << d.findChild<QLabel*>(QStringLiteral("lSummary"))->text();
         QTest::keyClick(&d, Qt::Key_Return);
         return d.result();
     };
     f.frame->Action(command::ImportChannels)->trigger();
-    QCOMPARE(summary, QStringLiteral("1 imported, 0 skipped, 1 removed"));
-    QVERIFY(!ChannelInUse(document.image(), 5));
-    QCOMPARE(FrequencyText([&] {
-                 Channel ch;
-                 DecodeChannel(std::span(document.image()).subspan(addr::ChannelRecord(6), 16), ch);
-                 return ch.RxFreq;
-             }()),
-             QStringLiteral("452.00000"));
+    QCOMPARE(seen, shown);
+    QStringList used;
+    for (int n = 1; n <= 16; ++n)
+        if (ChannelInUse(document.image(), n)) used << QString::number(n);
+    QCOMPARE(used, inUse);
+    // one step puts every channel back
     document.Undo();
-    QVERIFY(ChannelInUse(document.image(), 5));
+    QVERIFY(document.image() == before);
 }
 
 // A list numbered from 0 opens in file order; the channel to start from moves the rows.
@@ -155,8 +199,9 @@ void FileToolsTest::importInFileOrderInThePreview() {
         auto* first = d.findChild<QSpinBox*>(QStringLiteral("seFirst"));
         const auto look = [&] {
             QStringList rows;
+            // the rows the list decides: a channel it names, or a row that names none
             for (int r = 0; r < table->rowCount(); ++r)
-                rows << cell(table, r, 1) + u'|' + cell(table, r, 8);
+                if (!cell(table, r, 0).isEmpty()) rows << cell(table, r, 1) + u'|' + cell(table, r, 8);
             seen << QStringLiteral("%1 %2 %3: %4")
                         .arg(inOrder->isChecked())
                         .arg(first->isEnabled())
@@ -178,8 +223,8 @@ void FileToolsTest::importInFileOrderInThePreview() {
     QCOMPARE(seen, QStringList({"1 1 1: 1|Imported;2|Imported;3|Imported",
                                 "1 1 15: 15|Imported;16|Imported;|Skipped: channel 17 would come "
                                 "after the last channel, 16",
-                                "0 0 15: |Skipped: location \"0\" is not a channel from 1 to 16;"
-                                "1|Imported;2|Imported"}));
+                                "0 0 15: 1|Imported;2|Imported;|Skipped: location \"0\" is not a "
+                                "channel from 1 to 16"}));
     QVERIFY(ChannelInUse(document.image(), 15));
     QVERIFY(ChannelInUse(document.image(), 16));
     QVERIFY(!ChannelInUse(document.image(), 1));
@@ -303,7 +348,7 @@ void FileToolsTest::previewTranslates() {
     f.frame->Action(command::ImportChannels)->trigger();
     QCOMPARE(title, QStringLiteral("导入信道"));
     QCOMPARE(summary, QStringLiteral("导入 1 个，跳过 2 个，删除 0 个"));
-    QCOMPARE(skipped, QStringLiteral("已跳过：模式“AM”不是 FM 或 NFM"));
+    QCOMPARE(skipped, QStringLiteral("保留，该行已跳过：模式“AM”不是 FM 或 NFM"));
 }
 
 QTEST_MAIN(FileToolsTest)

@@ -3,7 +3,10 @@
 #include "app/editorcatalog.h"
 #include "app/editorkind.h"
 #include "i18n/languagekeys.h"
+#include "i18n/settingwords.h"
 #include "model/addresses.h"
+#include "model/settings.h"
+#include "report/channelsheet.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -41,7 +44,142 @@ std::function<int(QDialog&)> pick(const QString& model, const QString& band,
     };
 }
 
+// Picks the second language (Chinese) in the language dialog and confirms.
+int chooseSecondLanguage(QDialog& dialog) {
+    dialog.show();
+    dialog.findChild<QComboBox*>(QStringLiteral("cbLanguage"))->setCurrentIndex(1);
+    dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    return dialog.result();
+}
+
+// One control of a settings window, changed as a user changes it, and what that must do.
+// The program starts from a new UHF image in English.
+struct ControlWalk {
+    const char* command; // the command that opens its window
+    EditorKind window;
+    const char* control;
+    const char* setting; // the settings table's row it stores
+    const char* value;   // the entry chosen, the text typed, or "clear" for a check box
+    int address;         // where the bytes land (past the image: the file's spare block)
+    const char* bytes;   // what they hold afterwards, in hex
+    const char* step;    // the undo step: the control's label
+    const char* info;    // the setting's word, as `k904-cli info` shows it
+    const char* sheet;   // the channel sheet's "group|label|value"
+    const char* before = nullptr; // "control=entry" chosen first, to enable the control
+};
+
+const ControlWalk kWalks[] = {
+    {command::KeyFunction, EditorKind::KeyFunction, "cxKey1_S", setting::Key1, "Scan",
+     addr::Key1Function, "03 04", "Side Key 1", "Scan", "Key Functions|Side Key 1|Scan"},
+    {command::KeyFunction, EditorKind::KeyFunction, "cxKey2_S", setting::Key2, "Remote Alarm",
+     addr::Key1Function, "02 05", "Side Key 2", "Remote Alarm",
+     "Key Functions|Side Key 2|Remote Alarm"},
+    {command::KeyFunction, EditorKind::KeyFunction, "cxLongTime", setting::LongPressTime, "2.5",
+     addr::LongPressTime, "05", "Long Press Time [s]", "2.5",
+     "Key Functions|Long Press Time [s]|2.5"},
+    // the option flags of a new image are FF: every option on, 1:4, Chinese prompts
+    {command::OptionalFunction, EditorKind::OptionalFunction, "cxRate", setting::BatterySave,
+     "1:2", addr::OptionFlags, "FD", "Battery Saver", "1:2",
+     "Optional Functions|Battery Saver|1:2"},
+    {command::OptionalFunction, EditorKind::OptionalFunction, "cxAlt", setting::InceptAlarm, "Off",
+     addr::OptionFlags, "F7", "Receive Alert", "Off", "Optional Functions|Receive Alert|Off"},
+    {command::OptionalFunction, EditorKind::OptionalFunction, "cxWavs", setting::Voice, "English",
+     addr::OptionFlags, "DF", "Voice Prompts", "English",
+     "Optional Functions|Voice Prompts|English"},
+    {command::OptionalFunction, EditorKind::OptionalFunction, "cxTone", setting::Tone, "Off",
+     addr::OptionFlags, "BF", "Key Beep", "Off", "Optional Functions|Key Beep|Off"},
+    {command::OptionalFunction, EditorKind::OptionalFunction, "cxFM", setting::FmFunction,
+     "Disabled", addr::OptionFlags, "7F", "FM Radio", "Disabled",
+     "Optional Functions|FM Radio|Disabled"},
+    {command::OptionalFunction, EditorKind::OptionalFunction, "cxSQL", setting::Squelch, "9",
+     addr::SquelchLevel, "09", "Squelch Level", "9", "Optional Functions|Squelch Level|9"},
+    {command::OptionalFunction, EditorKind::OptionalFunction, "cxTot", setting::TxTimeout, "Off",
+     addr::TxTimeOut, "00", "TX Time-out [s]", "Off", "Optional Functions|TX Time-out [s]|Off"},
+    {command::OptionalFunction, EditorKind::OptionalFunction, "cxTxInhibit", setting::TxInhibit,
+     "Low Voltage", addr::TxInhibit, "01", "Voltage TX Inhibit", "Low Voltage",
+     "Optional Functions|Voltage TX Inhibit|Low Voltage"},
+    {command::VoxFunction, EditorKind::VoxFunction, "cxVox", setting::VoxGain, "5", addr::VoxGain,
+     "08", "VOX Level", "5", "VOX|VOX Level|5"},
+    {command::VoxFunction, EditorKind::VoxFunction, "cxVoxDely", setting::VoxDelay, "2.5",
+     addr::VoxDelay, "04", "VOX Delay [s]", "2.5", "VOX|VOX Delay [s]|2.5"},
+    {command::ScanInformation, EditorKind::ScanInformation, "cxScanSpeed", setting::ScanSpeed,
+     "300", addr::ScanSpeed, "04", "Scan Speed [ms]", "300", "Scan Settings|Scan Speed [ms]|300"},
+    {command::ScanInformation, EditorKind::ScanInformation, "cxScanDely", setting::DropoutDelay,
+     "30", addr::ScanDropoutDelay, "1B", "Dwell Time [s]", "30", "Scan Settings|Dwell Time [s]|30"},
+    // 25 kHz steps: 90 MHz is 3600, 100 MHz 4000
+    {command::ScanInformation, EditorKind::ScanInformation, "cxFM_Min", setting::FmScanLower,
+     "90", addr::FmScanLower, "10 0E", "FM Scan Range [MHz]", "90.000",
+     "Scan Settings|FM Scan Range [MHz]|90.000 - 108.000"},
+    {command::ScanInformation, EditorKind::ScanInformation, "cxFM_Max", setting::FmScanUpper,
+     "100", addr::FmScanUpper, "A0 0F", "FM Scan Range [MHz]", "100.000",
+     "Scan Settings|FM Scan Range [MHz]|88.000 - 100.000"},
+    // the signalling byte of a new image is F0: Start of TX, side tone on, TX disabled on stun
+    {command::Dtmf, EditorKind::Dtmf, "cxPttID", setting::PttIdMode, "Start and End",
+     addr::DtmfSignalling, "32", "PTT ID", "Start and End", "DTMF|PTT ID|Start and End"},
+    {command::Dtmf, EditorKind::Dtmf, "cxSideTone", setting::DtmfSideTone, "clear",
+     addr::DtmfSignalling, "10", "DTMF Side Tone", "Off", "DTMF|DTMF Side Tone|Off"},
+    {command::Dtmf, EditorKind::Dtmf, "cxStunType", setting::StunType, "TX and RX Disabled",
+     addr::DtmfSignalling, "20", "Stun Type", "TX and RX Disabled",
+     "DTMF|Stun Type|TX and RX Disabled"},
+    // the length byte and the digits two to a byte; the digits after the code stay
+    {command::Dtmf, EditorKind::Dtmf, "cxEnt", setting::BotCode, "7#", addr::DtmfBotLength,
+     "02", "Start-of-TX Code", "7#", "DTMF|Start-of-TX Code|7#"},
+    {command::Dtmf, EditorKind::Dtmf, "cxEnd", setting::EotCode, "905", addr::DtmfEotCode,
+     "90 5F", "End-of-TX Code", "905", "DTMF|End-of-TX Code|905", "cxPttID=Start and End"},
+    {command::Dtmf, EditorKind::Dtmf, "cxStunCode", setting::StunCode, "12", addr::DtmfStunCode,
+     "12 FF", "Stun Code", "12", "DTMF|Stun Code|12"},
+};
+
+// Settings no control of a shipped program changes, each with the control that would.
+struct UnwalkedSetting {
+    const char* setting;
+    const char* command;
+    EditorKind window;
+    const char* control;
+};
+const UnwalkedSetting kUnwalked[] = {
+    // hidden unless the catalogue shows it (see the settings windows' own tests)
+    {setting::VoxInhibitOnReceive, command::VoxFunction, EditorKind::VoxFunction, "cxRxDis"},
+    // the DTMF window keeps its timings hidden
+    {setting::DtmfSpeed, command::Dtmf, EditorKind::Dtmf, "cxSpeed"},
+    {setting::FirstDigitTime, command::Dtmf, EditorKind::Dtmf, "cxFirstTime"},
+    {setting::FirstDigitDelay, command::Dtmf, EditorKind::Dtmf, "cxFirstDelay"},
+    // typed only in factory mode
+    {setting::Serial, command::RadioInformation, EditorKind::RadioInformation, "cxSerial"},
+};
+
+// What the bytes of a walk hold in the document now.
+QByteArray heldBytes(const Document& document, const ControlWalk& walk) {
+    QByteArray bytes;
+    const int size = int(QByteArray::fromHex(walk.bytes).size());
+    for (int i = 0; i < size; ++i)
+        bytes += char(DataByte(document.Data(), walk.address + i));
+    return bytes;
+}
+
+QStringList sheetItems(ShellFixture& f) {
+    const WindowTexts texts(f.db->Translating() ? f.db->LanguageFile() : QString());
+    QStringList items;
+    for (const SheetGroup& g : BuildChannelSheet(f.document().Data(), {}, texts,
+                                                 Catalogue::BuiltIn())
+                                   .groups)
+        for (const SheetItem& item : g.items)
+            items << g.heading + u'|' + item.label + u'|' + item.value;
+    return items;
+}
+
+// What a control shows, whatever the language: a selector's entry by its index.
+QString controlState(QWidget* control) {
+    if (auto* box = qobject_cast<QComboBox*>(control)) return QString::number(box->currentIndex());
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+    if (auto* check = qobject_cast<QCheckBox*>(control))
+        return check->isChecked() ? QStringLiteral("ticked") : QStringLiteral("clear");
+    return {};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(const ControlWalk*)
 
 class SettingsCommandsTest : public QObject {
     Q_OBJECT
@@ -52,6 +190,9 @@ private Q_SLOTS:
     void modelCommand_data();
     void modelCommand();
     void embeddedMessageKeepsNothing();
+    void everyControlStores_data();
+    void everyControlStores();
+    void everySettingHasItsControl();
 };
 
 void SettingsCommandsTest::commandsOpenTheSettingsWindows_data() {
@@ -185,6 +326,101 @@ void SettingsCommandsTest::embeddedMessageKeepsNothing() {
         QByteArray(reinterpret_cast<const char*>(f.document().image().data()), addr::ImageSize),
         image);
     QVERIFY(!f.frame->document().IsModified());
+}
+
+void SettingsCommandsTest::everyControlStores_data() {
+    QTest::addColumn<const ControlWalk*>("walk");
+    for (const ControlWalk& walk : kWalks)
+        QTest::addRow("%s %s", walk.control, walk.setting) << &walk;
+}
+
+// Changing a control stores it through the document, as the user sees it everywhere: the
+// bytes, one undo step named after the label, the unsaved mark, the command-line tool's
+// words, the channel sheet, and a language switch, after which the window shows it again.
+void SettingsCommandsTest::everyControlStores() {
+    QFETCH(const ControlWalk*, walk);
+    ShellFixture f;
+    RegisterEditorWindows(f.frame->Editors());
+    const QByteArray expected = QByteArray::fromHex(walk->bytes);
+    const QByteArray before = heldBytes(f.document(), *walk);
+    QVERIFY2(before != expected, "the walk must change the bytes");
+    const Setting& s = *FindSetting(QLatin1String(walk->setting));
+    QVERIFY(SettingWords::English().Text(f.document().Data(), s) != QLatin1String(walk->info));
+
+    f.run(walk->command);
+    QWidget* window = f.frame->Editors().Find(walk->window);
+    QVERIFY(window);
+    if (walk->before) {
+        const QStringList first = QString::fromLatin1(walk->before).split(u'=');
+        choose(window->findChild<QComboBox*>(first[0]), first[1]);
+    }
+    QWidget* control = window->findChild<QWidget*>(QLatin1String(walk->control));
+    QVERIFY(control);
+    QVERIFY(control->isVisible());
+    const QString value = QString::fromUtf8(walk->value);
+    if (auto* box = qobject_cast<QComboBox*>(control)) {
+        choose(box, value);
+    } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        QCOMPARE(check->isChecked(), value == u"clear");
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
+    } else {
+        auto* edit = qobject_cast<QLineEdit*>(control);
+        QVERIFY(edit);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, value);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    QCOMPARE(heldBytes(f.document(), *walk).toHex(' '), expected.toHex(' '));
+    QCOMPARE(f.document().UndoText(), QLatin1String(walk->step));
+    QVERIFY(f.modified());
+    QVERIFY(f.frame->windowTitle().endsWith(u'*'));
+    QCOMPARE(SettingWords::English().Text(f.document().Data(), s), QLatin1String(walk->info));
+    const QStringList sheet = sheetItems(f);
+    QVERIFY2(sheet.contains(QLatin1String(walk->sheet)), qPrintable(sheet.join(u'\n')));
+
+    // the language switch closes the windows; opened again, the window shows the choice
+    const QString shownBefore = controlState(control);
+    const bool typed = qobject_cast<QLineEdit*>(control);
+    f.desktop.runDialog = chooseSecondLanguage;
+    f.run(command::LanguageSetup);
+    QCOMPARE(f.settings().LanguageName, QStringLiteral("Chinese"));
+    QCOMPARE(heldBytes(f.document(), *walk).toHex(' '), expected.toHex(' '));
+    f.run(walk->command);
+    window = f.frame->Editors().Find(walk->window);
+    QVERIFY(window);
+    QCOMPARE(controlState(window->findChild<QWidget*>(QLatin1String(walk->control))), shownBefore);
+
+    // a choice is one step, and undoing it gives the bytes back (typing stores each key)
+    if (!typed && !walk->before) {
+        f.document().Undo();
+        QCOMPARE(heldBytes(f.document(), *walk).toHex(' '), before.toHex(' '));
+    }
+}
+
+// Every setting of the table has a walk above, or a control no user of the shipped program
+// can change.
+void SettingsCommandsTest::everySettingHasItsControl() {
+    ShellFixture f;
+    RegisterEditorWindows(f.frame->Editors());
+    for (const Setting& s : Settings()) {
+        const auto walked = std::find_if(std::begin(kWalks), std::end(kWalks),
+                                         [&](const ControlWalk& w) { return s.name == w.setting; });
+        if (walked != std::end(kWalks)) continue;
+        const auto unwalked =
+            std::find_if(std::begin(kUnwalked), std::end(kUnwalked),
+                         [&](const UnwalkedSetting& u) { return s.name == u.setting; });
+        QVERIFY2(unwalked != std::end(kUnwalked), qPrintable(s.name));
+        f.run(unwalked->command);
+        QWidget* window = f.frame->Editors().Find(unwalked->window);
+        QVERIFY(window);
+        QWidget* control = window->findChild<QWidget*>(QLatin1String(unwalked->control));
+        QVERIFY2(control, unwalked->control);
+        const auto* edit = qobject_cast<QLineEdit*>(control);
+        QVERIFY2(!control->isVisible() || (edit && edit->isReadOnly()), unwalked->control);
+    }
 }
 
 QTEST_MAIN(SettingsCommandsTest)

@@ -259,6 +259,12 @@ void CliTest::infoText() {
     const auto m = key1.match(QString::fromUtf8(run.out));
     QVERIFY2(m.hasMatch(), run.out.constData());
     QCOMPARE(m.captured(1), QStringLiteral("Momentary Monitor"));
+    // the long-press time, which only the file keeps, among them
+    static const QRegularExpression longPress(
+        QStringLiteral("\\n  longPressTime +Long Press Time \\[s\\] +(.+)\\n"));
+    const auto lp = longPress.match(QString::fromUtf8(run.out));
+    QVERIFY2(lp.hasMatch(), run.out.constData());
+    QCOMPARE(lp.captured(1), QStringLiteral("2.0"));
     QVERIFY(run.out.contains("Receive Alert"));
     QVERIFY(!run.out.contains("Monmome"));
 }
@@ -379,6 +385,9 @@ void CliTest::setStoresByTheWindowsRules_data() {
         << QStringList{"key2=Transient Monmome"} << addr::Key1Function << hexBytes("02 02") << "";
     QTest::newRow("PTT ID mode keeps side tone and stun type")
         << QStringList{"pttIdMode=BOTH"} << addr::DtmfSignalling << hexBytes("32") << "";
+    // in the spare block after the image, in half seconds
+    QTest::newRow("long-press time in the file")
+        << QStringList{"longPressTime=1.5"} << addr::LongPressTime << hexBytes("03") << "";
 }
 
 void CliTest::setStoresByTheWindowsRules() {
@@ -420,6 +429,8 @@ void CliTest::setRefusalsLeaveTheFile_data() {
         << QStringList{"fmScanLower=110", "fmScanUpper=100"} << "below the upper";
     QTest::newRow("DTMF character") << QStringList{"botCode=12X"} << "0-9, A-D";
     QTest::newRow("stun code too long") << QStringList{"stunCode=12345678901"} << "10";
+    QTest::newRow("long-press time not offered")
+        << QStringList{"longPressTime=3.0"} << "\"0.5\", \"1.0\", \"1.5\", \"2.0\", \"2.5\"";
     QTest::newRow("serial number") << QStringList{"serial=AB12"} << "factory";
     QTest::newRow("unknown name") << QStringList{"sqelch=3"} << "unknown name";
     QTest::newRow("all or none") << QStringList{"ch1.rx=446", "squelch=3", "voxGain=11"}

@@ -11,9 +11,9 @@
 
 namespace {
 
-// A new UHF image with channel 3 at 446.00100 MHz (off the raster) and a squelch byte the
-// next open would reset, written as the bytes of a data file: opening normalises the
-// squelch, so only a check of the file as stored sees it.
+// A new UHF image with channel 3 at 446.00100 MHz (off the raster), a squelch byte and a
+// long-press time (in the spare block) the next open would reset, written as the bytes of
+// a data file: opening normalises both, so only a check of the file as stored sees them.
 QByteArray fileWithFindings() {
     RadioData data;
     data.model = Catalogue::BuiltIn().FirstModel();
@@ -26,6 +26,7 @@ QByteArray fileWithFindings() {
                                                "FFFFFF");
     std::copy_n(ch3.constData(), ch3.size(), data.image.begin() + addr::ChannelRecord(3));
     data.image[addr::SquelchLevel] = 0x0A;
+    DataByte(data, addr::LongPressTime) = 0x07;
     return DataFileBytes(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
 }
 
@@ -69,7 +70,9 @@ void CliCheckTest::findingsAndExitCodes() {
     const Run found = cli({"check", file("found.dat")});
     QCOMPARE(found.exitCode, 1);
     QCOMPARE(found.out,
-             QByteArray("error: Squelch level holds 10, a value the radio does not have; the "
+             QByteArray("error: Long Press Time holds 7, a value the radio does not have; "
+                        "the next open resets it to 2.0.\n"
+                        "error: Squelch level holds 10, a value the radio does not have; the "
                         "next open resets it to 5.\n"
                         "warning: Channel 3 receives on 446.00100 MHz, off the 5 / 6.25 kHz "
                         "raster.\n"
@@ -83,16 +86,17 @@ void CliCheckTest::json() {
     const Run run = cli({"check", file("found.dat"), "--json"});
     QCOMPARE(run.exitCode, 1);
     const QJsonObject result = QJsonDocument::fromJson(run.out).object();
-    QCOMPARE(result[u"errors"].toInt(), 1);
+    QCOMPARE(result[u"errors"].toInt(), 2);
     QCOMPARE(result[u"warnings"].toInt(), 2);
     QCOMPARE(result[u"notes"].toInt(), 0);
     const QJsonArray findings = result[u"findings"].toArray();
-    QCOMPARE(findings.size(), 3);
-    QCOMPARE(findings[0].toObject()[u"setting"].toString(), QStringLiteral("squelch"));
-    QCOMPARE(findings[0].toObject()[u"severity"].toString(), QStringLiteral("error"));
-    QCOMPARE(findings[0].toObject()[u"rule"].toString(), QStringLiteral("SettingReset"));
-    QCOMPARE(findings[1].toObject()[u"channel"].toInt(), 3);
-    QCOMPARE(findings[1].toObject()[u"severity"].toString(), QStringLiteral("warning"));
+    QCOMPARE(findings.size(), 4);
+    QCOMPARE(findings[0].toObject()[u"setting"].toString(), QStringLiteral("longPressTime"));
+    QCOMPARE(findings[1].toObject()[u"setting"].toString(), QStringLiteral("squelch"));
+    QCOMPARE(findings[1].toObject()[u"severity"].toString(), QStringLiteral("error"));
+    QCOMPARE(findings[1].toObject()[u"rule"].toString(), QStringLiteral("SettingReset"));
+    QCOMPARE(findings[2].toObject()[u"channel"].toInt(), 3);
+    QCOMPARE(findings[2].toObject()[u"severity"].toString(), QStringLiteral("warning"));
 
     const Run clean = cli({"check", file("new.dat"), "--json"});
     QCOMPARE(clean.exitCode, 0);

@@ -89,7 +89,7 @@ void CliToolsTest::diffOutputAndExitCodes() {
 
     QVERIFY(QFile::copy(file("a.dat"), file("c.dat")));
     QCOMPARE(cli({"set", file("c.dat"), "ch3.rx=446.00625", "ch3.rxTone=D023N", "key1=Scan",
-                  "squelch=2"})
+                  "longPressTime=0.5", "squelch=2"})
                  .exitCode,
              0);
     QCOMPARE(cli({"set", file("a.dat"), "-o", file("d.dat"), "ch3.rx=446.00625", "ch3.rxTone=67.0"})
@@ -99,7 +99,7 @@ void CliToolsTest::diffOutputAndExitCodes() {
     QCOMPARE(differ.exitCode, 1);
     // settings by the names `set` takes, with the words `info` shows
     QCOMPARE(differ.out, QByteArray("ch3 rxTone: 67.0 -> D023N\nkey1: Momentary Monitor -> Scan\n"
-                                    "squelch: 5 -> 2\n"));
+                                    "longPressTime: 2.0 -> 0.5\nsquelch: 5 -> 2\n"));
 }
 
 void CliToolsTest::diffJson() {
@@ -187,7 +187,7 @@ void CliToolsTest::csvRoundTripKeepsEveryChannel() {
 
 void CliToolsTest::importReportsAndStrict() {
     const QString target = file("strict.dat");
-    QCOMPARE(cli({"set", file("a.dat"), "-o", target, "ch9.rx=450"}).exitCode, 0);
+    QCOMPARE(cli({"set", file("a.dat"), "-o", target, "ch2.rx=460", "ch9.rx=450"}).exitCode, 0);
     const QByteArray before = readAll(target);
     const QString csv = file("mixed.csv");
     QFile f(csv);
@@ -207,8 +207,11 @@ void CliToolsTest::importReportsAndStrict() {
                             "line 3 ch2: skipped, frequency \"145.5\" is not a frequency from "
                             "400.00000 to 520.00000 MHz\n"
                             "line 4: skipped, location \"17\" is not a channel from 1 to 16\n"
+                            // replacing keeps nothing the list does not import, the
+                            // channel of a skipped row included
+                            "ch2: removed\n"
                             "ch9: removed\n"
-                            "1 imported, 2 skipped, 1 removed\n"));
+                            "1 imported, 2 skipped, 2 removed\n"));
     QCOMPARE(readAll(target), before);
     const QJsonArray channels =
         json(cli({"info", file("loose.dat"), "--json"}).out)[u"channels"].toArray();

@@ -76,7 +76,7 @@ private Q_SLOTS:
     void newImageShows();
     void choosingAnEntryStores_data();
     void choosingAnEntryStores();
-    void longPressTimeIsNotStored();
+    void longPressTimeStoresInTheFile();
     void undoAndRedoReloadTheWindow();
     void inhibitOnReceiveRowIsHiddenButStored();
     void dtmfCodeTyping_data();
@@ -236,7 +236,9 @@ void SettingsWindowsTest::choosingAnEntryStores() {
     QCOMPARE(host.bytes(0, addr::ImageSize), image);
 }
 
-void SettingsWindowsTest::longPressTimeIsNotStored() {
+// The radio's memory has no byte for the long-press time: the file's spare block keeps it,
+// and the image the radio gets stays as it was.
+void SettingsWindowsTest::longPressTimeStoresInTheFile() {
     TestHost host;
     const QByteArray image = host.bytes(0, addr::ImageSize);
     {
@@ -244,9 +246,16 @@ void SettingsWindowsTest::longPressTimeIsNotStored() {
         choose(part<QComboBox>(w.get(), "cxLongTime"), QStringLiteral("0.5"));
     }
     QCOMPARE(host.bytes(0, addr::ImageSize), image);
-    QVERIFY(!host.document().IsModified());
+    QCOMPARE(DataByte(host.document().Data(), addr::LongPressTime), quint8(0x01));
+    QVERIFY(host.document().IsModified());
+    QCOMPARE(host.document().UndoText(), QStringLiteral("Long Press Time[s]"));
     auto w = openWindow(host, QStringLiteral("fKeyFun"));
-    QCOMPARE(shown(part(w.get(), "cxLongTime")), QStringLiteral("2.0"));
+    auto* box = part<QComboBox>(w.get(), "cxLongTime");
+    QCOMPARE(box->currentText(), QStringLiteral("0.5"));
+    // an undo reloads the open window
+    host.document().Undo();
+    QCOMPARE(box->currentText(), QStringLiteral("2.0"));
+    QVERIFY(!host.document().IsModified());
 }
 
 void SettingsWindowsTest::undoAndRedoReloadTheWindow() {

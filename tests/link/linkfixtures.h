@@ -42,6 +42,7 @@ inline void PrepareCore(LinkTestData& data) {
     data.passwords.password = {'P', 'T', '4', '7', 'C', ' ', ' ', ' '};
     for (int i = 0; i < 16; ++i)
         data.spare[size_t(i)] = quint8(0xA0 + i);
+    data.spare[0] = 0x03; // the long-press time, 1.5 s
 }
 
 // The image a virtual radio holds: new-image defaults for its band, bytes nobody

@@ -5,6 +5,7 @@
 #include "model/catalogue.h"
 #include "model/channelcheck.h"
 #include "model/imagedefaults.h"
+#include "model/settings.h"
 
 #include <QtTest>
 
@@ -39,8 +40,10 @@ RadioData crafted(const Channels& channels, const Patches& patches) {
         std::copy_n(it.value().constData(), addr::ChannelRecordSize,
                     data.image.begin() + addr::ChannelRecord(it.key()));
     for (const Patch& p : patches) {
+        // a patch past the image lands in the file's spare block
         const QByteArray bytes = hexBytes(p.bytes);
-        std::copy_n(bytes.constData(), bytes.size(), data.image.begin() + p.address);
+        for (int i = 0; i < bytes.size(); ++i)
+            DataByte(data, p.address + i) = quint8(bytes[i]);
     }
     return data;
 }
@@ -72,6 +75,7 @@ private Q_SLOTS:
     void findings();
     void planRowsThatAllowNothing();
     void sentences();
+    void everySettingHasAWindowAndALabel();
 };
 
 void ChannelCheckTest::findings_data() {
@@ -116,6 +120,12 @@ void ChannelCheckTest::findings_data() {
     QTest::newRow("squelch the next open resets")
         << Channels{} << Patches{{addr::SquelchLevel, "0A"}} << noPlan
         << QStringList{"error squelch SettingReset 10|5"};
+    QTest::newRow("long-press time the next open resets")
+        << Channels{} << Patches{{addr::LongPressTime, "07"}} << noPlan
+        << QStringList{"error longPressTime SettingReset 7|2.0"};
+    // a file saved before the program kept the time: shown as 2.0 and kept as it is
+    QTest::newRow("long-press time never set") << Channels{} << Patches{{addr::LongPressTime, "00"}}
+                                               << noPlan << QStringList{};
     QTest::newRow("FM scan bounds the next open resets")
         << Channels{} << Patches{{addr::FmScanLower, "10 00 20 00"}} << noPlan
         << QStringList{"error fmScanLower SettingReset 0.400|88.000",
@@ -288,6 +298,17 @@ void ChannelCheckTest::sentences() {
                             "open resets it to 100."));
     QCOMPARE(SettingWindow("scanSpeed"), QStringLiteral("fScanFun"));
     QCOMPARE(SeverityWord(CheckSeverity::Warning, english), QStringLiteral("Warning"));
+}
+
+// A finding names its setting by its window's label, and the check panel opens that window.
+void ChannelCheckTest::everySettingHasAWindowAndALabel() {
+    const WindowTexts english;
+    for (const Setting& s : Settings()) {
+        QVERIFY2(!SettingWindow(s.name).isEmpty(), qPrintable(s.name));
+        QVERIFY2(SettingLabel(s.name, english) != s.name, qPrintable(s.name));
+    }
+    QCOMPARE(SettingWindow(setting::LongPressTime), QStringLiteral("fKeyFun"));
+    QCOMPARE(SettingLabel(setting::LongPressTime, english), QStringLiteral("Long Press Time"));
 }
 
 QTEST_GUILESS_MAIN(ChannelCheckTest)

@@ -90,7 +90,8 @@ private Q_SLOTS:
     void skipReasons();
     void snapsWithANote();
     void rowsChangeOnlyTheirChannels();
-    void replaceEmptiesTheOthers();
+    void replaceKeepsOnlyTheList_data();
+    void replaceKeepsOnlyTheList();
     void notAChannelList_data();
     void notAChannelList();
     void roundTrip();
@@ -379,26 +380,6 @@ void ChannelCsvTest::rowsChangeOnlyTheirChannels() {
     QVERIFY(ChannelFlagOf(ch, FieldPower));
 }
 
-void ChannelCsvTest::replaceEmptiesTheOthers() {
-    Image image = newImage();
-    store(image, 2, Ch{"450.00000", "455.00000", "", ""});
-    store(image, 4, Ch{"460.00000", "460.00000", "", ""});
-    store(image, 9, Ch{"470.00000", "470.00000", "", ""});
-    // channel 9's row is skipped, but the file names it: it stays
-    const QByteArray file = "Location,Frequency,Mode\n4,461.000000,FM\n9,471.000000,AM\n";
-    const CsvImport kept = ImportChannelCsv(image, file, kUhf, 16, false);
-    QCOMPARE(kept.Count(CsvRow::Removed), 0);
-
-    const CsvImport replaced = ImportChannelCsv(image, file, kUhf, 16, true);
-    QCOMPARE(replaced.Count(CsvRow::Removed), 1);
-    QCOMPARE(replaced.rows.constLast().location, 2);
-    Image after = image;
-    ApplyEdit(after, replaced.edit);
-    QVERIFY(!ChannelInUse(after, 2));
-    QVERIFY(ChannelInUse(after, 4));
-    QCOMPARE(FrequencyText(decoded(after, 9).RxFreq), QStringLiteral("470.00000"));
-}
-
 void ChannelCsvTest::notAChannelList_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("error");
@@ -546,6 +527,86 @@ void ChannelCsvTest::fileOrder() {
     QCOMPARE(rowOutcomes(import), outcomes);
     ApplyEdit(image, import.edit);
     QCOMPARE(channelsInUse(image), channels);
+}
+
+// Each channel as the preview shows it: "ch7 emptied, line 3 skipped"; channels neither
+// in use nor named are left out.
+QStringList channelOutcomes(const CsvImport& import) {
+    QStringList out;
+    for (const CsvChannel& c : import.channels) {
+        if (c.row < 0 && c.outcome == CsvChannel::Kept && !c.inUse) continue;
+        static const char* const kWords[] = {"kept", "imported", "emptied"};
+        QString text = QStringLiteral("ch%1 %2").arg(c.number).arg(kWords[c.outcome]);
+        if (c.inUse) text += u' ' + FrequencyText(c.channel.RxFreq);
+        if (c.row >= 0) {
+            const CsvRow& row = import.rows[c.row];
+            text += QStringLiteral(", line %1").arg(row.line);
+            if (row.kind == CsvRow::Skipped) text += QStringLiteral(" skipped");
+        }
+        out << text;
+    }
+    return out;
+}
+
+// By location, on an image with channels 2 (450 MHz), 4 (460 MHz), 7, 8 and 9 (470-472
+// MHz) in use. Lines 3-5 of the list cannot be taken: AM, 600 MHz and "446.1.2".
+void ChannelCsvTest::replaceKeepsOnlyTheList_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QStringList>("channels");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QStringList>("inUse");
+    const QByteArray skippedRows = "Location,Frequency,Mode\n4,461.000000,FM\n7,446.000000,AM\n"
+                                   "8,600.000000,FM\n9,446.1.2,FM\n";
+    QTest::newRow("without replace, skipped rows keep their channels")
+        << skippedRows << false
+        << QStringList{"ch2 kept 450.00000", "ch4 imported 461.00000, line 2",
+                       "ch7 kept 470.00000, line 3 skipped", "ch8 kept 471.00000, line 4 skipped",
+                       "ch9 kept 472.00000, line 5 skipped"}
+        << 0 << QStringList{"2 450.00000", "4 461.00000", "7 470.00000", "8 471.00000",
+                            "9 472.00000"};
+    QTest::newRow("replace empties the channels of skipped rows too")
+        << skippedRows << true
+        << QStringList{"ch2 emptied", "ch4 imported 461.00000, line 2",
+                       "ch7 emptied, line 3 skipped", "ch8 emptied, line 4 skipped",
+                       "ch9 emptied, line 5 skipped"}
+        << 4 << QStringList{"4 461.00000"};
+    QTest::newRow("a skipped row for an empty channel removes nothing")
+        << QByteArray("Location,Frequency\n4,461.0\n5,600.0\n") << true
+        << QStringList{"ch2 emptied", "ch4 imported 461.00000, line 2", "ch5 kept, line 3 skipped",
+                       "ch7 emptied", "ch8 emptied", "ch9 emptied"}
+        << 4 << QStringList{"4 461.00000"};
+    // the first row that names a channel decides it; a later one is a duplicate
+    QTest::newRow("a duplicate after an import keeps the import")
+        << QByteArray("Location,Frequency,Mode\n7,462.0,FM\n7,463.0,AM\n") << true
+        << QStringList{"ch2 emptied", "ch4 emptied", "ch7 imported 462.00000, line 2",
+                       "ch8 emptied", "ch9 emptied"}
+        << 4 << QStringList{"7 462.00000"};
+    QTest::newRow("a row without frequency empties its channel once")
+        << QByteArray("Location,Frequency\n8,\n9,473.0\n") << true
+        << QStringList{"ch2 emptied", "ch4 emptied", "ch7 emptied", "ch8 emptied, line 2",
+                       "ch9 imported 473.00000, line 3"}
+        << 4 << QStringList{"9 473.00000"};
+}
+
+void ChannelCsvTest::replaceKeepsOnlyTheList() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, replace);
+    QFETCH(QStringList, channels);
+    QFETCH(int, removed);
+    QFETCH(QStringList, inUse);
+    Image image = newImage();
+    store(image, 2, Ch{"450.00000", "450.00000", "", ""});
+    store(image, 4, Ch{"460.00000", "460.00000", "", ""});
+    for (int n = 7; n <= 9; ++n)
+        store(image, n, Ch{FrequencyText(Frequency(47000000 + (n - 7) * 100000)), "", "", ""});
+    const CsvImport import = ImportChannelCsv(image, file, kUhf, 16, replace);
+    QVERIFY2(import.ok(), qPrintable(import.error));
+    QCOMPARE(import.channels.size(), 16);
+    QCOMPARE(channelOutcomes(import), channels);
+    QCOMPARE(import.Count(CsvRow::Removed), removed);
+    ApplyEdit(image, import.edit);
+    QCOMPARE(channelsInUse(image), inUse);
 }
 
 void ChannelCsvTest::suggestedPlacement_data() {

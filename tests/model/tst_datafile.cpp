@@ -5,6 +5,7 @@
 #include "model/datafile.h"
 #include "model/document.h"
 #include "model/imagedefaults.h"
+#include "model/settings.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -108,10 +109,14 @@ void DataFileTest::newImage_defaults() {
 
 void DataFileTest::newImage_keepsSpareAndPassword() {
     data->spare.fill(0x5A);
+    data->spare[0] = 0x01; // long press 0.5 s
     data->passwords.password.fill('7');
     data->passwords.newPasswordInUse = true;
     BuildNewImage(*data, kSavedAt);
-    QCOMPARE(data->spare[0], quint8(0x5A));
+    // the long-press time goes back to its default with the other settings
+    QCOMPARE(data->spare[0], quint8(0x00));
+    QCOMPARE(SettingText(*data, *FindSetting(setting::LongPressTime)), QStringLiteral("2.0"));
+    QCOMPARE(data->spare[15], quint8(0x5A));
     QCOMPARE(data->passwords.password[7], quint8('7'));
     QVERIFY(!data->passwords.newPasswordInUse);
 }
@@ -165,6 +170,8 @@ void DataFileTest::saveThenOpen_roundTrip() {
         data->image[a] = quint8(a);
     data->image[0x150] = 0x42;
     data->spare.fill(0x33);
+    data->spare[0] = 0x02; // long press 1.0 s
+    const QByteArray spare = toBytes(data->spare);
     Document document(*data);
     document.Write(addr::SquelchLevel, QByteArray(1, '\x03'), QStringLiteral("squelch"));
     QVERIFY(document.IsModified());
@@ -175,7 +182,7 @@ void DataFileTest::saveThenOpen_roundTrip() {
 
     const QByteArray file = readAll(path);
     QCOMPARE(file.size(), datafile::FileSize);
-    QCOMPARE(file.right(16), QByteArray(16, '\x33'));
+    QCOMPARE(file.right(16), spare);
     QCOMPARE(file.mid(datafile::HeaderSize, addr::ImageSize), toBytes(document.image()));
 
     const Image saved = document.image();
@@ -185,7 +192,7 @@ void DataFileTest::saveThenOpen_roundTrip() {
     opened.Write(addr::SquelchLevel, QByteArray(1, '\x01'), QStringLiteral("squelch"));
     QVERIFY(opened.Open(path).ok());
     QCOMPARE(toBytes(opened.image()), toBytes(saved));
-    QCOMPARE(toBytes(opened.Data().spare), QByteArray(16, '\x33'));
+    QCOMPARE(toBytes(opened.Data().spare), spare);
     QVERIFY(!opened.IsModified());
     QVERIFY(!opened.CanUndo());
 }

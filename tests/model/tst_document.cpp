@@ -18,6 +18,7 @@ private Q_SLOTS:
     void writeRecordsOneStepAndSaysWhichBytes();
     void writeOfTheSameBytesIsNoStep();
     void undoAndRedoPutTheBytesBack();
+    void spareBlockEditsAreStepsToo();
     void undoingToTheSaveIsClean();
     void newEditAfterUndoDropsTheRedo();
     void wholeImageChangesClearTheHistory_data();
@@ -57,11 +58,36 @@ void DocumentTest::writeRecordsOneStepAndSaysWhichBytes() {
 void DocumentTest::writeOfTheSameBytesIsNoStep() {
     QSignalSpy changed(doc.get(), &Document::bytesChanged);
     QVERIFY(!doc->Write(addr::SquelchLevel, hexBytes("05"), QStringLiteral("Squelch level")));
-    // a range that runs past the image is refused whole
+    // a range that runs past the image, or past the spare block after it, is refused whole
     QVERIFY(!doc->Write(addr::ImageSize - 1, hexBytes("00 00"), QStringLiteral("past the end")));
+    QVERIFY(!doc->Write(addr::DataSize - 1, hexBytes("00 00"), QStringLiteral("past the end")));
     QVERIFY(changed.isEmpty());
     QVERIFY(!doc->CanUndo());
     QVERIFY(!doc->IsModified());
+}
+
+// The settings only the file keeps live in the spare block after the image: edited like
+// image bytes, saved with the file, never part of the image.
+void DocumentTest::spareBlockEditsAreStepsToo() {
+    QSignalSpy changed(doc.get(), &Document::bytesChanged);
+    const Image image = doc->image();
+    QVERIFY(doc->Write(addr::LongPressTime, hexBytes("01"), QStringLiteral("Long Press Time")));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed[0], (QVariantList{addr::LongPressTime, 1}));
+    QCOMPARE(doc->Data().spare[0], quint8(0x01));
+    QVERIFY(doc->image() == image);
+    QVERIFY(doc->IsModified());
+
+    const QString path = dir.filePath(QStringLiteral("spare.dat"));
+    QVERIFY(doc->Save(path, kNow).ok());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().right(addr::SpareBlockSize).left(1), hexBytes("01"));
+
+    doc->Undo();
+    QCOMPARE(doc->Data().spare[0], quint8(0x00));
+    QCOMPARE(changed.size(), 2);
+    QVERIFY(doc->IsModified());
 }
 
 void DocumentTest::undoAndRedoPutTheBytesBack() {

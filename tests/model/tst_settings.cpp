@@ -8,11 +8,21 @@
 
 namespace {
 
-Image newImage() {
+RadioData newData() {
     RadioData data;
     data.model = Catalogue::BuiltIn().FirstModel();
     BuildNewImage(data, QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0)));
-    return data.image;
+    return data;
+}
+
+Image newImage() {
+    return newData().image;
+}
+
+// The image and the spare block after it, as the settings address them.
+QByteArray allBytes(const RadioData& data) {
+    return toBytes(data.image) +
+           QByteArray(reinterpret_cast<const char*>(data.spare.data()), addr::SpareBlockSize);
 }
 
 const Setting& row(const QString& name) {
@@ -37,6 +47,9 @@ private Q_SLOTS:
     void fmBoundCorrections_data();
     void fmBoundCorrections();
     void normalisationComesFromTheTable();
+    void longPressTimeNormalisation_data();
+    void longPressTimeNormalisation();
+    void imageAloneHasNoLongPressTime();
     void everyOfferedEntrySurvivesTheNextOpen();
 };
 
@@ -46,6 +59,7 @@ void SettingsTest::newImageShows_data() {
     const std::pair<const char*, const char*> rows[] = {
         {"key1", "Transient Monmome"},
         {"key2", "Warm-Local"},
+        {"longPressTime", "2.0"},
         {"squelch", "5"},
         {"voice", "China"},
         {"tone", "On"},
@@ -79,7 +93,7 @@ void SettingsTest::newImageShows_data() {
 void SettingsTest::newImageShows() {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QCOMPARE(SettingText(newImage(), row(name)), text);
+    QCOMPARE(SettingText(newData(), row(name)), text);
 }
 
 void SettingsTest::craftedImageShows_data() {
@@ -124,6 +138,22 @@ void SettingsTest::craftedImageShows_data() {
     QTest::newRow("serial, letters and digits only")
         << addr::SerialNumber << QByteArray("AB-12").append(11, '\xFF') << "serial"
         << "AB 12           ";
+    // the long-press time counts half seconds in the file's spare block
+    QTest::newRow("long press 1 is 0.5 s") << addr::LongPressTime << hexBytes("01")
+                                           << "longPressTime"
+                                           << "0.5";
+    QTest::newRow("long press 5 is 2.5 s") << addr::LongPressTime << hexBytes("05")
+                                           << "longPressTime"
+                                           << "2.5";
+    QTest::newRow("zeroed spare block shows 2.0") << addr::LongPressTime << hexBytes("00")
+                                                  << "longPressTime"
+                                                  << "2.0";
+    QTest::newRow("erased spare block shows 2.0") << addr::LongPressTime << hexBytes("FF")
+                                                  << "longPressTime"
+                                                  << "2.0";
+    QTest::newRow("a count beyond the list shows 2.0") << addr::LongPressTime << hexBytes("06")
+                                                       << "longPressTime"
+                                                       << "2.0";
 }
 
 void SettingsTest::craftedImageShows() {
@@ -131,9 +161,9 @@ void SettingsTest::craftedImageShows() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, name);
     QFETCH(QString, text);
-    Image image = newImage();
-    ApplyEdit(image, ImageEdit{ByteWrite{address, bytes}});
-    QCOMPARE(SettingText(image, row(name)), text);
+    RadioData data = newData();
+    ApplyEdit(data, ImageEdit{ByteWrite{address, bytes}});
+    QCOMPARE(SettingText(data, row(name)), text);
 }
 
 void SettingsTest::storeKeepsOtherBits_data() {
@@ -163,6 +193,10 @@ void SettingsTest::storeKeepsOtherBits_data() {
         << "stunType" << hexBytes("02") << "Tx Inhibit" << hexBytes("12");
     QTest::newRow("side tone clears bits 6-7")
         << "dtmfSideTone" << hexBytes("C1") << "On" << hexBytes("21");
+    QTest::newRow("long press time over a zeroed spare byte")
+        << "longPressTime" << hexBytes("00") << "0.5" << hexBytes("01");
+    QTest::newRow("long press time 2.5") << "longPressTime" << hexBytes("04") << "2.5"
+                                         << hexBytes("05");
 }
 
 void SettingsTest::storeKeepsOtherBits() {
@@ -171,16 +205,17 @@ void SettingsTest::storeKeepsOtherBits() {
     QFETCH(QString, choice);
     QFETCH(QByteArray, after);
     const Setting& s = row(name);
-    Image image = newImage();
-    ApplyEdit(image, ImageEdit{ByteWrite{s.address, before}});
-    const Image untouched = image;
-    const ImageEdit edit = StoreSettingIndex(image, s, s.items.indexOf(choice));
-    ApplyEdit(image, edit);
-    QCOMPARE(toBytes(image).mid(s.address, after.size()).toHex(' '), after.toHex(' '));
-    QCOMPARE(SettingText(image, s), choice);
-    // nothing outside the setting's bytes changes
-    for (int a = 0; a < addr::ImageSize; ++a)
-        if (a < s.address || a >= s.address + after.size()) QCOMPARE(image[a], untouched[a]);
+    RadioData data = newData();
+    ApplyEdit(data, ImageEdit{ByteWrite{s.address, before}});
+    const QByteArray untouched = allBytes(data);
+    const ImageEdit edit = StoreSettingIndex(data, s, s.items.indexOf(choice));
+    ApplyEdit(data, edit);
+    const QByteArray bytes = allBytes(data);
+    QCOMPARE(bytes.mid(s.address, after.size()).toHex(' '), after.toHex(' '));
+    QCOMPARE(SettingText(data, s), choice);
+    // nothing outside the setting's bytes changes, in the image or the spare block
+    for (int a = 0; a < addr::DataSize; ++a)
+        if (a < s.address || a >= s.address + after.size()) QCOMPARE(bytes[a], untouched[a]);
 }
 
 void SettingsTest::dtmfCodeKeepsWhatLiesBeyond_data() {
@@ -235,26 +270,61 @@ void SettingsTest::fmBoundCorrections() {
 }
 
 void SettingsTest::normalisationComesFromTheTable() {
-    Image image;
+    RadioData data;
+    Image& image = data.image;
     image.fill(0xFF);
     image[addr::DtmfSignalling] = 0x27;
-    NormaliseSettings(image);
+    NormaliseSettings(data);
     // every setting with a range is back inside its list
     for (const Setting& s : Settings())
-        if (!s.items.isEmpty()) QVERIFY2(SettingIndex(image, s) >= 0, qPrintable(s.name));
+        if (!s.items.isEmpty()) QVERIFY2(SettingIndex(data, s) >= 0, qPrintable(s.name));
     QCOMPARE(image[addr::DtmfSignalling], quint8(0x20));
     QCOMPARE(toBytes(image).mid(addr::FmScanLower, 4), hexBytes("C0 0D E0 10"));
     QCOMPARE(image[addr::VoxGain], quint8(9));
+}
+
+void SettingsTest::longPressTimeNormalisation_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("opened");
+    // a byte the program never wrote stays, so an old file saves as it was
+    QTest::newRow("zeroed, from a file of before") << 0x00 << 0x00;
+    QTest::newRow("erased") << 0xFF << 0xFF;
+    QTest::newRow("0.5 s") << 0x01 << 0x01;
+    QTest::newRow("2.5 s") << 0x05 << 0x05;
+    QTest::newRow("a count beyond 2.5 s becomes 2.0") << 0x06 << 0x04;
+    QTest::newRow("a high count becomes 2.0") << 0x80 << 0x04;
+}
+
+void SettingsTest::longPressTimeNormalisation() {
+    QFETCH(int, stored);
+    QFETCH(int, opened);
+    RadioData data = newData();
+    DataByte(data, addr::LongPressTime) = quint8(stored);
+    const Image image = data.image;
+    NormaliseSettings(data);
+    QCOMPARE(int(DataByte(data, addr::LongPressTime)), opened);
+    QVERIFY(data.image == image);
+}
+
+// The radio's image alone has no spare block: what only a file keeps shows its default,
+// and a store of it leaves the image alone.
+void SettingsTest::imageAloneHasNoLongPressTime() {
+    const Setting& s = row(setting::LongPressTime);
+    Image image = newImage();
+    const Image before = image;
+    ApplyEdit(image, StoreSettingIndex(image, s, 0));
+    QVERIFY(image == before);
+    QCOMPARE(SettingText(image, s), QStringLiteral("2.0"));
 }
 
 void SettingsTest::everyOfferedEntrySurvivesTheNextOpen() {
     // a choice the normalisation of the next open or read would undo must not be offered
     for (const Setting& s : Settings())
         for (int index = 0; index < s.items.size(); ++index) {
-            Image image = newImage();
-            ApplyEdit(image, StoreSettingIndex(image, s, index));
-            NormaliseSettings(image);
-            QVERIFY2(SettingIndex(image, s) == index, qPrintable(s.name + u' ' + s.items[index]));
+            RadioData data = newData();
+            ApplyEdit(data, StoreSettingIndex(data, s, index));
+            NormaliseSettings(data);
+            QVERIFY2(SettingIndex(data, s) == index, qPrintable(s.name + u' ' + s.items[index]));
         }
     QCOMPARE(row(setting::TxTimeout).items.last(), QStringLiteral("450"));
 }

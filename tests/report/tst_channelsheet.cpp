@@ -1,6 +1,7 @@
 #include "printfixtures.h"
 
 #include "model/catalogue.h"
+#include "model/imageedit.h"
 #include "report/channelsheet.h"
 
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@ const char* kLanguage = R"([fKeyFun]
 fKeyFun.Caption=按键功能
 LKey2.Caption=按键2
 List_Long.3=扫描
+LLongTime.Caption=长按时间[秒]
 [fOptFun]
 LSQL.Caption=静噪等级
 cxSQL.5=五
@@ -140,6 +142,10 @@ void ChannelSheetTest::settingsInWords_data() {
         << addr::Key1Function << hexBytes("03") << false << "Key Function|KEY-1|Scan";
     QTest::newRow("KEY-2 from the long press list, translated")
         << addr::Key1Function << hexBytes("00 03") << true << "按键功能|按键2|扫描";
+    QTest::newRow("long-press time, kept in the file")
+        << addr::LongPressTime << hexBytes("02") << true << "按键功能|长按时间[秒]|1.0";
+    QTest::newRow("long-press time never set")
+        << addr::LongPressTime << hexBytes("00") << false << "Key Function|Long Press Time[s]|2.0";
     QTest::newRow("a key byte that names no function shows the first")
         << addr::Key1Function << hexBytes("00 09") << false << "Key Function|KEY-2|Off";
     QTest::newRow("voice English")
@@ -176,7 +182,7 @@ void ChannelSheetTest::settingsInWords() {
     QFETCH(QString, item);
     RadioData data;
     startNewImage(data);
-    std::copy(bytes.begin(), bytes.end(), data.image.begin() + address);
+    ApplyEdit(data, {{address, bytes}});
     const WindowTexts texts(translated ? languageFile(dir_) : QString());
     const QStringList items =
         settingItems(BuildChannelSheet(data, {}, texts, Catalogue::BuiltIn()));
@@ -191,7 +197,7 @@ void ChannelSheetTest::everyWindowInMenuOrder() {
     for (const SheetGroup& g : sheet.groups)
         shown << g.heading + u':' + QString::number(g.items.size());
     // the DTMF timings stay out, as the DTMF window keeps them hidden
-    QCOMPARE(shown, QStringList({"Key Function:2", "Optional Function:8", "Vox Function:2",
+    QCOMPARE(shown, QStringList({"Key Function:3", "Optional Function:8", "Vox Function:2",
                                  "Scan Information:3", "DTMF:6"}));
 }
 
