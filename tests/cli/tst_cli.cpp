@@ -553,11 +553,12 @@ void CliTest::readThenWriteThroughVirtualRadio() {
     QCOMPARE(write.exitCode, 0);
     QVERIFY2(write.out.startsWith("Backup: "), write.out.constData());
     QVERIFY2(write.out.endsWith("\nWriting Completed.\n"), write.out.constData());
-    QTRY_VERIFY(!target.Dumped().isEmpty());
-    const QByteArray dumped = target.Dumped();
     const QByteArray image = file.mid(datafile::HeaderSize, addr::ImageSize);
-    // everything but the new write time, up to the leave-factory time the radio keeps
-    QCOMPARE(dumped.left(addr::WriteTime).toHex(' '), image.left(addr::WriteTime).toHex(' '));
+    // the radio dumps after the read before the write too: wait for the write's own dump.
+    // Everything but the new write time, up to the leave-factory time the radio keeps.
+    QTRY_COMPARE(target.Dumped().left(addr::WriteTime).toHex(' '),
+                 image.left(addr::WriteTime).toHex(' '));
+    const QByteArray dumped = target.Dumped();
     QCOMPARE(dumped.mid(addr::WriteTime + 7, addr::WriteSize - addr::WriteTime - 7),
              image.mid(addr::WriteTime + 7, addr::WriteSize - addr::WriteTime - 7));
     QCOMPARE(dumped.mid(addr::WriteSize), Bytes(RadioImage(0xF1), addr::WriteSize, 16));
