@@ -58,6 +58,11 @@ void LinkWindow::addOptions(QWidget* options) {
     setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
 }
 
+void LinkWindow::addHeading(QWidget* heading) {
+    layout_->insertWidget(0, heading);
+    setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
+}
+
 void LinkWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (shown_) return;
@@ -67,6 +72,7 @@ void LinkWindow::showEvent(QShowEvent* event) {
 
 void LinkWindow::translateOnFirstShow() {
     if (language_.translated) TranslateForm(this, language_.file, false);
+    textsTranslated();
     // the port opens once the window is on screen, so that a message about it has a
     // window to stand over
     QTimer::singleShot(0, this, &LinkWindow::openRadioPort);

@@ -52,6 +52,10 @@ protected:
     virtual void runStarting() {}
     // Puts a row of options between the progress bar and the buttons.
     void addOptions(QWidget* options);
+    // Puts a line above the progress bar.
+    void addHeading(QWidget* heading);
+    // The window's texts are in its language now; fill in what they leave open.
+    virtual void textsTranslated() {}
     // Back to the start: the bar empty, Ok ready for the next run.
     void readyAgain();
 
