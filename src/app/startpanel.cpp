@@ -46,30 +46,26 @@ StartPanel::StartPanel(const Commands& commands, QWidget* parent) : QFrame(paren
     heading->addWidget(hide);
     grid->addLayout(heading, 0, 0, 1, 3);
 
-    const auto step = [&](int row, QLabel* label, QPushButton* first, QPushButton* second) {
-        grid->addWidget(label, row, 0);
-        grid->addWidget(first, row, 1);
-        if (second) grid->addWidget(second, row, 2);
-    };
-    step(1,
-         stepLabel("lStep1",
-                   "1. Connect the programming cable to the computer and the radio, and choose "
-                   "the port it is on.",
-                   this),
-         AddButton("btnStartPort", "Communication Port", commands.port), nullptr);
-    step(2,
-         stepLabel("lStep2",
-                   "2. Switch the radio on, turn the volume up and read it, or open a data file "
-                   "you kept.",
-                   this),
-         AddButton("btnStartRead", "Read From Radio", commands.read),
-         AddButton("btnStartOpen", "Open a File", commands.open));
-    step(3,
-         stepLabel("lStep3",
-                   "3. Change the channels and settings, save them, then write them into the "
-                   "radio.",
-                   this),
-         AddButton("btnStartWrite", "Write To Radio", commands.write), nullptr);
+    // made in reading order, which is the order Tab takes
+    grid->addWidget(stepLabel("lStep1",
+                              "1. Connect the programming cable to the computer and the radio, "
+                              "and choose the port it is on.",
+                              this),
+                    1, 0);
+    grid->addWidget(AddButton("btnStartPort", "Communication Port", commands.port), 1, 1);
+    grid->addWidget(stepLabel("lStep2",
+                              "2. Switch the radio on, turn the volume up and read it, or open a "
+                              "data file you kept.",
+                              this),
+                    2, 0);
+    grid->addWidget(AddButton("btnStartRead", "Read From Radio", commands.read), 2, 1);
+    grid->addWidget(AddButton("btnStartOpen", "Open a File", commands.open), 2, 2);
+    grid->addWidget(stepLabel("lStep3",
+                              "3. Change the channels and settings, save them, then write them "
+                              "into the radio.",
+                              this),
+                    3, 0);
+    grid->addWidget(AddButton("btnStartWrite", "Write To Radio", commands.write), 3, 1);
     grid->setColumnStretch(0, 1);
 }
 
