@@ -35,7 +35,7 @@ LinkWindow::LinkWindow(const LinkWindowLanguage& language, const LinkTimings& ti
     layout_->setSpacing(18);
     layout_->addWidget(progressBar_);
     layout_->addLayout(buttons.row);
-    setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
+    fitToContents();
 
     closeTimer_.setObjectName(QStringLiteral("CloseTime"));
     closeTimer_.setSingleShot(true);
@@ -55,12 +55,20 @@ LinkWindow::~LinkWindow() = default;
 
 void LinkWindow::addOptions(QWidget* options) {
     layout_->insertWidget(1, options);
-    setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
+    fitToContents();
+}
+
+void LinkWindow::fitToContents() {
+    // a wrapped line needs the height of its lines at the width the window gets, which in
+    // a language without spaces between words is more than the size hint says
+    const int width = qMax(380, sizeHint().width());
+    const int height = hasHeightForWidth() ? heightForWidth(width) : sizeHint().height();
+    setFixedSize(width, qMax(height, sizeHint().height()));
 }
 
 void LinkWindow::addHeading(QWidget* heading) {
     layout_->insertWidget(0, heading);
-    setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
+    fitToContents();
 }
 
 void LinkWindow::showEvent(QShowEvent* event) {
@@ -93,7 +101,7 @@ void LinkWindow::SetNotice(const QString& text) {
     }
     notice_->setText(text);
     notice_->setVisible(!text.isEmpty());
-    setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
+    fitToContents();
 }
 
 void LinkWindow::startRun() {

@@ -52,6 +52,8 @@ protected:
     virtual void runStarting() {}
     // Puts a row of options between the progress bar and the buttons.
     void addOptions(QWidget* options);
+    // The window's size for what it shows now.
+    void fitToContents();
     // Puts a line above the progress bar.
     void addHeading(QWidget* heading);
     // The window's texts are in its language now; fill in what they leave open.

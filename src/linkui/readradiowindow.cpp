@@ -45,7 +45,7 @@ ReadRadioWindow::ReadRadioWindow(Document& document, const LinkWindowLanguage& l
 
 void ReadRadioWindow::textsTranslated() {
     before_->setText(before_->text().arg(portName_));
-    setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
+    fitToContents();
 }
 
 void ReadRadioWindow::runStarting() {
