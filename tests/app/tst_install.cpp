@@ -166,14 +166,28 @@ void InstallTest::dataFilesOpenWithTheProgram() {
                         data.filePath("mime/packages/" + kAppId + ".xml")));
     QVERIFY(QFile::copy(prefix() + "/share/applications/" + kAppId + ".desktop",
                         data.filePath("applications/" + kAppId + ".desktop")));
-    QString output;
-    QVERIFY2(run(QStringLiteral("update-mime-database"), {data.filePath(QStringLiteral("mime"))},
-                 &output) == 0 &&
-                 output.isEmpty(),
-             qPrintable(output));
-    QCOMPARE(run(QStringLiteral("update-desktop-database"),
-                 {data.filePath(QStringLiteral("applications"))}, &output),
-             0);
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    env.insert(QStringLiteral("HOME"), data.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("/usr/share"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), data.filePath(QStringLiteral("config")));
+    if (!desktop.isEmpty()) env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), desktop);
+    // what the program runs with its output, in that environment
+    const auto inData = [&env](const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, arguments);
+        process.waitForFinished(60000);
+        return QString::fromLocal8Bit(process.readAll()).trimmed();
+    };
+    // the type's file is well-formed: the database takes it without a word
+    QCOMPARE(inData(QStringLiteral("update-mime-database"), {data.filePath(QStringLiteral("mime"))}),
+             QString());
+    QCOMPARE(inData(QStringLiteral("update-desktop-database"),
+                    {data.filePath(QStringLiteral("applications"))}),
+             QString());
 
     const QString saved = data.filePath(QStringLiteral("repeater.dat"));
     QCOMPARE(run(prefix() + QStringLiteral("/bin/k904-cli"),
@@ -186,19 +200,8 @@ void InstallTest::dataFilesOpenWithTheProgram() {
     otherFile.write(QByteArray(464, 'x'));
     otherFile.close();
 
-    const auto query = [&](const QStringList& arguments) {
-        QProcess xdgMime;
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-        env.insert(QStringLiteral("HOME"), data.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
-        env.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("/usr/share"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), data.filePath(QStringLiteral("config")));
-        if (!desktop.isEmpty()) env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), desktop);
-        xdgMime.setProcessEnvironment(env);
-        xdgMime.start(QStringLiteral("xdg-mime"), arguments);
-        xdgMime.waitForFinished(60000);
-        return QString::fromLocal8Bit(xdgMime.readAllStandardOutput()).trimmed();
+    const auto query = [&inData](const QStringList& arguments) {
+        return inData(QStringLiteral("xdg-mime"), arguments);
     };
     const QString type = QStringLiteral("application/x-k904-data");
     QCOMPARE(query({QStringLiteral("query"), QStringLiteral("filetype"), saved}), type);
