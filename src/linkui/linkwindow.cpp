@@ -61,7 +61,11 @@ void LinkWindow::addOptions(QWidget* options) {
 void LinkWindow::fitToContents() {
     // a wrapped line needs the height of its lines at the width the window gets, which in
     // a language without spaces between words is more than the size hint says
-    layout_->invalidate(); // the texts may have changed since the layout last measured them
+    // the texts may have changed since the layouts last measured them, and a button in
+    // Chinese is taller than in English
+    for (QLayout* inner : layout_->findChildren<QLayout*>())
+        inner->invalidate();
+    layout_->invalidate();
     const int width = qMax(380, sizeHint().width());
     const int height = hasHeightForWidth() ? heightForWidth(width) : sizeHint().height();
     setFixedSize(width, qMax(height, sizeHint().height()));
