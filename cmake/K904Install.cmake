@@ -109,6 +109,9 @@ if(UNIX AND NOT APPLE AND K904_GZIP)
     install(FILES ${doc_dir}/changelog.Debian.gz ${doc_dir}/changelog.gz
                   ${PROJECT_SOURCE_DIR}/packaging/debian/copyright
             DESTINATION ${K904_DOC_DIR})
+    # the few informational notes lintian makes on purpose, each with its reason
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/lintian-overrides
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME k904)
 endif()
 
 # A Debian package of the same tree under /usr.
