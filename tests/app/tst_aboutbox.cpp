@@ -106,8 +106,11 @@ void AboutBoxTest::namesTheLicenceAndTheToolkit() {
     QCOMPARE(lines.value(lines.size() - 2), licence);
     // the Qt the program runs on, which may be newer than the one it was built with
     QCOMPARE(lines.last(), QStringLiteral("Qt ") + QLatin1String(qVersion()));
-    // the notes open at their first line, the one a newcomer reads first
-    QCOMPARE(about.findChild<QPlainTextEdit*>()->textCursor().position(), 0);
+    // the notes open at their first line, the one a newcomer reads first, and show all
+    // of them, the licence included, without scrolling
+    auto* notes = about.findChild<QPlainTextEdit*>();
+    QCOMPARE(notes->textCursor().position(), 0);
+    QTRY_COMPARE(notes->verticalScrollBar()->maximum(), 0);
 }
 
 void AboutBoxTest::clicks_data() {
