@@ -103,8 +103,7 @@ void AboutBox::Translate(TextSource& source) {
     };
     notes_->clear();
     for (const QString& text :
-         {line(kNoteLine1, "7"), line(kNoteLine2, "8"), QString(), line(kNoteLine3, "9"),
-          QString(),
+         {line(kNoteLine1, "7"), line(kNoteLine2, "8"), QString(), line(kNoteLine3, "9"), QString(),
           line(kLicenceLine, "This program is free software under the GNU General Public "
                              "License, version 3 or later (GPL-3.0-or-later), and comes with "
                              "no warranty."),

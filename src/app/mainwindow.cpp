@@ -117,9 +117,10 @@ void MainWindow::BuildComponents() {
     treeAndDocuments_->setObjectName(QStringLiteral("Splitter1"));
     treeAndDocuments_->addWidget(treePanel_);
     // the first steps stand above the document area until the user has a document
-    startPanel_ = new StartPanel({Action(command::CommunicationPort), Action(command::ReadFromRadio),
-                                  Action(command::Open), Action(command::WriteToRadio)},
-                                 this);
+    startPanel_ =
+        new StartPanel({Action(command::CommunicationPort), Action(command::ReadFromRadio),
+                        Action(command::Open), Action(command::WriteToRadio)},
+                       this);
     auto* documents = new QWidget(this);
     auto* documentsLayout = new QVBoxLayout(documents);
     documentsLayout->setContentsMargins(0, 0, 0, 0);

@@ -14,8 +14,7 @@ QString StartupFileOf(const QStringList& arguments) {
 std::optional<QString> CommandLineAnswer(const QStringList& arguments, const QString& version) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (argument == QLatin1String("--version"))
-            return QStringLiteral("k904 %1\n").arg(version);
+        if (argument == QLatin1String("--version")) return QStringLiteral("k904 %1\n").arg(version);
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
             return QStringLiteral(
                 "Usage: k904 [FILE]\n"

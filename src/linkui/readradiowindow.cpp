@@ -46,7 +46,6 @@ ReadRadioWindow::ReadRadioWindow(Document& document, const LinkWindowLanguage& l
 void ReadRadioWindow::textsTranslated() {
     before_->setText(before_->text().arg(portName_));
     fitToContents();
-
 }
 
 void ReadRadioWindow::runStarting() {

@@ -63,8 +63,7 @@ void FirstStartTest::stepsInTheChosenLanguage() {
         const QString key = QLatin1String(name) + QStringLiteral(".Caption");
         QCOMPARE(label->text(), shipped(language, "fMainFrm", key.toLatin1().constData()));
         // the whole step shows: no line cut off at the bottom
-        QVERIFY2(label->heightForWidth(label->width()) <= label->height() ||
-                     !label->wordWrap(),
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height() || !label->wordWrap(),
                  name);
     }
     for (const char* name : {"btnStartPort", "btnStartRead", "btnStartOpen", "btnStartWrite"}) {
@@ -81,10 +80,14 @@ void FirstStartTest::stepsInTheChosenLanguage() {
 void FirstStartTest::buttonsRunTheirCommands_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("seen");
-    QTest::newRow("choose the port") << "btnStartPort" << "dialog:fSetPort";
-    QTest::newRow("read the radio") << "btnStartRead" << "dialog:fReadRadio";
-    QTest::newRow("open a file") << "btnStartOpen" << "open-dialog";
-    QTest::newRow("write") << "btnStartWrite" << "dialog:fWriteRadio";
+    QTest::newRow("choose the port") << "btnStartPort"
+                                     << "dialog:fSetPort";
+    QTest::newRow("read the radio") << "btnStartRead"
+                                    << "dialog:fReadRadio";
+    QTest::newRow("open a file") << "btnStartOpen"
+                                 << "open-dialog";
+    QTest::newRow("write") << "btnStartWrite"
+                           << "dialog:fWriteRadio";
 }
 
 void FirstStartTest::buttonsRunTheirCommands() {

@@ -140,9 +140,9 @@ void InstallTest::manualPages() {
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
     man.setProcessEnvironment(env);
-    man.start(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-E"),
-                                      QStringLiteral("UTF-8"), QStringLiteral("-l"),
-                                      QStringLiteral("-Tutf8"), QStringLiteral("-Z"), page});
+    man.start(QStringLiteral("man"),
+              {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+               QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"), page});
     QVERIFY(man.waitForFinished(60000));
     const QString warnings = QString::fromLocal8Bit(man.readAllStandardError());
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
@@ -183,8 +183,9 @@ void InstallTest::dataFilesOpenWithTheProgram() {
         return QString::fromLocal8Bit(process.readAll()).trimmed();
     };
     // the type's file is well-formed: the database takes it without a word
-    QCOMPARE(inData(QStringLiteral("update-mime-database"), {data.filePath(QStringLiteral("mime"))}),
-             QString());
+    QCOMPARE(
+        inData(QStringLiteral("update-mime-database"), {data.filePath(QStringLiteral("mime"))}),
+        QString());
     QCOMPARE(inData(QStringLiteral("update-desktop-database"),
                     {data.filePath(QStringLiteral("applications"))}),
              QString());
@@ -238,8 +239,8 @@ void InstallTest::releasesFollowTheChangelog() {
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     };
     QStringList changelog, metainfo;
-    static const QRegularExpression heading(
-        QStringLiteral("^## (\\S+) \\((\\d{4}-\\d\\d-\\d\\d)"), QRegularExpression::MultilineOption);
+    static const QRegularExpression heading(QStringLiteral("^## (\\S+) \\((\\d{4}-\\d\\d-\\d\\d)"),
+                                            QRegularExpression::MultilineOption);
     for (const QRegularExpressionMatch& m :
          heading.globalMatch(read(QStringLiteral(K904_SOURCE_DIR "/CHANGELOG.md"))))
         changelog << m.captured(1) + u' ' + m.captured(2);
@@ -254,7 +255,8 @@ void InstallTest::releasesFollowTheChangelog() {
     QCOMPARE(changelog.first().section(u' ', 0, 0), QStringLiteral(K904_PROJECT_VERSION));
     QString debian;
     QCOMPARE(run(QStringLiteral("gzip"),
-                 {QStringLiteral("-dc"), prefix() + "/share/doc/k904/changelog.Debian.gz"}, &debian),
+                 {QStringLiteral("-dc"), prefix() + "/share/doc/k904/changelog.Debian.gz"},
+                 &debian),
              0);
     QVERIFY2(debian.startsWith(QStringLiteral("k904 (" K904_PROJECT_VERSION "-")),
              qPrintable(debian.left(80)));

@@ -89,18 +89,18 @@ void UserGuideTest::guideNamesOnlyTheMenusItems() {
     QStringList unknown;
     for (const QString& path : named)
         if (!items.contains(path)) unknown << path;
-    QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("not in the menus: ") +
-                                           unknown.join(QStringLiteral("; "))));
+    QVERIFY2(unknown.isEmpty(),
+             qPrintable(QStringLiteral("not in the menus: ") + unknown.join(QStringLiteral("; "))));
 
     // what the guide must explain: getting started, and each of the program's tools
     QStringList missing;
     for (const char* command :
-         {command::CommunicationPort, command::ReadFromRadio, command::WriteToRadio,
-          command::Open, command::SaveAs, command::Undo, command::ChannelInformation,
-          command::ChannelEdit, command::ImportChannels, command::ExportChannels,
-          command::CheckChannels, command::PrintSheet, command::Print, command::FleetWrite,
-          command::OpenBackupFolder, command::CompareWith, command::ModelInformation,
-          command::LanguageSetup, command::HelpTopics}) {
+         {command::CommunicationPort, command::ReadFromRadio, command::WriteToRadio, command::Open,
+          command::SaveAs, command::Undo, command::ChannelInformation, command::ChannelEdit,
+          command::ImportChannels, command::ExportChannels, command::CheckChannels,
+          command::PrintSheet, command::Print, command::FleetWrite, command::OpenBackupFolder,
+          command::CompareWith, command::ModelInformation, command::LanguageSetup,
+          command::HelpTopics}) {
         const QString path = items.key(QLatin1String(command));
         QVERIFY2(!path.isEmpty(), command);
         if (!named.contains(path)) missing << path;
