@@ -14,7 +14,7 @@
 
 namespace {
 constexpr int kWidth = 408;
-constexpr int kHeight = 360; // tall enough for the notes, the licence included, without scrolling
+constexpr int kHeight = 392; // tall enough for the notes, the licence included, without scrolling
 // the notes and the Close button keep this far from the window's frame
 constexpr int kMargin = 12;
 constexpr int kTextLeft = 97;
