@@ -3,7 +3,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
-.PHONY: run test build deps fuzz clean package
+.PHONY: run test build deps fuzz clean package screenshots
 
 deps:
 	@scripts/install-deps
@@ -32,9 +32,16 @@ test: build $(ASAN_BUILD)/configured
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
-# A Debian package (build/k904_<version>_<arch>.deb) of what `cmake --install` installs.
+# A Debian package (build/k904_<version>-<revision>_<arch>.deb) of what `cmake --install`
+# installs, checked as a distribution checks it: any lintian error or warning fails.
 package: build
+	rm -f $(BUILD)/k904_*.deb
 	cd $(BUILD) && cpack -G DEB
+	lintian --fail-on error,warning $(BUILD)/k904_*.deb
+
+# The pictures for software centres, from the program under a private X display.
+screenshots: build
+	scripts/screenshots $(BUILD) screenshots
 
 # Runs every fuzz target for FUZZ_SECONDS each (clang, libFuzzer), with the libraries
 # instrumented too: the data file loader (through normalisation, what `info` shows and a

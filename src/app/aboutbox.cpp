@@ -9,10 +9,12 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QtGlobal>
 
 namespace {
 constexpr int kWidth = 408;
-constexpr int kHeight = 306;
+constexpr int kHeight = 392; // tall enough for the notes, the licence included, without scrolling
 // the notes and the Close button keep this far from the window's frame
 constexpr int kMargin = 12;
 constexpr int kTextLeft = 97;
@@ -25,6 +27,9 @@ constexpr int kButtonHeight = 28;
 constexpr char kNoteLine1[] = "Label5.Caption";
 constexpr char kNoteLine2[] = "Label6.Caption";
 constexpr char kNoteLine3[] = "Label7.Caption";
+// The licence and the toolkit the program runs on, at the end of the notes.
+constexpr char kLicenceLine[] = "lLicense.Caption";
+constexpr char kToolkitLine[] = "lQtVersion.Caption";
 
 QPixmap applicationIcon() {
     QIcon icon = QApplication::windowIcon();
@@ -98,8 +103,13 @@ void AboutBox::Translate(TextSource& source) {
     };
     notes_->clear();
     for (const QString& text :
-         {line(kNoteLine1, "7"), line(kNoteLine2, "8"), QString(), line(kNoteLine3, "9")})
+         {line(kNoteLine1, "7"), line(kNoteLine2, "8"), QString(), line(kNoteLine3, "9"), QString(),
+          line(kLicenceLine, "This program is free software under the GNU General Public "
+                             "License, version 3 or later (GPL-3.0-or-later), and comes with "
+                             "no warranty."),
+          line(kToolkitLine, "Qt %1").arg(QLatin1String(qVersion()))})
         notes_->appendPlainText(text);
+    notes_->moveCursor(QTextCursor::Start);
 }
 
 void AboutBox::mousePressEvent(QMouseEvent* event) {

@@ -7,9 +7,11 @@ class QPlainTextEdit;
 class QPushButton;
 class TextSource;
 
-// The about box. It holds only placeholder digits: every line it shows comes from the
-// language file (section fFrmAbout), whatever the language index. A click on the window
-// or one of its lines closes it; a click on the icon or the notes does not.
+// The about box. Its lines hold only placeholder digits: every line it shows comes from
+// the language file (section fFrmAbout), whatever the language index. The notes end with
+// the licence and the Qt version, which show in English where the file has no words for
+// them. A click on the window or one of its lines closes it; a click on the icon or the
+// notes does not.
 class AboutBox : public QDialog {
     Q_OBJECT
 public:

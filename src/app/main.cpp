@@ -12,7 +12,16 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto answer = CommandLineAnswer(arguments, QStringLiteral(K904_VERSION))) {
+        std::fputs(answer->toLocal8Bit().constData(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("K-904"));
     QApplication::setStyle(QStringLiteral("Fusion"));

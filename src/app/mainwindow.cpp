@@ -12,6 +12,7 @@
 #include "navtree.h"
 #include "portchoice.h"
 #include "recentfiles.h"
+#include "startpanel.h"
 #include "statuspanels.h"
 
 #include "editors/editorwindow.h"
@@ -115,7 +116,18 @@ void MainWindow::BuildComponents() {
     treeAndDocuments_ = new QSplitter(Qt::Horizontal, this);
     treeAndDocuments_->setObjectName(QStringLiteral("Splitter1"));
     treeAndDocuments_->addWidget(treePanel_);
-    treeAndDocuments_->addWidget(documentArea_);
+    // the first steps stand above the document area until the user has a document
+    startPanel_ =
+        new StartPanel({Action(command::CommunicationPort), Action(command::ReadFromRadio),
+                        Action(command::Open), Action(command::WriteToRadio)},
+                       this);
+    auto* documents = new QWidget(this);
+    auto* documentsLayout = new QVBoxLayout(documents);
+    documentsLayout->setContentsMargins(0, 0, 0, 0);
+    documentsLayout->setSpacing(0);
+    documentsLayout->addWidget(startPanel_);
+    documentsLayout->addWidget(documentArea_, 1);
+    treeAndDocuments_->addWidget(documents);
     treeAndDocuments_->setStretchFactor(0, 0);
     treeAndDocuments_->setStretchFactor(1, 1);
     treeAndDocuments_->setCollapsible(1, false);
@@ -145,6 +157,9 @@ void MainWindow::ConnectViews() {
     Document& document = state_.document;
     connect(&document, &Document::replaced, this, &MainWindow::DocumentReplaced);
     connect(&document, &Document::fileNameChanged, this, &MainWindow::StatusRefresh);
+    connect(&document, &Document::fileNameChanged, this, [this] {
+        if (!state_.document.FileName().isEmpty()) startPanel_->hide();
+    });
     connect(&document, &Document::modifiedChanged, this, &MainWindow::StatusRefresh);
     connect(&document, &Document::historyChanged, this, &MainWindow::UpdateUndoItems);
     connect(checkPanel_, &CheckPanel::channelChosen, this, &MainWindow::OpenCheckedChannel);
@@ -421,6 +436,7 @@ void MainWindow::ReadFromRadio() {
     ReadRadioWindow dialog(state_.document, {state_.Messages, LanguageFile(), Translating()},
                            linkSettings(), this);
     desktop_.RunDialog(dialog);
+    if (dialog.ReadComplete()) startPanel_->hide();
 }
 
 void MainWindow::WriteToRadio() {

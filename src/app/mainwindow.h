@@ -24,6 +24,7 @@ class Desktop;
 class EditorWindows;
 class NavTree;
 class RecentFiles;
+class StartPanel;
 class StatusPanels;
 class TextSource;
 
@@ -67,6 +68,7 @@ public:
     RecentFiles* recentFiles() const { return recent_; }
     PrintCommands& Printing() { return print_; }
     CheckPanel* checkPanel() const { return checkPanel_; }
+    StartPanel* startPanel() const { return startPanel_; }
 
     // The commands' handlers (the action table in mainmenu.cpp names them).
     void NewDocument();
@@ -176,6 +178,7 @@ private:
     QSplitter* treeAndDocuments_ = nullptr;
     QMdiArea* documentArea_ = nullptr;
     StatusPanels* statusPanels_ = nullptr;
+    StartPanel* startPanel_ = nullptr;
     CheckPanel* checkPanel_ = nullptr;
     RecentFiles* recent_ = nullptr;
     QTimer* clock_ = nullptr;

@@ -37,7 +37,8 @@ void printUsage(FILE* to) {
     std::fprintf(to, "Usage: k904-cli VERB [options]\n\nVerbs:\n");
     for (const Verb& v : kVerbs)
         std::fprintf(to, "  %-10s %s\n", v.name, v.summary);
-    std::fprintf(to, "\nRun k904-cli VERB --help for the options of a verb.\n");
+    std::fprintf(to, "\nRun k904-cli VERB --help for the options of a verb; k904-cli --version\n"
+                     "shows the version.\n");
 }
 
 // Drawing the printout's pages needs the fonts of a GUI application; it draws no window,
@@ -63,6 +64,10 @@ int main(int argc, char* argv[]) {
     const QString verb = args.at(1);
     if (verb == QLatin1String("--help") || verb == QLatin1String("-h")) {
         printUsage(stdout);
+        return FlushStandardOutput() ? exitcode::Ok : exitcode::Failure;
+    }
+    if (verb == QLatin1String("--version")) {
+        std::fputs("k904-cli " K904_VERSION "\n", stdout);
         return FlushStandardOutput() ? exitcode::Ok : exitcode::Failure;
     }
     for (const Verb& v : kVerbs)

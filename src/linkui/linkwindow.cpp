@@ -35,7 +35,7 @@ LinkWindow::LinkWindow(const LinkWindowLanguage& language, const LinkTimings& ti
     layout_->setSpacing(18);
     layout_->addWidget(progressBar_);
     layout_->addLayout(buttons.row);
-    setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
+    fitToContents();
 
     closeTimer_.setObjectName(QStringLiteral("CloseTime"));
     closeTimer_.setSingleShot(true);
@@ -55,7 +55,25 @@ LinkWindow::~LinkWindow() = default;
 
 void LinkWindow::addOptions(QWidget* options) {
     layout_->insertWidget(1, options);
-    setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
+    fitToContents();
+}
+
+void LinkWindow::fitToContents() {
+    // a wrapped line needs the height of its lines at the width the window gets, which in
+    // a language without spaces between words is more than the size hint says
+    // the texts may have changed since the layouts last measured them, and a button in
+    // Chinese is taller than in English
+    for (QLayout* inner : layout_->findChildren<QLayout*>())
+        inner->invalidate();
+    layout_->invalidate();
+    const int width = qMax(380, sizeHint().width());
+    const int height = hasHeightForWidth() ? heightForWidth(width) : sizeHint().height();
+    setFixedSize(width, qMax(height, sizeHint().height()));
+}
+
+void LinkWindow::addHeading(QWidget* heading) {
+    layout_->insertWidget(0, heading);
+    fitToContents();
 }
 
 void LinkWindow::showEvent(QShowEvent* event) {
@@ -67,6 +85,7 @@ void LinkWindow::showEvent(QShowEvent* event) {
 
 void LinkWindow::translateOnFirstShow() {
     if (language_.translated) TranslateForm(this, language_.file, false);
+    textsTranslated();
     // the port opens once the window is on screen, so that a message about it has a
     // window to stand over
     QTimer::singleShot(0, this, &LinkWindow::openRadioPort);
@@ -87,7 +106,7 @@ void LinkWindow::SetNotice(const QString& text) {
     }
     notice_->setText(text);
     notice_->setVisible(!text.isEmpty());
-    setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
+    fitToContents();
 }
 
 void LinkWindow::startRun(bool ask) {

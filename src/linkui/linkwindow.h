@@ -55,6 +55,12 @@ protected:
     virtual bool showResult(const LinkResult& result, const QString& text);
     // Puts a row of options between the progress bar and the buttons.
     void addOptions(QWidget* options);
+    // The window's size for what it shows now.
+    void fitToContents();
+    // Puts a line above the progress bar.
+    void addHeading(QWidget* heading);
+    // The window's texts are in its language now; fill in what they leave open.
+    virtual void textsTranslated() {}
     // Back to the start: the bar empty, Ok ready for the next run.
     void readyAgain();
 

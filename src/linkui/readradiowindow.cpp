@@ -11,6 +11,7 @@
 #include "model/catalogue.h"
 #include "model/document.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 
 ReadRadioWindow::ReadRadioWindow(Document& document, const LinkWindowLanguage& language,
@@ -24,7 +25,15 @@ ReadRadioWindow::ReadRadioWindow(Document& document, const LinkWindowLanguage& l
                                  const LinkSettings& settings, LinkDriver* driver, QWidget* parent)
     : LinkWindow(language, settings.timings, driver, QLatin1String(langkey::ReadRadio),
                  QStringLiteral("Read data From radio"), parent),
-      document_(document), exchange_(static_cast<const ReadExchange&>(driver->exchange())) {
+      document_(document), exchange_(static_cast<const ReadExchange&>(driver->exchange())),
+      portName_(settings.portName) {
+    before_ = new QLabel(
+        QStringLiteral("The radio is read through %1. Connect the cable, switch the radio on "
+                       "and turn the volume up, then press Ok."),
+        this);
+    before_->setObjectName(QStringLiteral("lBefore"));
+    before_->setWordWrap(true);
+    addHeading(before_);
     receivedLog_ = new QPlainTextEdit(this);
     receivedLog_->setObjectName(QStringLiteral("mr"));
     receivedLog_->setReadOnly(true);
@@ -32,6 +41,11 @@ ReadRadioWindow::ReadRadioWindow(Document& document, const LinkWindowLanguage& l
     connect(driver, &LinkDriver::received, this, [this](const QByteArray& bytes) {
         receivedLog_->appendPlainText(wire::HexLogLine(bytes));
     });
+}
+
+void ReadRadioWindow::textsTranslated() {
+    before_->setText(before_->text().arg(portName_));
+    fitToContents();
 }
 
 void ReadRadioWindow::runStarting() {

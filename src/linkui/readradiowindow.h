@@ -2,6 +2,7 @@
 
 #include "linkwindow.h"
 
+class QLabel;
 class QPlainTextEdit;
 class Document;
 class LinkDriver;
@@ -22,6 +23,7 @@ public:
     bool ReadComplete() const { return readComplete_; }
 
 protected:
+    void textsTranslated() override;
     void runStarting() override;
     void runEnded(const LinkResult& result) override;
 
@@ -32,5 +34,8 @@ private:
     Document& document_;
     const ReadExchange& exchange_;
     QPlainTextEdit* receivedLog_;
+    // which port the read uses and what to do with the radio before Ok
+    QLabel* before_;
+    QString portName_;
     bool readComplete_ = false;
 };

@@ -10,6 +10,8 @@ private Q_SLOTS:
     void withoutLanguageFileShowsThePlaceholders();
     void textsComeFromTheLanguageFile();
     void closeButtonAndMargins();
+    void namesTheLicenceAndTheToolkit_data();
+    void namesTheLicenceAndTheToolkit();
     void clicks_data();
     void clicks();
 
@@ -35,7 +37,7 @@ void AboutBoxTest::withoutLanguageFileShowsThePlaceholders() {
     AboutBox about(title, QStringLiteral("/nonexistent/.Ini"));
     about.show();
     QCOMPARE(labels(about), QStringLiteral("1|2|3|4|5|6"));
-    QCOMPARE(memo(about), QStringLiteral("7\n8\n\n9"));
+    QCOMPARE(memo(about).section(u'\n', 0, 3), QStringLiteral("7\n8\n\n9"));
     QCOMPARE(about.windowTitle(), QStringLiteral("K-904"));
     QCOMPARE(about.width(), 408);
 }
@@ -66,8 +68,9 @@ void AboutBoxTest::textsComeFromTheLanguageFile() {
              QStringLiteral("K-904 Programming Software"));
     QVERIFY(!labels(about).contains(QStringLiteral("|6")));
     const QStringList lines = memo(about).split(u'\n');
-    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.size(), 7);
     QCOMPARE(lines[2], QString());
+    QCOMPARE(lines[4], QString());
     QVERIFY(lines[0].startsWith(QStringLiteral("Read the radio")));
     QCOMPARE(about.windowTitle(), QStringLiteral("K-904"));
     // every line fits the window
@@ -75,6 +78,39 @@ void AboutBoxTest::textsComeFromTheLanguageFile() {
         if (label->isVisibleTo(&about) && !label->text().isEmpty())
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(label->objectName()));
+}
+
+void AboutBoxTest::namesTheLicenceAndTheToolkit_data() {
+    QTest::addColumn<QString>("languageFile");
+    QTest::addColumn<QString>("licence");
+    QTest::newRow("no language file") << "/nonexistent/.Ini"
+                                      << "This program is free software under the GNU General "
+                                         "Public License, version 3 or later (GPL-3.0-or-later), "
+                                         "and comes with no warranty.";
+    QTest::newRow("English") << K904_RESOURCES "/English.Ini"
+                             << "This program is free software under the GNU General Public "
+                                "License, version 3 or later (GPL-3.0-or-later), and comes with "
+                                "no warranty.";
+    QTest::newRow("Chinese") << K904_RESOURCES "/Chinese.Ini"
+                             << QString::fromUtf8("本程序是自由软件，依据 GNU 通用公共许可证第 3 "
+                                                  "版或（您选择的）任何更高版本（GPL-3.0-or-"
+                                                  "later）发布，不提供任何担保。");
+}
+
+void AboutBoxTest::namesTheLicenceAndTheToolkit() {
+    QFETCH(QString, languageFile);
+    QFETCH(QString, licence);
+    AboutBox about(title, languageFile);
+    about.show();
+    const QStringList lines = memo(about).split(u'\n');
+    QCOMPARE(lines.value(lines.size() - 2), licence);
+    // the Qt the program runs on, which may be newer than the one it was built with
+    QCOMPARE(lines.last(), QStringLiteral("Qt ") + QLatin1String(qVersion()));
+    // the notes open at their first line, the one a newcomer reads first, and show all
+    // of them, the licence included, without scrolling
+    auto* notes = about.findChild<QPlainTextEdit*>();
+    QCOMPARE(notes->textCursor().position(), 0);
+    QTRY_COMPARE(notes->verticalScrollBar()->maximum(), 0);
 }
 
 void AboutBoxTest::clicks_data() {

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void startupFileOf_data();
     void startupFileOf();
     void startupFileOpensByTheOpenRules();
+    void commandLineAnswers_data();
+    void commandLineAnswers();
     void droppedDataFileOpens();
     void recentFilesAcrossRuns();
     void recentFileThatIsGone();
@@ -123,6 +125,24 @@ void DesktopFilesTest::startupFileOf() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, file);
     QCOMPARE(StartupFileOf(arguments), file);
+}
+
+void DesktopFilesTest::commandLineAnswers_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine"); // empty: the program starts
+    QTest::newRow("a file") << QStringList{"k904", "r.dat"} << "";
+    QTest::newRow("toolkit options") << QStringList{"k904", "-style", "Fusion"} << "";
+    QTest::newRow("--help") << QStringList{"k904", "--help"} << "Usage: k904 [FILE]";
+    QTest::newRow("-h after a file") << QStringList{"k904", "r.dat", "-h"} << "Usage: k904 [FILE]";
+    QTest::newRow("--version") << QStringList{"k904", "--version"} << "k904 1.2.3";
+}
+
+void DesktopFilesTest::commandLineAnswers() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+    const auto answer = CommandLineAnswer(arguments, QStringLiteral("1.2.3"));
+    QCOMPARE(answer.has_value(), !firstLine.isEmpty());
+    if (answer) QCOMPARE(answer->section(u'\n', 0, 0), firstLine);
 }
 
 void DesktopFilesTest::startupFileOpensByTheOpenRules() {

@@ -44,6 +44,7 @@ bool dumpImage(const Image& image, const QString& path) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("k904-radio-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(K904_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral(
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
             "first line; point the program's port setting at it. Stops on Ctrl+C.\n\nFaults:\n") +
         RadioFaultHelp());
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption imageOption(QStringLiteral("image"),
                                          QStringLiteral("Start from this data file."),
                                          QStringLiteral("FILE"));
