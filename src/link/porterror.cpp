@@ -19,13 +19,13 @@ QString deviceGroup(const QString& location) {
 
 } // namespace
 
-QString PortAccessGroup(QSerialPort::SerialPortError error, const QString& location) {
+QString PortAccessGroup(bool permissionRefused, const QString& location) {
 #ifdef Q_OS_LINUX
-    if (error != QSerialPort::PermissionError) return {};
+    if (!permissionRefused) return {};
     const QString group = deviceGroup(location);
     return group.isEmpty() || group == QLatin1String("root") ? QStringLiteral("dialout") : group;
 #else
-    Q_UNUSED(error)
+    Q_UNUSED(permissionRefused)
     Q_UNUSED(location)
     return {};
 #endif

@@ -38,13 +38,17 @@ bool SerialLine::Open(const QString& portName, qint32 baudRate) {
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
         errorText_ = port_.errorString();
-        accessGroup_ = PortAccessGroup(port_.error(), location);
+        accessGroup_ = PortAccessGroup(port_.error() == QSerialPort::PermissionError, location);
         port_.clearError();
         return false;
     }
     markLineErrors();
     Clear();
     return true;
+}
+
+bool SerialLine::IsOpen() const {
+    return port_.isOpen();
 }
 
 void SerialLine::markLineErrors() {

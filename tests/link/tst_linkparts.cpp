@@ -136,10 +136,10 @@ void LinkPartsTest::lineMarks() {
 
 void LinkPartsTest::permissionHint() {
 #ifdef Q_OS_LINUX
-    QCOMPARE(PortAccessGroup(QSerialPort::PermissionError, QStringLiteral("/dev/k904-none")),
+    QCOMPARE(PortAccessGroup(true, QStringLiteral("/dev/k904-none")),
              QStringLiteral("dialout"));
 #endif
-    QCOMPARE(PortAccessGroup(QSerialPort::DeviceNotFoundError, QStringLiteral("/dev/ttyUSB9")),
+    QCOMPARE(PortAccessGroup(false, QStringLiteral("/dev/ttyUSB9")),
              QString());
 }
 
