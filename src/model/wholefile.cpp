@@ -120,6 +120,8 @@ FileResult ReadWholeFile(const QString& path, qint64 limit, QByteArray& bytes) {
     if (!result.ok()) bytes.clear();
     return result;
 #else
+    // Windows: a path the user can pick is a file, a folder or nothing; the device and pipe
+    // names of Unix (a FIFO that would block the open) do not turn up among them
     const QFileInfo info(path);
     if (info.isDir()) return {FileResult::Folder, {}, 0, 0};
     if (info.exists() && !info.isFile()) return {FileResult::NotAFile, {}, 0, 0};
