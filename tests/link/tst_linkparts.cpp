@@ -22,6 +22,7 @@ private Q_SLOTS:
     void portLocation_data();
     void portLocation();
     void deviceThereWithoutBeingListed();
+    void listedPortsAreThere();
     void linkKey_data();
     void linkKey();
     void frames();
@@ -80,6 +81,23 @@ void LinkPartsTest::deviceThereWithoutBeingListed() {
     QVERIFY(!PortDeviceExists(dir.filePath(QStringLiteral("pts8"))));
     QVERIFY(!PortDeviceExists(QString()));
 #endif
+}
+
+void LinkPartsTest::listedPortsAreThere() {
+    // What the system lists (the registry's COM ports on Windows, the serial devices
+    // elsewhere) can be opened by its name, in numeric order; a port no system has is not.
+    const QList<PresentPort> ports = ListPresentPortDetails();
+    for (qsizetype i = 0; i < ports.size(); ++i) {
+        const PresentPort& port = ports[i];
+        QVERIFY2(PortDeviceExists(port.name), qPrintable(port.name));
+#ifdef Q_OS_WIN
+        QVERIFY2(ComPortNumber(port.name).has_value(), qPrintable(port.name));
+        if (i > 0)
+            QVERIFY2(*ComPortNumber(ports[i - 1].name) < *ComPortNumber(port.name),
+                     qPrintable(ports[i - 1].name + u' ' + port.name));
+#endif
+    }
+    QVERIFY(!PortDeviceExists(QStringLiteral("COM250")));
 }
 
 void LinkPartsTest::linkKey_data() {
