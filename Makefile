@@ -63,5 +63,30 @@ fuzz: deps
 	  -max_len=$(lastword $(subst :, ,$(f))) -artifact_prefix=$(FUZZ_BUILD)/ \
 	  $(FUZZ_BUILD)/corpus/$(firstword $(subst :, ,$(f))) $(FUZZ_SEEDS)/$(firstword $(subst :, ,$(f))) &&) true
 
+# Windows, cross-built here with MinGW-w64: the programs against a Qt 6.4.2 cross-built once
+# per machine into ~/.cache/k904 (scripts/build-windows-qt; hours on a busy 2-core machine,
+# seconds afterwards), then a portable zip and the installer K-904-Setup-<version>.exe in
+# $(WIN_BUILD)/. `make test-windows` runs the Windows build's tests under Wine on a private
+# X display, and a read and a write through a COM port Wine maps to the virtual radio.
+WIN_BUILD ?= build-windows
+.PHONY: windows windows-qt test-windows
+
+windows-qt:
+	@scripts/install-deps --windows
+	scripts/build-windows-qt
+
+$(WIN_BUILD)/build.ninja: | windows-qt
+	"$$(scripts/build-windows-qt --prefix)/bin/qt-cmake" -S . -B $(WIN_BUILD) -G Ninja \
+	  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run
+
+windows: windows-qt $(WIN_BUILD)/build.ninja
+	cmake --build $(WIN_BUILD) -j $(JOBS)
+	scripts/package-windows $(WIN_BUILD)
+
+# the virtual radio runs on Linux, on the Windows program's COM port's other end
+test-windows: windows $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target k904-radio-sim k904-cli
+	scripts/test-windows $(WIN_BUILD) $(BUILD)
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

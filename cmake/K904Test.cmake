@@ -10,5 +10,12 @@ function(k904_add_test name)
         K904_BIN_DIR="${K904_RUNTIME_DIR}")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    # Under Wine the offscreen platform hangs: the Windows build's tests draw on the
+    # private X display `make test-windows` starts.
+    if(WIN32)
+        set(platform windows)
+    else()
+        set(platform offscreen)
+    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" TIMEOUT 300)
 endfunction()

@@ -68,6 +68,8 @@ bool Desktop::OpenUrl(const QUrl& url, const std::function<void()>& failedLater)
         return false;
     }
 #else
+    // Windows hands the page to the browser registered for .html and says at once whether
+    // one is there, so nothing can fail later
     Q_UNUSED(failedLater)
 #endif
     return QDesktopServices::openUrl(url);

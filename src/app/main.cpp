@@ -28,8 +28,14 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/radio.svg")));
 
     const ProgramFiles files = LocateProgramFiles(QCoreApplication::applicationDirPath());
-    ApplicationState state(files.dir,
-                           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+#ifdef Q_OS_WIN
+    // %APPDATA%\K-904 when the program's own folder cannot be written (Program Files):
+    // the roaming profile, where Windows programs keep what the user chose
+    const auto userConfig = QStandardPaths::AppDataLocation;
+#else
+    const auto userConfig = QStandardPaths::AppConfigLocation;
+#endif
+    ApplicationState state(files.dir, QStandardPaths::writableLocation(userConfig),
                            files.installed);
     Desktop desktop;
     MainWindow mainWindow(state, desktop);

@@ -102,13 +102,12 @@ QStringList PortTakingServices() {
     return {QStringLiteral("ModemManager"), QStringLiteral("brltty"), QStringLiteral("gpsd")};
 }
 
-PortTrouble DiagnosePortFailure(QSerialPort::SerialPortError error, const QString& location,
+PortTrouble DiagnosePortFailure(bool refused, const QString& location,
                                 const QString& procRoot, bool userMayOpen, qint64 ownPid) {
     PortTrouble trouble;
     // the system says "permission denied" both for a device the user may not open and for
     // one another program holds (locked or opened for itself alone)
-    if (error != QSerialPort::PermissionError && error != QSerialPort::ResourceError)
-        return trouble;
+    if (!refused) return trouble;
     if (!userMayOpen) {
         const QString group = DeviceGroup(location);
         trouble.kind = PortTrouble::NoAccess;
@@ -133,14 +132,14 @@ PortTrouble DiagnosePortFailure(QSerialPort::SerialPortError error, const QStrin
     return trouble;
 }
 
-PortTrouble DiagnosePortFailure(QSerialPort::SerialPortError error, const QString& location) {
+PortTrouble DiagnosePortFailure(bool refused, const QString& location) {
 #ifdef Q_OS_UNIX
     const bool userMayOpen =
         ::access(QFile::encodeName(location).constData(), R_OK | W_OK) == 0 || errno != EACCES;
-    return DiagnosePortFailure(error, location, QStringLiteral("/proc"), userMayOpen,
+    return DiagnosePortFailure(refused, location, QStringLiteral("/proc"), userMayOpen,
                                qint64(::getpid()));
 #else
-    Q_UNUSED(error)
+    Q_UNUSED(refused)
     Q_UNUSED(location)
     return {};
 #endif

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QMetaType>
-#include <QSerialPort>
 #include <QString>
 #include <QStringList>
 
@@ -53,13 +52,14 @@ QList<PortProcess> ProcessesNamed(const QStringList& names, const QString& procR
 // GPS daemon. Each is a system service of the same name.
 QStringList PortTakingServices();
 
-// Why the system refused the device at `location` with `error`, and what would let the
-// user open it. A device the user may not open names its group; then a program that has
-// it open (the system reports a port another program holds as a permission error too),
-// else a running program known to take ports, else only that it is in use.
-PortTrouble DiagnosePortFailure(QSerialPort::SerialPortError error, const QString& location);
+// Why the system refused the device at `location` (`refused`: it said permission denied or
+// busy; for any other failure there is nothing to add), and what would let the user open
+// it. A device the user may not open names its group; then a program that has it open (the
+// system reports a port another program holds as a permission error too), else a running
+// program known to take ports, else only that it is in use.
+PortTrouble DiagnosePortFailure(bool refused, const QString& location);
 
 // The same looked up under `procRoot`, with whether the user may open the device for
 // reading and writing given; the process `ownPid` (this program) is no other program.
-PortTrouble DiagnosePortFailure(QSerialPort::SerialPortError error, const QString& location,
+PortTrouble DiagnosePortFailure(bool refused, const QString& location,
                                 const QString& procRoot, bool userMayOpen, qint64 ownPid);

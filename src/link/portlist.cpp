@@ -4,10 +4,50 @@
 
 #include <QCollator>
 #include <QFileInfo>
-#include <QSerialPortInfo>
 #include <algorithm>
+#include <iterator>
 
-QList<PresentPort> ListPresentPortDetails() {
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <QSerialPortInfo>
+#endif
+
+namespace {
+
+#ifdef Q_OS_WIN
+// Windows lists the COM ports present in the registry, one value per port: its name is
+// the driver's device ("\Device\Serial0", "\Device\VCP0"), its data the port's name.
+QList<PresentPort> systemPorts() {
+    QList<PresentPort> ports;
+    HKEY key = nullptr;
+    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0,
+                        KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return ports;
+    for (DWORD index = 0;; ++index) {
+        wchar_t device[256];
+        wchar_t name[256];
+        DWORD deviceLength = DWORD(std::size(device));
+        DWORD nameBytes = sizeof name - sizeof(wchar_t);
+        DWORD type = 0;
+        const LONG result = ::RegEnumValueW(key, index, device, &deviceLength, nullptr, &type,
+                                            reinterpret_cast<BYTE*>(name), &nameBytes);
+        if (result == ERROR_NO_MORE_ITEMS) break;
+        if (result != ERROR_SUCCESS || type != REG_SZ) continue;
+        name[nameBytes / sizeof(wchar_t)] = L'\0';
+        PresentPort port;
+        port.name = QString::fromWCharArray(name).trimmed();
+        if (port.name.isEmpty()) continue;
+        port.location = port.name;
+        QString driver = QString::fromWCharArray(device, int(deviceLength));
+        port.description = driver.mid(driver.lastIndexOf(u'\\') + 1);
+        ports << port;
+    }
+    ::RegCloseKey(key);
+    return ports;
+}
+#else
+QList<PresentPort> systemPorts() {
     QList<PresentPort> ports;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
         PresentPort port;
@@ -19,6 +59,14 @@ QList<PresentPort> ListPresentPortDetails() {
         if (info.hasProductIdentifier()) port.productId = info.productIdentifier();
         ports << port;
     }
+    return ports;
+}
+#endif
+
+} // namespace
+
+QList<PresentPort> ListPresentPortDetails() {
+    QList<PresentPort> ports = systemPorts();
     QCollator collator;
     collator.setNumericMode(true);
     std::sort(ports.begin(), ports.end(), [&](const PresentPort& a, const PresentPort& b) {

@@ -14,7 +14,7 @@ std::optional<int> ComPortNumber(const QString& portName) {
 
 QString PortSystemLocation(const QString& portName) {
 #ifdef Q_OS_WIN
-    // QSerialPort adds the \\.\ prefix that ports 10 and above need
+    // the serial line adds the \\.\ prefix that ports 10 and above need
     if (const auto n = ComPortNumber(portName)) return QStringLiteral("COM%1").arg(*n);
     return portName;
 #else

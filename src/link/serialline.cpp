@@ -37,13 +37,19 @@ bool SerialLine::Open(const QString& portName, qint32 baudRate) {
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
         errorText_ = port_.errorString();
-        trouble_ = DiagnosePortFailure(port_.error(), location);
+        trouble_ = DiagnosePortFailure(port_.error() == QSerialPort::PermissionError ||
+                                           port_.error() == QSerialPort::ResourceError,
+                                       location);
         port_.clearError();
         return false;
     }
     markLineErrors();
     Clear();
     return true;
+}
+
+bool SerialLine::IsOpen() const {
+    return port_.isOpen();
 }
 
 void SerialLine::markLineErrors() {

@@ -4,11 +4,16 @@
 #include "porterror.h"
 
 #include <QObject>
-#include <QSerialPort>
 #include <QTimer>
+#ifdef Q_OS_WIN
+#include <memory>
+#else
+#include <QSerialPort>
+#endif
 
-// The serial line to the radio on a QSerialPort: 9600 baud (or the state's rate), 8 data
-// bits, no parity, 2 stop bits. Reports arriving bytes, that everything sent has left the
+// The serial line to the radio: 9600 baud (or the state's rate), 8 data bits, no parity,
+// 2 stop bits. On Linux and macOS it runs on a QSerialPort; on Windows on the system's
+// communications functions (a COM port's handle), which Wine provides too. Reports arriving bytes, that everything sent has left the
 // port, and line errors. A port whose device goes away (cable pulled, virtual port
 // closed) can report errors without end; the line closes it at the first one and reports
 // one line error instead.
@@ -22,7 +27,7 @@ public:
     // ErrorText() then gives the system's reason.
     bool Open(const QString& portName, qint32 baudRate);
     void Close();
-    bool IsOpen() const { return port_.isOpen(); }
+    bool IsOpen() const;
     QString ErrorText() const { return errorText_; }
     // What kept the port closed beyond the system's reason: the group to join, or the
     // program that holds it.
@@ -42,6 +47,15 @@ Q_SIGNALS:
     void portLost(const QString& reason);
 
 private:
+#ifdef Q_OS_WIN
+    struct ComPort;
+    void poll();
+    void fail(unsigned long systemError);
+
+    std::unique_ptr<ComPort> com_;
+    QTimer poll_;
+    bool drainAwaited_ = false;
+#else
     void readArrived();
     void checkDrained();
     void portError(QSerialPort::SerialPortError error);
@@ -52,6 +66,7 @@ private:
     QTimer drainCheck_;
     LineMarks marks_;
     bool marking_ = false;
+#endif
     bool closing_ = false;
     QString errorText_;
     PortTrouble trouble_;

@@ -9,6 +9,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <cerrno>
+#include <io.h>
 #endif
 
 namespace {
@@ -90,6 +93,8 @@ FileResult writeBeside(const QString& path, const QByteArray& bytes) {
     if (!file.flush()) return fail(file.errorString());
 #ifdef Q_OS_UNIX
     if (::fsync(int(file.handle())) != 0 && errno != EINVAL) return fail(qt_error_string(errno));
+#elif defined(Q_OS_WIN)
+    if (::_commit(int(file.handle())) != 0) return fail(qt_error_string(errno));
 #endif
     if (!file.commit()) return FileResult::System(file.errorString());
     return {};
@@ -115,6 +120,8 @@ FileResult ReadWholeFile(const QString& path, qint64 limit, QByteArray& bytes) {
     if (!result.ok()) bytes.clear();
     return result;
 #else
+    // Windows: a path the user can pick is a file, a folder or nothing; the device and pipe
+    // names of Unix (a FIFO that would block the open) do not turn up among them
     const QFileInfo info(path);
     if (info.isDir()) return {FileResult::Folder, {}, 0, 0};
     if (info.exists() && !info.isFile()) return {FileResult::NotAFile, {}, 0, 0};

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void portLocation_data();
     void portLocation();
     void deviceThereWithoutBeingListed();
+    void listedPortsAreThere();
     void linkKey_data();
     void linkKey();
     void frames();
@@ -39,22 +40,28 @@ void LinkPartsTest::portLocation_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("number"); // -1: not a COM name
     QTest::addColumn<QString>("location");
-    QTest::newRow("COM1") << "COM1" << 1 << "/dev/ttyS0";
-    QTest::newRow("Com4 in mixed case") << "Com4" << 4 << "/dev/ttyS3";
-    QTest::newRow("COM21, above the buttons") << "COM21" << 21 << "/dev/ttyS20";
-    QTest::newRow("USB adapter") << "ttyUSB0" << -1 << "/dev/ttyUSB0";
-    QTest::newRow("ACM device") << "ttyACM1" << -1 << "/dev/ttyACM1";
-    QTest::newRow("pseudo-terminal path") << "/dev/pts/7" << -1 << "/dev/pts/7";
-    QTest::newRow("COM without number") << "COM" << -1 << "/dev/COM";
-    QTest::newRow("COM and letters") << "COMX1" << -1 << "/dev/COMX1";
+    QTest::addColumn<QString>("windowsLocation");
+    QTest::newRow("COM1") << "COM1" << 1 << "/dev/ttyS0" << "COM1";
+    QTest::newRow("Com4 in mixed case") << "Com4" << 4 << "/dev/ttyS3" << "COM4";
+    QTest::newRow("COM21, above the buttons") << "COM21" << 21 << "/dev/ttyS20" << "COM21";
+    QTest::newRow("leading zero") << "COM03" << 3 << "/dev/ttyS2" << "COM3";
+    QTest::newRow("USB adapter") << "ttyUSB0" << -1 << "/dev/ttyUSB0" << "ttyUSB0";
+    QTest::newRow("ACM device") << "ttyACM1" << -1 << "/dev/ttyACM1" << "ttyACM1";
+    QTest::newRow("pseudo-terminal path") << "/dev/pts/7" << -1 << "/dev/pts/7" << "/dev/pts/7";
+    QTest::newRow("COM without number") << "COM" << -1 << "/dev/COM" << "COM";
+    QTest::newRow("COM and letters") << "COMX1" << -1 << "/dev/COMX1" << "COMX1";
 }
 
 void LinkPartsTest::portLocation() {
     QFETCH(QString, name);
     QFETCH(int, number);
     QFETCH(QString, location);
+    QFETCH(QString, windowsLocation);
     QCOMPARE(ComPortNumber(name).value_or(-1), number);
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+    // the serial line puts \\.\ before it
+    QCOMPARE(PortSystemLocation(name), windowsLocation);
+#else
     QCOMPARE(PortSystemLocation(name), location);
 #endif
 }
@@ -73,6 +80,23 @@ void LinkPartsTest::deviceThereWithoutBeingListed() {
     QVERIFY(!PortDeviceExists(dir.filePath(QStringLiteral("pts8"))));
     QVERIFY(!PortDeviceExists(QString()));
 #endif
+}
+
+void LinkPartsTest::listedPortsAreThere() {
+    // What the system lists (the registry's COM ports on Windows, the serial devices
+    // elsewhere) can be opened by its name, in numeric order; a port no system has is not.
+    const QList<PresentPort> ports = ListPresentPortDetails();
+    for (qsizetype i = 0; i < ports.size(); ++i) {
+        const PresentPort& port = ports[i];
+        QVERIFY2(PortDeviceExists(port.name), qPrintable(port.name));
+#ifdef Q_OS_WIN
+        QVERIFY2(ComPortNumber(port.name).has_value(), qPrintable(port.name));
+        if (i > 0)
+            QVERIFY2(*ComPortNumber(ports[i - 1].name) < *ComPortNumber(port.name),
+                     qPrintable(ports[i - 1].name + u' ' + port.name));
+#endif
+    }
+    QVERIFY(!PortDeviceExists(QStringLiteral("COM250")));
 }
 
 void LinkPartsTest::linkKey_data() {

@@ -68,7 +68,7 @@ private Q_SLOTS:
             QSKIP("the test may not give a file to the group uucp");
         QCOMPARE(DeviceGroup(devicePath), QStringLiteral("uucp"));
         QCOMPARE(
-            DiagnosePortFailure(QSerialPort::PermissionError, devicePath, device->path(), false, 0)
+            DiagnosePortFailure(true, devicePath, device->path(), false, 0)
                 .group,
             QStringLiteral("uucp"));
         QCOMPARE(DeviceGroup(device->filePath(QStringLiteral("ttyUSB9"))), QString());
@@ -94,14 +94,14 @@ private Q_SLOTS:
     }
 
     void diagnosis_data() {
-        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("refused");
         QTest::addColumn<bool>("mayOpen");
         QTest::addColumn<QStringList>("processes");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("holder");
         QTest::addColumn<qint64>("pid");
         QTest::addColumn<QString>("service");
-        const int permission = QSerialPort::PermissionError;
+        const bool permission = true; // denied or busy: the system says either for both
         QTest::newRow("a modem manager holds it")
             << permission << true << QStringList{"1:systemd", "812:ModemManager:holds"}
             << int(PortTrouble::Held) << "ModemManager" << qint64(812) << "ModemManager";
@@ -123,13 +123,13 @@ private Q_SLOTS:
             << permission << false << QStringList{"812:ModemManager:holds"}
             << int(PortTrouble::NoAccess) << "" << qint64(0) << "";
         QTest::newRow("not there: nothing to add")
-            << int(QSerialPort::DeviceNotFoundError) << true
+            << false << true
             << QStringList{"812:ModemManager:holds"} << int(PortTrouble::Unknown) << "" << qint64(0)
             << "";
     }
 
     void diagnosis() {
-        QFETCH(int, error);
+        QFETCH(bool, refused);
         QFETCH(bool, mayOpen);
         QFETCH(QStringList, processes);
         QFETCH(int, kind);
@@ -137,7 +137,7 @@ private Q_SLOTS:
         QFETCH(qint64, pid);
         QFETCH(QString, service);
         const FakeProc proc(devicePath, processes);
-        const PortTrouble trouble = DiagnosePortFailure(QSerialPort::SerialPortError(error),
+        const PortTrouble trouble = DiagnosePortFailure(refused,
                                                         devicePath, proc.root(), mayOpen, 4242);
         QCOMPARE(int(trouble.kind), kind);
         QCOMPARE(trouble.holder, holder);
@@ -149,7 +149,7 @@ private Q_SLOTS:
         if (::chown(QFile::encodeName(devicePath).constData(), uid_t(-1), 0) != 0)
             QSKIP("the test may not give a file to the group root");
         const PortTrouble trouble =
-            DiagnosePortFailure(QSerialPort::PermissionError, devicePath, device->path(), false, 0);
+            DiagnosePortFailure(true, devicePath, device->path(), false, 0);
         QCOMPARE(int(trouble.kind), int(PortTrouble::NoAccess));
         QCOMPARE(trouble.group, QString());
     }
