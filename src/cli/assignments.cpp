@@ -24,7 +24,13 @@ public:
     QString apply(const QString& name, const QString& value) {
         static const QRegularExpression channelName(QStringLiteral("^ch(\\d+)\\.(\\w+)$"));
         const auto m = channelName.match(name);
-        if (m.hasMatch()) return channel(m.captured(1).toInt(), m.captured(2), value);
+        if (m.hasMatch()) {
+            bool ok = false;
+            const int n = m.captured(1).toInt(&ok);
+            // a number too long for an int is no channel either, and is named as typed
+            if (!ok) return noChannel(m.captured(1));
+            return channel(n, m.captured(2), value);
+        }
         const Setting* s = FindSetting(name);
         if (!s)
             return QStringLiteral("unknown name; channels are ch1.rx ... ch%1.epilogue, "
@@ -62,11 +68,14 @@ private:
         return names.join(QStringLiteral(", "));
     }
 
+    QString noChannel(const QString& number) const {
+        return QStringLiteral("no channel %1; channels are 1 to %2")
+            .arg(number)
+            .arg(data_.model.channelCount);
+    }
+
     QString channel(int n, const QString& field, const QString& value) {
-        if (n < 1 || n > data_.model.channelCount)
-            return QStringLiteral("no channel %1; channels are 1 to %2")
-                .arg(n)
-                .arg(data_.model.channelCount);
+        if (n < 1 || n > data_.model.channelCount) return noChannel(QString::number(n));
         const Image& image = data_.image;
         ChannelChange change;
         if (field == u"rx" || field == u"tx") {

@@ -129,11 +129,13 @@ int RunCheck(const QStringList& args) {
             {QStringLiteral("warnings"), CountFindings(findings, CheckSeverity::Warning)},
             {QStringLiteral("notes"), CountFindings(findings, CheckSeverity::Note)},
             {QStringLiteral("findings"), list}};
-        std::fputs(QJsonDocument(result).toJson(QJsonDocument::Indented).constData(), stdout);
+        WriteStandardOutput(QJsonDocument(result).toJson(QJsonDocument::Indented));
     } else {
         for (const CheckFinding& f : findings)
-            std::printf("%s: %s\n", qPrintable(SeverityWord(f.severity, texts).toLower()),
-                        FindingText(f, texts).toUtf8().constData());
+            WriteStandardOutput(QStringLiteral("%1: %2\n")
+                                    .arg(SeverityWord(f.severity, texts).toLower(),
+                                         FindingText(f, texts))
+                                    .toUtf8());
     }
     return findings.isEmpty() ? exitcode::Ok : exitcode::Failure;
 }

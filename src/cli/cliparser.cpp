@@ -1,4 +1,5 @@
 #include "cliparser.h"
+#include "datafileio.h"
 
 #include "verbs.h"
 
@@ -26,7 +27,7 @@ std::optional<int> ParseVerbArguments(QCommandLineParser& parser, const QStringL
         // QCommandLineParser's usage line names the program only; show the verb's syntax
         text.replace(QRegularExpression(QStringLiteral("^Usage: [^\n]*")),
                      QStringLiteral("Usage: k904-cli %1").arg(verbSyntax));
-        std::fputs(qPrintable(text), stdout);
+        WriteStandardOutput(text.toUtf8());
         return exitcode::Ok;
     }
     return std::nullopt;

@@ -18,6 +18,9 @@ void reportFile(const QString& path, const QString& why) {
     PrintError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why));
 }
 
+// Why standard output first refused what was written to it (an errno), 0 while it has not.
+int outputError = 0;
+
 } // namespace
 
 bool OpenVerbDataFile(RadioData& data, const QString& path) {
@@ -40,7 +43,7 @@ bool IsStandardOutput(const QString& path) {
 
 bool WriteVerbOutput(const QString& path, const QByteArray& bytes) {
     if (IsStandardOutput(path)) {
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        WriteStandardOutput(bytes);
         return FlushStandardOutput();
     }
     const FileResult written = WriteWholeFile(path, bytes);
@@ -49,11 +52,19 @@ bool WriteVerbOutput(const QString& path, const QByteArray& bytes) {
     return false;
 }
 
+void WriteStandardOutput(const QByteArray& bytes) {
+    errno = 0;
+    const size_t written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    // a closed pipe or a full disk says so on the write that meets it, and only there
+    if ((written != size_t(bytes.size()) || std::ferror(stdout)) && outputError == 0)
+        outputError = errno;
+}
+
 bool FlushStandardOutput() {
     static bool reported = false;
     errno = 0;
     const bool flushed = std::fflush(stdout) == 0;
-    const int error = errno;
+    const int error = errno != 0 ? errno : outputError;
     if (flushed && !std::ferror(stdout)) return true;
     // said once, not again when the tool checks on its way out
     if (std::exchange(reported, true)) return false;

@@ -19,6 +19,9 @@ bool IsStandardOutput(const QString& path);
 // Writes `bytes` as the whole of `path`, or to standard output for "-". False (reported)
 // when it cannot be written.
 bool WriteVerbOutput(const QString& path, const QByteArray& bytes);
+// Writes `bytes` to standard output. A failure is remembered for FlushStandardOutput to
+// report: by the time of the flush the system no longer says why.
+void WriteStandardOutput(const QByteArray& bytes);
 // Standard output taken in full: everything written to it so far has left the program.
 // False (reported) when it has not: a full disk, a closed pipe, /dev/full.
 bool FlushStandardOutput();

@@ -48,10 +48,10 @@ int RunDiff(const QStringList& args) {
                                     {QStringLiteral("after"), d.after}});
         const QJsonObject result{{QStringLiteral("equal"), differences.empty()},
                                  {QStringLiteral("differences"), list}};
-        std::fputs(QJsonDocument(result).toJson(QJsonDocument::Indented).constData(), stdout);
+        WriteStandardOutput(QJsonDocument(result).toJson(QJsonDocument::Indented));
     } else {
         for (const Difference& d : differences)
-            std::printf("%s\n", qPrintable(d.Text()));
+            WriteStandardOutput((d.Text() + u'\n').toUtf8());
     }
     return differences.empty() ? exitcode::Ok : exitcode::Failure;
 }

@@ -128,7 +128,10 @@ int RunImportCsv(const QStringList& args) {
                .arg(import.Count(CsvRow::Removed));
     out.flush();
     // the report makes way for the data file when that goes to standard output
-    std::fputs(report.toUtf8().constData(), IsStandardOutput(output) ? stderr : stdout);
+    if (IsStandardOutput(output))
+        std::fputs(report.toUtf8().constData(), stderr);
+    else
+        WriteStandardOutput(report.toUtf8());
     if (skipped > 0 && parser.isSet(strictOption)) {
         PrintError(QStringLiteral("Nothing written: %1 row(s) skipped.").arg(skipped));
         return exitcode::Failure;

@@ -100,9 +100,8 @@ int RunInfo(const QStringList& args) {
     RadioData data;
     if (!OpenVerbDataFile(data, parser.positionalArguments().first())) return exitcode::Failure;
     const QJsonObject info = ImageToJson(data);
-    if (parser.isSet(jsonOption))
-        std::fputs(QJsonDocument(info).toJson(QJsonDocument::Indented).constData(), stdout);
-    else
-        std::fputs(infoText(info).toUtf8().constData(), stdout);
+    WriteStandardOutput(parser.isSet(jsonOption)
+                            ? QJsonDocument(info).toJson(QJsonDocument::Indented)
+                            : infoText(info).toUtf8());
     return exitcode::Ok;
 }

@@ -30,7 +30,7 @@ const Verb kVerbs[] = {
     {"import-csv", RunImportCsv, "read a CSV channel list into the channels of a data file"},
     {"diff", RunDiff, "list what differs between two data files", exitcode::Usage},
     {"print", RunPrint, "export the printout of a data file as a PDF file"},
-    {"check", RunCheck, "look for channels and settings a radio cannot use", exitcode::Usage},
+    {"check", RunCheck, "look for channels and settings a radio cannot use"},
 };
 
 void printUsage(FILE* to) {
@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
         return FlushStandardOutput() ? exitcode::Ok : exitcode::Failure;
     }
     if (verb == QLatin1String("--version")) {
-        std::fputs("k904-cli " K904_VERSION "\n", stdout);
+        WriteStandardOutput("k904-cli " K904_VERSION "\n");
         return FlushStandardOutput() ? exitcode::Ok : exitcode::Failure;
     }
     for (const Verb& v : kVerbs)

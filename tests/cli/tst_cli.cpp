@@ -419,6 +419,10 @@ void CliTest::setRefusalsLeaveTheFile_data() {
     QTest::newRow("DCS digit 8") << QStringList{"ch1.rx=446", "ch1.rxTone=D089N"} << "D023N";
     QTest::newRow("flag word") << QStringList{"ch1.rx=446", "ch1.power=Medium"} << "\"High\"";
     QTest::newRow("channel 17") << QStringList{"ch17.rx=446"} << "channels are 1 to 16";
+    QTest::newRow("channel 0") << QStringList{"ch0.rx=446"} << "no channel 0; channels are 1 to 16";
+    QTest::newRow("channel number past any counter")
+        << QStringList{"ch99999999999999999999.rx=446"}
+        << "no channel 99999999999999999999; channels are 1 to 16";
     QTest::newRow("text not in the list") << QStringList{"squelch=10"} << "\"9\"";
     QTest::newRow("FM bound below 70") << QStringList{"fmScanLower=69"} << "70.000";
     QTest::newRow("FM bound not a number") << QStringList{"fmScanLower=nan"} << "70.000";

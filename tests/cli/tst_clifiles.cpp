@@ -30,6 +30,9 @@ enum class Room {
     Plenty,     // as the test runs
     NoFileRoom, // no file may grow: every write fails as on a full disk
     FullOutput, // standard output is /dev/full
+    // standard output is a pipe nobody reads any more, and the tool is told of it by the
+    // write's error rather than a signal (as under a shell that ignores SIGPIPE)
+    ClosedOutput,
 };
 
 struct Outcome {
@@ -48,6 +51,15 @@ Outcome runTool(const QStringList& args, Room room) {
             none.rlim_cur = 0;
             setrlimit(RLIMIT_FSIZE, &none);
             std::signal(SIGXFSZ, SIG_IGN);
+        });
+    if (room == Room::ClosedOutput)
+        p.setChildProcessModifier([] {
+            int ends[2];
+            if (::pipe(ends) != 0) return;
+            ::close(ends[0]);
+            ::dup2(ends[1], STDOUT_FILENO);
+            ::close(ends[1]);
+            std::signal(SIGPIPE, SIG_IGN);
         });
     p.start(QStringLiteral(K904_BIN_DIR "/k904-cli"), args);
     // a run that waits on a pipe never ends: that is a failure, not a long test
@@ -136,7 +148,7 @@ void CliFilesTest::badInputs_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
     const int plenty = int(Room::Plenty), noRoom = int(Room::NoFileRoom),
-              fullOut = int(Room::FullOutput);
+              fullOut = int(Room::FullOutput), closedOut = int(Room::ClosedOutput);
     const QString pipe = QStringLiteral(": Not a file: it is a device, a pipe or a socket.");
     const QString folder = QStringLiteral(": Not a file: it is a folder.");
     const QString noReader = QStringLiteral(": No program reads from this pipe.");
@@ -144,6 +156,7 @@ void CliFilesTest::badInputs_data() {
     const QString odd = QStringLiteral("{ODD}: Not a data file: it holds 465 bytes");
     const QString noSpace = QStringLiteral("File too large");
     const QString stdoutFull = QStringLiteral("standard output: No space left on device");
+    const QString stdoutClosed = QStringLiteral("standard output: Broken pipe");
 
     QTest::newRow("info: a pipe") << QStringList{"info", "{FIFO}"} << plenty << 1
                                   << "{FIFO}" + pipe;
@@ -159,6 +172,22 @@ void CliFilesTest::badInputs_data() {
         << QStringList{"info", "{GOOD}"} << fullOut << 1 << stdoutFull;
     QTest::newRow("info --json: output lost")
         << QStringList{"info", "{GOOD}", "--json"} << fullOut << 1 << stdoutFull;
+    // every verb says the same of a reader gone away, whether its text fits the output
+    // buffer or not
+    QTest::newRow("info: output closed")
+        << QStringList{"info", "{GOOD}"} << closedOut << 1 << stdoutClosed;
+    QTest::newRow("info --json: output closed")
+        << QStringList{"info", "{GOOD}", "--json"} << closedOut << 1 << stdoutClosed;
+    QTest::newRow("export-csv: output closed")
+        << QStringList{"export-csv", "{GOOD}"} << closedOut << 1 << stdoutClosed;
+    QTest::newRow("diff: output closed")
+        << QStringList{"diff", "{GOOD}", "{OTHER}"} << closedOut << 2 << stdoutClosed;
+    QTest::newRow("check --json: output lost")
+        << QStringList{"check", "{GOOD}", "--json"} << fullOut << 1 << stdoutFull;
+    QTest::newRow("check --json: output closed")
+        << QStringList{"check", "{GOOD}", "--json"} << closedOut << 1 << stdoutClosed;
+    QTest::newRow("--help: output closed")
+        << QStringList{"info", "--help"} << closedOut << 1 << stdoutClosed;
 
     QTest::newRow("set: a pipe") << QStringList{"set", "{FIFO}", "squelch=3"} << plenty << 1
                                  << "{FIFO}" + pipe;
