@@ -106,13 +106,19 @@ void ImportPreviewDialog::Reload() {
         ShowRow(shownRow++, import_.rows[r], nullptr);
     previewTable_->resizeColumnsToContents();
     // a list without a Location column can only be taken in file order
-    summaryLabel_->setText(!import_.ok()
-                               ? import_.error
-                               : WindowText(QStringLiteral("Summary"),
-                                            QStringLiteral("%1 imported, %2 skipped, %3 removed"))
-                                     .arg(import_.Count(CsvRow::Imported))
-                                     .arg(import_.Count(CsvRow::Skipped))
-                                     .arg(import_.Count(CsvRow::Removed)));
+    QString summary = !import_.ok()
+                          ? import_.error
+                          : WindowText(QStringLiteral("Summary"),
+                                       QStringLiteral("%1 imported, %2 skipped, %3 removed"))
+                                .arg(import_.Count(CsvRow::Imported))
+                                .arg(import_.Count(CsvRow::Skipped))
+                                .arg(import_.Count(CsvRow::Removed));
+    // a list far longer than the radio has channels shows its first rows only
+    if (import_.unlisted > 0)
+        summary += u' ' + WindowText(QStringLiteral("Unlisted"),
+                                     QStringLiteral("(%1 more skipped rows not listed)"))
+                              .arg(import_.unlisted);
+    summaryLabel_->setText(summary);
     // a list that changes nothing has nothing to import
     okButton_->setEnabled(!import_.edit.empty());
 }

@@ -121,6 +121,9 @@ int RunImportCsv(const QStringList& args) {
     QTextStream out(&report);
     for (const CsvRow& row : import.rows)
         out << rowText(row) << '\n';
+    // a list far longer than the radio has channels is summed up after its first rows
+    if (import.unlisted > 0)
+        out << QStringLiteral("... %1 more skipped rows not listed\n").arg(import.unlisted);
     const int skipped = import.Count(CsvRow::Skipped);
     out << QStringLiteral("%1 imported, %2 skipped, %3 removed\n")
                .arg(import.Count(CsvRow::Imported))

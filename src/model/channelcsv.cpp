@@ -177,6 +177,7 @@ const SkipText kSkipTexts[] = {
     {CsvSkip::Power, "SkipPower", "power \"%1\" is not High, Low or a watt value"},
     {CsvSkip::Flag, "SkipFlag", "%1 \"%2\" is not one of its words"},
     {CsvSkip::PastLast, "SkipPastLast", "channel %1 would come after the last channel, %2"},
+    {CsvSkip::CutShort, "SkipCutShort", "the row ends before its %1 column"},
 };
 
 const SkipText* skipText(CsvSkip skip) {
@@ -250,8 +251,9 @@ QString CsvRow::SkipText(const QString& templateText) const {
 }
 
 int CsvImport::Count(CsvRow::Kind kind) const {
-    return int(std::count_if(rows.begin(), rows.end(),
-                             [kind](const CsvRow& r) { return r.kind == kind; }));
+    const int listed = int(std::count_if(rows.begin(), rows.end(),
+                                         [kind](const CsvRow& r) { return r.kind == kind; }));
+    return listed + (kind == CsvRow::Skipped ? unlisted : 0);
 }
 
 namespace {
@@ -482,76 +484,105 @@ std::span<const quint8> record(const Image& image, int n) {
 
 namespace {
 
-// A channel list's rows under its header, with the columns by lower-case name.
-struct CsvList {
-    QHash<QString, int> columns;
-    QList<CsvRecord> records; // blank lines left out
-    bool has(const char* column) const {
-        return columns.contains(QString::fromLatin1(column).toLower());
+// A channel list: its header, read when the list is opened, then its rows one at a time.
+class CsvList {
+public:
+    explicit CsvList(const QByteArray& bytes) : reader_(bytes) {
+        if (bytes.size() > MaxChannelCsvSize) {
+            error_ = QStringLiteral("the file holds %1 bytes, more than a channel list may (%2)")
+                         .arg(bytes.size())
+                         .arg(MaxChannelCsvSize);
+            return;
+        }
+        CsvRecord header;
+        const bool found = NextRow(header);
+        // a quote never closed took the rest of the file into one field
+        if (reader_.OpenQuoteLine() > 0) {
+            error_ = openQuoteError();
+            return;
+        }
+        if (!found) {
+            error_ = QStringLiteral("the file is empty");
+            return;
+        }
+        for (int i = 0; i < header.fields.size(); ++i)
+            if (!columns_.contains(header.fields[i].trimmed().toLower()))
+                columns_.insert(header.fields[i].trimmed().toLower(), i);
     }
-};
 
-// Reads the list's header and rows; an empty text when it is a list at all, why not
-// otherwise.
-QString readList(const QByteArray& bytes, CsvList& list) {
-    if (bytes.size() > MaxChannelCsvSize)
-        return QStringLiteral("the file holds %1 bytes, more than a channel list may (%2)")
-            .arg(bytes.size())
-            .arg(MaxChannelCsvSize);
-    int openQuoteLine = 0;
-    QList<CsvRecord> records = ParseCsv(bytes, &openQuoteLine);
-    if (openQuoteLine > 0)
-        return QStringLiteral("line %1 opens a quote that is never closed").arg(openQuoteLine);
-    const auto blank = [](const CsvRecord& r) {
-        return r.fields.join(QString()).trimmed().isEmpty();
-    };
-    records.removeIf(blank);
-    if (records.isEmpty()) return QStringLiteral("the file is empty");
-    const QStringList header = records.takeFirst().fields;
-    for (int i = 0; i < header.size(); ++i)
-        if (!list.columns.contains(header[i].trimmed().toLower()))
-            list.columns.insert(header[i].trimmed().toLower(), i);
-    list.records = records;
-    return {};
-}
+    // Why the file is no channel list at all; empty when it is one.
+    QString Error() const { return error_; }
+    const QHash<QString, int>& Columns() const { return columns_; }
+    // The column's place in a row, -1 when the header does not name it.
+    int Column(const char* name) const {
+        return columns_.value(QString::fromLatin1(name).toLower(), -1);
+    }
+    bool Has(const char* name) const { return Column(name) >= 0; }
+
+    // The next row that is not blank; false at the end of the list.
+    bool NextRow(CsvRecord& record) {
+        while (reader_.Next(record))
+            if (!record.fields.join(QString()).trimmed().isEmpty()) return true;
+        return false;
+    }
+
+    // Once NextRow has returned false: why the rows read cannot be trusted, as for the
+    // header.
+    QString EndError() const { return reader_.OpenQuoteLine() > 0 ? openQuoteError() : QString(); }
+
+private:
+    QString openQuoteError() const {
+        return QStringLiteral("line %1 opens a quote that is never closed")
+            .arg(reader_.OpenQuoteLine());
+    }
+
+    CsvReader reader_;
+    QString error_;
+    QHash<QString, int> columns_;
+};
 
 } // namespace
 
 CsvPlacement SuggestedCsvPlacement(const QByteArray& bytes) {
-    CsvList list;
-    if (!readList(bytes, list).isEmpty()) return {};
+    CsvList list(bytes);
+    if (!list.Error().isEmpty()) return {};
     // without a Frequency column it is no channel list either way
-    if (!list.has(csvcol::Frequency)) return {};
-    if (!list.has(csvcol::Location)) return {true, 1};
-    if (list.records.isEmpty()) return {};
-    const RowFields first(list.columns, list.records.first().fields);
+    if (!list.Has(csvcol::Frequency)) return {};
+    if (!list.Has(csvcol::Location)) return {true, 1};
+    CsvRecord first;
+    if (!list.NextRow(first)) return {};
     bool ok = false;
-    const int location = first.text(csvcol::Location).toInt(&ok);
+    const int location = RowFields(list.Columns(), first.fields).text(csvcol::Location).toInt(&ok);
     return ok && location == 0 ? CsvPlacement{true, 1} : CsvPlacement{};
 }
 
 CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const BandLimits& band,
                            int channelCount, bool replace, const CsvPlacement& placement) {
     CsvImport result;
-    CsvList list;
-    result.error = readList(bytes, list);
+    CsvList list(bytes);
+    result.error = list.Error();
     if (!result.ok()) return result;
-    const auto& columns = list.columns;
     for (const char* needed : {csvcol::Location, csvcol::Frequency}) {
         if (placement.inOrder && needed == csvcol::Location) continue;
-        if (!list.has(needed)) {
+        if (!list.Has(needed)) {
             result.error =
                 QStringLiteral("the first line names no %1 column").arg(QLatin1String(needed));
             return result;
         }
     }
     const int lastChannel = qMin(channelCount, addr::MaxChannels);
+    const int locationColumn = list.Column(csvcol::Location);
+    const int frequencyColumn = list.Column(csvcol::Frequency);
 
     Image work = image;
     QHash<int, int> lineOfChannel;
+    // the rows that decide each channel: the first that names it (a later one is a
+    // duplicate, skipped)
+    QHash<int, int> rowOfChannel;
     int nextInOrder = qMax(1, placement.first);
-    for (const CsvRecord& rec : list.records) {
-        const RowFields fields(columns, rec.fields);
+    CsvRecord rec;
+    while (list.NextRow(rec)) {
+        const RowFields fields(list.Columns(), rec.fields);
         CsvRow row;
         row.line = rec.line;
         row.kind = CsvRow::Skipped;
@@ -561,7 +592,10 @@ CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const Ba
         const QString locationText = fields.text(csvcol::Location);
         bool ok = false;
         const int n = placement.inOrder ? nextInOrder++ : locationText.toInt(&ok);
-        if (placement.inOrder && n > lastChannel) {
+        if (!placement.inOrder && rec.fields.size() <= locationColumn) {
+            row.skip = CsvSkip::CutShort;
+            row.skipArgs = {QLatin1String(csvcol::Location)};
+        } else if (placement.inOrder && n > lastChannel) {
             row.skip = CsvSkip::PastLast;
             row.skipArgs = {QString::number(n), QString::number(lastChannel)};
         } else if (!placement.inOrder && (!ok || n < 1 || n > lastChannel)) {
@@ -571,6 +605,13 @@ CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const Ba
             row.location = n;
             row.skip = CsvSkip::Duplicate;
             row.skipArgs = {QString::number(lineOfChannel.value(n))};
+        } else if (rec.fields.size() <= frequencyColumn) {
+            // a row that stops before its frequency is not one that means "no channel":
+            // more likely the end of a file cut off
+            row.location = n;
+            lineOfChannel.insert(n, rec.line);
+            row.skip = CsvSkip::CutShort;
+            row.skipArgs = {QLatin1String(csvcol::Frequency)};
         } else if (noFrequency) {
             row.location = n;
             lineOfChannel.insert(n, rec.line);
@@ -587,15 +628,20 @@ CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const Ba
                 row.notes.clear();
             }
         }
-        result.rows << row;
+        // A list may have many more rows than the radio has channels: past the first
+        // MaxListedCsvRows only the rows that decide a channel are kept, the rest counted.
+        const bool decides = row.location > 0 && row.skip != CsvSkip::Duplicate;
+        if (decides) rowOfChannel.insert(row.location, int(result.rows.size()));
+        if (decides || result.rows.size() < MaxListedCsvRows)
+            result.rows << row;
+        else
+            ++result.unlisted;
     }
-    // the rows that decide each channel: the first that names it (a later one is a
-    // duplicate, skipped)
-    QHash<int, int> rowOfChannel;
-    for (int r = 0; r < result.rows.size(); ++r) {
-        const CsvRow& row = result.rows[r];
-        if (row.location > 0 && !rowOfChannel.contains(row.location))
-            rowOfChannel.insert(row.location, r);
+    // what was read before a quote that never closes may hold pieces of other rows
+    if (const QString error = list.EndError(); !error.isEmpty()) {
+        CsvImport refused;
+        refused.error = error;
+        return refused;
     }
     const auto decided = [&](int n) {
         return rowOfChannel.contains(n) && result.rows[rowOfChannel[n]].kind != CsvRow::Skipped;

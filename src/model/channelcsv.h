@@ -52,6 +52,7 @@ enum class CsvSkip {
     Flag,        // a flag column with another word: %1 the column, %2 the text
     PastLast,    // in file order, a row after the last channel: %1 the channel it would
                  // take, %2 the last channel
+    CutShort,    // the row ends before a column it needs: %1 the column
 };
 
 // How a skip reason reads: the language file key and the English text, with %1.. for the
@@ -88,14 +89,23 @@ struct CsvChannel {
     Channel channel;    // afterwards, when in use
 };
 
+// How many rows of a list an import reports one by one. A list far longer than the radio
+// has channels (or no list at all) would otherwise take memory for every row; the rows
+// that decide a channel are reported all the same.
+inline constexpr int MaxListedCsvRows = 1000;
+
 struct CsvImport {
     QString error; // the file is not a channel list at all; nothing else is set
+    // The rows in file order: every one up to MaxListedCsvRows, after that only those that
+    // decide a channel; then the channels --replace empties.
     QList<CsvRow> rows;
     // Every channel of the radio, from 1 to the last, with what it becomes.
     QList<CsvChannel> channels;
-    ImageEdit edit; // the changed channel records, one range each
+    ImageEdit edit;   // the changed channel records, one range each
+    int unlisted = 0; // the skipped rows left out of `rows`, past MaxListedCsvRows
 
     bool ok() const { return error.isEmpty(); }
+    // Every row of that kind, listed or not.
     int Count(CsvRow::Kind kind) const;
 };
 
@@ -123,7 +133,8 @@ FileResult ReadChannelCsvFile(const QString& path, QByteArray& bytes);
 // Reads a channel list into the channels it names, on top of `image`. Columns are found by
 // header name in any order; unknown columns are ignored and the tone and power columns may
 // be missing; in file order the Location column is not needed either. A row that cannot be
-// taken as it stands is skipped with its reason, never altered, except that frequencies off
+// taken as it stands (one that stops before its Location or Frequency column included) is
+// skipped with its reason, never altered, except that frequencies off
 // the raster are snapped (with a note). With `replace`, every channel in use that no row
 // is imported into is emptied, the channels of skipped rows included: the radio then holds
 // the list and nothing else. The image itself is not changed.

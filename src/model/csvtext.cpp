@@ -1,64 +1,76 @@
 #include "csvtext.h"
 
-QList<CsvRecord> ParseCsv(const QByteArray& bytes, int* openQuoteLine) {
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+CsvReader::CsvReader(const QByteArray& bytes) : bytes_(bytes) {
+    if (bytes_.startsWith("\xEF\xBB\xBF")) pos_ = 3;
+}
 
-    QList<CsvRecord> records;
-    CsvRecord record;
-    QString field;
-    bool quoted = false;
-    bool fieldStarted = false; // the record has something, even an empty first field
-    int line = 1;
-    int quoteLine = 0;
-    record.line = 1;
-    const auto endField = [&] {
-        record.fields << field;
-        field.clear();
-        fieldStarted = true;
-    };
-    const auto endRecord = [&] {
-        if (fieldStarted || !field.isEmpty()) {
-            endField();
-            records << record;
-        }
-        record = {};
-        record.line = line;
-        fieldStarted = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"') {
-                if (i + 1 < text.size() && text[i + 1] == u'"') {
-                    field += u'"';
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                if (c == u'\n') ++line;
-                field += c;
-            }
-            continue;
-        }
-        if (c == u'"') {
-            quoted = true;
-            quoteLine = line;
-            fieldStarted = true;
-        } else if (c == u',') {
-            endField();
-        } else if (c == u'\n') {
-            ++line;
-            endRecord();
-        } else if (c == u'\r') {
-            // a lone CR is dropped; CR LF ends the line at the LF
-        } else {
+bool CsvReader::takeLineEnd(QByteArray* into) {
+    if (atEnd()) return false;
+    const char c = bytes_[pos_];
+    if (c != '\n' && c != '\r') return false;
+    const qsizetype length = c == '\r' && pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n' ? 2 : 1;
+    if (into) into->append(bytes_.constData() + pos_, length);
+    pos_ += length;
+    ++line_;
+    return true;
+}
+
+// From just after the opening quote to just after the closing one, or to the end of the
+// text when there is none.
+void CsvReader::readQuoted(QByteArray& field) {
+    const int quoteLine = line_;
+    while (!atEnd()) {
+        if (takeLineEnd(&field)) continue;
+        const char c = bytes_[pos_++];
+        if (c != '"') {
             field += c;
+        } else if (!atEnd() && bytes_[pos_] == '"') {
+            field += '"';
+            ++pos_;
+        } else {
+            return;
         }
     }
-    endRecord();
-    if (openQuoteLine) *openQuoteLine = quoted ? quoteLine : 0;
+    openQuoteLine_ = quoteLine;
+}
+
+bool CsvReader::Next(CsvRecord& record) {
+    // an empty line is no record: skip line ends before the first field
+    while (takeLineEnd()) {
+    }
+    if (atEnd()) return false;
+    record.line = line_;
+    record.fields.clear();
+    // commas, quotes and line ends are single bytes that never occur inside a UTF-8
+    // sequence, so the bytes can be split before they are decoded
+    QByteArray field;
+    bool cellStart = true;
+    while (!atEnd() && !takeLineEnd()) {
+        const char c = bytes_[pos_++];
+        if (c == ',') {
+            record.fields << QString::fromUtf8(field);
+            field.clear();
+            cellStart = true;
+            continue;
+        }
+        // a quote opens a quoted field only as the cell's first character
+        if (c == '"' && cellStart)
+            readQuoted(field);
+        else
+            field += c;
+        cellStart = false;
+    }
+    record.fields << QString::fromUtf8(field);
+    return true;
+}
+
+QList<CsvRecord> ParseCsv(const QByteArray& bytes, int* openQuoteLine) {
+    CsvReader reader(bytes);
+    QList<CsvRecord> records;
+    CsvRecord record;
+    while (reader.Next(record))
+        records << record;
+    if (openQuoteLine) *openQuoteLine = reader.OpenQuoteLine();
     return records;
 }
 

@@ -5,16 +5,43 @@
 #include <QString>
 #include <QStringList>
 
-// Comma-separated text as spreadsheets and other radio programs write it: fields in double
-// quotes may hold commas, line breaks and doubled quotes; lines end in LF or CR LF; a
-// UTF-8 byte-order mark is ignored.
+// Comma-separated text as spreadsheets and other radio programs write it: a field that
+// starts with a double quote may hold commas, line breaks and doubled quotes up to its
+// closing quote; a quote anywhere else in a field is just a character of it (5" whip).
+// Lines end in LF, CR LF or a lone CR (older Mac programs), in any mix; a UTF-8
+// byte-order mark is ignored, and so are empty lines.
 struct CsvRecord {
     int line = 0; // where the record starts in the file, from 1
     QStringList fields;
 };
 
-// A quote opened and never closed would take the rest of the file into one field: then
-// `openQuoteLine` (when given) receives the line of that quote, and is 0 otherwise.
+// Hands out the records of a text one at a time, so that a long list is never held whole
+// as fields: only the record being read is.
+class CsvReader {
+public:
+    explicit CsvReader(const QByteArray& bytes);
+
+    // The next record; false at the end of the text.
+    bool Next(CsvRecord& record);
+
+    // Once Next has returned false: the line of a quote that was opened and never closed
+    // (it took the rest of the text into its field), 0 when every quote closed.
+    int OpenQuoteLine() const { return openQuoteLine_; }
+
+private:
+    bool atEnd() const { return pos_ >= bytes_.size(); }
+    // Takes the line end at the current position (LF, CR LF or CR), if there is one.
+    bool takeLineEnd(QByteArray* into = nullptr);
+    void readQuoted(QByteArray& field);
+
+    QByteArray bytes_;
+    qsizetype pos_ = 0;
+    int line_ = 1;
+    int openQuoteLine_ = 0;
+};
+
+// Every record of a text at once, for texts known to be short. `openQuoteLine` (when
+// given) receives CsvReader::OpenQuoteLine.
 QList<CsvRecord> ParseCsv(const QByteArray& bytes, int* openQuoteLine = nullptr);
 
 // One record with a line end; a field with a comma, quote or line break is quoted.

@@ -1,6 +1,7 @@
 #include "clirun.h"
 #include "model/catalogue.h"
 
+#include "model/channelcsv.h"
 #include "model/datafile.h"
 #include "model/imagedefaults.h"
 
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void importFailures();
     void importInOrder_data();
     void importInOrder();
+    void importListFixtures_data();
+    void importListFixtures();
 #ifdef Q_OS_UNIX
     void readKeepsTheRadioBytes();
     void writeRefusesARadioOfAnotherBand();
@@ -309,6 +312,80 @@ void CliToolsTest::importInOrder() {
                      .arg(ch.toObject()[u"number"].toInt())
                      .arg(ch.toObject()[u"rx"].toString());
     QCOMPARE(inUse, channels);
+}
+
+// Lists as other programs and cut-off copies leave them: each imports as a spreadsheet
+// reads it, or names the line it cannot read; --strict then writes nothing.
+void CliToolsTest::importListFixtures_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("report"); // standard output without --strict
+    QTest::addColumn<QStringList>("channels");
+    QTest::addColumn<QString>("error"); // the list refused as a whole
+    const QByteArray header = "Location,Name,Frequency,Mode";
+    const QString both = QStringLiteral("line 2 ch1: imported\nline 3 ch2: imported\n"
+                                        "2 imported, 0 skipped, 0 removed\n");
+    const QStringList two{"1 446.01250", "2 446.02500"};
+    QTest::newRow("quote inside a name")
+        << header + "\n1,5\" whip,446.0125,FM\n2,7\" whip,446.025,FM\n" << both << two << QString();
+    QTest::newRow("CR only") << header + "\r1,a,446.0125,FM\r2,b,446.025,FM\r" << both << two
+                             << QString();
+    QTest::newRow("mixed line ends")
+        << header + "\r\n1,a,446.0125,FM\r2,b,446.025,FM\n" << both << two << QString();
+    QTest::newRow("last row cut off")
+        << header + "\n1,a,446.0125,FM\n2,b"
+        << QStringLiteral("line 2 ch1: imported\n"
+                          "line 3 ch2: skipped, the row ends before its Frequency column\n"
+                          "1 imported, 1 skipped, 0 removed\n")
+        << QStringList{"1 446.01250"} << QString();
+    QTest::newRow("a quote never closed")
+        << header + "\n1,a,446.0125,FM\n2,\"b,446.025,FM\n3,c,446.0375,FM\n" << QString()
+        << QStringList{} << "line 3 opens a quote that is never closed";
+    // far more rows than channels: the first are listed, the rest counted
+    const int rows = MaxListedCsvRows + 500;
+    QByteArray tiny = "Location,Frequency\n";
+    QString report = QStringLiteral("line 2 ch1: skipped, the row ends before its Frequency column\n");
+    for (int i = 1; i < rows; ++i) {
+        tiny += "1\n";
+        if (i < MaxListedCsvRows)
+            report += QStringLiteral("line %1 ch1: skipped, the channel is already given in line 2\n")
+                          .arg(i + 2);
+    }
+    tiny += "1\n";
+    report += QStringLiteral("... 500 more skipped rows not listed\n0 imported, %1 skipped, 0 removed\n")
+                  .arg(rows);
+    QTest::newRow("many tiny rows") << tiny << report << QStringList{} << QString();
+}
+
+void CliToolsTest::importListFixtures() {
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, report);
+    QFETCH(QStringList, channels);
+    QFETCH(QString, error);
+    const QString list = file("fixture.csv");
+    QFile f(list);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(csv);
+    f.close();
+    const QString out = file("fixture.dat");
+    QFile::remove(out);
+
+    const Run run = cli({"import-csv", file("a.dat"), list, "-o", out});
+    QCOMPARE(run.exitCode, error.isEmpty() ? 0 : 1);
+    QCOMPARE(QString::fromUtf8(run.out), report);
+    QVERIFY2(run.err.contains(error), qPrintable(run.err));
+    QStringList inUse;
+    for (const QJsonValue ch : json(cli({"info", out, "--json"}).out)[u"channels"].toArray())
+        inUse << QStringLiteral("%1 %2")
+                     .arg(ch.toObject()[u"number"].toInt())
+                     .arg(ch.toObject()[u"rx"].toString());
+    QCOMPARE(inUse, channels);
+
+    const QString strictOut = file("strict-fixture.dat");
+    QFile::remove(strictOut);
+    const Run strict = cli({"import-csv", file("a.dat"), list, "-o", strictOut, "--strict"});
+    const bool clean = error.isEmpty() && !report.contains(u"skipped,");
+    QCOMPARE(strict.exitCode, clean ? 0 : 1);
+    QCOMPARE(QFile::exists(strictOut), clean);
 }
 
 #ifdef Q_OS_UNIX

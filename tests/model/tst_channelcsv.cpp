@@ -96,6 +96,11 @@ private Q_SLOTS:
     void notAChannelList();
     void roundTrip();
     void quotedFieldsSurviveTheWriter();
+    void readerKeepsRowsApart_data();
+    void readerKeepsRowsApart();
+    void listFixtures_data();
+    void listFixtures();
+    void longListKeepsTheRowsThatDecide();
     void fileOrder_data();
     void fileOrder();
     void suggestedPlacement_data();
@@ -442,6 +447,117 @@ void ChannelCsvTest::quotedFieldsSurviveTheWriter() {
     QCOMPARE(records[1].line, 3); // the quoted line break counts
 }
 
+// Records as spreadsheets read them: a quote opens a quoted field only as a cell's first
+// character, and any line end ends a line.
+void ChannelCsvTest::readerKeepsRowsApart_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("records"); // "line: field|field"
+    QTest::addColumn<int>("openQuoteLine");
+    QTest::newRow("quote inside an unquoted cell")
+        << QByteArray("1,5\" whip,446.0125\n2,7\" whip,446.025\n")
+        << QStringList{"1: 1|5\" whip|446.0125", "2: 2|7\" whip|446.025"} << 0;
+    QTest::newRow("quote after a quoted part")
+        << QByteArray("\"a\"b\"c,d\n") << QStringList{"1: ab\"c|d"} << 0;
+    QTest::newRow("quote after a space") << QByteArray(" \"a,b\"\n")
+                                         << QStringList{"1:  \"a|b\""} << 0;
+    QTest::newRow("doubled quotes in a quoted cell")
+        << QByteArray("\"say \"\"hi\"\"\",x") << QStringList{"1: say \"hi\"|x"} << 0;
+    QTest::newRow("CR only") << QByteArray("a,b\rc,d\r") << QStringList{"1: a|b", "2: c|d"} << 0;
+    QTest::newRow("CR LF, LF and CR mixed")
+        << QByteArray("a\r\nb\nc\rd") << QStringList{"1: a", "2: b", "3: c", "4: d"} << 0;
+    QTest::newRow("CR LF in a quoted cell is one line")
+        << QByteArray("\"x\r\ny\",1\r\nz\r\n") << QStringList{"1: x\r\ny|1", "3: z"} << 0;
+    QTest::newRow("empty lines are no records")
+        << QByteArray("\n\r\n\ra\n\n") << QStringList{"4: a"} << 0;
+    QTest::newRow("empty quoted cell is a record") << QByteArray("\"\"\n") << QStringList{"1: "}
+                                                   << 0;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFa,b") << QStringList{"1: a|b"} << 0;
+    QTest::newRow("a quote never closed takes the rest")
+        << QByteArray("a\n\"b,c\rd\n") << QStringList{"1: a", "2: b,c\rd\n"} << 2;
+}
+
+void ChannelCsvTest::readerKeepsRowsApart() {
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, records);
+    QFETCH(int, openQuoteLine);
+    CsvReader reader(text);
+    QStringList got;
+    CsvRecord record;
+    while (reader.Next(record))
+        got << QStringLiteral("%1: %2").arg(record.line).arg(record.fields.join(u'|'));
+    QCOMPARE(got, records);
+    QCOMPARE(reader.OpenQuoteLine(), openQuoteLine);
+}
+
+namespace {
+
+// What each row did, with its line: "2 ch1 446.01250", "3 ch2 removed", "4 skipped: ..".
+QStringList rowReport(const CsvImport& import) {
+    QStringList out;
+    for (const CsvRow& row : import.rows) {
+        const QString where = QStringLiteral("%1 ch%2 ").arg(row.line).arg(row.location);
+        switch (row.kind) {
+        case CsvRow::Imported:
+            out << where + FrequencyText(row.channel.RxFreq);
+            break;
+        case CsvRow::Removed:
+            out << where + QStringLiteral("removed");
+            break;
+        case CsvRow::Skipped:
+            out << where + QStringLiteral("skipped: ") + row.SkipText();
+            break;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// Lists as they come from other programs and from files cut off: each imports as a
+// spreadsheet reads it, or names the line that cannot be read.
+void ChannelCsvTest::listFixtures_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("error");
+    const QByteArray header = "Location,Name,Frequency,Mode";
+    const QStringList two{"2 ch1 446.01250", "3 ch2 446.02500"};
+    QTest::newRow("quote inside a name")
+        << header + "\n1,5\" whip,446.0125,FM\n2,7\" whip,446.025,FM\n" << two << QString();
+    QTest::newRow("quoted name with comma and quotes")
+        << header + "\n1,\"5\"\" whip, mag\",446.0125,FM\n2,x,446.025,FM" << two << QString();
+    QTest::newRow("CR only") << header + "\r1,a,446.0125,FM\r2,b,446.025,FM\r" << two
+                             << QString();
+    QTest::newRow("mixed line ends")
+        << header + "\r\n1,a,446.0125,FM\r2,b,446.025,FM\n" << two << QString();
+    QTest::newRow("last row cut off before its frequency")
+        << header + "\n1,a,446.0125,FM\n2,b"
+        << QStringList{"2 ch1 446.01250",
+                       "3 ch2 skipped: the row ends before its Frequency column"}
+        << QString();
+    QTest::newRow("row cut off before its location")
+        << QByteArray("Name,Location,Frequency\na,1,446.0125\nb\n")
+        << QStringList{"2 ch1 446.01250", "3 ch0 skipped: the row ends before its Location column"}
+        << QString();
+    QTest::newRow("an empty frequency still empties its channel")
+        << header + "\n1,a,,FM\n" << QStringList{"2 ch1 removed"} << QString();
+    QTest::newRow("a quote never closed")
+        << header + "\n1,a,446.0125,FM\n2,\"b,446.025,FM\n3,c,446.0375,FM\n" << QStringList{}
+        << "line 3 opens a quote that is never closed";
+}
+
+void ChannelCsvTest::listFixtures() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, error);
+    Image image = newImage();
+    store(image, 1, Ch{"450.00000", "450.00000", "", ""});
+    const CsvImport import = ImportChannelCsv(image, file, kUhf, 16, false);
+    QCOMPARE(import.error, error);
+    QCOMPARE(rowReport(import), rows);
+    // a row that is not read leaves its channel as it was
+    if (!error.isEmpty()) QVERIFY(import.edit.empty());
+}
+
 namespace {
 
 // What each row did, as "ch3 441.00000", "ch3 removed" or "skipped: <reason>".
@@ -631,6 +747,31 @@ void ChannelCsvTest::suggestedPlacement() {
     const CsvPlacement placement = SuggestedCsvPlacement(file);
     QCOMPARE(placement.inOrder, inOrder);
     QCOMPARE(placement.first, 1);
+}
+
+// A list of thousands of rows keeps the first rows for the report and, after them, only
+// those that decide a channel; every row is counted.
+void ChannelCsvTest::longListKeepsTheRowsThatDecide() {
+    QByteArray file = "Location,Frequency\n1,446.0\n";
+    const int duplicates = 3000;
+    for (int i = 0; i < duplicates; ++i)
+        file += "1,446.1\n";
+    file += "2,446.2\n3\n";
+    const int decidingLine = duplicates + 3;
+    const CsvImport import = ImportChannelCsv(newImage(), file, kUhf, 16, false);
+    QVERIFY(import.ok());
+    QCOMPARE(import.rows.size(), MaxListedCsvRows + 2);
+    QCOMPARE(import.unlisted, duplicates + 1 - MaxListedCsvRows);
+    QCOMPARE(import.Count(CsvRow::Imported), 2);
+    QCOMPARE(import.Count(CsvRow::Skipped), duplicates + 1);
+    QCOMPARE(rowReport(import).mid(MaxListedCsvRows),
+             QStringList({QStringLiteral("%1 ch2 446.20000").arg(decidingLine),
+                          QStringLiteral("%1 ch3 skipped: the row ends before its Frequency column")
+                              .arg(decidingLine + 1)}));
+    QCOMPARE(channelOutcomes(import).mid(0, 3),
+             QStringList({"ch1 imported 446.00000, line 2",
+                          QStringLiteral("ch2 imported 446.20000, line %1").arg(decidingLine),
+                          QStringLiteral("ch3 kept, line %1 skipped").arg(decidingLine + 1)}));
 }
 
 QTEST_GUILESS_MAIN(ChannelCsvTest)
