@@ -86,12 +86,14 @@ QString state(const QString& path) {
     return QStringLiteral("other");
 }
 
-QByteArray goodDataFile(int rxChannel) {
+// A data file with the channels from `rxChannel` to `lastChannel` in use.
+QByteArray goodDataFile(int rxChannel, int lastChannel = 0) {
     RadioData data;
     data.model = Catalogue::BuiltIn().FirstModel();
     const QDateTime at(QDate(2025, 3, 4), QTime(5, 6));
     BuildNewImage(data, at);
-    ApplyEdit(data.image, StartChannel(data.image, rxChannel, 44600625).edit());
+    for (int n = rxChannel; n <= qMax(rxChannel, lastChannel); ++n)
+        ApplyEdit(data.image, StartChannel(data.image, n, 44600625).edit());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("good.dat"));
     WriteDataFile(data, path, at);
@@ -123,6 +125,8 @@ void CliFilesTest::init() {
     const QByteArray good = goodDataFile(1);
     QVERIFY(writeFile(place("{GOOD}", "good.dat"), good));
     QVERIFY(writeFile(place("{OTHER}", "other.dat"), goodDataFile(2)));
+    // its description is longer than the output buffer: the first write meets the trouble
+    QVERIFY(writeFile(place("{FULL}", "full.dat"), goodDataFile(1, 16)));
     QVERIFY(writeFile(place("{ODD}", "odd.dat"), good + '\0'));
     QVERIFY(writeFile(place("{SHORT}", "short.dat"), good.chopped(1)));
     QVERIFY(
@@ -178,6 +182,8 @@ void CliFilesTest::badInputs_data() {
         << QStringList{"info", "{GOOD}"} << closedOut << 1 << stdoutClosed;
     QTest::newRow("info --json: output closed")
         << QStringList{"info", "{GOOD}", "--json"} << closedOut << 1 << stdoutClosed;
+    QTest::newRow("info --json: output closed in a long text")
+        << QStringList{"info", "{FULL}", "--json"} << closedOut << 1 << stdoutClosed;
     QTest::newRow("export-csv: output closed")
         << QStringList{"export-csv", "{GOOD}"} << closedOut << 1 << stdoutClosed;
     QTest::newRow("diff: output closed")
