@@ -546,11 +546,16 @@ private:
 CsvPlacement SuggestedCsvPlacement(const QByteArray& bytes) {
     CsvList list(bytes);
     if (!list.Error().isEmpty()) return {};
+    CsvRecord first;
+    const bool hasRows = list.NextRow(first);
+    // a list the import refuses further down suggests nothing either
+    for (CsvRecord rest; list.NextRow(rest);) {
+    }
+    if (!list.EndError().isEmpty()) return {};
     // without a Frequency column it is no channel list either way
     if (!list.Has(csvcol::Frequency)) return {};
     if (!list.Has(csvcol::Location)) return {true, 1};
-    CsvRecord first;
-    if (!list.NextRow(first)) return {};
+    if (!hasRows) return {};
     bool ok = false;
     const int location = RowFields(list.Columns(), first.fields).text(csvcol::Location).toInt(&ok);
     return ok && location == 0 ? CsvPlacement{true, 1} : CsvPlacement{};

@@ -7,6 +7,7 @@
 #include "app/editorkind.h"
 #include "i18n/languagekeys.h"
 #include "model/backup.h"
+#include "model/channelcsv.h"
 #include "model/channelops.h"
 #include "model/document.h"
 #include "model/typedtext.h"
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void importReplaceInThePreview();
     void importInFileOrderInThePreview();
     void importOfSomethingElse();
+    void importOfALongListShowsItsFirstRows();
     void exportWritesTheList();
     void compareListsTheDifferences_data();
     void compareListsTheDifferences();
@@ -228,6 +230,47 @@ void FileToolsTest::importInFileOrderInThePreview() {
     QVERIFY(ChannelInUse(document.image(), 15));
     QVERIFY(ChannelInUse(document.image(), 16));
     QVERIFY(!ChannelInUse(document.image(), 1));
+}
+
+// A list far longer than the radio has channels shows every channel and the first rows
+// that name none, and counts the others; a row cut short is named with its line.
+void FileToolsTest::importOfALongListShowsItsFirstRows() {
+    ShellFixture f;
+    const int unnamed = MaxListedCsvRows + 200; // rows at location 99
+    QByteArray list = "Location,Frequency\n1,446.0\n";
+    for (int i = 0; i < unnamed; ++i)
+        list += "99,446.1\n";
+    list += "2\n";
+    const int cutLine = unnamed + 3;
+    f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("long.csv")), list)};
+    int rows = 0;
+    QStringList seen;
+    f.desktop.runDialog = [&](QDialog& d) {
+        d.show();
+        auto* table = d.findChild<QTableWidget*>(QStringLiteral("sgPreview"));
+        rows = table->rowCount();
+        for (int r : {0, 1, 16, rows - 1})
+            seen << QStringList{cell(table, r, 0), cell(table, r, 1), cell(table, r, 8)}.join(u'|');
+        seen << d.findChild<QLabel*>(QStringLiteral("lSummary"))->text();
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+        return d.result();
+    };
+    f.frame->Action(command::ImportChannels)->trigger();
+    // the 16 channels, then the rows among the first listed that name no channel
+    QCOMPARE(rows, 16 + MaxListedCsvRows - 1);
+    const QString location99 =
+        QStringLiteral("|Skipped: location \"99\" is not a channel from 1 to 16");
+    QCOMPARE(seen, QStringList({"2|1|Imported",
+                                QStringLiteral("%1|2|Kept, its row skipped: the row ends before "
+                                               "its Frequency column")
+                                    .arg(cutLine),
+                                "3" + location99,
+                                QString::number(MaxListedCsvRows + 1) + location99,
+                                QStringLiteral("1 imported, %1 skipped, 0 removed (%2 more "
+                                               "skipped rows not listed)")
+                                    .arg(unnamed + 1)
+                                    .arg(unnamed + 1 - MaxListedCsvRows)}));
+    QVERIFY(ChannelInUse(f.db->document.image(), 1));
 }
 
 void FileToolsTest::importOfSomethingElse() {

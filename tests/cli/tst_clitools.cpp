@@ -383,7 +383,7 @@ void CliToolsTest::importListFixtures() {
     const QString strictOut = file("strict-fixture.dat");
     QFile::remove(strictOut);
     const Run strict = cli({"import-csv", file("a.dat"), list, "-o", strictOut, "--strict"});
-    const bool clean = error.isEmpty() && !report.contains(u"skipped,");
+    const bool clean = error.isEmpty() && !report.contains(u": skipped,");
     QCOMPARE(strict.exitCode, clean ? 0 : 1);
     QCOMPARE(QFile::exists(strictOut), clean);
 }

@@ -471,7 +471,8 @@ void ChannelCsvTest::readerKeepsRowsApart_data() {
         << QByteArray("\n\r\n\ra\n\n") << QStringList{"4: a"} << 0;
     QTest::newRow("empty quoted cell is a record") << QByteArray("\"\"\n") << QStringList{"1: "}
                                                    << 0;
-    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFa,b") << QStringList{"1: a|b"} << 0;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                "a,b") << QStringList{"1: a|b"} << 0;
     QTest::newRow("a quote never closed takes the rest")
         << QByteArray("a\n\"b,c\rd\n") << QStringList{"1: a", "2: b,c\rd\n"} << 2;
 }
@@ -739,6 +740,8 @@ void ChannelCsvTest::suggestedPlacement_data() {
     QTest::newRow("header alone") << QByteArray("Location,Frequency\n") << false;
     QTest::newRow("no frequency column either") << QByteArray("a,b\n1,2\n") << false;
     QTest::newRow("not a list") << QByteArray("\"open quote\n") << false;
+    QTest::newRow("a quote never closed further down")
+        << QByteArray("Frequency\n440.0\n\"441.0\n") << false;
 }
 
 void ChannelCsvTest::suggestedPlacement() {
