@@ -132,10 +132,10 @@ int RunCheck(const QStringList& args) {
         WriteStandardOutput(QJsonDocument(result).toJson(QJsonDocument::Indented));
     } else {
         for (const CheckFinding& f : findings)
-            WriteStandardOutput(QStringLiteral("%1: %2\n")
-                                    .arg(SeverityWord(f.severity, texts).toLower(),
-                                         FindingText(f, texts))
-                                    .toUtf8());
+            WriteStandardOutput(
+                QStringLiteral("%1: %2\n")
+                    .arg(SeverityWord(f.severity, texts).toLower(), FindingText(f, texts))
+                    .toUtf8());
     }
     return findings.isEmpty() ? exitcode::Ok : exitcode::Failure;
 }

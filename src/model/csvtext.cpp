@@ -8,7 +8,8 @@ bool CsvReader::takeLineEnd(QByteArray* into) {
     if (atEnd()) return false;
     const char c = bytes_[pos_];
     if (c != '\n' && c != '\r') return false;
-    const qsizetype length = c == '\r' && pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n' ? 2 : 1;
+    const qsizetype length =
+        c == '\r' && pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n' ? 2 : 1;
     if (into) into->append(bytes_.constData() + pos_, length);
     pos_ += length;
     ++line_;

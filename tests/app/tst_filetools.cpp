@@ -260,16 +260,16 @@ void FileToolsTest::importOfALongListShowsItsFirstRows() {
     QCOMPARE(rows, 16 + MaxListedCsvRows - 1);
     const QString location99 =
         QStringLiteral("|Skipped: location \"99\" is not a channel from 1 to 16");
-    QCOMPARE(seen, QStringList({"2|1|Imported",
-                                QStringLiteral("%1|2|Kept, its row skipped: the row ends before "
-                                               "its Frequency column")
-                                    .arg(cutLine),
-                                "3" + location99,
-                                QString::number(MaxListedCsvRows + 1) + location99,
-                                QStringLiteral("1 imported, %1 skipped, 0 removed (%2 more "
-                                               "skipped rows not listed)")
-                                    .arg(unnamed + 1)
-                                    .arg(unnamed + 1 - MaxListedCsvRows)}));
+    QCOMPARE(seen,
+             QStringList({"2|1|Imported",
+                          QStringLiteral("%1|2|Kept, its row skipped: the row ends before "
+                                         "its Frequency column")
+                              .arg(cutLine),
+                          "3" + location99, QString::number(MaxListedCsvRows + 1) + location99,
+                          QStringLiteral("1 imported, %1 skipped, 0 removed (%2 more "
+                                         "skipped rows not listed)")
+                              .arg(unnamed + 1)
+                              .arg(unnamed + 1 - MaxListedCsvRows)}));
     QVERIFY(ChannelInUse(f.db->document.image(), 1));
 }
 

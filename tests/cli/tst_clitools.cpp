@@ -326,11 +326,12 @@ void CliToolsTest::importListFixtures_data() {
                                         "2 imported, 0 skipped, 0 removed\n");
     const QStringList two{"1 446.01250", "2 446.02500"};
     QTest::newRow("quote inside a name")
-        << header + "\n1,5\" whip,446.0125,FM\n2,7\" whip,446.025,FM\n" << both << two << QString();
+        << header + "\n1,5\" whip,446.0125,FM\n2,7\" whip,446.025,FM\n"
+        << both << two << QString();
     QTest::newRow("CR only") << header + "\r1,a,446.0125,FM\r2,b,446.025,FM\r" << both << two
                              << QString();
-    QTest::newRow("mixed line ends")
-        << header + "\r\n1,a,446.0125,FM\r2,b,446.025,FM\n" << both << two << QString();
+    QTest::newRow("mixed line ends") << header + "\r\n1,a,446.0125,FM\r2,b,446.025,FM\n"
+                                     << both << two << QString();
     QTest::newRow("last row cut off")
         << header + "\n1,a,446.0125,FM\n2,b"
         << QStringLiteral("line 2 ch1: imported\n"
@@ -338,21 +339,24 @@ void CliToolsTest::importListFixtures_data() {
                           "1 imported, 1 skipped, 0 removed\n")
         << QStringList{"1 446.01250"} << QString();
     QTest::newRow("a quote never closed")
-        << header + "\n1,a,446.0125,FM\n2,\"b,446.025,FM\n3,c,446.0375,FM\n" << QString()
-        << QStringList{} << "line 3 opens a quote that is never closed";
+        << header + "\n1,a,446.0125,FM\n2,\"b,446.025,FM\n3,c,446.0375,FM\n"
+        << QString() << QStringList{} << "line 3 opens a quote that is never closed";
     // far more rows than channels: the first are listed, the rest counted
     const int rows = MaxListedCsvRows + 500;
     QByteArray tiny = "Location,Frequency\n";
-    QString report = QStringLiteral("line 2 ch1: skipped, the row ends before its Frequency column\n");
+    QString report =
+        QStringLiteral("line 2 ch1: skipped, the row ends before its Frequency column\n");
     for (int i = 1; i < rows; ++i) {
         tiny += "1\n";
         if (i < MaxListedCsvRows)
-            report += QStringLiteral("line %1 ch1: skipped, the channel is already given in line 2\n")
-                          .arg(i + 2);
+            report +=
+                QStringLiteral("line %1 ch1: skipped, the channel is already given in line 2\n")
+                    .arg(i + 2);
     }
     tiny += "1\n";
-    report += QStringLiteral("... 500 more skipped rows not listed\n0 imported, %1 skipped, 0 removed\n")
-                  .arg(rows);
+    report +=
+        QStringLiteral("... 500 more skipped rows not listed\n0 imported, %1 skipped, 0 removed\n")
+            .arg(rows);
     QTest::newRow("many tiny rows") << tiny << report << QStringList{} << QString();
 }
 

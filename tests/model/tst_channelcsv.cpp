@@ -458,8 +458,8 @@ void ChannelCsvTest::readerKeepsRowsApart_data() {
         << QStringList{"1: 1|5\" whip|446.0125", "2: 2|7\" whip|446.025"} << 0;
     QTest::newRow("quote after a quoted part")
         << QByteArray("\"a\"b\"c,d\n") << QStringList{"1: ab\"c|d"} << 0;
-    QTest::newRow("quote after a space") << QByteArray(" \"a,b\"\n")
-                                         << QStringList{"1:  \"a|b\""} << 0;
+    QTest::newRow("quote after a space")
+        << QByteArray(" \"a,b\"\n") << QStringList{"1:  \"a|b\""} << 0;
     QTest::newRow("doubled quotes in a quoted cell")
         << QByteArray("\"say \"\"hi\"\"\",x") << QStringList{"1: say \"hi\"|x"} << 0;
     QTest::newRow("CR only") << QByteArray("a,b\rc,d\r") << QStringList{"1: a|b", "2: c|d"} << 0;
@@ -469,10 +469,11 @@ void ChannelCsvTest::readerKeepsRowsApart_data() {
         << QByteArray("\"x\r\ny\",1\r\nz\r\n") << QStringList{"1: x\r\ny|1", "3: z"} << 0;
     QTest::newRow("empty lines are no records")
         << QByteArray("\n\r\n\ra\n\n") << QStringList{"4: a"} << 0;
-    QTest::newRow("empty quoted cell is a record") << QByteArray("\"\"\n") << QStringList{"1: "}
-                                                   << 0;
+    QTest::newRow("empty quoted cell is a record")
+        << QByteArray("\"\"\n") << QStringList{"1: "} << 0;
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
-                                                "a,b") << QStringList{"1: a|b"} << 0;
+                                                   "a,b")
+                                     << QStringList{"1: a|b"} << 0;
     QTest::newRow("a quote never closed takes the rest")
         << QByteArray("a\n\"b,c\rd\n") << QStringList{"1: a", "2: b,c\rd\n"} << 2;
 }
@@ -523,27 +524,27 @@ void ChannelCsvTest::listFixtures_data() {
     const QByteArray header = "Location,Name,Frequency,Mode";
     const QStringList two{"2 ch1 446.01250", "3 ch2 446.02500"};
     QTest::newRow("quote inside a name")
-        << header + "\n1,5\" whip,446.0125,FM\n2,7\" whip,446.025,FM\n" << two << QString();
+        << header + "\n1,5\" whip,446.0125,FM\n2,7\" whip,446.025,FM\n"
+        << two << QString();
     QTest::newRow("quoted name with comma and quotes")
         << header + "\n1,\"5\"\" whip, mag\",446.0125,FM\n2,x,446.025,FM" << two << QString();
-    QTest::newRow("CR only") << header + "\r1,a,446.0125,FM\r2,b,446.025,FM\r" << two
-                             << QString();
-    QTest::newRow("mixed line ends")
-        << header + "\r\n1,a,446.0125,FM\r2,b,446.025,FM\n" << two << QString();
+    QTest::newRow("CR only") << header + "\r1,a,446.0125,FM\r2,b,446.025,FM\r" << two << QString();
+    QTest::newRow("mixed line ends") << header + "\r\n1,a,446.0125,FM\r2,b,446.025,FM\n"
+                                     << two << QString();
     QTest::newRow("last row cut off before its frequency")
         << header + "\n1,a,446.0125,FM\n2,b"
-        << QStringList{"2 ch1 446.01250",
-                       "3 ch2 skipped: the row ends before its Frequency column"}
+        << QStringList{"2 ch1 446.01250", "3 ch2 skipped: the row ends before its Frequency column"}
         << QString();
     QTest::newRow("row cut off before its location")
         << QByteArray("Name,Location,Frequency\na,1,446.0125\nb\n")
         << QStringList{"2 ch1 446.01250", "3 ch0 skipped: the row ends before its Location column"}
         << QString();
     QTest::newRow("an empty frequency still empties its channel")
-        << header + "\n1,a,,FM\n" << QStringList{"2 ch1 removed"} << QString();
+        << header + "\n1,a,,FM\n"
+        << QStringList{"2 ch1 removed"} << QString();
     QTest::newRow("a quote never closed")
-        << header + "\n1,a,446.0125,FM\n2,\"b,446.025,FM\n3,c,446.0375,FM\n" << QStringList{}
-        << "line 3 opens a quote that is never closed";
+        << header + "\n1,a,446.0125,FM\n2,\"b,446.025,FM\n3,c,446.0375,FM\n"
+        << QStringList{} << "line 3 opens a quote that is never closed";
 }
 
 void ChannelCsvTest::listFixtures() {
