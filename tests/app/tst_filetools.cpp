@@ -259,7 +259,7 @@ void FileToolsTest::importOfALongListShowsItsFirstRows() {
     // the 16 channels, then the rows among the first listed that name no channel
     QCOMPARE(rows, 16 + MaxListedCsvRows - 1);
     const QString location99 =
-        QStringLiteral("|Skipped: location \"99\" is not a channel from 1 to 16");
+        QStringLiteral("||Skipped: location \"99\" is not a channel from 1 to 16");
     QCOMPARE(seen,
              QStringList({"2|1|Imported",
                           QStringLiteral("%1|2|Kept, its row skipped: the row ends before "
