@@ -86,7 +86,9 @@ using FileNode = struct stat;
 // it was. Only root may give a file away; anyone may keep a group they belong to. Where the
 // system refuses, the file stays as the temporary file was made: the save itself succeeds.
 void takeOwnership(int fd, const FileNode& old) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, uid_t(-1), old.st_gid);
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        [[maybe_unused]] const int groupKept = ::fchown(fd, uid_t(-1), old.st_gid);
+    }
     // after the owner: a change of owner clears the set-user-ID and set-group-ID bits
     (void)::fchmod(fd, old.st_mode & 07777);
 }
