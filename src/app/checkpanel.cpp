@@ -3,6 +3,7 @@
 #include "i18n/checktexts.h"
 #include "i18n/languagekeys.h"
 #include "i18n/windowtexts.h"
+#include "i18nui/plaintext.h"
 #include "model/document.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ CheckPanel::CheckPanel(const Document& document, QWidget* parent)
     // the panel's controls go unnamed: their texts come from its own section, not from
     // the main window's translation step
     summary_ = new QLabel(body);
+    summary_->setTextFormat(Qt::PlainText);
     list_ = new QTreeWidget(body);
     list_->setColumnCount(3);
     list_->setRootIsDecorated(false);
@@ -90,7 +92,7 @@ void CheckPanel::fill() {
         auto* item = new QTreeWidgetItem({SeverityWord(f.severity, *texts_),
                                           FindingTarget(f, *texts_), FindingText(f, *texts_)});
         item->setIcon(0, severityIcon(f.severity));
-        item->setToolTip(2, item->text(2));
+        item->setToolTip(2, PlainToolTip(item->text(2)));
         item->setData(0, kFindingRole, i);
         items << item;
     }

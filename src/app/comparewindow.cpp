@@ -23,6 +23,7 @@ CompareWindow::CompareWindow(const std::vector<Difference>& differences, const Q
 
     fileLabel_ = new QLabel(this);
     fileLabel_->setObjectName(QStringLiteral("lFile"));
+    fileLabel_->setTextFormat(Qt::PlainText);
     differencesTable_ = new QTableWidget(int(differences.size()), 3, this);
     differencesTable_->setObjectName(QStringLiteral("sgDiff"));
     differencesTable_->setHorizontalHeaderLabels(

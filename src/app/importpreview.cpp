@@ -3,6 +3,7 @@
 #include "i18n/languagekeys.h"
 #include "i18n/windowtexts.h"
 #include "i18nui/okcancel.h"
+#include "i18nui/plaintext.h"
 #include "i18nui/translate.h"
 #include "model/channelflags.h"
 
@@ -35,6 +36,7 @@ ImportPreviewDialog::ImportPreviewDialog(const Image& image, const BandLimits& b
 
     summaryLabel_ = new QLabel(this);
     summaryLabel_->setObjectName(QStringLiteral("lSummary"));
+    summaryLabel_->setTextFormat(Qt::PlainText); // it names the list's file
     replaceCheck_ =
         new QCheckBox(QStringLiteral("&Remove the channels the list does not name"), this);
     replaceCheck_->setObjectName(QStringLiteral("cbReplace"));
@@ -131,7 +133,7 @@ void ImportPreviewDialog::ShowChannel(int r, const CsvChannel& c) {
     QTableWidgetItem* result = previewTable_->item(r, Result);
     result->setText(ResultText(c));
     // a long reason runs past the window's edge: the tip shows it whole
-    result->setToolTip(result->text());
+    result->setToolTip(PlainToolTip(result->text()));
 }
 
 // `shown`: the channel as it will be, or none for an empty one.

@@ -6,6 +6,8 @@
 #include "programfiles.h"
 #include "startupfile.h"
 
+#include "model/filesizelimit.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
@@ -15,6 +17,7 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    IgnoreFileSizeSignal();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -24,6 +24,7 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     // the panels have no component names: the translation step leaves the status bar alone
     for (int i = 0; i < PanelCount; ++i) {
         auto* panel = new QLabel(this);
+        panel->setTextFormat(Qt::PlainText); // a port's name is whatever was typed
         panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         panel->setMinimumWidth(kWidths[i]);
         panel->setContentsMargins(4, 0, 4, 0);

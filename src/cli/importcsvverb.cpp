@@ -3,6 +3,7 @@
 #include "verbs.h"
 
 #include "model/channelcsv.h"
+#include "model/filelock.h"
 #include "model/radiodata.h"
 
 #include "i18n/filetexts.h"
@@ -88,6 +89,8 @@ int RunImportCsv(const QStringList& args) {
                               syntax);
     }
 
+    // another `set` or a window saving this file waits until it is written back
+    const FileLock lock(positional[0]);
     RadioData data;
     if (!OpenVerbDataFile(data, positional[0])) return exitcode::Failure;
     const QString csvName = QDir::toNativeSeparators(positional[1]);

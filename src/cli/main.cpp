@@ -2,6 +2,8 @@
 #include "datafileio.h"
 #include "verbs.h"
 
+#include "model/filesizelimit.h"
+
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
@@ -54,6 +56,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    IgnoreFileSizeSignal();
     const auto app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("k904-cli"));
     const QStringList args = QCoreApplication::arguments();

@@ -4,6 +4,7 @@
 
 #include "datafileio.h"
 
+#include "model/filelock.h"
 #include "model/radiodata.h"
 
 int RunSet(const QStringList& args) {
@@ -30,6 +31,8 @@ int RunSet(const QStringList& args) {
                 RequireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
             return *stop;
     const QString input = positional.first();
+    // another `set` or a window saving this file waits until it is written back
+    const FileLock lock(input);
     RadioData data;
     if (!OpenVerbDataFile(data, input)) return exitcode::Failure;
     const AssignmentOutcome outcome = ApplyAssignments(data, positional.mid(1));

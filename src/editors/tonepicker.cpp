@@ -321,6 +321,7 @@ void TonePicker::BuildComponents() {
     currentRow->addWidget(swatch(currentMark, kCurrentColour, kCurrentFrame));
     // unnamed: its text holds the channel's tone, so its caption is a value read on its own
     currentLabel_ = new QLabel(currentMark);
+    currentLabel_->setTextFormat(Qt::PlainText);
     currentRow->addWidget(currentLabel_);
     buttons.row->insertWidget(0, currentMark);
 

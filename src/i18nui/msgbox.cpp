@@ -30,9 +30,11 @@ int ShowMessage(const QString& title, const QString& text, int kind) {
     if (gResponder) return gResponder->Answer(title, text, kind);
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent) parent = QApplication::activeWindow();
+    QMessageBox box(IconOf(kind), title, text, QMessageBox::NoButton, parent);
+    // file names, port names and language texts are shown as written, never as markup
+    box.setTextFormat(Qt::PlainText);
     if (kind == msgbox::QuestionCancel) {
-        QMessageBox box(IconOf(kind), title, text,
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
         switch (box.exec()) {
@@ -46,12 +48,12 @@ int ShowMessage(const QString& title, const QString& text, int kind) {
     }
     if (kind == msgbox::Question || kind == msgbox::WarningQuestion) {
         const bool warning = kind == msgbox::WarningQuestion;
-        QMessageBox box(IconOf(kind), title, text, QMessageBox::Yes | QMessageBox::No, parent);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(warning ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? msgbox::Yes : msgbox::No;
     }
-    QMessageBox box(IconOf(kind), title, text, QMessageBox::Ok, parent);
+    box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return msgbox::Ok;
 }

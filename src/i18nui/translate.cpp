@@ -1,4 +1,5 @@
 #include "translate.h"
+#include "plaintext.h"
 
 #include "i18n/inifile.h"
 #include "i18n/tag.h"
@@ -31,8 +32,12 @@ public:
         // unnamed objects and the toolkit's own parts ("qt_...") are not components
         if (name.isEmpty() || name.startsWith(QStringLiteral("qt_"))) return;
         if (auto* label = qobject_cast<QLabel*>(object)) {
-            // a label that holds a picture is an image, and images have no text
-            if (label->pixmap().isNull()) label->setText(Caption(name, label->text()));
+            // a label that holds a picture is an image, and images have no text; a caption
+            // is shown as the language file writes it, markup and all
+            if (label->pixmap().isNull()) {
+                label->setTextFormat(Qt::PlainText);
+                label->setText(Caption(name, label->text()));
+            }
         } else if (auto* menu = qobject_cast<QMenu*>(object)) {
             menu->setTitle(Caption(name, menu->title()));
             menu->menuAction()->setStatusTip(Hint(name, menu->menuAction()->statusTip()));
@@ -42,7 +47,9 @@ public:
             action->setStatusTip(Hint(name, action->statusTip()));
         } else if (auto* tool = qobject_cast<QToolButton*>(object)) {
             tool->setText(Caption(name, tool->text()));
-            tool->setToolTip(Hint(name, tool->toolTip()));
+            // a tool tip already made to show as written is not made so again
+            const QString hint = Hint(name, tool->toolTip());
+            if (hint != tool->toolTip()) tool->setToolTip(PlainToolTip(hint));
         } else if (auto* table = qobject_cast<QTableWidget*>(object)) {
             if (TagOf(table) != tag::NotTranslated) Headings(name, table);
         } else if (auto* combo = qobject_cast<QComboBox*>(object)) {

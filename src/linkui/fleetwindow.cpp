@@ -3,6 +3,7 @@
 #include "i18n/language.h"
 #include "i18n/languagekeys.h"
 #include "i18nui/msgbox.h"
+#include "i18nui/plaintext.h"
 #include "i18nui/translate.h"
 #include "model/fleetimage.h"
 #include "model/unitids.h"
@@ -190,6 +191,7 @@ FleetWindow::FleetWindow(const RadioData& fleetTemplate, const QString& template
 
     countersLabel_ = new QLabel(optionsBox);
     countersLabel_->setObjectName(QStringLiteral("lCounters"));
+    countersLabel_->setTextFormat(Qt::PlainText);
     column->addWidget(countersLabel_);
 
     auto* buttons = new QHBoxLayout;
@@ -276,7 +278,7 @@ void FleetWindow::buildPortTable(const QList<PresentPort>& present, const QStrin
     for (const PresentPort& port : present) {
         AddPort(port.name);
         const int row = portTable_->rowCount() - 1;
-        portTable_->item(row, PortColumn)->setToolTip(port.description);
+        portTable_->item(row, PortColumn)->setToolTip(PlainToolTip(port.description));
         portTable_->item(row, PortColumn)->setCheckState(Qt::Unchecked);
     }
     for (const QString& port : ticked)
@@ -460,7 +462,7 @@ void FleetWindow::showPort(int index, const FleetPortStatus& status) {
     portTable_->item(row, StateColumn)->setText(stateText(status));
     const QString lastRadio = resultText(status.lastResult, status.lastFailure);
     portTable_->item(row, LastRadioColumn)->setText(lastRadio);
-    portTable_->item(row, LastRadioColumn)->setToolTip(lastRadio);
+    portTable_->item(row, LastRadioColumn)->setToolTip(PlainToolTip(lastRadio));
     portTable_->item(row, SerialColumn)->setText(status.serial);
     portTable_->item(row, UnitIdColumn)->setText(status.unitId);
     portTable_->item(row, RadiosColumn)->setText(QString::number(status.radios));

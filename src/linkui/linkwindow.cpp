@@ -101,6 +101,7 @@ void LinkWindow::SetNotice(const QString& text) {
     if (!notice_) {
         notice_ = new QLabel(this);
         notice_->setObjectName(QStringLiteral("lNotice"));
+        notice_->setTextFormat(Qt::PlainText);
         notice_->setWordWrap(true);
         layout_->insertWidget(layout_->count() - 1, notice_);
     }

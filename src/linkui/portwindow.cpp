@@ -7,6 +7,7 @@
 #include "i18n/tag.h"
 #include "i18nui/msgbox.h"
 #include "i18nui/okcancel.h"
+#include "i18nui/plaintext.h"
 #include "i18nui/translate.h"
 
 #include <QGridLayout>
@@ -150,7 +151,7 @@ void PortWindow::fillOnFirstShow() {
                                             UsbIdText(port)};
         for (int c = 0; c < ColumnCount; ++c) {
             auto* item = new QTableWidgetItem(texts[c]);
-            item->setToolTip(c == PortColumn ? port.location : texts[c]);
+            item->setToolTip(PlainToolTip(c == PortColumn ? port.location : texts[c]));
             portTable_->setItem(row, c, item);
         }
     }

@@ -32,6 +32,7 @@ ReadRadioWindow::ReadRadioWindow(Document& document, const LinkWindowLanguage& l
                        "and turn the volume up, then press Ok."),
         this);
     before_->setObjectName(QStringLiteral("lBefore"));
+    before_->setTextFormat(Qt::PlainText);
     before_->setWordWrap(true);
     addHeading(before_);
     receivedLog_ = new QPlainTextEdit(this);

@@ -1,6 +1,7 @@
 #include "document.h"
 
 #include "catalogue.h"
+#include "filelock.h"
 #include "imagedefaults.h"
 
 Document::Document(QObject* parent) : QObject(parent) {
@@ -119,7 +120,12 @@ DataFileResult Document::Load(const QByteArray& bytes, const QString& path) {
 }
 
 DataFileResult Document::Save(const QString& path, const QDateTime& now) {
-    const DataFileResult result = WriteDataFile(data_, path, now);
+    DataFileResult result;
+    {
+        // a command-line `set` on the same file finishes before this replaces it
+        const FileLock lock(path);
+        result = WriteDataFile(data_, path, now);
+    }
     if (!result.ok()) return result;
     keepingModifiedSignal([&] { history_.MarkClean(); });
     setFileName(path);

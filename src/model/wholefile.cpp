@@ -78,15 +78,37 @@ FileResult writeDirectly(const QByteArray& name, const QByteArray& bytes) {
 
 #endif
 
+#ifdef Q_OS_UNIX
+using FileNode = struct stat;
+
+// The new file takes the old one's owner, group and mode, so that changing a user's file
+// as root (or as another member of its group) leaves it theirs and no more readable than
+// it was. Only root may give a file away; anyone may keep a group they belong to. Where the
+// system refuses, the file stays as the temporary file was made: the save itself succeeds.
+void takeOwnership(int fd, const FileNode& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        [[maybe_unused]] const int groupKept = ::fchown(fd, uid_t(-1), old.st_gid);
+    }
+    // after the owner: a change of owner clears the set-user-ID and set-group-ID bits
+    (void)::fchmod(fd, old.st_mode & 07777);
+}
+#else
+struct FileNode {}; // QSaveFile keeps what Windows has of a file's permissions
+#endif
+
 // A regular file: a temporary file beside it takes the bytes, reaches the disk, and only
-// then replaces the old one.
-FileResult writeBeside(const QString& path, const QByteArray& bytes) {
+// then replaces the old one (`old`, when there is one, describes it).
+FileResult writeBeside(const QString& path, const QByteArray& bytes,
+                       [[maybe_unused]] const FileNode* old) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return FileResult::System(file.errorString());
     const auto fail = [&file](const QString& words) {
         file.cancelWriting();
         return FileResult::System(words);
     };
+#ifdef Q_OS_UNIX
+    if (old) takeOwnership(int(file.handle()), *old);
+#endif
     if (file.write(bytes) != bytes.size()) return fail(file.errorString());
     // commit() does not notice when its buffer cannot be flushed (a full disk, a file
     // size limit) and would rename an empty file over the old one
@@ -144,13 +166,13 @@ FileResult WriteWholeFile(const QString& path, const QByteArray& bytes) {
     const QByteArray name = QFile::encodeName(path);
     struct stat node {};
     int error = 0;
-    if (lookAt(name, node, error)) {
-        if (S_ISDIR(node.st_mode)) return {FileResult::Folder, {}, 0, 0};
-        if (S_ISCHR(node.st_mode) || S_ISFIFO(node.st_mode)) return writeDirectly(name, bytes);
-        if (!S_ISREG(node.st_mode)) return {FileResult::NotAFile, {}, 0, 0};
-    }
+    if (!lookAt(name, node, error)) return writeBeside(path, bytes, nullptr);
+    if (S_ISDIR(node.st_mode)) return {FileResult::Folder, {}, 0, 0};
+    if (S_ISCHR(node.st_mode) || S_ISFIFO(node.st_mode)) return writeDirectly(name, bytes);
+    if (!S_ISREG(node.st_mode)) return {FileResult::NotAFile, {}, 0, 0};
+    return writeBeside(path, bytes, &node);
 #else
     if (QFileInfo(path).isDir()) return {FileResult::Folder, {}, 0, 0};
+    return writeBeside(path, bytes, nullptr);
 #endif
-    return writeBeside(path, bytes);
 }

@@ -5,6 +5,7 @@
 #include "i18n/languagekeys.h"
 #include "model/addresses.h"
 #include "model/datafile.h"
+#include "model/filesizelimit.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -41,26 +42,40 @@ struct Snapshot {
 };
 
 #ifdef Q_OS_UNIX
-// While it lives, no file of this process may grow: every write to a file fails as on a
-// full disk ("File too large"), and the signal that would end the process is ignored.
+// While it lives, no file of this process may grow (ulimit -f 0): every write fails as on
+// a full disk, "File too large". The signal such a write raises is left as the program's
+// own start-up set it (see initTestCase); the test does not ignore it for the program.
 class NoRoomForFiles {
 public:
     NoRoomForFiles() {
         getrlimit(RLIMIT_FSIZE, &before_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit none = before_;
         none.rlim_cur = 0;
         setrlimit(RLIMIT_FSIZE, &none);
     }
-    ~NoRoomForFiles() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, signal_);
-    }
+    ~NoRoomForFiles() { setrlimit(RLIMIT_FSIZE, &before_); }
 
 private:
     rlimit before_{};
-    void (*signal_)(int) = nullptr;
 };
+
+// Runs the desktop program with a file size limit of 0 and the signal at the disposition a
+// shell leaves it, its standard output going to a file; how it ended.
+QString runUnderNoRoom(const QString& program, const QStringList& args, const QString& out) {
+    QProcess p;
+    p.setStandardOutputFile(out);
+    p.setChildProcessModifier([] {
+        rlimit none{};
+        getrlimit(RLIMIT_FSIZE, &none);
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+        std::signal(SIGXFSZ, SIG_DFL);
+    });
+    p.start(program, args);
+    if (!p.waitForFinished(20000)) return QStringLiteral("still running");
+    if (p.exitStatus() != QProcess::NormalExit) return QStringLiteral("killed");
+    return QStringLiteral("exit %1").arg(p.exitCode());
+}
 #endif
 
 } // namespace
@@ -68,6 +83,8 @@ private:
 class FileCommandsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
+    void programOutlivesAFileSizeLimit();
     void saveNamesTheDocument();
     void saveAsKeepsTheFileUnlessWritten_data();
     void saveAsKeepsTheFileUnlessWritten();
@@ -82,6 +99,25 @@ private Q_SLOTS:
     void editsStayWhenSavingStops_data();
     void editsStayWhenSavingStops();
 };
+
+void FileCommandsTest::initTestCase() {
+    // what the program's main does first
+    IgnoreFileSizeSignal();
+}
+
+void FileCommandsTest::programOutlivesAFileSizeLimit() {
+#ifdef Q_OS_UNIX
+    // the program's first output, before any window, goes past the limit: it must end with
+    // a failure of its own, not be ended by the signal
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("version.txt"));
+    QCOMPARE(runUnderNoRoom(QStringLiteral(K904_BIN_DIR "/k904"), {"--version"}, out),
+             QStringLiteral("exit 1"));
+    QCOMPARE(QFileInfo(out).size(), 0);
+#else
+    QSKIP("no file size limit here");
+#endif
+}
 
 void FileCommandsTest::saveNamesTheDocument() {
     ShellFixture f;

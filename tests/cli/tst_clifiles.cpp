@@ -28,7 +28,7 @@ namespace {
 
 enum class Room {
     Plenty,     // as the test runs
-    NoFileRoom, // no file may grow: every write fails as on a full disk
+    NoFileRoom, // no file may grow (ulimit -f 0): every write fails as on a full disk
     FullOutput, // standard output is /dev/full
     // standard output is a pipe nobody reads any more, and the tool is told of it by the
     // write's error rather than a signal (as under a shell that ignores SIGPIPE)
@@ -50,7 +50,8 @@ Outcome runTool(const QStringList& args, Room room) {
             getrlimit(RLIMIT_FSIZE, &none);
             none.rlim_cur = 0;
             setrlimit(RLIMIT_FSIZE, &none);
-            std::signal(SIGXFSZ, SIG_IGN);
+            // as a shell leaves it: the tool itself must keep the signal from ending it
+            std::signal(SIGXFSZ, SIG_DFL);
         });
     if (room == Room::ClosedOutput)
         p.setChildProcessModifier([] {

@@ -9,6 +9,7 @@ namespace {
 struct Presser {
     QMessageBox::StandardButton press;
     QString title, text;
+    Qt::TextFormat format = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
 
@@ -18,6 +19,7 @@ struct Presser {
             if (!box) return;
             title = box->windowTitle();
             text = box->text();
+            format = box->textFormat();
             icon = box->icon();
             for (QAbstractButton* b : box->buttons())
                 buttons << box->standardButton(b);
@@ -69,13 +71,16 @@ void MsgBoxTest::realBox() {
     QFETCH(int, icon);
     QFETCH(int, buttonCount);
     QFETCH(int, result);
-    Presser presser{QMessageBox::StandardButton(press), {}, {}, QMessageBox::NoIcon, {}};
+    Presser presser{
+        QMessageBox::StandardButton(press), {}, {}, Qt::AutoText, QMessageBox::NoIcon, {}};
     presser.arm();
-    QCOMPARE(ShowMessage(QStringLiteral("Confirmation"),
-                         QStringLiteral("Do you wish to exit program?"), kind),
-             result);
+    // a file name is shown as written, whatever it looks like
+    const QString text =
+        QStringLiteral("The file <h1>BIG<font color=red>RED<a href=x>LINK.dat cannot be saved.");
+    QCOMPARE(ShowMessage(QStringLiteral("Confirmation"), text, kind), result);
     QCOMPARE(presser.title, QStringLiteral("Confirmation"));
-    QCOMPARE(presser.text, QStringLiteral("Do you wish to exit program?"));
+    QCOMPARE(presser.text, text);
+    QCOMPARE(presser.format, Qt::PlainText);
     QCOMPARE(int(presser.icon), icon);
     QCOMPARE(presser.buttons.size(), buttonCount);
 }

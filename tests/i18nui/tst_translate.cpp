@@ -1,4 +1,5 @@
 #include "i18n/tag.h"
+#include "i18nui/plaintext.h"
 #include "i18nui/translate.h"
 
 #include <QtTest>
@@ -142,6 +143,7 @@ private Q_SLOTS:
     void secondFileWithoutKeyKeepsFirstTranslation();
     void emptyValueGivesEmptyText();
     void missingFileChangesNothing();
+    void markupInCaptionsIsShownAsWritten();
 };
 
 void TranslateTest::translatesEachKind_data() {
@@ -300,6 +302,32 @@ void TranslateTest::missingFileChangesNothing() {
     QCOMPARE(form.windowTitle(), QStringLiteral("Test Window"));
     QCOMPARE(form.label("Label1"), QStringLiteral("Label"));
     QCOMPARE(form.words->itemText(2), QStringLiteral("High"));
+}
+
+void TranslateTest::markupInCaptionsIsShownAsWritten() {
+    // a language file's texts are words, never markup that changes the window or loads
+    // a picture from the disk
+    const QString caption = QStringLiteral("<h1>BIG<font color=red>RED<a href=x>LINK");
+    const QString hint = QStringLiteral("<img src=\"/etc/picture.png\">Read & <b>more</b>");
+    TestForm form;
+    TableSource source({{"Label1.Caption", caption}, {"tbRead.Hint", hint}});
+    TranslateForm(&form, source, true);
+    auto* label = form.findChild<QLabel*>(QStringLiteral("Label1"));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), caption);
+
+    // a tool tip has no plain setting: what it shows, taken as the toolkit takes it
+    const auto shownTip = [&form] {
+        QTextDocument shown;
+        shown.setHtml(form.findChild<QToolButton*>(QStringLiteral("tbRead"))->toolTip());
+        return shown.toPlainText();
+    };
+    QCOMPARE(shownTip(), hint);
+    // another language without that hint leaves it as it was, not escaped twice
+    TableSource other({});
+    TranslateForm(&form, other, true);
+    QCOMPARE(shownTip(), hint);
+    QCOMPARE(label->text(), caption);
 }
 
 QTEST_MAIN(TranslateTest)

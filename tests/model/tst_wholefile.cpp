@@ -36,6 +36,8 @@ private Q_SLOTS:
 #ifdef Q_OS_UNIX
     void writesIntoAPipeThatIsRead();
     void followsALinkToItsFile();
+    void replacingKeepsOwnerGroupAndMode_data();
+    void replacingKeepsOwnerGroupAndMode();
 #endif
 
 private:
@@ -150,6 +152,39 @@ void WholeFileTest::followsALinkToItsFile() {
     QVERIFY(QFile::link(file, link));
     QVERIFY(WriteWholeFile(link, "new").ok());
     QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readFile(file), QByteArray("new"));
+}
+
+void WholeFileTest::replacingKeepsOwnerGroupAndMode_data() {
+    QTest::addColumn<uint>("mode");
+    QTest::addColumn<bool>("givenAway"); // owned by another user (root only)
+    QTest::newRow("640, ours") << 0640u << false;
+    QTest::newRow("604, ours") << 0604u << false;
+    QTest::newRow("750, ours") << 0750u << false;
+    QTest::newRow("640, another user's") << 0640u << true;
+    QTest::newRow("600, another user's") << 0600u << true;
+}
+
+void WholeFileTest::replacingKeepsOwnerGroupAndMode() {
+    QFETCH(uint, mode);
+    QFETCH(bool, givenAway);
+    if (givenAway && ::geteuid() != 0) QSKIP("only root may give a file to another user");
+    const QString file = make(QStringLiteral("file:old"));
+    const QByteArray name = QFile::encodeName(file);
+    QVERIFY(::chmod(name.constData(), mode) == 0);
+    struct stat before {};
+    QVERIFY(::stat(name.constData(), &before) == 0);
+    if (givenAway) {
+        QVERIFY(::chown(name.constData(), 4242, 4343) == 0);
+        QVERIFY(::stat(name.constData(), &before) == 0);
+    }
+    QVERIFY(WriteWholeFile(file, "new").ok());
+    struct stat after {};
+    QVERIFY(::stat(name.constData(), &after) == 0);
+    QVERIFY(after.st_ino != before.st_ino); // replaced, not written over
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode & 07777, mode_t(mode));
     QCOMPARE(readFile(file), QByteArray("new"));
 }
 #endif

@@ -4,6 +4,7 @@
 
 #include "model/catalogue.h"
 #include "model/datafile.h"
+#include "model/filesizelimit.h"
 #include "model/imagedefaults.h"
 #include "model/settings.h"
 
@@ -42,6 +43,7 @@ bool dumpImage(const Image& image, const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    IgnoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("k904-radio-sim"));
     QCoreApplication::setApplicationVersion(QStringLiteral(K904_VERSION));

@@ -1,0 +1,16 @@
+#include "filesizelimit.h"
+
+#include <QtGlobal>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
+void IgnoreFileSizeSignal() {
+#ifdef Q_OS_UNIX
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+#endif
+}
