@@ -80,15 +80,18 @@ QString forEachRecord(const QString& path, const std::function<void(const QStrin
     QFile file(path);
     if (const QString why = unreadable(path, file); !why.isEmpty()) return why;
     QByteArray record;
+    // one buffer for every line: a line of its own each would cost an allocation the size
+    // of the longest row
+    QByteArray buffer(kLongestRow + 2, Qt::Uninitialized);
     int line = 0, recordLine = 1;
     qsizetype quotes = 0;
     while (!file.atEnd()) {
-        const QByteArray piece = file.readLine(kLongestRow + 1);
-        if (piece.isEmpty() && file.error() != QFileDevice::NoError)
-            return QStringLiteral("%1: %2").arg(path, file.errorString());
+        const qint64 read = file.readLine(buffer.data(), buffer.size());
+        if (read < 0) return QStringLiteral("%1: %2").arg(path, file.errorString());
+        const QByteArrayView piece(buffer.constData(), read);
         if (record.isEmpty()) recordLine = line + 1;
         if (piece.endsWith('\n')) ++line;
-        record += piece;
+        record.append(piece);
         quotes += piece.count('"');
         if (record.size() > kLongestRow)
             return QStringLiteral("%1: line %2 is longer than any row of a fleet log")
@@ -98,7 +101,7 @@ QString forEachRecord(const QString& path, const std::function<void(const QStrin
         if (quotes % 2 != 0 && !file.atEnd()) continue;
         for (const CsvRecord& parsed : ParseCsv(record))
             take(parsed.fields);
-        record.clear();
+        record.resize(0); // keeps its room for the next
         quotes = 0;
     }
     return {};
