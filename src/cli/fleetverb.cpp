@@ -95,8 +95,8 @@ int RunFleet(const QStringList& args) {
         "template's; it keeps its own serial number, is written, read back and compared, and\n"
         "gets one row in the log. A radio whose backup cannot be kept is not written (unless\n"
         "--no-backup is given), nor one whose unit ID cannot be recorded; a port whose row\n"
-        "cannot be logged takes no more radios. Ctrl+C stops every port cleanly (a radio being written is\n"
-        "finished and verified); a second Ctrl+C cuts off at once.\n"
+        "cannot be logged takes no more radios. Ctrl+C stops every port cleanly (a radio\n"
+        "being written is finished and verified); a second Ctrl+C cuts off at once.\n"
         "Exit: 0 every radio written and verified, 1 any failed or refused, 2 usage error."));
     const QCommandLineOption portOption(
         QStringLiteral("port"),

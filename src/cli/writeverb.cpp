@@ -38,12 +38,11 @@ int RunWrite(const QStringList& args) {
     const QCommandLineOption verifyOption(
         QStringLiteral("verify"),
         QStringLiteral("Accepted for older scripts; the radio is read back unless --no-verify."));
-    parser.addOptions(
-        {portOption, forceOption, forceUnreadOption, noBackupOption, noVerifyOption, checkOption,
-         verifyOption});
+    parser.addOptions({portOption, forceOption, forceUnreadOption, noBackupOption, noVerifyOption,
+                       checkOption, verifyOption});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The data file (*.dat)."));
-    const QString syntax =
-        QStringLiteral("write --port PORT [--force] [--force-unread] [--no-backup] [--no-verify] FILE");
+    const QString syntax = QStringLiteral(
+        "write --port PORT [--force] [--force-unread] [--no-backup] [--no-verify] FILE");
     if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
     if (auto stop = RequireValue(parser, portOption, QStringLiteral("No port given."), syntax))
         return *stop;

@@ -46,9 +46,10 @@ struct FleetRadioEnd {
 // it (keeping its backup), refuse it when its model or band is not the template's, write
 // the template with the radio's own serial number (FleetImageFor) and unit ID, read it
 // back and compare. A radio whose backup cannot be kept is not written (unless the run
-// says so) and ends the port: the next would fare no better. Without waiting the port takes the radio on its cable and is done;
-// waiting, it offers the opening frame about once a second until a radio answers, and
-// after each radio waits until that one stops answering before it takes the next.
+// says so) and ends the port: the next would fare no better. Without waiting the port
+// takes the radio on its cable and is done; waiting, it offers the opening frame about
+// once a second until a radio answers, and after each radio waits until that one stops
+// answering before it takes the next.
 //
 // Stop(): a waiting port stops at once, a reading one stops without writing, a writing one
 // finishes and verifies. Abort(): cuts off at once; a radio cut off mid-write is reported

@@ -25,11 +25,12 @@ struct WriteOptions {
 // radio, keep what it held as a backup, ask before writing a radio of another model or
 // band), write (the document's image with the radio's own serial number in it), verify
 // (read the radio back; the first address that differs fails the run). A radio whose
-// backup cannot be kept is not written unless the caller says so (confirmNoBackup). Each step reports
-// its progress; finished() gives the outcome of the whole run: the failure of the step that
-// failed, with whether the radio was changed, VerifyFailed, or the write's own result
-// naming the radio by its serial number. The write window, the command-line tool and each
-// port of a fleet run drive it, so that every write keeps the radio's identity the same way.
+// backup cannot be kept is not written unless the caller says so (confirmNoBackup). Each
+// step reports its progress; finished() gives the outcome of the whole run: the failure of
+// the step that failed, with whether the radio was changed, VerifyFailed, or the write's
+// own result naming the radio by its serial number. The write window, the command-line
+// tool and each port of a fleet run drive it, so that every write keeps the radio's
+// identity the same way.
 class WritePipeline : public LinkRunner {
     Q_OBJECT
 public:

@@ -294,10 +294,9 @@ void FleetWindowTest::portWithoutBackupsStopsBeforeWriting() {
              QStringLiteral("Failed: The radio's data could not be kept in the backup folder: "
                             "%1 The radio was not changed.")
                  .arg(reason));
-    QTRY_COMPARE(radio.Dumped().toHex(' '), QByteArray(reinterpret_cast<const char*>(
-                                                           radioImage.data()),
-                                                       addr::ImageSize)
-                                                .toHex(' '));
+    QTRY_COMPARE(
+        radio.Dumped().toHex(' '),
+        QByteArray(reinterpret_cast<const char*>(radioImage.data()), addr::ImageSize).toHex(' '));
 }
 
 void FleetWindowTest::failureReadsInTheChosenLanguage() {

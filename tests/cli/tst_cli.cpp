@@ -640,10 +640,12 @@ void CliTest::writeStopsWithoutItsBackup() {
     QFile::remove(path);
     QVERIFY(cli({"new", "-o", path}).exitCode == 0);
     QVERIFY(cli({"set", path, "ch2.rx=446.10625"}).exitCode == 0);
-    const QByteArray channel2 = readAll(path).mid(datafile::HeaderSize + addr::ChannelRecord(2), 16);
+    const QByteArray channel2 =
+        readAll(path).mid(datafile::HeaderSize + addr::ChannelRecord(2), 16);
     SimRadio sim(RadioImage(0xF3), {}, FastRadioQuietMs);
 
-    const Run run = cliIn(dataHome.path(), QStringList{"write", "--port", sim.Path(), path} + options);
+    const Run run =
+        cliIn(dataHome.path(), QStringList{"write", "--port", sim.Path(), path} + options);
     QCOMPARE(run.exitCode, exitCode);
     // the folder and the reason, either way
     QVERIFY2(run.err.contains(QStringLiteral("The radio's data could not be kept in the backup "

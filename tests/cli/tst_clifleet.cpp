@@ -209,10 +209,12 @@ void CliFleetTest::idTakenButNotLoggedIsNotGivenAgain() {
     taken.write("7001\n");
     taken.close();
     SimRadio a(radioWithSerial("SNA"), {}, FastRadioQuietMs);
-    const Run run = cli({"fleet", template_, "--port", a.Path(), "--ids", "7001-7002", "--log", log});
+    const Run run =
+        cli({"fleet", template_, "--port", a.Path(), "--ids", "7001-7002", "--log", log});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.contains(QStringLiteral("reached the log: 7001.")), qPrintable(run.err));
-    QVERIFY2(run.err.contains(QStringLiteral("ID 7002: written and verified")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("ID 7002: written and verified")),
+             qPrintable(run.err));
     const QByteArray rows = readAll(log);
     QVERIFY(rows.contains(",7001,,unit ID taken, the radio's row was not logged,") ||
             rows.contains(",7001,,\"unit ID taken, the radio's row was not logged\","));

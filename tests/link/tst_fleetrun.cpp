@@ -348,10 +348,9 @@ void FleetRunTest::logThatFailsStopsThePortAndNoIdIsGivenTwice() {
     QStringList logErrors;
     QObject::connect(first.run.get(), &FleetRun::logFailed,
                      [&](const QString& error) { logErrors << error; });
-    QObject::connect(first.run.get(), &FleetRun::portChanged,
-                     [&](int, const FleetPortStatus& s) {
-                         if (s.state == FleetPortState::Reading) QDir().mkpath(log);
-                     });
+    QObject::connect(first.run.get(), &FleetRun::portChanged, [&](int, const FleetPortStatus& s) {
+        if (s.state == FleetPortState::Reading) QDir().mkpath(log);
+    });
     QVERIFY(first.StartAndWait());
     QCOMPARE(first.Results(), QStringList{"SNA:written and verified"});
     QCOMPARE(botOf(a.Dumped()), QStringLiteral("101"));
@@ -405,8 +404,7 @@ void FleetRunTest::radioWithoutItsBackupIsNotWritten() {
     const auto restore = qScopeGuard([this] { initTestCase(); });
 
     SimRadio a(radioWithSerial("SNA"), {"--stay", "4"}, FastRadioQuietMs);
-    const QString log =
-        dir_.filePath(QStringLiteral("nobackup-%1.csv").arg(writeWithoutBackup));
+    const QString log = dir_.filePath(QStringLiteral("nobackup-%1.csv").arg(writeWithoutBackup));
     FleetOptions options = optionsFor({&a}, log);
     options.waitForRadios = !writeWithoutBackup; // only the refusal can end that port
     options.count = 1;

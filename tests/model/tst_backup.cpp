@@ -140,8 +140,7 @@ void BackupTest::fullDiskLeavesNoFile() {
     QVERIFY2(b.error.startsWith(QDir::toNativeSeparators(dir.path()) + QStringLiteral(": ")),
              qPrintable(b.error));
     // not the backup cut short, nor the hidden file it was written into
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-             QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
 #else
     QSKIP("file size limits are a Unix seam");
 #endif
