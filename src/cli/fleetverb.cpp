@@ -44,7 +44,9 @@ QString stateText(const FleetPortStatus& s) {
     case FleetPortState::WaitingForQuiet:
         return QStringLiteral("waiting for the radio to go quiet");
     case FleetPortState::Done:
-        return QStringLiteral("done");
+        return s.stopped.isEmpty()
+                   ? QStringLiteral("done")
+                   : QStringLiteral("stopped: %1; it takes no more radios").arg(s.stopped);
     }
     return {};
 }
@@ -91,8 +93,10 @@ int RunFleet(const QStringList& args) {
         "Writes the image of TEMPLATE.dat into many radios, on one or more ports at once. Each\n"
         "radio is read first (its backup kept) and refused when its model or band is not the\n"
         "template's; it keeps its own serial number, is written, read back and compared, and\n"
-        "gets one row in the log. Ctrl+C stops every port cleanly (a radio being written is\n"
-        "finished and verified); a second Ctrl+C cuts off at once.\n"
+        "gets one row in the log. A radio whose backup cannot be kept is not written (unless\n"
+        "--no-backup is given), nor one whose unit ID cannot be recorded; a port whose row\n"
+        "cannot be logged takes no more radios. Ctrl+C stops every port cleanly (a radio\n"
+        "being written is finished and verified); a second Ctrl+C cuts off at once.\n"
         "Exit: 0 every radio written and verified, 1 any failed or refused, 2 usage error."));
     const QCommandLineOption portOption(
         QStringLiteral("port"),
@@ -114,15 +118,19 @@ int RunFleet(const QStringList& args) {
     const QCommandLineOption keepOption(
         QStringLiteral("keep-unknown"),
         QStringLiteral("Each radio keeps its own bytes where the program interprets nothing."));
+    const QCommandLineOption noBackupOption(
+        QStringLiteral("no-backup"),
+        QStringLiteral("Write radios even when their backups cannot be kept."));
     const QCommandLineOption logOption(QStringLiteral("log"),
                                        QStringLiteral("The CSV log; rows are appended."),
                                        QStringLiteral("LOG.csv"));
-    parser.addOptions({portOption, waitOption, countOption, idsOption, keepOption, logOption});
+    parser.addOptions(
+        {portOption, waitOption, countOption, idsOption, keepOption, noBackupOption, logOption});
     parser.addPositionalArgument(QStringLiteral("TEMPLATE"),
                                  QStringLiteral("The data file (*.dat) every radio receives."));
     const QString syntax =
         QStringLiteral("fleet TEMPLATE.dat --port PORT [--port PORT ...] [--wait] [--count N] "
-                       "[--ids FILE|RANGE] [--keep-unknown] --log LOG.csv");
+                       "[--ids FILE|RANGE] [--keep-unknown] [--no-backup] --log LOG.csv");
     if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
     if (parser.positionalArguments().size() != 1)
         return UsageError(QStringLiteral("Give exactly one template data file."), syntax);
@@ -139,6 +147,7 @@ int RunFleet(const QStringList& args) {
     options.ports = ports;
     options.waitForRadios = parser.isSet(waitOption);
     options.keepUninterpreted = parser.isSet(keepOption);
+    options.writeWithoutBackup = parser.isSet(noBackupOption);
     options.logPath = parser.value(logOption);
     options.timings = ToolLinkTimings();
     options.baudRate = Catalogue::BuiltIn().BaudRate();
@@ -216,11 +225,16 @@ int RunFleet(const QStringList& args) {
     });
     interrupts.start(50);
 
-    QString error;
-    if (!run.Start(&error)) {
+    QString error, lostRows;
+    if (!run.Start(&error, &lostRows)) {
         PrintError(error);
         return exitcode::Failure;
     }
+    if (!lostRows.isEmpty())
+        PrintError(QStringLiteral("Unit IDs taken in an earlier run by radios whose rows never "
+                                  "reached the log: %1. The log now names them; they are not "
+                                  "given again.")
+                       .arg(lostRows));
     if (run.IsRunning()) loop.exec();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);

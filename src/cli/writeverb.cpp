@@ -13,8 +13,9 @@ int RunWrite(const QStringList& args) {
         "Writes the image of a data file to the radio on PORT. The file itself is not changed.\n"
         "The radio is read first (keeping a backup) and keeps its own serial number; a radio\n"
         "of another model or band is refused unless --force is given, one that cannot be read\n"
-        "unless --force-unread is given (it then gets the file's serial number). The radio is\n"
-        "read back after writing and compared, unless --no-verify is given.\n"
+        "unless --force-unread is given (it then gets the file's serial number), one whose\n"
+        "backup cannot be kept unless --no-backup is given. The radio is read back after\n"
+        "writing and compared, unless --no-verify is given.\n"
         "Exit: 0 written (and verified), 1 not written, cut off or not as sent, 2 usage error."));
     const QCommandLineOption portOption = PortOption();
     const QCommandLineOption forceOption(
@@ -23,6 +24,9 @@ int RunWrite(const QStringList& args) {
         QStringLiteral("force-unread"),
         QStringLiteral("Write a radio that cannot be read first; it gets the file's serial "
                        "number."));
+    const QCommandLineOption noBackupOption(
+        QStringLiteral("no-backup"),
+        QStringLiteral("Write the radio even when its backup cannot be kept."));
     const QCommandLineOption noVerifyOption(
         QStringLiteral("no-verify"),
         QStringLiteral("Do not read the radio back to compare what was written."));
@@ -34,11 +38,11 @@ int RunWrite(const QStringList& args) {
     const QCommandLineOption verifyOption(
         QStringLiteral("verify"),
         QStringLiteral("Accepted for older scripts; the radio is read back unless --no-verify."));
-    parser.addOptions(
-        {portOption, forceOption, forceUnreadOption, noVerifyOption, checkOption, verifyOption});
+    parser.addOptions({portOption, forceOption, forceUnreadOption, noBackupOption, noVerifyOption,
+                       checkOption, verifyOption});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The data file (*.dat)."));
-    const QString syntax =
-        QStringLiteral("write --port PORT [--force] [--force-unread] [--no-verify] FILE");
+    const QString syntax = QStringLiteral(
+        "write --port PORT [--force] [--force-unread] [--no-backup] [--no-verify] FILE");
     if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
     if (auto stop = RequireValue(parser, portOption, QStringLiteral("No port given."), syntax))
         return *stop;
@@ -53,6 +57,7 @@ int RunWrite(const QStringList& args) {
     const Language language;
     const bool force = parser.isSet(forceOption);
     const bool forceUnread = parser.isSet(forceUnreadOption);
+    const bool noBackup = parser.isSet(noBackupOption);
 
     WritePipeline pipeline(
         data, {parser.value(portOption), Catalogue::BuiltIn().BaudRate(), ToolLinkTimings()});
@@ -68,7 +73,8 @@ int RunWrite(const QStringList& args) {
     });
     QObject::connect(&pipeline, &WritePipeline::backupKept, &loop, [&](const BackupResult& backup) {
         progress.End();
-        ReportBackup(backup);
+        // one that stops the write is told with the run's result
+        if (backup.ok() || noBackup) ReportBackup(backup);
     });
     pipeline.confirmOtherRadio = [&](const QString& radioKind, const QString& documentKind) {
         const QString text = language.CheckRadio.arg(radioKind, documentKind);
@@ -78,6 +84,10 @@ int RunWrite(const QStringList& args) {
         }
         PrintError(text + QStringLiteral(" Writing it all the same (--force)."));
         return true;
+    };
+    pipeline.confirmNoBackup = [&](const BackupResult&) {
+        if (noBackup) PrintError(QStringLiteral("Writing it all the same (--no-backup)."));
+        return noBackup;
     };
     bool unreadRefused = false;
     pipeline.confirmUnreadRadio = [&](const LinkResult&, const QString& dataSerial) {
@@ -97,6 +107,9 @@ int RunWrite(const QStringList& args) {
     // declined: nothing was written
     if (!result) return exitcode::Failure;
     const int code = ReportLinkResult(*result);
+    if (result->kind == LinkResult::BackupFailed)
+        PrintError(QStringLiteral("Nothing written; free or repair the backup folder, or give "
+                                  "--no-backup to write it all the same."));
     if (unreadRefused)
         PrintError(QStringLiteral("Nothing written; give --force-unread to write it all the same "
                                   "with this file's serial number."));

@@ -110,12 +110,16 @@ public:
         "The radio could not be read before writing (%1), so its own serial number cannot be "
         "kept: written all the same, it gets the serial number of this data, “%2”. Write it all "
         "the same?");
+    // Under BackupError, before a write: the radio's own contents would be lost for good.
+    QString NoBackupWrite = QStringLiteral(
+        "Nothing has been written. Write the radio all the same, without a backup of what it "
+        "holds now?");
 
     // Key and field of each message, in the order of the language file.
     struct Entry {
         const char* key;
         QString Language::*field;
     };
-    static constexpr int EntryCount = 65;
+    static constexpr int EntryCount = 66;
     static const Entry Entries[EntryCount];
 };

@@ -18,6 +18,9 @@ struct FleetOptions {
     bool handOutUnitIds = false; // each radio gets its own ID from `unitIds`
     QList<UnitId> unitIds;
     bool keepUninterpreted = false; // each radio keeps its bytes no window edits
+    // A radio whose backup cannot be kept is written all the same; otherwise it is not,
+    // and its port takes no more radios.
+    bool writeWithoutBackup = false;
     QString logPath;
     // How the log names the template: its file, and "(unsaved changes)" after it when the
     // document written held changes not saved to that file.

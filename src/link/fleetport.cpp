@@ -18,6 +18,8 @@ LinkTimings fleetTimings(LinkTimings timings) {
 // The log keeps what went wrong, not the request to check the cable above it.
 QString failureText(const LinkResult& result, const Language& language = Language()) {
     const QStringList lines = LinkResultText(language, result).split(u'\n');
+    // a backup that could not be kept is what went wrong itself
+    if (result.kind == LinkResult::BackupFailed) return lines.join(u' ');
     return lines.size() > 1 ? lines.mid(1).join(u' ') : lines.value(0);
 }
 
@@ -32,6 +34,7 @@ FleetPort::FleetPort(const QString& port, const RadioData& fleetTemplate,
     qRegisterMetaType<FleetRadioEnd>();
     status_.port = port;
     pipeline_.SetOptions(WriteOptions{}); // verified, and each radio keeps its serial number
+    pipeline_.confirmNoBackup = [this](const BackupResult&) { return options_.writeWithoutBackup; };
     pipeline_.beforeWrite = [this](const Image& image, const QString& code) {
         return prepareWrite(image, code);
     };
@@ -105,6 +108,12 @@ void FleetPort::Stop() {
         // and verified first
         break;
     }
+}
+
+void FleetPort::StopTaking(const QString& why) {
+    if (IsDone()) return;
+    stopReason_ = why;
+    Stop();
 }
 
 void FleetPort::Abort() {
@@ -191,6 +200,7 @@ void FleetPort::takeRadio() {
     holdsShare_ = true;
     unitId_ = id;
     writeBegun_ = written_ = sameRadio_ = false;
+    notTaken_.clear();
     row_ = FleetLogRow{};
     row_.port = status_.port;
     status_.serial.clear();
@@ -206,6 +216,12 @@ bool FleetPort::prepareWrite(const Image& radioImage, const QString&) {
         // the radio just written, answering again after it restarted: not a new one
         sameRadio_ = true;
         return false;
+    }
+    // the ID is known to be given before the radio can hold it, even should its log row
+    // never be written
+    if (!unitId_.IsEmpty() && !options_.logPath.isEmpty()) {
+        notTaken_ = TakeUnitId(options_.logPath, unitId_.Text());
+        if (!notTaken_.isEmpty()) return false;
     }
     radio_.image = FleetImageFor(template_, radioImage, options_.keepUninterpreted);
     ApplyUnitId(radio_.image, unitId_);
@@ -229,6 +245,18 @@ void FleetPort::radioFinished(const LinkResult& result) {
     if (result.ok()) {
         lastSerial_ = row_.serial;
         endRadio(FleetRadioEnd::Verified, QString::fromLatin1(fleetresult::Verified));
+    } else if (result.kind == LinkResult::Cancelled && !notTaken_.isEmpty()) {
+        const QString why =
+            QStringLiteral("the unit ID cannot be recorded as taken (%1)").arg(notTaken_);
+        endRadio(FleetRadioEnd::Failed, QString::fromLatin1(fleetresult::Failed) + why);
+        stopReason_ = why;
+        stopping_ = true;
+    } else if (result.kind == LinkResult::BackupFailed) {
+        endRadio(FleetRadioEnd::Failed,
+                 QString::fromLatin1(fleetresult::Failed) + failureText(result),
+                 shownFailure(result));
+        stopReason_ = QStringLiteral("the radios' backups cannot be kept (%1)").arg(result.detail);
+        stopping_ = true;
     } else if (result.kind == LinkResult::Cancelled && sameRadio_) {
         quota_.Release(unitId_, false);
         holdsShare_ = false;
@@ -284,6 +312,7 @@ void FleetPort::finish(const QString& why) {
     nextProbe_.stop();
     pipeline_.Close();
     if (!why.isEmpty()) status_.lastResult = why;
+    status_.stopped = stopReason_;
     setState(FleetPortState::Done);
     Q_EMIT done();
 }

@@ -30,6 +30,7 @@ struct FleetPortStatus {
     QString unitId;      // the ID it gets or got
     QString lastResult;  // the log's result for the last radio that ended, or why the port stopped
     QString lastFailure; // for a radio that failed: what went wrong, in the run's language
+    QString stopped;     // why the port took no more radios before its work was done
     int radios = 0;      // radios this port has ended, whatever the result
 };
 
@@ -44,9 +45,11 @@ struct FleetRadioEnd {
 // so that a radio that fails or stalls on one port holds up no other. For each radio: read
 // it (keeping its backup), refuse it when its model or band is not the template's, write
 // the template with the radio's own serial number (FleetImageFor) and unit ID, read it
-// back and compare. Without waiting the port takes the radio on its cable and is done;
-// waiting, it offers the opening frame about once a second until a radio answers, and
-// after each radio waits until that one stops answering before it takes the next.
+// back and compare. A radio whose backup cannot be kept is not written (unless the run
+// says so) and ends the port: the next would fare no better. Without waiting the port
+// takes the radio on its cable and is done; waiting, it offers the opening frame about
+// once a second until a radio answers, and after each radio waits until that one stops
+// answering before it takes the next.
 //
 // Stop(): a waiting port stops at once, a reading one stops without writing, a writing one
 // finishes and verifies. Abort(): cuts off at once; a radio cut off mid-write is reported
@@ -61,6 +64,9 @@ public:
 
     void Start();
     void Stop();
+    // Stop(), for a reason the user must hear of (`why`, into Status().stopped): the log
+    // cannot take the port's rows, for one.
+    void StopTaking(const QString& why);
     void Abort();
     const FleetPortStatus& Status() const { return status_; }
     bool IsDone() const { return status_.state == FleetPortState::Done; }
@@ -111,6 +117,8 @@ private:
     bool sameRadio_ = false;
     bool stopping_ = false;
     bool aborting_ = false;
+    QString stopReason_;
+    QString notTaken_; // why the radio's unit ID could not be recorded as taken
     int missedProbes_ = 0;
     QString lastSerial_; // the radio just written, so that it is not taken again
 };

@@ -2,6 +2,7 @@
 
 #include "model/fleetlog.h"
 
+#include <QDir>
 #include <QTimer>
 
 FleetRun::FleetRun(const RadioData& fleetTemplate, const FleetOptions& options, QObject* parent)
@@ -11,10 +12,17 @@ FleetRun::FleetRun(const RadioData& fleetTemplate, const FleetOptions& options, 
 
 FleetRun::~FleetRun() = default;
 
-bool FleetRun::Start(QString* error) {
+bool FleetRun::Start(QString* error, QString* note) {
     if (running_) return true;
+    // only IDs this run may hand out are looked for: memory does not grow with the log
+    QSet<QString> listed;
+    if (options_.handOutUnitIds)
+        for (const UnitId& id : options_.unitIds)
+            listed.insert(id.bot);
     QString logError;
-    const QSet<QString> given = GivenUnitIds(options_.logPath, &logError);
+    QSet<QString> given = GivenUnitIds(options_.logPath, &logError, &listed);
+    if (logError.isEmpty() && options_.handOutUnitIds && !options_.logPath.isEmpty())
+        logError = logLostRows(given, note);
     if (!logError.isEmpty()) {
         if (error) *error = logError;
         return false;
@@ -41,6 +49,33 @@ bool FleetRun::Start(QString* error) {
     // every port may have ended at once (none could be opened, nothing left to do)
     portDone();
     return true;
+}
+
+QString FleetRun::logLostRows(QSet<QString>& given, QString* note) {
+    QSet<QString> listed;
+    for (const UnitId& id : options_.unitIds)
+        listed.insert(id.bot);
+    QString error;
+    QStringList lost;
+    for (const QString& id : TakenUnitIds(options_.logPath, &error, &listed))
+        if (!given.contains(id.section(u' ', 0, 0, QString::SectionSkipEmpty))) lost << id;
+    if (!error.isEmpty()) return error;
+    for (int i = 0; i < lost.size(); ++i) {
+        // a radio may hold this ID though the log does not say so: from now on it does
+        FleetLogRow row;
+        row.when = QDateTime::currentDateTime();
+        row.unitId = lost[i];
+        row.result = QString::fromLatin1(fleetresult::RowLost);
+        row.templateFile = options_.templateName;
+        if (const QString why = AppendFleetLog(options_.logPath, row); !why.isEmpty())
+            return QStringLiteral("%1: %2. Radios may hold the unit IDs %3 without a row in "
+                                  "the log; nothing is written until the log can take them.")
+                .arg(QDir::toNativeSeparators(options_.logPath), why,
+                     lost.mid(i).join(QStringLiteral(", ")));
+        given.insert(lost[i].section(u' ', 0, 0, QString::SectionSkipEmpty));
+    }
+    if (note && !lost.isEmpty()) *note = lost.join(QStringLiteral(", "));
+    return {};
 }
 
 void FleetRun::Stop() {
@@ -78,8 +113,13 @@ void FleetRun::radioEndedOn(int index, const FleetRadioEnd& end) {
     FleetLogRow row = end.row;
     row.templateFile = options_.templateName;
     if (!options_.logPath.isEmpty())
-        if (const QString error = AppendFleetLog(options_.logPath, row); !error.isEmpty())
-            Q_EMIT logFailed(error);
+        if (const QString error = AppendFleetLog(options_.logPath, row); !error.isEmpty()) {
+            // a radio written now would be on record nowhere
+            const QString log = QDir::toNativeSeparators(options_.logPath);
+            ports_[size_t(index)]->StopTaking(
+                QStringLiteral("the log %1 cannot be written (%2)").arg(log, error));
+            Q_EMIT logFailed(QStringLiteral("%1: %2").arg(log, error));
+        }
     Q_EMIT radioEnded(index, {end.kind, row});
     Q_EMIT countersChanged(counters_);
 }

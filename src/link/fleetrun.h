@@ -21,8 +21,8 @@ Q_DECLARE_METATYPE(FleetCounters)
 
 // One template written into many radios over several ports at once: owns the ports, the
 // share of radios and unit IDs they draw from, the counters and the log. Every radio that
-// ends is a row in the log; a window shows one row per port from portChanged(), and the
-// command-line tool one line.
+// ends is a row in the log, and a port whose row cannot be written takes no more radios;
+// a window shows one row per port from portChanged(), and the command-line tool one line.
 //
 //   FleetRun run(templateData, options);
 //   connect(&run, &FleetRun::portChanged, ...);    // index into Ports(), its status
@@ -37,9 +37,11 @@ public:
              QObject* parent = nullptr);
     ~FleetRun() override;
 
-    // Reads the unit IDs already in the log and starts every port. False, with `error`
-    // set, when the log exists but cannot be read; nothing is started then.
-    bool Start(QString* error = nullptr);
+    // Reads the unit IDs already in the log and starts every port. IDs taken for radios
+    // whose rows never reached the log (TakenUnitIds) get a row of their own first, and
+    // `note` lists them. False, with `error` set, when the log exists but cannot be read,
+    // or cannot take those rows; nothing is started then.
+    bool Start(QString* error = nullptr, QString* note = nullptr);
     // The first Stop ends every port cleanly (a radio being written is finished and
     // verified); a second one aborts.
     void Stop();
@@ -59,13 +61,15 @@ Q_SIGNALS:
     // A radio ended on port `index`; its row is in the log (unless logFailed came).
     void radioEnded(int index, const FleetRadioEnd& end);
     void countersChanged(const FleetCounters& counters);
-    // The row could not be appended: the system's reason.
+    // The row could not be appended: the log and the system's reason. The port that ended
+    // the radio takes no more.
     void logFailed(const QString& error);
     void finished();
 
 private:
     void radioEndedOn(int index, const FleetRadioEnd& end);
     void portDone();
+    QString logLostRows(QSet<QString>& given, QString* note);
 
     RadioData template_;
     FleetOptions options_;

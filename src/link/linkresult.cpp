@@ -64,6 +64,7 @@ QString LinkResultText(const Language& language, const LinkResult& result) {
         return text;
     }
     if (result.ok()) return result.serial.isEmpty() ? text : text.arg(result.serial);
+    if (result.kind == LinkResult::BackupFailed) text = text.arg(result.detail);
     const QString line = cause(language, result);
     if (!line.isEmpty()) text += u'\n' + line;
     if (result.written == LinkResult::HalfWritten)

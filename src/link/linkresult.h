@@ -20,6 +20,8 @@ struct LinkResult {
         LineFailed,      // a line error, a break, or the device went away; `detail` says why
         VerifyFailed,    // the radio read back after a write holds other bytes at `address`
         DeviceGone,      // the port went away mid-exchange (radio off, cable pulled) at `block`
+        BackupFailed,    // the radio was read but its backup could not be kept (`detail`
+                         // names the folder and why), so it was not written
     };
     // What the read or write window does once the message has been shown.
     enum After {

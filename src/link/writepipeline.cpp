@@ -95,6 +95,14 @@ void WritePipeline::stepFinished(const LinkResult& result) {
     if (std::exchange(notWritten_, false)) outcome = LinkResult{}; // Cancelled, no message
     switch (step_) {
     case Step::Check:
+        if (const QString error = std::exchange(backupError_, {}); !error.isEmpty()) {
+            outcome = LinkResult{};
+            outcome.kind = LinkResult::BackupFailed;
+            outcome.message = &Language::BackupError;
+            outcome.detail = error;
+            // the user may free the folder and write the radio again
+            outcome.after = LinkResult::ReadyAgain;
+        }
         // nothing has been sent to the radio's memory yet
         if (!outcome.ok() && outcome.kind != LinkResult::Cancelled)
             outcome.written = LinkResult::Unchanged;
@@ -146,8 +154,15 @@ bool WritePipeline::checked() {
     const Image radioImage = read.ReceivedImage();
     const QString radioCode = read.ReportedModelCode();
     Q_EMIT radioIdentified(radioCode, radioImage);
-    Q_EMIT backupKept(KeepBackup(Catalogue::BuiltIn().Bands(), radioImage, radioCode,
-                                 QDateTime::currentDateTime()));
+    const BackupResult backup = KeepBackup(Catalogue::BuiltIn().Bands(), radioImage, radioCode,
+                                           QDateTime::currentDateTime());
+    Q_EMIT backupKept(backup);
+    // what the radio held could not be got back after the write: only the user may choose
+    // to lose it
+    if (!backup.ok() && !(confirmNoBackup && confirmNoBackup(backup))) {
+        backupError_ = backup.error;
+        return false;
+    }
     if (!RadioMatchesDocument(document_.model, radioCode, radioImage)) {
         const QString radioKind = RadioKindText(radioCode, radioImage);
         if (!confirmOtherRadio ||

@@ -24,11 +24,13 @@ struct WriteOptions {
 // A write to the radio with its reads around it, over one port held open: check (read the
 // radio, keep what it held as a backup, ask before writing a radio of another model or
 // band), write (the document's image with the radio's own serial number in it), verify
-// (read the radio back; the first address that differs fails the run). Each step reports
-// its progress; finished() gives the outcome of the whole run: the failure of the step that
-// failed, with whether the radio was changed, VerifyFailed, or the write's own result
-// naming the radio by its serial number. The write window, the command-line tool and each
-// port of a fleet run drive it, so that every write keeps the radio's identity the same way.
+// (read the radio back; the first address that differs fails the run). A radio whose
+// backup cannot be kept is not written unless the caller says so (confirmNoBackup). Each
+// step reports its progress; finished() gives the outcome of the whole run: the failure of
+// the step that failed, with whether the radio was changed, VerifyFailed, or the write's
+// own result naming the radio by its serial number. The write window, the command-line
+// tool and each port of a fleet run drive it, so that every write keeps the radio's
+// identity the same way.
 class WritePipeline : public LinkRunner {
     Q_OBJECT
 public:
@@ -63,6 +65,11 @@ public:
     // serial number of the data (`dataSerial`) in place of its own. Unset, nothing is
     // written and the read's failure ends the run.
     std::function<bool(const LinkResult& readResult, const QString& dataSerial)> confirmUnreadRadio;
+
+    // The check read could not be kept as a backup (`backup.error` names the folder and
+    // why): true writes the radio all the same, without one. Unset or false, nothing is
+    // written and the run ends as BackupFailed, the radio unchanged.
+    std::function<bool(const BackupResult& backup)> confirmNoBackup;
 
     // After the check, before the write of a radio that passed it (`radioImage` as the
     // radio sent it): the caller may put what this radio is to receive into the document.
@@ -105,5 +112,6 @@ private:
     Image sent_{};
     bool relaying_ = false;
     bool notWritten_ = false; // beforeWrite said no
+    QString backupError_;     // the backup could not be kept and the radio was not written
 };
 Q_DECLARE_METATYPE(WritePipeline::Step)

@@ -65,6 +65,10 @@ constexpr TextKey kNoIds{"sNoIds", "Give the unit IDs: a file with one ID per li
 constexpr TextKey kBadIds{"sBadIds", "The unit IDs cannot be used: %1"};
 constexpr TextKey kLogUnreadable{"sLogUnreadable", "The log cannot be read: %1"};
 constexpr TextKey kLogFailed{"sLogFailed", "A row could not be added to the log: %1"};
+constexpr TextKey kPortStopped{"sPortStopped", "Takes no more radios: %1"};
+constexpr TextKey kIdsLost{"sIdsLost",
+                           "Radios of an earlier run took the unit IDs %1, but their rows never "
+                           "reached the log. The log now names them; they are not given again."};
 constexpr TextKey kStopFirst{"sStopFirst", "Stop the run before closing the window."};
 constexpr TextKey kUnsaved{"sUnsaved", "%1, with changes not saved to the file"};
 constexpr TextKey kNeverSaved{"sNeverSaved", "a document not saved to a file"};
@@ -388,12 +392,13 @@ void FleetWindow::Start() {
             [this](const QString& error) { say(text(texts_, kLogFailed).arg(error)); });
     connect(run_.get(), &FleetRun::finished, this, &FleetWindow::runFinished);
     showCounters({});
-    QString error;
-    if (!run_->Start(&error)) {
+    QString error, lostRows;
+    if (!run_->Start(&error, &lostRows)) {
         run_.reset();
         say(text(texts_, kLogUnreadable).arg(error));
         return;
     }
+    if (!lostRows.isEmpty()) say(text(texts_, kIdsLost).arg(lostRows));
     setEditable(false);
 }
 
@@ -438,6 +443,7 @@ QString FleetWindow::stateText(const FleetPortStatus& status) const {
     case FleetPortState::WaitingForQuiet:
         return text(texts_, kQuiet);
     case FleetPortState::Done:
+        if (!status.stopped.isEmpty()) return text(texts_, kPortStopped).arg(status.stopped);
         break;
     }
     return text(texts_, kFinished);

@@ -37,7 +37,9 @@ WriteRadioWindow::WriteRadioWindow(const LinkWindowLanguage& language, const Lin
                                            const QString& dataSerial) {
         return confirmUnreadRadio(readResult, dataSerial);
     };
-    connect(pipeline_, &WritePipeline::backupKept, this, &WriteRadioWindow::keepBackupOrSayWhy);
+    pipeline_->confirmNoBackup = [this](const BackupResult& backup) {
+        return confirmNoBackup(backup);
+    };
     connect(pipeline_, &WritePipeline::declined, this, &WriteRadioWindow::readyForAnotherTry);
 }
 
@@ -50,14 +52,17 @@ WriteOptions WriteRadioWindow::ChosenOptions() const {
 }
 
 void WriteRadioWindow::runStarting() {
+    askedAboutBackup_ = false;
     // the box stays as it is for the whole run
     verifyAfterBox_->setEnabled(false);
     pipeline_->SetOptions(ChosenOptions());
 }
 
-void WriteRadioWindow::keepBackupOrSayWhy(const BackupResult& backup) {
-    if (!backup.ok())
-        ShowMessage(Messages().Caution, Messages().BackupError.arg(backup.error), msgbox::Error);
+bool WriteRadioWindow::confirmNoBackup(const BackupResult& backup) {
+    askedAboutBackup_ = true;
+    return ShowMessage(Messages().Confirmation,
+                       Messages().BackupError.arg(backup.error) + u'\n' + Messages().NoBackupWrite,
+                       msgbox::WarningQuestion) == msgbox::Yes;
 }
 
 bool WriteRadioWindow::confirmOtherRadio(const QString& radioKind, const QString& documentKind) {
@@ -75,6 +80,8 @@ bool WriteRadioWindow::confirmUnreadRadio(const LinkResult& readResult, const QS
 }
 
 bool WriteRadioWindow::showResult(const LinkResult& result, const QString& text) {
+    // the user chose not to write the radio without its backup: nothing more to say
+    if (result.kind == LinkResult::BackupFailed && askedAboutBackup_) return false;
     if (result.written != LinkResult::HalfWritten) return LinkWindow::showResult(result, text);
     // the radio is unusable until written again: offer it at once
     if (ShowMessage(Messages().Confirmation, text + u'\n' + Messages().WriteAgain,

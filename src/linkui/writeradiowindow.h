@@ -16,7 +16,8 @@ class Document;
 // Every write reads the radio first (keeping a backup of it), keeps that radio's own serial
 // number in what it sends (in factory mode the document's goes instead), and asks before
 // writing a radio of another model or band, or one that could not be read (which then gets
-// the document's serial number). "Verify after writing" (on unless the user turned it off)
+// the document's serial number), and before writing a radio whose backup could not be kept
+// (naming the folder and why). "Verify after writing" (on unless the user turned it off)
 // reads the radio back and reports the first address that does not hold what was sent. A
 // write cut off part-way offers to write the radio again at once. The window starts with the
 // options it is given; the caller keeps what the user chose (ChosenOptions()) for the next
@@ -39,7 +40,7 @@ protected:
 private:
     WriteRadioWindow(const LinkWindowLanguage& language, const LinkSettings& settings,
                      const WriteOptions& options, WritePipeline* pipeline, QWidget* parent);
-    void keepBackupOrSayWhy(const BackupResult& backup);
+    bool confirmNoBackup(const BackupResult& backup);
     bool confirmOtherRadio(const QString& radioKind, const QString& documentKind);
     bool confirmUnreadRadio(const LinkResult& readResult, const QString& dataSerial);
     void readyForAnotherTry();
@@ -47,4 +48,5 @@ private:
     WritePipeline* pipeline_;
     WriteOptions options_;
     QCheckBox* verifyAfterBox_;
+    bool askedAboutBackup_ = false; // in this run
 };

@@ -6,7 +6,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -18,6 +26,15 @@ QString fileSafe(const QString& text) {
         else if (c == u'-' || c == u'.')
             out += c;
     return out;
+}
+
+bool syncToDisk(QFile& file) {
+    if (!file.flush()) return false;
+#ifdef Q_OS_WIN
+    return _commit(file.handle()) == 0;
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
 }
 
 } // namespace
@@ -39,11 +56,13 @@ QString BackupFileName(const FrqList& bands, const Image& received, const QStrin
 BackupResult KeepBackup(const FrqList& bands, const Image& received, const QString& modelCode,
                         const QDateTime& when, const QString& folder) {
     BackupResult result;
-    if (!QDir().mkpath(folder)) {
-        result.error =
-            QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(folder));
+    result.folder = folder;
+    // the folder comes first in every reason: what the user has to free or make writable
+    const auto failure = [&](const QString& reason) {
+        result.error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), reason);
         return result;
-    }
+    };
+    if (!QDir().mkpath(folder)) return failure(QStringLiteral("the folder cannot be made"));
     const BandLimits band =
         ParseBandText(bands.TextOf(received[addr::BandCode])).value_or(BandLimits{});
     const DataFileHeader header = BuildDataFileHeader(modelCode, band.lower, band.upper, when);
@@ -53,23 +72,30 @@ BackupResult KeepBackup(const FrqList& bands, const Image& received, const QStri
 
     const QString name = BackupFileName(bands, received, modelCode, when);
     const QString stem = name.chopped(4);
+    // Written whole under a hidden name and synced first, then given its own name: a full
+    // disk, a quota or a pulled plug never leaves a backup cut short among the others.
+    QTemporaryFile file(QDir(folder).filePath(QStringLiteral(".backup-XXXXXX.part")));
+    if (!file.open()) return failure(file.errorString());
+    const QString unfinished = file.fileName();
+    const auto dropUnfinished = [&](const QString& reason) {
+        file.close();
+        QFile::remove(unfinished);
+        return failure(reason);
+    };
+    if (file.write(bytes) != bytes.size() || !syncToDisk(file))
+        return dropUnfinished(file.errorString());
     for (int n = 1; n < 1000; ++n) {
         const QString path =
             QDir(folder).filePath(n == 1 ? name : QStringLiteral("%1-%2.dat").arg(stem).arg(n));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (file.exists()) continue;
-            result.error = file.errorString();
+        if (QFileInfo::exists(path)) continue;
+        // a rename never replaces a file that exists, should another program or a second
+        // read take the name meanwhile
+        if (file.rename(path)) {
+            file.setAutoRemove(false);
+            result.path = path;
             return result;
         }
-        if (file.write(bytes) != bytes.size() || !file.flush()) {
-            result.error = file.errorString();
-            file.remove();
-            return result;
-        }
-        result.path = path;
-        return result;
+        if (!QFileInfo::exists(path)) return dropUnfinished(file.errorString());
     }
-    result.error = QStringLiteral("too many backups named %1").arg(name);
-    return result;
+    return dropUnfinished(QStringLiteral("too many backups named %1").arg(name));
 }

@@ -20,12 +20,14 @@ QString BackupFileName(const FrqList& bands, const Image& received, const QStrin
                        const QDateTime& when);
 
 struct BackupResult {
-    QString path;  // the file written
-    QString error; // the system's reason when nothing could be written
+    QString path;   // the file written
+    QString folder; // where it was to go
+    // When nothing could be kept: the folder and the system's reason. No file is left then.
+    QString error;
     bool ok() const { return error.isEmpty(); }
 };
 
-// Writes the data file into `folder` (made when missing). A name already taken gets "-2",
-// "-3", ... before the extension.
+// Writes the data file into `folder` (made when missing), whole or not at all. A name
+// already taken gets "-2", "-3", ... before the extension.
 BackupResult KeepBackup(const FrqList& bands, const Image& received, const QString& modelCode,
                         const QDateTime& when, const QString& folder = BackupFolder());

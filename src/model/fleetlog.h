@@ -29,6 +29,9 @@ inline constexpr auto Failed = "failed: "; // followed by what went wrong
 inline constexpr auto Interrupted = "interrupted, half-written";
 inline constexpr auto NotVerified = "interrupted, written but not verified";
 inline constexpr auto StoppedBeforeWriting = "stopped before writing";
+// A unit ID taken for a radio whose own row never reached the log, recorded when the
+// next run finds it among the taken IDs.
+inline constexpr auto RowLost = "unit ID taken, the radio's row was not logged";
 } // namespace fleetresult
 
 QStringList FleetLogHeading();
@@ -38,7 +41,21 @@ QStringList FleetLogFields(const FleetLogRow& row);
 // else the system's reason.
 QString AppendFleetLog(const QString& path, const FleetLogRow& row);
 
-// Every unit ID's BOT code the log names, so that a resumed run does not hand them out
-// again. A log that is not there yet names none; `error` receives why an existing one
-// could not be read.
-QSet<QString> GivenUnitIds(const QString& path, QString* error = nullptr);
+// Every unit ID's BOT code the log names (only those in `among`, when given), so that a
+// resumed run does not hand them out again. The log is read a row at a time: its size
+// does not matter. A log that is not there yet names none; `error` receives why an
+// existing one could not be read.
+QSet<QString> GivenUnitIds(const QString& path, QString* error = nullptr,
+                           const QSet<QString>* among = nullptr);
+
+// Unit IDs are taken before the radio is written, in a small file beside the log
+// ("LOG.csv.taken", one ID a line, synced to the disk), so that an ID whose radio was
+// written but whose row could not be logged (a full disk, a pulled plug) is still known
+// to be given.
+QString TakenIdsPath(const QString& logPath);
+// Records `id` (UnitId::Text()) as taken. Empty on success, else the system's reason.
+QString TakeUnitId(const QString& logPath, const QString& id);
+// The IDs the file records, BOT and EOT as taken, each once, in the order taken (only
+// those whose BOT code is in `among`, when given). None when the file is not there.
+QStringList TakenUnitIds(const QString& logPath, QString* error = nullptr,
+                         const QSet<QString>* among = nullptr);

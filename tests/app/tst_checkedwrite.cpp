@@ -119,6 +119,8 @@ private Q_SLOTS:
     void cutOffWriteOffersToWriteAgain();
     void writeCutOffBeforeItsFirstBlockChangedNothing();
     void readKeepsABackup();
+    void asksBeforeWritingWithoutItsBackup_data();
+    void asksBeforeWritingWithoutItsBackup();
 
 private:
     QTemporaryDir dataHome_;
@@ -397,6 +399,57 @@ void CheckedWriteTest::readKeepsABackup() {
     // the bytes as the radio sent them; the document holds them repaired
     QCOMPARE(file.mid(16, addr::ImageSize).toHex(' '), bytes(radio).toHex(' '));
     QCOMPARE(f.document().image()[addr::SquelchLevel], quint8(5));
+}
+
+void CheckedWriteTest::asksBeforeWritingWithoutItsBackup_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("the user says No") << msgbox::No;
+    QTest::newRow("the user says Yes") << msgbox::Yes;
+}
+
+void CheckedWriteTest::asksBeforeWritingWithoutItsBackup() {
+    QFETCH(int, answer);
+    // a file where the backup folder should be: the folder cannot be made
+    QTemporaryDir blocked;
+    QVERIFY(QDir(blocked.path()).mkpath(QStringLiteral("K-904")));
+    QFile blocker(blocked.filePath(QStringLiteral("K-904/backups")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_DATA_HOME", blocked.path().toLocal8Bit());
+    const auto restore = qScopeGuard([this] { initTestCase(); });
+
+    Image radio = radioImage(0xF3);
+    ApplyEdit(radio, StoreSerial(*FindSetting(setting::Serial), QStringLiteral("AB12CD34")));
+    SimRadio sim(radio, {}, FastRadioQuietMs);
+    ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
+    f.settings().PortName = sim.Path();
+    f.messages.answers = {answer};
+    bool ready = false;
+    playUser(f, [&](QDialog& d) {
+        if (!pressOk(d) || !messagesShown(f, 1)) return;
+        if (answer == msgbox::Yes && !messagesShown(f, 2)) return;
+        ready = readyAgain(d);
+    });
+    f.frame->Action(command::WriteToRadio)->trigger();
+
+    QVERIFY(!f.messages.texts.isEmpty());
+    QCOMPARE(f.messages.texts[0],
+             QStringLiteral("The radio's data could not be kept in the backup folder: %1: the "
+                            "folder cannot be made\nNothing has been written. Write the radio all "
+                            "the same, without a backup of what it holds now?")
+                 .arg(QDir::toNativeSeparators(blocker.fileName())));
+    QCOMPARE(f.messages.kinds[0], msgbox::WarningQuestion);
+    QVERIFY(ready);
+    if (answer == msgbox::No) {
+        // no second message: the user knows
+        QCOMPARE(f.messages.texts.size(), 1);
+        QTRY_COMPARE(sim.Dumped().toHex(' '), bytes(radio).toHex(' '));
+    } else {
+        QCOMPARE(f.messages.texts.mid(1), QStringList{"Serial AB12CD34 written and verified."});
+        QCOMPARE(channelsAndSettings(sim.Dumped()),
+                 channelsAndSettings(bytes(f.document().image())));
+    }
 }
 
 QTEST_MAIN(CheckedWriteTest)

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void refusesToStartWithoutWhatItNeeds_data();
     void refusesToStartWithoutWhatItNeeds();
     void stopEndsAWaitingRun();
+    void portWithoutBackupsStopsBeforeWriting();
     void failureReadsInTheChosenLanguage();
     void unsavedDocumentIsOfferedForSaving_data();
     void unsavedDocumentIsOfferedForSaving();
@@ -250,6 +251,52 @@ void FleetWindowTest::stopEndsAWaitingRun() {
     QCOMPARE(stopCaption, QStringLiteral("Cu&t Off"));
     QCOMPARE(after, radio.Path() + QStringLiteral("|Finished||||0"));
     QVERIFY(f.messages.texts.isEmpty());
+}
+
+void FleetWindowTest::portWithoutBackupsStopsBeforeWriting() {
+    // a file where the backup folder should be: the folder cannot be made
+    QTemporaryDir blocked;
+    QVERIFY(QDir(blocked.path()).mkpath(QStringLiteral("K-904")));
+    QFile blocker(blocked.filePath(QStringLiteral("K-904/backups")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_DATA_HOME", blocked.path().toLocal8Bit());
+    const auto restore = qScopeGuard([this] { initTestCase(); });
+
+    const Image radioImage = radioWithSerial(QStringLiteral("K904B0001"));
+    SimRadio radio(radioImage, {}, FastRadioQuietMs);
+    ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
+    f.settings().PortName = radio.Path();
+    f.desktop.existing = {radio.Path()};
+    f.settings().FleetLogPath = f.dir.filePath(QStringLiteral("fleet.csv"));
+    saveDocument(f);
+    QStringList after;
+    bool finished = false;
+    f.desktop.runDialog = [&](QDialog& d) {
+        d.show();
+        // waiting for radios: only the refusal ends the port
+        child<QCheckBox>(d, "cbWait")->setChecked(true);
+        QTest::mouseClick(button(d, "btnStart"), Qt::LeftButton);
+        finished = WaitUntil([&] { return button(d, "btnStart")->isEnabled(); }, 20000);
+        after = tableText(d).value(0).split(u'|');
+        d.reject();
+        return d.result();
+    };
+    f.run(QLatin1String(command::FleetWrite));
+    QVERIFY(finished);
+    const QString reason = QDir::toNativeSeparators(blocker.fileName()) +
+                           QStringLiteral(": the folder cannot be made");
+    QCOMPARE(after.value(1),
+             QStringLiteral("Takes no more radios: the radios' backups cannot be kept (%1)")
+                 .arg(reason));
+    QCOMPARE(after.value(2),
+             QStringLiteral("Failed: The radio's data could not be kept in the backup folder: "
+                            "%1 The radio was not changed.")
+                 .arg(reason));
+    QTRY_COMPARE(
+        radio.Dumped().toHex(' '),
+        QByteArray(reinterpret_cast<const char*>(radioImage.data()), addr::ImageSize).toHex(' '));
 }
 
 void FleetWindowTest::failureReadsInTheChosenLanguage() {

@@ -46,6 +46,27 @@ inline Run cli(const QStringList& args, LinkWaits waits = LinkWaits::Short) {
             QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
+// A data folder of its own where the backups cannot be kept: a file stands where their
+// folder would be. Returns that folder's path.
+inline QString BlockBackups(const QTemporaryDir& dataHome) {
+    QDir(dataHome.path()).mkpath(QStringLiteral("K-904"));
+    QFile blocker(dataHome.filePath(QStringLiteral("K-904/backups")));
+    blocker.open(QIODevice::WriteOnly);
+    return blocker.fileName();
+}
+
+// The tool with `dataHome` as its data folder.
+inline Run cliIn(const QString& dataHome, const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = CliEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(K904_BIN_DIR "/k904-cli"), args);
+    if (!p.waitForFinished(30000)) return {};
+    return {p.exitCode(), p.readAllStandardOutput(),
+            QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
 inline QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -76,6 +76,8 @@ private Q_SLOTS:
     void readFailures();
     void writeFailures_data();
     void writeFailures();
+    void writeStopsWithoutItsBackup_data();
+    void writeStopsWithoutItsBackup();
 #endif
 
 private:
@@ -624,6 +626,43 @@ void CliTest::writeFailures() {
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(readAll(path), before);
+}
+
+void CliTest::writeStopsWithoutItsBackup_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("stops before writing") << QStringList() << 1;
+    QTest::newRow("--no-backup writes all the same") << QStringList{"--no-backup"} << 0;
+}
+
+void CliTest::writeStopsWithoutItsBackup() {
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QTemporaryDir dataHome;
+    const QString folder = QDir::toNativeSeparators(BlockBackups(dataHome));
+    const QString path = dir.filePath(QStringLiteral("write-unbacked.dat"));
+    QFile::remove(path);
+    QVERIFY(cli({"new", "-o", path}).exitCode == 0);
+    QVERIFY(cli({"set", path, "ch2.rx=446.10625"}).exitCode == 0);
+    const QByteArray channel2 =
+        readAll(path).mid(datafile::HeaderSize + addr::ChannelRecord(2), 16);
+    SimRadio sim(RadioImage(0xF3), {}, FastRadioQuietMs);
+
+    const Run run =
+        cliIn(dataHome.path(), QStringList{"write", "--port", sim.Path(), path} + options);
+    QCOMPARE(run.exitCode, exitCode);
+    // the folder and the reason, either way
+    QVERIFY2(run.err.contains(QStringLiteral("The radio's data could not be kept in the backup "
+                                             "folder: %1: the folder cannot be made")
+                                  .arg(folder)),
+             qPrintable(run.err));
+    if (exitCode == 0) {
+        QTRY_COMPARE(sim.Dumped().mid(addr::ChannelRecord(2), 16).toHex(' '), channel2.toHex(' '));
+        return;
+    }
+    QVERIFY2(run.err.contains(QStringLiteral("The radio was not changed.")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("--no-backup")), qPrintable(run.err));
+    QVERIFY(sim.Dumped().mid(addr::ChannelRecord(2), 16) != channel2);
 }
 #endif
 

@@ -35,6 +35,9 @@ private Q_SLOTS:
     void interruptStopsWaitingPorts();
     void warnsWhenUnitIdsWouldNotBeSent_data();
     void warnsWhenUnitIdsWouldNotBeSent();
+    void radiosWithoutBackupsAreNotWritten_data();
+    void radiosWithoutBackupsAreNotWritten();
+    void idTakenButNotLoggedIsNotGivenAgain();
 
 private:
     QTemporaryDir dir_;
@@ -163,6 +166,59 @@ void CliFleetTest::warnsWhenUnitIdsWouldNotBeSent() {
     // the warning comes before the first port says anything
     if (!warnings.isEmpty())
         QVERIFY2(run.err.startsWith(QStringLiteral("Warning: ")), qPrintable(run.err));
+}
+
+void CliFleetTest::radiosWithoutBackupsAreNotWritten_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("the port stops before writing") << QStringList() << 1;
+    QTest::newRow("--no-backup writes all the same") << QStringList{"--no-backup"} << 0;
+}
+
+void CliFleetTest::radiosWithoutBackupsAreNotWritten() {
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QTemporaryDir dataHome;
+    const QString folder = QDir::toNativeSeparators(BlockBackups(dataHome));
+    SimRadio a(radioWithSerial("SNA"), {}, FastRadioQuietMs);
+    const QString log = dir_.filePath(QStringLiteral("unbacked-%1.csv").arg(exitCode));
+    const Run run = cliIn(dataHome.path(), QStringList{"fleet", template_, "--port", a.Path(),
+                                                       "--ids", "501-502", "--log", log} +
+                                               options);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(lineCount(log), 2);
+    const QString reason = folder + QStringLiteral(": the folder cannot be made");
+    if (exitCode == 0) {
+        QVERIFY(readAll(log).contains(("not kept: " + reason).toUtf8()));
+        QVERIFY(run.err.contains(QStringLiteral("ID 501: written and verified")));
+        return;
+    }
+    QVERIFY2(run.err.contains(a.Path() + QStringLiteral(": stopped: the radios' backups cannot "
+                                                        "be kept (%1); it takes no more radios")
+                                             .arg(reason)),
+             qPrintable(run.err));
+    QVERIFY2(run.out.contains("Written and verified: 0, failed: 1"), run.out.constData());
+    QVERIFY(!readAll(log).contains(",501,"));
+}
+
+void CliFleetTest::idTakenButNotLoggedIsNotGivenAgain() {
+    // an earlier run wrote 7001 into a radio, and its row never reached the log
+    const QString log = dir_.filePath(QStringLiteral("lost-row.csv"));
+    QFile taken(log + QStringLiteral(".taken"));
+    QVERIFY(taken.open(QIODevice::WriteOnly));
+    taken.write("7001\n");
+    taken.close();
+    SimRadio a(radioWithSerial("SNA"), {}, FastRadioQuietMs);
+    const Run run =
+        cli({"fleet", template_, "--port", a.Path(), "--ids", "7001-7002", "--log", log});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains(QStringLiteral("reached the log: 7001.")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("ID 7002: written and verified")),
+             qPrintable(run.err));
+    const QByteArray rows = readAll(log);
+    QVERIFY(rows.contains(",7001,,unit ID taken, the radio's row was not logged,") ||
+            rows.contains(",7001,,\"unit ID taken, the radio's row was not logged\","));
+    QVERIFY(rows.contains(",SNA,7002,"));
 }
 
 QTEST_GUILESS_MAIN(CliFleetTest)

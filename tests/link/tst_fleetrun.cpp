@@ -115,6 +115,9 @@ private Q_SLOTS:
     void stopFinishesTheWriteOrAbortCutsIt_data();
     void stopFinishesTheWriteOrAbortCutsIt();
     void portThatCannotOpenIsLogged();
+    void logThatFailsStopsThePortAndNoIdIsGivenTwice();
+    void radioWithoutItsBackupIsNotWritten_data();
+    void radioWithoutItsBackupIsNotWritten();
 
 private:
     QTemporaryDir dataHome_;
@@ -332,6 +335,100 @@ void FleetRunTest::portThatCannotOpenIsLogged() {
     QCOMPARE(rows.size(), 3);
     QVERIFY(rows[1][7].startsWith(QStringLiteral("failed: ")) ||
             rows[2][7].startsWith(QStringLiteral("failed: ")));
+}
+
+void FleetRunTest::logThatFailsStopsThePortAndNoIdIsGivenTwice() {
+    // The log becomes a folder while the first radio is read: its row cannot be written,
+    // as on a full disk. The port waits for radios, so only the failure can end it.
+    const QString log = dir_.filePath(QStringLiteral("lost.csv"));
+    SimRadio a(radioWithSerial("SNA"), {"--stay", "4"}, FastRadioQuietMs);
+    FleetOptions options = optionsFor({&a}, log);
+    options.waitForRadios = true;
+    FleetRecorder first(fleetTemplate(), options);
+    QStringList logErrors;
+    QObject::connect(first.run.get(), &FleetRun::logFailed,
+                     [&](const QString& error) { logErrors << error; });
+    QObject::connect(first.run.get(), &FleetRun::portChanged, [&](int, const FleetPortStatus& s) {
+        if (s.state == FleetPortState::Reading) QDir().mkpath(log);
+    });
+    QVERIFY(first.StartAndWait());
+    QCOMPARE(first.Results(), QStringList{"SNA:written and verified"});
+    QCOMPARE(botOf(a.Dumped()), QStringLiteral("101"));
+    QCOMPARE(logErrors.size(), 1);
+    QVERIFY2(logErrors[0].startsWith(QDir::toNativeSeparators(log) + QStringLiteral(": ")),
+             qPrintable(logErrors[0]));
+    const FleetPortStatus& stopped = first.run->PortStatus(0);
+    QCOMPARE(stopped.state, FleetPortState::Done);
+    QVERIFY2(stopped.stopped.startsWith(QStringLiteral("the log ")), qPrintable(stopped.stopped));
+
+    // the next run, with a log that takes rows again: the ID the radio holds is logged
+    // first and never handed out again
+    QVERIFY(QDir(log).removeRecursively());
+    SimRadio b(radioWithSerial("SNB"), {}, FastRadioQuietMs);
+    FleetRecorder next(fleetTemplate(), optionsFor({&b}, log));
+    QString error, lostRows;
+    QVERIFY(next.run->Start(&error, &lostRows));
+    QVERIFY(WaitUntil([&] { return next.finished; }, 20000));
+    QCOMPARE(error, QString());
+    QCOMPARE(lostRows, QStringLiteral("101"));
+    QCOMPARE(botOf(b.Dumped()), QStringLiteral("102"));
+    const QList<QStringList> rows = logRows(log);
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[1][5], QStringLiteral("101"));
+    QCOMPARE(rows[1][7], QString::fromLatin1(fleetresult::RowLost));
+    QCOMPARE(rows[2][5], QStringLiteral("102"));
+
+    // and once logged, it is no news to the run after
+    FleetRecorder third(fleetTemplate(), optionsFor({&b}, log));
+    lostRows.clear();
+    QVERIFY(third.run->Start(&error, &lostRows));
+    QVERIFY(WaitUntil([&] { return third.finished; }, 20000));
+    QCOMPARE(lostRows, QString());
+    QCOMPARE(botOf(b.Dumped()), QStringLiteral("103"));
+}
+
+void FleetRunTest::radioWithoutItsBackupIsNotWritten_data() {
+    QTest::addColumn<bool>("writeWithoutBackup");
+    QTest::newRow("not written, the port stops") << false;
+    QTest::newRow("written all the same") << true;
+}
+
+void FleetRunTest::radioWithoutItsBackupIsNotWritten() {
+    QFETCH(bool, writeWithoutBackup);
+    QTemporaryDir blocked; // a file where the backup folder should be
+    QVERIFY(QDir(blocked.path()).mkpath(QStringLiteral("K-904")));
+    QFile blocker(blocked.filePath(QStringLiteral("K-904/backups")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_DATA_HOME", blocked.path().toLocal8Bit());
+    const auto restore = qScopeGuard([this] { initTestCase(); });
+
+    SimRadio a(radioWithSerial("SNA"), {"--stay", "4"}, FastRadioQuietMs);
+    const QString log = dir_.filePath(QStringLiteral("nobackup-%1.csv").arg(writeWithoutBackup));
+    FleetOptions options = optionsFor({&a}, log);
+    options.waitForRadios = !writeWithoutBackup; // only the refusal can end that port
+    options.count = 1;
+    options.writeWithoutBackup = writeWithoutBackup;
+    FleetRecorder recorder(fleetTemplate(), options);
+    QVERIFY(recorder.StartAndWait());
+
+    const QList<QStringList> rows = logRows(log);
+    QCOMPARE(rows.size(), 2);
+    const QString reason = QDir::toNativeSeparators(blocker.fileName()) +
+                           QStringLiteral(": the folder cannot be made");
+    if (writeWithoutBackup) {
+        QCOMPARE(recorder.Results(), QStringList{"SNA:written and verified"});
+        QCOMPARE(rows[1][6], QStringLiteral("not kept: ") + reason);
+        QCOMPARE(botOf(a.Dumped()), QStringLiteral("101"));
+        return;
+    }
+    QCOMPARE(recorder.Results(),
+             QStringList{QStringLiteral("SNA:failed: The radio's data could not be kept in the "
+                                        "backup folder: %1 The radio was not changed.")
+                             .arg(reason)});
+    QCOMPARE(rows[1][5], QString()); // no ID went to the radio
+    QVERIFY(botOf(a.Dumped()) != QStringLiteral("101"));
+    QVERIFY(recorder.run->PortStatus(0).stopped.contains(reason));
 }
 
 QTEST_GUILESS_MAIN(FleetRunTest)

@@ -24,6 +24,7 @@ struct Run {
 struct Answers {
     bool writeOtherRadio = false;
     bool writeUnreadRadio = false;
+    bool writeWithoutBackup = false;
 };
 
 Run runPipeline(WritePipeline& pipeline, const Answers& answers) {
@@ -42,6 +43,10 @@ Run runPipeline(WritePipeline& pipeline, const Answers& answers) {
     pipeline.confirmOtherRadio = [&](const QString& radioKind, const QString& documentKind) {
         run.steps << QStringLiteral("ask %1 / %2").arg(radioKind, documentKind);
         return answers.writeOtherRadio;
+    };
+    pipeline.confirmNoBackup = [&](const BackupResult&) {
+        run.steps << QStringLiteral("ask without backup");
+        return answers.writeWithoutBackup;
     };
     pipeline.confirmUnreadRadio = [&](const LinkResult& read, const QString& dataSerial) {
         run.steps << QStringLiteral("unread %1 / %2").arg(int(read.kind)).arg(dataSerial);
@@ -88,6 +93,8 @@ private Q_SLOTS:
     void writesTheRadioKeepingItsIdentity_data();
     void writesTheRadioKeepingItsIdentity();
     void writesAgainAfterACutOff();
+    void writesNoRadioWithoutItsBackup_data();
+    void writesNoRadioWithoutItsBackup();
 
 private:
     QTemporaryDir dataHome_;
@@ -249,6 +256,54 @@ void WritePipelineTest::writesAgainAfterACutOff() {
                  Bytes(document.image, addr::ChannelRecord(2), 16));
     QCOMPARE(sim.Dumped().mid(addr::SerialNumber, addr::DateTimeFieldSize).toHex(' '),
              serialBytes(kRadioSerial).toHex(' '));
+}
+
+void WritePipelineTest::writesNoRadioWithoutItsBackup_data() {
+    QTest::addColumn<bool>("writeWithoutBackup");
+    QTest::newRow("not written") << false;
+    QTest::newRow("written all the same") << true;
+}
+
+void WritePipelineTest::writesNoRadioWithoutItsBackup() {
+    QFETCH(bool, writeWithoutBackup);
+    // a file where the backup folder should be: the folder cannot be made
+    QTemporaryDir blocked;
+    QVERIFY(QDir(blocked.path()).mkpath(QStringLiteral("K-904")));
+    QFile blocker(blocked.filePath(QStringLiteral("K-904/backups")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_DATA_HOME", blocked.path().toLocal8Bit());
+    const auto restore = qScopeGuard([this] { initTestCase(); });
+
+    SimRadio sim(RadioImage(0xF3), {"--serial", kRadioSerial}, FastRadioQuietMs);
+    QVERIFY(!sim.Path().isEmpty());
+    LinkTestData document;
+    prepareDocument(document, sim.Path());
+    WritePipeline pipeline(document, SettingsOf(document, FastTimings()));
+    QVERIFY(pipeline.Open());
+    Answers answers;
+    answers.writeWithoutBackup = writeWithoutBackup;
+    const Run run = runPipeline(pipeline, answers);
+
+    QVERIFY(run.result.has_value());
+    const QByteArray channel2 = Bytes(document.image, addr::ChannelRecord(2), 16);
+    if (writeWithoutBackup) {
+        QCOMPARE(run.steps,
+                 (QStringList{"check", "no backup", "ask without backup", "write", "verify"}));
+        QCOMPARE(run.result->kind, LinkResult::Completed);
+        QTRY_COMPARE(sim.Dumped().mid(addr::ChannelRecord(2), 16), channel2);
+        return;
+    }
+    QCOMPARE(run.steps, (QStringList{"check", "no backup", "ask without backup"}));
+    QCOMPARE(run.result->kind, LinkResult::BackupFailed);
+    QCOMPARE(run.result->written, LinkResult::Unchanged);
+    // the folder and the reason, and that the radio holds what it held
+    const QString folder = QDir::toNativeSeparators(blocker.fileName());
+    QCOMPARE(LinkResultText(Language(), *run.result),
+             QStringLiteral("The radio's data could not be kept in the backup folder: %1: the "
+                            "folder cannot be made\nThe radio was not changed.")
+                 .arg(folder));
+    QVERIFY(sim.Dumped().mid(addr::ChannelRecord(2), 16) != channel2);
 }
 
 QTEST_GUILESS_MAIN(WritePipelineTest)

@@ -8,6 +8,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 const QDateTime kWhen(QDate(2026, 12, 12), QTime(13, 19, 47));
@@ -42,6 +47,7 @@ private Q_SLOTS:
     void keepsTheBytesAsSent();
     void neverOverwrites();
     void reportsAFolderItCannotMake();
+    void fullDiskLeavesNoFile();
     void radioMatchesDocument_data();
     void radioMatchesDocument();
     void firstDifference();
@@ -109,6 +115,35 @@ void BackupTest::reportsAFolderItCannotMake() {
                    blocker + QStringLiteral("/backups"));
     QVERIFY(!b.ok());
     QVERIFY(b.path.isEmpty());
+    QVERIFY2(b.error.startsWith(QDir::toNativeSeparators(blocker + QStringLiteral("/backups: "))),
+             qPrintable(b.error));
+}
+
+// A file size limit stands for a full disk: the write fails part-way, as it would there.
+void BackupTest::fullDiskLeavesNoFile() {
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    Radio radio;
+    rlimit before{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+    // without this the limit kills the test instead of failing the write
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 100;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const BackupResult b = KeepBackup(Catalogue::BuiltIn().Bands(), radio.image,
+                                      QStringLiteral("T47C"), kWhen, dir.path());
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    QVERIFY(!b.ok());
+    QVERIFY(b.path.isEmpty());
+    QVERIFY2(b.error.startsWith(QDir::toNativeSeparators(dir.path()) + QStringLiteral(": ")),
+             qPrintable(b.error));
+    // not the backup cut short, nor the hidden file it was written into
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+#else
+    QSKIP("file size limits are a Unix seam");
+#endif
 }
 
 void BackupTest::radioMatchesDocument_data() {

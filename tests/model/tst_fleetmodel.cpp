@@ -53,6 +53,8 @@ private Q_SLOTS:
     void identityOfRadio();
     void logHeadingOnceThenAppends();
     void givenIdsReadBack();
+    void givenIdsReadRowByRow();
+    void takenIdsKeepALineEach();
 };
 
 void FleetModelTest::ranges_data() {
@@ -269,6 +271,53 @@ void FleetModelTest::givenIdsReadBack() {
     QString error;
     GivenUnitIds(dir.path(), &error);
     QVERIFY(!error.isEmpty());
+}
+
+void FleetModelTest::givenIdsReadRowByRow() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.csv"));
+    FleetLogRow row;
+    // a reason over two lines, with quotes: the row goes on to its ID and the next row
+    row.result = QStringLiteral("failed: \"odd\"\nsecond line");
+    for (const char* id : {"101", "102 902", "103"}) {
+        row.unitId = QString::fromLatin1(id);
+        QCOMPARE(AppendFleetLog(path, row), QString());
+    }
+    QCOMPARE(GivenUnitIds(path), (QSet<QString>{"101", "102", "103"}));
+    // only the IDs a run may hand out are kept
+    const QSet<QString> among{"102", "104"};
+    QCOMPARE(GivenUnitIds(path, nullptr, &among), QSet<QString>{"102"});
+
+    // a quote never closed would take the rest of the file as one row
+    QFile log(path);
+    QVERIFY(log.open(QIODevice::Append));
+    log.write("2024-05-01 09:08:07,ttyUSB0,,,,\"104,\n");
+    for (int i = 0; i < 5000; ++i)
+        log.write("2024-05-01 09:08:07,ttyUSB0,K-904(UHF),400 - 520MHz,SN1,105,/b/x.dat\n");
+    log.close();
+    QString error;
+    GivenUnitIds(path, &error);
+    QVERIFY2(error.endsWith(QStringLiteral("line 8 is longer than any row of a fleet log")),
+             qPrintable(error));
+}
+
+void FleetModelTest::takenIdsKeepALineEach() {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("log.csv"));
+    QCOMPARE(TakenUnitIds(log), QStringList()); // none taken yet
+    QCOMPARE(TakeUnitId(log, QStringLiteral("101 901")), QString());
+    // what a write the disk cut short left, without its line end
+    QFile taken(TakenIdsPath(log));
+    QVERIFY(taken.open(QIODevice::Append));
+    taken.write("10");
+    taken.close();
+    QCOMPARE(TakeUnitId(log, QStringLiteral("102")), QString());
+    QCOMPARE(TakeUnitId(log, QStringLiteral("101 901")), QString());
+    QCOMPARE(TakenUnitIds(log), (QStringList{"101 901", "10", "102"}));
+    const QSet<QString> among{"102"};
+    QCOMPARE(TakenUnitIds(log, nullptr, &among), QStringList{"102"});
+    QVERIFY(!TakeUnitId(dir.filePath(QStringLiteral("no/such/log.csv")), QStringLiteral("1"))
+                 .isEmpty());
 }
 
 QTEST_GUILESS_MAIN(FleetModelTest)
