@@ -5,29 +5,20 @@
 //   fuzz_x [-max_total_time=S] [-runs=N] [-max_len=N] [-seed=N] [-artifact_prefix=P] PATH...
 //
 // A folder is a corpus of seeds; files named alone are each run once and nothing else,
-// which is how a saved failure is reproduced. An input that makes the target fail (an
-// abort, a crash, a sanitizer report) is saved as <prefix>crash-<hash> before the process
-// ends as the failure would end it.
+// which is how a saved failure is reproduced (fuzzfailure.h says how one is saved).
+#include "fuzzfailure.h"
 #include "fuzzmutator.h"
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/common_interface_defs.h>
-#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -36,76 +27,14 @@ namespace {
 using Bytes = FuzzMutator::Bytes;
 namespace fs = std::filesystem;
 
-// What the target is running, for the failure handlers, which may call only what is safe
-// inside a signal handler: no allocation, no stdio.
-const std::uint8_t* g_running = nullptr;
-std::size_t g_runningSize = 0;
-char g_artifactPrefix[2048] = "./";
-volatile std::sig_atomic_t g_saved = 0;
-
-void writeText(const char* text) {
-    if (::write(STDERR_FILENO, text, std::strlen(text)) < 0) return;
-}
-
-void saveRunningInput() {
-    if (g_saved || !g_running) return;
-    g_saved = 1;
-    // FNV-1a names the file after its content, so the same failure saves to the same name
-    std::uint64_t hash = 14695981039346656037ull;
-    for (std::size_t i = 0; i < g_runningSize; ++i)
-        hash = (hash ^ g_running[i]) * 1099511628211ull;
-    char path[sizeof g_artifactPrefix + 32];
-    const std::size_t prefix = std::strlen(g_artifactPrefix);
-    std::memcpy(path, g_artifactPrefix, prefix);
-    std::memcpy(path + prefix, "crash-", 6);
-    for (int i = 0; i < 16; ++i)
-        path[prefix + 6 + i] = "0123456789abcdef"[(hash >> (60 - 4 * i)) & 0xF];
-    path[prefix + 22] = '\0';
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    bool whole = fd >= 0;
-    for (std::size_t done = 0; whole && done < g_runningSize;) {
-        const ssize_t n = ::write(fd, g_running + done, g_runningSize - done);
-        whole = n > 0;
-        if (whole) done += std::size_t(n);
-    }
-    if (fd >= 0) ::close(fd);
-    writeText(whole ? "\nThe input that failed is saved in " : "\nCould not save the input "
-                                                                 "that failed to ");
-    writeText(path);
-    writeText("\n");
-}
-
-void onFatalSignal(int signal) {
-    saveRunningInput();
-    // the handler was reset on entry: the signal now ends the process as it would have
-    std::raise(signal);
-}
-
-void catchFailures() {
-    struct sigaction action {};
-    action.sa_handler = onFatalSignal;
-    action.sa_flags = SA_RESETHAND | SA_NODEFER;
-    sigemptyset(&action.sa_mask);
-    // AddressSanitizer reports crashes itself and then calls back; its handlers stay
-#if defined(__SANITIZE_ADDRESS__)
-    __sanitizer_set_death_callback(saveRunningInput);
-    const int signals[] = {SIGABRT};
-#else
-    const int signals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
-#endif
-    for (const int signal : signals)
-        sigaction(signal, &action, nullptr);
-}
-
 // Each input gets a heap block of exactly its size, so that a sanitizer sees a read past
 // its end as libFuzzer would show it.
 void run(const Bytes& input) {
     const std::unique_ptr<std::uint8_t[]> copy(new std::uint8_t[input.size()]);
     std::copy(input.begin(), input.end(), copy.get());
-    g_running = copy.get();
-    g_runningSize = input.size();
+    SetRunningInput(copy.get(), input.size());
     LLVMFuzzerTestOneInput(copy.get(), input.size());
-    g_running = nullptr;
+    SetRunningInput(nullptr, 0);
 }
 
 std::optional<Bytes> readFile(const fs::path& path) {
@@ -140,8 +69,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
         const std::string value = arg.substr(eq + 1);
         std::uint64_t number = 0;
         if (name == "artifact_prefix") {
-            if (value.size() >= sizeof g_artifactPrefix) return false;
-            std::strcpy(g_artifactPrefix, value.c_str());
+            if (!SetArtifactPrefix(value.c_str())) {
+                std::fprintf(stderr, "%s: the prefix %s is too long\n", argv[0], value.c_str());
+                return false;
+            }
             continue;
         }
         if (!parseNumber(value, number)) {
@@ -168,7 +99,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) return 1;
-    catchFailures();
+    SaveFailingInputs();
 
     std::vector<fs::path> seedFiles;
     std::vector<fs::path> namedFiles;
