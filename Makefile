@@ -24,7 +24,8 @@ run: build
 	$(BUILD)/bin/k904
 
 # Every test under the normal build, then every test again, the windows' included, under
-# AddressSanitizer (leaks too) and UndefinedBehaviorSanitizer. All run offscreen.
+# AddressSanitizer (leaks too) and UndefinedBehaviorSanitizer. All run offscreen. The fuzz
+# targets are among them, each run for 2 s on its seeds by a driver of ours (tests/fuzz).
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 test: build $(ASAN_BUILD)/configured

@@ -17,8 +17,14 @@ QString decodeLine(const QByteArray& bytes) {
     QString text = utf8(bytes);
     if (!utf8.hasError()) return text;
     QStringDecoder legacy("GB18030");
-    if (legacy.isValid()) return legacy(bytes);
-    return QString::fromLatin1(bytes);
+    if (!legacy.isValid()) return QString::fromLatin1(bytes);
+    // A lead byte at the very end of the line would be held back, waiting for the rest
+    // of its character, and vanish; the line break that ended the line in the file says
+    // nothing more comes, so it turns into a replacement character as it would before any
+    // other byte, and the text of a line never depends on what follows it.
+    QString legacyText = legacy(bytes + '\n');
+    legacyText.chop(1);
+    return legacyText;
 }
 
 const QByteArray kByteOrderMark("\xEF\xBB\xBF");
@@ -207,8 +213,12 @@ QByteArray IniFile::ToBytes() const {
             bytes += line.text.toUtf8() + eol_;
         else if (!line.lastWithoutBreak)
             bytes += line.raw + '\n';
+        else if (i + 1 == lines_.size())
+            bytes += line.raw;
+        // a last line ending in CR was read without it: LF alone makes that CR its line
+        // break again, where the file's CR LF would leave it inside the line
         else
-            bytes += i + 1 < lines_.size() ? line.raw + eol_ : line.raw;
+            bytes += line.raw.endsWith('\r') ? line.raw + '\n' : line.raw + eol_;
     }
     return bytes;
 }

@@ -35,6 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
         return image;
     }();
     const BandLimits band{400.0, 520.0};
+    // the band as a channel holds frequencies: in 10 Hz steps
+    const qint64 lowest = 40000000;
+    const qint64 highest = 52000000;
     const bool replace = size > 0 && (data[0] & 1);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const CsvImport import = ImportChannelCsv(start, bytes, band, 16, replace);
@@ -55,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
         Channel now;
         if (!DecodeChannel(std::span(after).subspan(addr::ChannelRecord(row.location), 16), now))
             std::abort();
-        if (now.RxFreq != row.channel.RxFreq || now.RxFreq < band.lower || now.RxFreq > band.upper)
+        if (now.RxFreq != row.channel.RxFreq || *now.RxFreq < lowest || *now.RxFreq > highest)
             std::abort();
     }
     const CsvImport again =

@@ -35,17 +35,17 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
     Input input(data, size);
     const quint8 setup = input.next();
     const Catalogue& catalogue = Catalogue::BuiltIn();
-    RadioData data;
-    data.model = catalogue.FirstModel();
-    BuildNewImage(data, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+    RadioData radio;
+    radio.model = catalogue.FirstModel();
+    BuildNewImage(radio, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
 
     const LinkSettings settings{QStringLiteral("COM3"), catalogue.BaudRate(), {}};
     std::unique_ptr<Exchange> exchange;
     if (setup & 1)
-        exchange = std::make_unique<WriteExchange>(data, settings);
+        exchange = std::make_unique<WriteExchange>(radio, settings);
     else
         exchange = std::make_unique<ReadExchange>(catalogue.Models(), settings);
-    RadioResponder responder(data.image, {});
+    RadioResponder responder(radio.image, {});
     const ScriptedLink::Radio proper = RadioOf(responder);
 
     ScriptedLink link(*exchange);

@@ -13,6 +13,8 @@ private Q_SLOTS:
     void eachLineDecodedOnItsOwn();
     void unchangedLinesKeepTheirBytes_data();
     void unchangedLinesKeepTheirBytes();
+    void lastLineReadsTheSameAfterAWrite_data();
+    void lastLineReadsTheSameAfterAWrite();
     void saveAndLoadThroughAFile();
     void failedSaveLeavesNothingBehind();
 };
@@ -187,6 +189,43 @@ void IniFileTest::unchangedLinesKeepTheirBytes() {
     file.Parse(before);
     file.WriteString(QStringLiteral("SysInfo"), QStringLiteral("Com"), QStringLiteral("COM2"));
     QCOMPARE(file.ToBytes(), after);
+}
+
+// The last line of a file may end in a CR without LF, and in half a legacy character: a
+// key written after it must not change how it reads, nor its bytes.
+void IniFileTest::lastLineReadsTheSameAfterAWrite_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+    const QString unfinished(QChar::ReplacementCharacter);
+    QTest::newRow("lead byte and CR, windows line ends")
+        << QByteArray("[Language]\r\nA=1\r\nK=\x84\r") << unfinished
+        << QByteArray("[Language]\r\nA=1\r\nK=\x84\r\nFuzzKey=2\r\n");
+    QTest::newRow("lead byte and CR, unix line ends")
+        << QByteArray("[Language]\nA=1\nK=\x84\r") << unfinished
+        << QByteArray("[Language]\nA=1\nK=\x84\r\nFuzzKey=2\n");
+    QTest::newRow("lead byte alone")
+        << QByteArray("[Language]\r\nK=\x84") << unfinished
+        << QByteArray("[Language]\r\nK=\x84\r\nFuzzKey=2\r\n");
+    QTest::newRow("plain value and CR, windows line ends")
+        << QByteArray("[Language]\r\nK=v\r") << "v"
+        << QByteArray("[Language]\r\nK=v\r\nFuzzKey=2\r\n");
+}
+
+void IniFileTest::lastLineReadsTheSameAfterAWrite() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+    const QString section = QStringLiteral("Language");
+    IniFile file;
+    file.Parse(before);
+    QCOMPARE(file.ReadString(section, QStringLiteral("K"), {}), value);
+    file.WriteString(section, QStringLiteral("FuzzKey"), QStringLiteral("2"));
+    QCOMPARE(file.ToBytes(), after);
+    IniFile reread;
+    reread.Parse(file.ToBytes());
+    QCOMPARE(reread.ReadString(section, QStringLiteral("K"), {}), value);
+    QCOMPARE(reread.ReadString(section, QStringLiteral("FuzzKey"), {}), QStringLiteral("2"));
 }
 
 void IniFileTest::saveAndLoadThroughAFile() {
