@@ -66,4 +66,5 @@ const Language::Entry Language::Entries[EntryCount] = {
     {"NotChanged", &Language::NotChanged},
     {"WriteAgain", &Language::WriteAgain},
     {"UnreadRadio", &Language::UnreadRadio},
+    {"PortLocked", &Language::PortLocked},
 };

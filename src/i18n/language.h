@@ -80,6 +80,10 @@ public:
     QString PortStopService = QStringLiteral("To stop it: sudo systemctl stop %1");
     QString PortBusy = QStringLiteral(
         "%1 is in use by another program. Close the program that uses it and try again.");
+    // Said instead of the system's reason for a port whose lock file a running program holds:
+    // its process number, its name and the lock file.
+    QString PortLocked = QStringLiteral(
+        "in use by PID %1 (%2), which holds the lock file %3. Close that program and try again.");
     QString DeviceMissing =
         QStringLiteral("The device %1 is not there. Do you wish to keep it as the port?");
     QString HelpMissing = QStringLiteral("The user guide %1 is not there.");
@@ -116,6 +120,6 @@ public:
         const char* key;
         QString Language::*field;
     };
-    static constexpr int EntryCount = 65;
+    static constexpr int EntryCount = 66;
     static const Entry Entries[EntryCount];
 };

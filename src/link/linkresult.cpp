@@ -39,6 +39,7 @@ QString portAdvice(const Language& language, const QString& location, const Port
     case PortTrouble::Busy:
         text = QString(language.PortBusy).arg(location);
         break;
+    case PortTrouble::Locked: // said in place of the system's reason
     case PortTrouble::Unknown:
         break;
     }
@@ -57,8 +58,18 @@ QString LinkResultText(const Language& language, const LinkResult& result) {
         QString port = result.port;
         if (!result.location.isEmpty() && result.location != result.port)
             port += QStringLiteral(" (") + result.location + u')';
-        if (!port.isEmpty() || !result.detail.isEmpty())
-            text += u'\n' + QString(language.PortReason).arg(port, result.detail);
+        // Qt calls a port another process has locked a "permission error"; the user is
+        // better served by the process that has it
+        const PortTrouble& trouble = result.trouble;
+        const QString reason =
+            trouble.kind == PortTrouble::Locked
+                ? QString(language.PortLocked)
+                      .arg(QString::number(trouble.holderPid),
+                           trouble.holder.isEmpty() ? QStringLiteral("?") : trouble.holder,
+                           trouble.lockFile)
+                : result.detail;
+        if (!port.isEmpty() || !reason.isEmpty())
+            text += u'\n' + QString(language.PortReason).arg(port, reason);
         const QString advice = portAdvice(language, result.location, result.trouble);
         if (!advice.isEmpty()) text += u'\n' + advice;
         return text;
