@@ -67,4 +67,6 @@ const Language::Entry Language::Entries[EntryCount] = {
     {"WriteAgain", &Language::WriteAgain},
     {"UnreadRadio", &Language::UnreadRadio},
     {"PortLocked", &Language::PortLocked},
+    {"ReadsDiffer", &Language::ReadsDiffer},
+    {"BlockReread", &Language::BlockReread},
 };

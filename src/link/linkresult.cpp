@@ -1,5 +1,7 @@
 #include "linkresult.h"
 
+#include "protocol.h"
+
 namespace {
 
 // What went wrong, for the line under "ComError".
@@ -51,9 +53,8 @@ QString portAdvice(const Language& language, const QString& location, const Port
 QString LinkResultText(const Language& language, const LinkResult& result) {
     if (!result.message) return {};
     QString text = language.*result.message;
-    if (result.kind == LinkResult::VerifyFailed)
-        return text.arg(QStringLiteral("0x") +
-                        QString::number(result.address, 16).toUpper().rightJustified(3, u'0'));
+    if (result.kind == LinkResult::VerifyFailed || result.kind == LinkResult::ReadsDiffer)
+        return text.arg(wire::AddressText(result.address));
     if (result.kind == LinkResult::PortFailed) {
         QString port = result.port;
         if (!result.location.isEmpty() && result.location != result.port)

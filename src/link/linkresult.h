@@ -20,6 +20,8 @@ struct LinkResult {
         LineFailed,      // a line error, a break, or the device went away; `detail` says why
         VerifyFailed,    // the radio read back after a write holds other bytes at `address`
         DeviceGone,      // the port went away mid-exchange (radio off, cable pulled) at `block`
+        ReadsDiffer,     // a radio read twice sent other bytes the second time, first at
+                         // `address`
     };
     // What the read or write window does once the message has been shown.
     enum After {
@@ -36,7 +38,7 @@ struct LinkResult {
     int blocks = 0;              // the blocks of the whole transfer (54 reading, 52 writing)
     bool identification = false; // NoAnswer: the identification request went unanswered,
                                  // not the opening frame
-    int address = -1;            // VerifyFailed: the first address that differs
+    int address = -1;            // VerifyFailed, ReadsDiffer: the first address that differs
     // A port failure: the port setting, the device it stands for, and what kept it closed
     // (the group the user must join, the program that holds it).
     QString port;
