@@ -54,6 +54,8 @@ private:
     int blocks_ = 0;
     int writeBlocks_ = 0;   // write frames of this exchange
     bool writeCut_ = false; // the cut-write fault has happened
+    bool readFlipped_ = false;   // the flip-read fault has happened
+    bool headerDamaged_ = false; // the bad-header fault has happened
     int exchanges_ = 0;
     int stay_ = -1;
 };
