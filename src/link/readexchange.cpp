@@ -58,7 +58,7 @@ void ReadExchange::transferReply() {
             sendAck();
             return;
         }
-        // the same answer each time: this radio's own header, not the line's doing
+        // asked again and still no echo: the radio's own header, not the line's doing
         if (echo_ == HeaderEcho::Unknown) echo_ = HeaderEcho::Absent;
     }
     rereads_ = 0;
