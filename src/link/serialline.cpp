@@ -38,7 +38,8 @@ bool SerialLine::Open(const QString& portName, qint32 baudRate) {
     port_.setFlowControl(QSerialPort::NoFlowControl);
     bool opened = port_.open(QIODevice::ReadWrite);
     // a program killed while it had the port open leaves its lock file behind; the port is
-    // free, and Qt would refuse it until the lock has aged half a minute
+    // free, but where Qt cannot tell that the program has gone (the lock names another host
+    // name, machine or boot) it refuses the port until the lock has aged half a minute
     if (!opened && port_.error() == QSerialPort::PermissionError &&
         TakeOverStaleLock(PortLockPath(location, PortLockFolders()), QStringLiteral("/proc"))) {
         port_.clearError();

@@ -222,9 +222,10 @@ private Q_SLOTS:
                  QString());
     }
 
-    // A program killed with its port open, not yet reaped by its parent: Qt takes its lock
-    // for a running program's, and the open takes it over. A lock of a program that runs
-    // (a child `sleep`) keeps the port closed and names the program.
+    // A program killed with its port open left its lock under the machine's old name: Qt
+    // cannot tell whether it runs and refuses the port for half a minute; the open takes
+    // the lock over. A lock of a program that runs (a child `sleep`) keeps the port closed
+    // and names the program.
     void openTakesOverAStaleLockAndNamesALiveOne() {
         const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
         QVERIFY(master >= 0);
@@ -234,29 +235,28 @@ private Q_SLOTS:
         if (lockPath.isEmpty() || QFile::exists(lockPath) ||
             !QFileInfo(QFileInfo(lockPath).path()).isWritable())
             QSKIP("no lock folder the test may write in");
-        const auto writeLock = [&](qint64 pid, const char* program) {
+        const auto writeLock = [&](qint64 pid, const char* program, const QByteArray& host) {
             QFile lock(lockPath);
             QVERIFY(lock.open(QIODevice::WriteOnly));
-            lock.write(QByteArray::number(pid) + '\n' + program + '\n' +
-                       QSysInfo::machineHostName().toUtf8() + '\n');
+            lock.write(QByteArray::number(pid) + '\n' + program + '\n' + host + '\n');
         };
 
-        const pid_t zombie = ::fork();
-        if (zombie == 0) ::_exit(0);
-        QVERIFY(zombie > 0);
-        writeLock(zombie, "k904-cli");
-        QTRY_VERIFY(!PortLockOwnerOf(lockPath, QStringLiteral("/proc"))->running);
+        const pid_t killed = ::fork();
+        if (killed == 0) ::_exit(0);
+        QVERIFY(killed > 0);
+        QCOMPARE(::waitpid(killed, nullptr, 0), killed);
+        writeLock(killed, "k904-cli", "the-old-name");
         {
             SerialLine line;
             QVERIFY2(line.Open(terminal, 9600), qPrintable(line.ErrorText()));
         }
-        ::waitpid(zombie, nullptr, 0);
         QVERIFY(!QFile::exists(lockPath));
 
         QProcess sleeper;
         sleeper.start(QStringLiteral("sleep"), {QStringLiteral("30")});
         QVERIFY(sleeper.waitForStarted());
-        writeLock(sleeper.processId(), "sleep");
+        const qint64 sleeperPid = sleeper.processId();
+        writeLock(sleeperPid, "sleep", QSysInfo::machineHostName().toUtf8());
         SerialLine line;
         const bool opened = line.Open(terminal, 9600);
         QFile::remove(lockPath);
@@ -266,7 +266,7 @@ private Q_SLOTS:
         QVERIFY(!opened);
         QCOMPARE(int(line.Trouble().kind), int(PortTrouble::Locked));
         QCOMPARE(line.Trouble().holder, QStringLiteral("sleep"));
-        QCOMPARE(line.Trouble().holderPid, sleeper.processId());
+        QCOMPARE(line.Trouble().holderPid, sleeperPid);
         LinkResult result;
         result.kind = LinkResult::PortFailed;
         result.message = &Language::PortError;
@@ -275,7 +275,7 @@ private Q_SLOTS:
         result.detail = line.ErrorText();
         result.trouble = line.Trouble();
         const QString text = LinkResultText(Language(), result);
-        QVERIFY2(text.contains(QStringLiteral("in use by PID %1 (sleep)").arg(sleeper.processId())),
+        QVERIFY2(text.contains(QStringLiteral("in use by PID %1 (sleep)").arg(sleeperPid)),
                  qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("ermission")), qPrintable(text));
     }

@@ -108,7 +108,10 @@ void ReadExchangeTest::completes() {
     QCOMPARE(link.result->after, LinkResult::CloseWindow);
     QList<QByteArray> frames = completeReadFrames(0x63); // COM3
     // a radio whose headers are its own shows it by answering the first block twice so
-    if (scrambleHeaders) frames.insert(3, {wire::ReadRequest(0), hex("06")});
+    if (scrambleHeaders) {
+        frames.insert(3, hex("06"));
+        frames.insert(3, wire::ReadRequest(0));
+    }
     QCOMPARE(link.frames(), frames);
     // the opening frame waits the two start pauses, the identification request 5 ms more
     QCOMPARE(link.sent[0].at, 500);
