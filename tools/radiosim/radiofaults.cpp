@@ -48,6 +48,10 @@ bool AddRadioFault(RadioFaults& faults, const QString& text, QString& error) {
         ok = address(value, faults.flipReadAt);
     else if (name == QLatin1String("bad-header"))
         ok = address(value, faults.badHeaderAt);
+    else if (name == QLatin1String("noise")) {
+        faults.noise = value.toDouble(&ok);
+        ok = ok && faults.noise > 0 && faults.noise < 1;
+    }
     else
         ok = false;
     if (!ok)
@@ -71,5 +75,7 @@ QString RadioFaultHelp() {
         "  flip-read=ADDR  the first reply carrying the byte at ADDR flips one bit of it, as\n"
         "                  line noise would; later replies carry it right\n"
         "  bad-header=ADDR the first reply for the block holding ADDR echoes another address\n"
-        "                  in its header; later replies echo the request\n");
+        "                  in its header; later replies echo the request\n"
+        "  noise=RATE      flips each bit the radio sends with the chance RATE (5e-4), as a\n"
+        "                  noisy line would; the same flips in every run\n");
 }

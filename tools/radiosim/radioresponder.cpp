@@ -41,6 +41,10 @@ RadioResponder::Output RadioResponder::Receive(quint8 byte) {
         out.reply.clear();
         out.lineBreak = false;
     }
+    if (faults_.noise > 0 && faulty())
+        for (char& b : out.reply)
+            for (int bit = 0; bit < 8; ++bit)
+                if (noise_.generateDouble() < faults_.noise) b = char(quint8(b) ^ (1u << bit));
     return out;
 }
 
