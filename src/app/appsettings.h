@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The program's configuration, as the user set it up: where the program's files are, the
-// serial port, the language, the write window's verify box and the recent files. A value:
+// serial port, the language, the read window's read-twice box, the write window's verify
+// box and the recent files. A value:
 // the shell reads it at start, hands copies to what needs them and writes it at exit
 // (sysinfo.h).
 struct AppSettings {
@@ -14,6 +15,7 @@ struct AppSettings {
     QString LanguageName;         // base name of the language file, without ".Ini"
     qint32 LanguageIndex = 0;     // position in the configured language list; 0 = design texts
     bool VerifyAfterWrite = true; // the write window reads the radio back after writing
+    bool ReadTwice = false;       // the read window reads the radio twice and compares
     QStringList recentFiles;      // newest first
     QString FleetLogPath;         // the fleet window's log, chosen once
     qint32 PictureNumber = 0;

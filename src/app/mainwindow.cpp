@@ -433,9 +433,11 @@ void MainWindow::OpenEditorWindow(EditorKind kind) {
 void MainWindow::ReadFromRadio() {
     // a completed read replaces the document and starts a fresh history, as Open does
     if (!files_.OfferSave()) return;
+    AppSettings& settings = state_.Settings;
     ReadRadioWindow dialog(state_.document, {state_.Messages, LanguageFile(), Translating()},
-                           linkSettings(), this);
+                           linkSettings(), settings.ReadTwice, this);
     desktop_.RunDialog(dialog);
+    settings.ReadTwice = dialog.ReadsTwice();
     if (dialog.ReadComplete()) startPanel_->hide();
 }
 

@@ -17,6 +17,7 @@ const QString kHelp = QStringLiteral("Help");
 const QString kPicId = QStringLiteral("PicID");
 const QString kLanguage = QStringLiteral("Language");
 const QString kVerifyAfterWrite = QStringLiteral("VerifyAfterWrite");
+const QString kReadTwice = QStringLiteral("ReadTwice");
 const QString kFleetLog = QStringLiteral("FleetLog");
 const QString kRecentSection = QStringLiteral("RecentFiles");
 const QString kRecentKey = QStringLiteral("File%1");
@@ -87,6 +88,8 @@ void SysInfo::Load(AppSettings& settings) const {
     // the radio first.)
     settings.VerifyAfterWrite =
         numberIn(files.Read(kVerifyAfterWrite, QStringLiteral("1")), INT_MIN, INT_MAX, 1) != 0;
+    settings.ReadTwice =
+        numberIn(files.Read(kReadTwice, QStringLiteral("0")), INT_MIN, INT_MAX, 0) != 0;
     settings.FleetLogPath = files.Read(kFleetLog, {});
     settings.recentFiles = recentFiles();
 }
@@ -100,6 +103,9 @@ bool SysInfo::Save(const AppSettings& settings) const {
         if (!settings.VerifyAfterWrite || file.HasKey(kSection, kVerifyAfterWrite))
             file.WriteString(kSection, kVerifyAfterWrite,
                              QString::number(int(settings.VerifyAfterWrite)));
+        // the read-twice box appears in the file once a user has ticked it
+        if (settings.ReadTwice || file.HasKey(kSection, kReadTwice))
+            file.WriteString(kSection, kReadTwice, QString::number(int(settings.ReadTwice)));
         if (!settings.FleetLogPath.isEmpty() || file.HasKey(kSection, kFleetLog))
             file.WriteString(kSection, kFleetLog, settings.FleetLogPath);
     });

@@ -24,11 +24,12 @@ public:
 
     static constexpr int MaxRecentFiles = 6;
 
-    // Port name, language index, help prefix, picture number, language name, the write
-    // window's verify box and the recent files; the other settings stay as they are.
+    // Port name, language index, help prefix, picture number, language name, the read
+    // window's read-twice box, the write window's verify box and the recent files; the other
+    // settings stay as they are.
     void Load(AppSettings& settings) const;
-    // Writes Com, DefaultLanguage and PicID, and VerifyAfterWrite once it is off or in the
-    // file; every other key stays. The recent files are
+    // Writes Com, DefaultLanguage and PicID, VerifyAfterWrite once it is off or in the file
+    // and ReadTwice once it is on or in the file; every other key stays. The recent files are
     // written apart (SaveRecentFiles). False when no copy could be written.
     bool Save(const AppSettings& settings) const;
     // The data files last opened or saved, newest first: section "RecentFiles", keys File1

@@ -4,8 +4,8 @@
 #include "verbs.h"
 
 #include "i18n/language.h"
-#include "link/linkdriver.h"
-#include "link/readexchange.h"
+#include "link/protocol.h"
+#include "link/readpipeline.h"
 
 #include <QDir>
 #include <cstdio>
@@ -49,6 +49,12 @@ void LinkProgress::End() {
     shown_ = false;
 }
 
+void LinkProgress::Note(const QString& text) {
+    End();
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    std::fflush(stderr);
+}
+
 LinkTimings ToolLinkTimings() {
     static const LinkTimings timings = [] {
         bool number = false;
@@ -81,16 +87,22 @@ std::optional<LinkResult> RunOnEventLoop(LinkRunner& runner, LinkProgress& progr
     return result;
 }
 
-RadioRead ReadRadio(const MacList& models, const LinkSettings& settings, const QString& what) {
+RadioRead ReadRadio(const MacList& models, const LinkSettings& settings, const QString& what,
+                    bool twice) {
     RadioRead read;
-    LinkDriver driver(std::make_unique<ReadExchange>(models, settings));
+    ReadPipeline reader(models, settings);
+    reader.SetReadTwice(twice);
     LinkProgress progress;
     progress.Begin(what);
+    QObject::connect(&reader, &ReadPipeline::reread, &reader,
+                     [&](int address, const QByteArray& header) {
+                         progress.Note(Language().BlockReread.arg(
+                             wire::AddressText(address), wire::HexLogLine(header).trimmed()));
+                     });
     QEventLoop loop;
-    read.result = RunOnEventLoop(driver, progress, loop).value_or(LinkResult{});
-    const auto& exchange = static_cast<const ReadExchange&>(driver.exchange());
-    read.image = exchange.ReceivedImage();
-    read.modelCode = exchange.ReportedModelCode();
+    read.result = RunOnEventLoop(reader, progress, loop).value_or(LinkResult{});
+    read.image = reader.ReceivedImage();
+    read.modelCode = reader.ReportedModelCode();
     return read;
 }
 

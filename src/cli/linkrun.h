@@ -19,6 +19,8 @@ public:
     void Begin(const QString& what);
     void Show(int done, int total);
     void End();
+    // A line of its own on standard error, the bar continuing under it.
+    void Note(const QString& text);
 
 private:
     QString what_;
@@ -40,12 +42,15 @@ std::optional<LinkResult> RunOnEventLoop(LinkRunner& runner, LinkProgress& progr
 
 // A whole read of the radio: how it ended and, when it completed, the bytes as the radio
 // sent them and the model code it reported. `what` names the transfer for the progress.
+// `twice` reads the radio a second time and fails the read (ReadsDiffer) unless both agree.
+// A block read again because its reply did not echo the request is noted on standard error.
 struct RadioRead {
     LinkResult result;
     Image image{};
     QString modelCode;
 };
-RadioRead ReadRadio(const MacList& models, const LinkSettings& settings, const QString& what);
+RadioRead ReadRadio(const MacList& models, const LinkSettings& settings, const QString& what,
+                    bool twice = false);
 
 // Says where a read was kept as a backup on standard output, or why not on standard
 // error. False when no backup could be written.

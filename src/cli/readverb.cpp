@@ -17,8 +17,11 @@ int RunRead(const QStringList& args) {
         "as the radio sent them are also kept in the backup folder, which the tool names."));
     const QCommandLineOption portOption = PortOption();
     const QCommandLineOption outputOption = OutputOption();
-    parser.addOptions({portOption, outputOption});
-    const QString syntax = QStringLiteral("read --port PORT -o FILE");
+    const QCommandLineOption verifyOption(
+        QStringLiteral("verify"),
+        QStringLiteral("Read the radio twice and compare; two reads that differ write no file."));
+    parser.addOptions({portOption, outputOption, verifyOption});
+    const QString syntax = QStringLiteral("read --port PORT [--verify] -o FILE");
     if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
     if (auto stop = RequireValue(parser, portOption, QStringLiteral("No port given."), syntax))
         return *stop;
@@ -34,7 +37,8 @@ int RunRead(const QStringList& args) {
     BuildNewImage(data, now);
 
     const LinkSettings settings{parser.value(portOption), catalogue.BaudRate(), ToolLinkTimings()};
-    const RadioRead read = ReadRadio(catalogue.Models(), settings, QStringLiteral("Reading"));
+    const RadioRead read = ReadRadio(catalogue.Models(), settings, QStringLiteral("Reading"),
+                                     parser.isSet(verifyOption));
     if (!read.result.ok()) return ReportLinkResult(read.result);
     const int status = ReportLinkResult(read.result);
     ReportBackup(KeepBackup(catalogue.Bands(), read.image, read.modelCode, now));

@@ -67,4 +67,7 @@ const Language::Entry Language::Entries[EntryCount] = {
     {"WriteAgain", &Language::WriteAgain},
     {"UnreadRadio", &Language::UnreadRadio},
     {"NoBackupWrite", &Language::NoBackupWrite},
+    {"PortLocked", &Language::PortLocked},
+    {"ReadsDiffer", &Language::ReadsDiffer},
+    {"BlockReread", &Language::BlockReread},
 };

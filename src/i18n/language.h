@@ -80,6 +80,10 @@ public:
     QString PortStopService = QStringLiteral("To stop it: sudo systemctl stop %1");
     QString PortBusy = QStringLiteral(
         "%1 is in use by another program. Close the program that uses it and try again.");
+    // Said instead of the system's reason for a port whose lock file a running program holds:
+    // its process number, its name and the lock file.
+    QString PortLocked = QStringLiteral(
+        "in use by PID %1 (%2), which holds the lock file %3. Close that program and try again.");
     QString DeviceMissing =
         QStringLiteral("The device %1 is not there. Do you wish to keep it as the port?");
     QString HelpMissing = QStringLiteral("The user guide %1 is not there.");
@@ -106,6 +110,14 @@ public:
                                          "the old: write it again before using it.");
     QString NotChanged = QStringLiteral("The radio was not changed.");
     QString WriteAgain = QStringLiteral("Write it again now?");
+    // A read made twice whose two images differ, at the first address that differs (0x01F);
+    // a block reply that did not echo its request, read again: its address and first bytes.
+    QString ReadsDiffer = QStringLiteral(
+        "The two reads differ at %1: the line damages bytes on their way from the radio. Check "
+        "the cable and read again.");
+    QString BlockReread =
+        QStringLiteral("The reply for address %1 began %2 instead of echoing the request; the "
+                       "block is read again.");
     QString UnreadRadio = QStringLiteral(
         "The radio could not be read before writing (%1), so its own serial number cannot be "
         "kept: written all the same, it gets the serial number of this data, “%2”. Write it all "
@@ -120,6 +132,6 @@ public:
         const char* key;
         QString Language::*field;
     };
-    static constexpr int EntryCount = 66;
+    static constexpr int EntryCount = 69;
     static const Entry Entries[EntryCount];
 };

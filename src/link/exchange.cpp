@@ -265,6 +265,13 @@ void Exchange::progress(int done) {
     out_ << action;
 }
 
+void Exchange::noteReread(int address, const QByteArray& header) {
+    auto action = LinkAction::Of(LinkAction::Reread);
+    action.address = address;
+    action.bytes = header;
+    out_ << action;
+}
+
 void Exchange::failWhen(LinkTimer timer, int ms, std::optional<LinkResult::Kind> kind,
                         const QString& detail) {
     stopAllTimers();

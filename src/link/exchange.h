@@ -94,6 +94,8 @@ protected:
     void flushBuffers();
     void expect(int length);
     void progress(int done);
+    // The reply for the block at `address`, whose first bytes were `header`, is asked for again.
+    void noteReread(int address, const QByteArray& header);
     void finish(LinkResult::Kind kind, const QString& detail = {});
     // Begins a run from the first pause, as Start does.
     void beginStart();

@@ -26,6 +26,8 @@ struct LinkAction {
         StopTimer,    // disarm `timer`
         Progress,     // `done` of `total` blocks moved
         LogBytes,     // `bytes` just received, for the read window's log
+        Reread,       // the reply for the block at `address` began with `bytes` where the
+                      // radio echoes the request: it is taken for damaged and asked for again
         Finish,       // the exchange ended with `result`
     };
 
@@ -36,6 +38,7 @@ struct LinkAction {
     int ms = 0;
     int done = 0;
     int total = 0;
+    int address = -1;
     LinkResult result;
 
     static LinkAction Of(Kind kind) {

@@ -101,6 +101,9 @@ void LinkDriver::carryOut(const LinkAction& action) {
     case LinkAction::LogBytes:
         Q_EMIT received(action.bytes);
         break;
+    case LinkAction::Reread:
+        Q_EMIT reread(action.address, action.bytes);
+        break;
     case LinkAction::Finish:
         for (QTimer& timer : timers_)
             timer.stop();

@@ -50,6 +50,9 @@ public:
 Q_SIGNALS:
     // The bytes just received, for the read's log (HexLogLine()).
     void received(const QByteArray& bytes);
+    // The reply for the block at `address` began with `header` instead of echoing the
+    // request; the block is being read again.
+    void reread(int address, const QByteArray& header);
 
 private:
     using Event = std::function<LinkActions(Exchange&)>;

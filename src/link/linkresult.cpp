@@ -1,5 +1,7 @@
 #include "linkresult.h"
 
+#include "protocol.h"
+
 namespace {
 
 // What went wrong, for the line under "ComError".
@@ -39,6 +41,7 @@ QString portAdvice(const Language& language, const QString& location, const Port
     case PortTrouble::Busy:
         text = QString(language.PortBusy).arg(location);
         break;
+    case PortTrouble::Locked: // said in place of the system's reason
     case PortTrouble::Unknown:
         break;
     }
@@ -50,15 +53,24 @@ QString portAdvice(const Language& language, const QString& location, const Port
 QString LinkResultText(const Language& language, const LinkResult& result) {
     if (!result.message) return {};
     QString text = language.*result.message;
-    if (result.kind == LinkResult::VerifyFailed)
-        return text.arg(QStringLiteral("0x") +
-                        QString::number(result.address, 16).toUpper().rightJustified(3, u'0'));
+    if (result.kind == LinkResult::VerifyFailed || result.kind == LinkResult::ReadsDiffer)
+        return text.arg(wire::AddressText(result.address));
     if (result.kind == LinkResult::PortFailed) {
         QString port = result.port;
         if (!result.location.isEmpty() && result.location != result.port)
             port += QStringLiteral(" (") + result.location + u')';
-        if (!port.isEmpty() || !result.detail.isEmpty())
-            text += u'\n' + QString(language.PortReason).arg(port, result.detail);
+        // Qt calls a port another process has locked a "permission error"; the user is
+        // better served by the process that has it
+        const PortTrouble& trouble = result.trouble;
+        const QString reason =
+            trouble.kind == PortTrouble::Locked
+                ? QString(language.PortLocked)
+                      .arg(QString::number(trouble.holderPid),
+                           trouble.holder.isEmpty() ? QStringLiteral("?") : trouble.holder,
+                           trouble.lockFile)
+                : result.detail;
+        if (!port.isEmpty() || !reason.isEmpty())
+            text += u'\n' + QString(language.PortReason).arg(port, reason);
         const QString advice = portAdvice(language, result.location, result.trouble);
         if (!advice.isEmpty()) text += u'\n' + advice;
         return text;

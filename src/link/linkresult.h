@@ -22,6 +22,8 @@ struct LinkResult {
         DeviceGone,      // the port went away mid-exchange (radio off, cable pulled) at `block`
         BackupFailed,    // the radio was read but its backup could not be kept (`detail`
                          // names the folder and why), so it was not written
+        ReadsDiffer,     // a radio read twice sent other bytes the second time, first at
+                         // `address`
     };
     // What the read or write window does once the message has been shown.
     enum After {
@@ -38,7 +40,7 @@ struct LinkResult {
     int blocks = 0;              // the blocks of the whole transfer (54 reading, 52 writing)
     bool identification = false; // NoAnswer: the identification request went unanswered,
                                  // not the opening frame
-    int address = -1;            // VerifyFailed: the first address that differs
+    int address = -1;            // VerifyFailed, ReadsDiffer: the first address that differs
     // A port failure: the port setting, the device it stands for, and what kept it closed
     // (the group the user must join, the program that holds it).
     QString port;

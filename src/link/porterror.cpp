@@ -1,5 +1,7 @@
 #include "porterror.h"
 
+#include "portlock.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -103,11 +105,22 @@ QStringList PortTakingServices() {
 }
 
 PortTrouble DiagnosePortFailure(bool refused, const QString& location,
-                                const QString& procRoot, bool userMayOpen, qint64 ownPid) {
+                                const QString& procRoot, bool userMayOpen, qint64 ownPid,
+                                const QStringList& lockFolders) {
     PortTrouble trouble;
     // the system says "permission denied" both for a device the user may not open and for
     // one another program holds (locked or opened for itself alone)
     if (!refused) return trouble;
+    // a lock file left by a program that ended is taken over before this is asked; one
+    // that remains belongs to a program still running
+    const QString lockPath = PortLockPath(location, lockFolders);
+    if (const auto owner = PortLockOwnerOf(lockPath, procRoot); owner && owner->running) {
+        trouble.kind = PortTrouble::Locked;
+        trouble.holder = owner->name;
+        trouble.holderPid = owner->pid;
+        trouble.lockFile = lockPath;
+        return trouble;
+    }
     if (!userMayOpen) {
         const QString group = DeviceGroup(location);
         trouble.kind = PortTrouble::NoAccess;
@@ -137,7 +150,7 @@ PortTrouble DiagnosePortFailure(bool refused, const QString& location) {
     const bool userMayOpen =
         ::access(QFile::encodeName(location).constData(), R_OK | W_OK) == 0 || errno != EACCES;
     return DiagnosePortFailure(refused, location, QStringLiteral("/proc"), userMayOpen,
-                               qint64(::getpid()));
+                               qint64(::getpid()), PortLockFolders());
 #else
     Q_UNUSED(refused)
     Q_UNUSED(location)

@@ -15,12 +15,15 @@ struct PortTrouble {
         MaybeHeld, // the device is in use; the system hides by whom, but `holder` is a
                    // program that often takes serial ports and it is running
         Busy,      // the device is in use and nothing shows by whom
+        Locked,    // `holder` (process `holderPid`) runs and its lock file `lockFile` takes
+                   // the device
     };
     Kind kind = Unknown;
     QString group;
     QString holder;
     qint64 holderPid = 0;
     QString service; // the holder is this system service, stopped with systemctl
+    QString lockFile;
 
     bool operator==(const PortTrouble&) const = default;
 };
@@ -54,12 +57,15 @@ QStringList PortTakingServices();
 
 // Why the system refused the device at `location` (`refused`: it said permission denied or
 // busy; for any other failure there is nothing to add), and what would let the user open
-// it. A device the user may not open names its group; then a program that has it open (the
-// system reports a port another program holds as a permission error too), else a running
-// program known to take ports, else only that it is in use.
+// it. A running process whose lock file takes the device is named first; then a device the
+// user may not open names its group; then a program that has it open (the system reports a
+// port another program holds as a permission error too), else a running program known to
+// take ports, else only that it is in use.
 PortTrouble DiagnosePortFailure(bool refused, const QString& location);
 
-// The same looked up under `procRoot`, with whether the user may open the device for
-// reading and writing given; the process `ownPid` (this program) is no other program.
+// The same looked up under `procRoot` and the lock folders `lockFolders` (PortLockFolders()),
+// with whether the user may open the device for reading and writing given; the process
+// `ownPid` (this program) is no other program.
 PortTrouble DiagnosePortFailure(bool refused, const QString& location,
-                                const QString& procRoot, bool userMayOpen, qint64 ownPid);
+                                const QString& procRoot, bool userMayOpen, qint64 ownPid,
+                                const QStringList& lockFolders = {});

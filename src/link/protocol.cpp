@@ -47,4 +47,8 @@ QString HexLogLine(const QByteArray& bytes) {
     return line;
 }
 
+QString AddressText(int address) {
+    return QStringLiteral("0x") + QString::number(address, 16).toUpper().rightJustified(3, u'0');
+}
+
 } // namespace wire

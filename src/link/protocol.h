@@ -18,7 +18,7 @@ constexpr int BitsPerByte = 11;
 constexpr int BlockBytes = 8; // image bytes per read or write frame
 constexpr int HandshakeReplyLength = 1;
 constexpr int IdentReplyLength = 16;
-constexpr int ReadReplyLength = 12; // four bytes the program does not look at, then the block
+constexpr int ReadReplyLength = 12; // four bytes of the radio's own, then the block
 constexpr int WriteFrameLength = 12;
 constexpr int ReadRequestLength = 4;
 constexpr int OpeningFrameLength = 8;
@@ -43,5 +43,8 @@ quint8 ChooseLinkKey(const QString& portName, const std::function<quint32()>& ra
 
 // The read window's log: each byte as two capital hex digits and a blank.
 QString HexLogLine(const QByteArray& bytes);
+
+// A radio address as messages name it: "0x01F".
+QString AddressText(int address);
 
 } // namespace wire

@@ -1,6 +1,7 @@
 #include "readexchange.h"
 
 #include <algorithm>
+#include <utility>
 
 ReadExchange::ReadExchange(const MacList& models, const LinkSettings& settings)
     : Exchange(settings), models_(models) {}
@@ -14,6 +15,9 @@ void ReadExchange::identificationAccepted(const QString& code) {
     phase_ = Phase::Transfer;
     blockAddress_ = -wire::BlockBytes;
     receivedCount_ = 0;
+    echo_ = HeaderEcho::Unknown;
+    rereads_ = 0;
+    rereading_ = false;
     sendAck();
 }
 
@@ -27,7 +31,7 @@ void ReadExchange::transferReply() {
     if (ackPhase_) {
         if (receivedByte(0) != wire::Ack) return;
         stopTimer(LinkTimer::Try);
-        blockAddress_ += wire::BlockBytes;
+        if (!std::exchange(rereading_, false)) blockAddress_ += wire::BlockBytes;
         ackPhase_ = false;
         if (blockAddress_ < addr::ImageSize) {
             expect(wire::ReadReplyLength);
@@ -37,14 +41,41 @@ void ReadExchange::transferReply() {
         }
         return;
     }
-    // a block reply: its first four bytes are the radio's business
+    // a block reply
     stopTimer(LinkTimer::Try);
+    if (headerEchoesRequest()) {
+        echo_ = HeaderEcho::Seen;
+    } else if (echo_ != HeaderEcho::Absent) {
+        const int allowed = echo_ == HeaderEcho::Seen ? RereadsOnceSeen : RereadsUntilSeen;
+        if (rereads_ < allowed) {
+            ++rereads_;
+            QByteArray header;
+            for (int i = 0; i < wire::ReadReplyLength - wire::BlockBytes; ++i)
+                header.append(char(receivedByte(i)));
+            noteReread(blockAddress_, header);
+            // the radio still expects its acknowledgement before the next request
+            rereading_ = true;
+            sendAck();
+            return;
+        }
+        // asked again and still no echo: the radio's own header, not the line's doing
+        if (echo_ == HeaderEcho::Unknown) echo_ = HeaderEcho::Absent;
+    }
+    rereads_ = 0;
     constexpr int dataAt = wire::ReadReplyLength - wire::BlockBytes;
     for (int i = 0; i < wire::BlockBytes; ++i)
         image_[size_t(receivedCount_ + i)] = receivedByte(dataAt + i);
     receivedCount_ += wire::BlockBytes;
     progress(receivedCount_ / wire::BlockBytes);
     sendAck();
+}
+
+bool ReadExchange::headerEchoesRequest() const {
+    // the first byte is the radio's own command letter; the address and length follow
+    const QByteArray request = wire::ReadRequest(blockAddress_);
+    for (int i = 1; i < wire::ReadRequestLength; ++i)
+        if (receivedByte(i) != quint8(request[i])) return false;
+    return true;
 }
 
 void ReadExchange::lineError(const QString& reason) {

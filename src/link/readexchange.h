@@ -15,6 +15,13 @@
 //
 // The first line error of a run starts the read over, silently, half a second later;
 // the next one fails it.
+//
+// A block reply begins with four bytes of the radio's own. The radios known send the block
+// as a write frame of their own, its address and length echoing the request; nothing
+// requires a radio to. Once a radio has shown that it echoes, a reply that does not is taken
+// for one damaged on the line and the block is asked for again, up to three times. A radio
+// whose first block does not echo twice running is one with headers of its own: its
+// replies are taken as they come, never refused for them.
 class ReadExchange : public Exchange {
 public:
     // `models` (the catalogue's, read-only) must outlive the exchange: a radio whose model
@@ -44,11 +51,20 @@ protected:
 
 private:
     void sendAck();
+    bool headerEchoesRequest() const;
+
+    // whether this radio's block replies echo the request
+    enum class HeaderEcho { Unknown, Seen, Absent };
+    static constexpr int RereadsUntilSeen = 1;
+    static constexpr int RereadsOnceSeen = 3;
 
     const MacList& models_;
     Image image_{};
     int receivedCount_ = 0;
     bool ackPhase_ = false;
     bool retryArmed_ = true;
+    HeaderEcho echo_ = HeaderEcho::Unknown;
+    int rereads_ = 0;     // of the current block
+    bool rereading_ = false; // the acknowledgement under way is followed by the same block
     QString reportedCode_;
 };

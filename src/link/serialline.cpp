@@ -1,5 +1,6 @@
 #include "serialline.h"
 
+#include "portlock.h"
 #include "portname.h"
 #include "protocol.h"
 
@@ -35,7 +36,16 @@ bool SerialLine::Open(const QString& portName, qint32 baudRate) {
     port_.setParity(QSerialPort::NoParity);
     port_.setStopBits(QSerialPort::TwoStop);
     port_.setFlowControl(QSerialPort::NoFlowControl);
-    if (!port_.open(QIODevice::ReadWrite)) {
+    bool opened = port_.open(QIODevice::ReadWrite);
+    // a program killed while it had the port open leaves its lock file behind; the port is
+    // free, but where Qt cannot tell that the program has gone (the lock names another host
+    // name, machine or boot) it refuses the port until the lock has aged half a minute
+    if (!opened && port_.error() == QSerialPort::PermissionError &&
+        TakeOverStaleLock(PortLockPath(location, PortLockFolders()), QStringLiteral("/proc"))) {
+        port_.clearError();
+        opened = port_.open(QIODevice::ReadWrite);
+    }
+    if (!opened) {
         errorText_ = port_.errorString();
         trouble_ = DiagnosePortFailure(port_.error() == QSerialPort::PermissionError ||
                                            port_.error() == QSerialPort::ResourceError,

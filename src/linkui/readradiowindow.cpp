@@ -1,8 +1,7 @@
 #include "readradiowindow.h"
 
-#include "link/linkdriver.h"
 #include "link/protocol.h"
-#include "link/readexchange.h"
+#include "link/readpipeline.h"
 
 #include "i18n/language.h"
 #include "i18n/languagekeys.h"
@@ -11,22 +10,22 @@
 #include "model/catalogue.h"
 #include "model/document.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 
 ReadRadioWindow::ReadRadioWindow(Document& document, const LinkWindowLanguage& language,
-                                 const LinkSettings& settings, QWidget* parent)
-    : ReadRadioWindow(
-          document, language, settings,
-          new LinkDriver(std::make_unique<ReadExchange>(Catalogue::BuiltIn().Models(), settings)),
-          parent) {}
+                                 const LinkSettings& settings, bool readTwice, QWidget* parent)
+    : ReadRadioWindow(document, language, settings, readTwice,
+                      new ReadPipeline(Catalogue::BuiltIn().Models(), settings), parent) {}
 
 ReadRadioWindow::ReadRadioWindow(Document& document, const LinkWindowLanguage& language,
-                                 const LinkSettings& settings, LinkDriver* driver, QWidget* parent)
-    : LinkWindow(language, settings.timings, driver, QLatin1String(langkey::ReadRadio),
+                                 const LinkSettings& settings, bool readTwice,
+                                 ReadPipeline* reader, QWidget* parent)
+    : LinkWindow(language, settings.timings, reader, QLatin1String(langkey::ReadRadio),
                  QStringLiteral("Read data From radio"), parent),
-      document_(document), exchange_(static_cast<const ReadExchange&>(driver->exchange())),
-      portName_(settings.portName) {
+      document_(document), reader_(reader), portName_(settings.portName) {
     before_ = new QLabel(
         QStringLiteral("The radio is read through %1. Connect the cable, switch the radio on "
                        "and turn the volume up, then press Ok."),
@@ -35,13 +34,31 @@ ReadRadioWindow::ReadRadioWindow(Document& document, const LinkWindowLanguage& l
     before_->setTextFormat(Qt::PlainText);
     before_->setWordWrap(true);
     addHeading(before_);
+
+    auto* optionsRow = new QWidget(this);
+    auto* column = new QVBoxLayout(optionsRow);
+    column->setContentsMargins(0, 0, 0, 0);
+    readTwiceBox_ = new QCheckBox(QStringLiteral("Read twice and compare"), optionsRow);
+    readTwiceBox_->setObjectName(QStringLiteral("cbReadTwice"));
+    readTwiceBox_->setChecked(readTwice);
+    column->addWidget(readTwiceBox_);
+    addOptions(optionsRow);
+
     receivedLog_ = new QPlainTextEdit(this);
     receivedLog_->setObjectName(QStringLiteral("mr"));
     receivedLog_->setReadOnly(true);
     receivedLog_->hide();
-    connect(driver, &LinkDriver::received, this, [this](const QByteArray& bytes) {
+    connect(reader, &ReadPipeline::received, this, [this](const QByteArray& bytes) {
         receivedLog_->appendPlainText(wire::HexLogLine(bytes));
     });
+    connect(reader, &ReadPipeline::reread, this, [this](int address, const QByteArray& header) {
+        receivedLog_->appendPlainText(Messages().BlockReread.arg(
+            wire::AddressText(address), wire::HexLogLine(header).trimmed()));
+    });
+}
+
+bool ReadRadioWindow::ReadsTwice() const {
+    return readTwiceBox_->isChecked();
 }
 
 void ReadRadioWindow::textsTranslated() {
@@ -52,16 +69,20 @@ void ReadRadioWindow::textsTranslated() {
 void ReadRadioWindow::runStarting() {
     receivedLog_->clear();
     readComplete_ = false;
+    // the box stays as it is for the whole run
+    readTwiceBox_->setEnabled(false);
+    reader_->SetReadTwice(readTwiceBox_->isChecked());
 }
 
 void ReadRadioWindow::runEnded(const LinkResult& result) {
+    readTwiceBox_->setEnabled(true);
     readComplete_ = result.ok();
     if (!readComplete_) return;
     // the radio's bytes as it sent them, before the document repairs anything
     const BackupResult backup =
-        KeepBackup(Catalogue::BuiltIn().Bands(), exchange_.ReceivedImage(),
-                   exchange_.ReportedModelCode(), QDateTime::currentDateTime());
+        KeepBackup(Catalogue::BuiltIn().Bands(), reader_->ReceivedImage(),
+                   reader_->ReportedModelCode(), QDateTime::currentDateTime());
     if (!backup.ok())
         ShowMessage(Messages().Caution, Messages().BackupError.arg(backup.error), msgbox::Error);
-    document_.TakeRadioImage(exchange_.ReceivedImage(), exchange_.ReportedModelCode());
+    document_.TakeRadioImage(reader_->ReceivedImage(), reader_->ReportedModelCode());
 }

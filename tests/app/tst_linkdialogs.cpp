@@ -12,6 +12,7 @@
 #include "i18n/inifile.h"
 #include "i18n/languagekeys.h"
 
+#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -108,6 +109,7 @@ private Q_SLOTS:
     void failedReadLeavesTheDocument_data();
     void failedReadLeavesTheDocument();
     void cancelDuringTheRead();
+    void readTwiceComparesAndIsRemembered();
     void writesTwiceInOneWindow();
     void failedWrite_data();
     void failedWrite();
@@ -267,6 +269,53 @@ void LinkDialogsTest::cancelDuringTheRead() {
     f.frame->Action(command::ReadFromRadio)->trigger();
     QCOMPARE(f.messages.texts, QStringList{kReadOk});
     QCOMPARE(f.model().bandText, QStringLiteral("200 - 260MHz"));
+}
+
+void LinkDialogsTest::readTwiceComparesAndIsRemembered() {
+    // the line damages one byte of the first read, once
+    SimRadio sim(RadioImage(0xF1), {"--fault", "flip-read=0x01F"}, FastRadioQuietMs);
+    QVERIFY(!sim.Path().isEmpty());
+    ShellFixture f;
+    f.frame->SetLinkTimings(FastTimings());
+    f.settings().PortName = sim.Path();
+    QVERIFY(!f.settings().ReadTwice);
+    saveDocument(f);
+    const DocumentState before = DocumentState::Of(f.db->document);
+
+    Seen seen;
+    bool readyAgain = false;
+    bool unchangedAfterFirst = false;
+    playUser(f, seen, [&](QDialog& d) {
+        auto* twice = d.findChild<QCheckBox*>(QStringLiteral("cbReadTwice"));
+        if (!twice || twice->isChecked()) return;
+        twice->click();
+        if (!pressOk(d) || !messagesShown(f, 1)) return;
+        // nothing taken; the window waits for another try
+        readyAgain = d.isVisible() && button(d, "btnOk")->isEnabled() && twice->isEnabled();
+        unchangedAfterFirst = DocumentState::Of(f.db->document) == before;
+        if (pressOk(d) && messagesShown(f, 2)) closes(d);
+    });
+    f.frame->Action(command::ReadFromRadio)->trigger();
+
+    QCOMPARE(f.messages.texts.size(), 2);
+    QVERIFY2(f.messages.texts.first().startsWith(QStringLiteral("The two reads differ at 0x01F")),
+             qPrintable(f.messages.texts.first()));
+    QVERIFY(readyAgain);
+    QVERIFY(unchangedAfterFirst);
+    // two reads that agree are taken
+    QCOMPARE(f.messages.texts.last(), kReadOk);
+    QCOMPARE(seen.barMaximum, 108);
+    QCOMPARE(f.model().bandText, QStringLiteral("200 - 260MHz"));
+    QVERIFY(f.settings().ReadTwice);
+
+    // the next window starts ticked
+    bool shownTicked = false;
+    playUser(f, seen, [&](QDialog& d) {
+        auto* twice = d.findChild<QCheckBox*>(QStringLiteral("cbReadTwice"));
+        shownTicked = twice && twice->isChecked();
+    });
+    f.frame->Action(command::ReadFromRadio)->trigger();
+    QVERIFY(shownTicked);
 }
 
 void LinkDialogsTest::writesTwiceInOneWindow() {

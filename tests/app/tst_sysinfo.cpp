@@ -27,6 +27,8 @@ private Q_SLOTS:
     void picIdThatIsNotANumber();
     void verifyAfterWriteIsOnUnlessTurnedOff_data();
     void verifyAfterWriteIsOnUnlessTurnedOff();
+    void readTwiceIsOffUnlessTicked_data();
+    void readTwiceIsOffUnlessTicked();
     void languageLists_data();
     void languageLists();
     void unwritableProgramDirectoryUsesTheUserCopy();
@@ -160,6 +162,30 @@ void SysInfoTest::verifyAfterWriteIsOnUnlessTurnedOff() {
     QCOMPARE(written.ReadString(kSection, QStringLiteral("VerifyAfterWrite"), {}), saved);
     QCOMPARE(written.HasKey(kSection, QStringLiteral("CheckBeforeWrite")),
              file.contains("CheckBeforeWrite"));
+}
+
+void SysInfoTest::readTwiceIsOffUnlessTicked_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("twice");
+    QTest::addColumn<QString>("saved"); // the key after a save; empty: not in the file
+    QTest::newRow("no key: off, and none written") << QByteArray("[SysInfo]\n") << false << "";
+    QTest::newRow("ticked") << QByteArray("[SysInfo]\nReadTwice=1\n") << true << "1";
+    QTest::newRow("turned off again: kept") << QByteArray("[SysInfo]\nReadTwice=0\n") << false
+                                            << "0";
+    QTest::newRow("not a number: off") << QByteArray("[SysInfo]\nReadTwice=x\n") << false << "0";
+}
+
+void SysInfoTest::readTwiceIsOffUnlessTicked() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, twice);
+    QFETCH(QString, saved);
+    QVERIFY(writeAll(programFile(), file));
+    const SysInfo sysInfo(programDir(), user->path());
+    AppSettings all;
+    sysInfo.Load(all);
+    QCOMPARE(all.ReadTwice, twice);
+    QVERIFY(sysInfo.Save(all));
+    QCOMPARE(IniFile(programFile()).ReadString(kSection, QStringLiteral("ReadTwice"), {}), saved);
 }
 
 void SysInfoTest::languageLists_data() {

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void readThenWriteThroughVirtualRadio();
     void readFailures_data();
     void readFailures();
+    void readVerifyComparesTwoReads_data();
+    void readVerifyComparesTwoReads();
     void writeFailures_data();
     void writeFailures();
     void writeStopsWithoutItsBackup_data();
@@ -598,6 +600,54 @@ void CliTest::readFailures() {
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QVERIFY(run.out.isEmpty());
     QVERIFY(!QFile::exists(path));
+}
+
+// A line that damages what the radio sends, once, at a place the virtual radio names.
+void CliTest::readVerifyComparesTwoReads_data() {
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<bool>("verify");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a clean line, read twice")
+        << QStringList() << true << 0 << "";
+    QTest::newRow("a byte flipped, read twice")
+        << QStringList{"--fault", "flip-read=0x01F"} << true << 1
+        << "The two reads differ at 0x01F: ";
+    QTest::newRow("a damaged header, read again")
+        << QStringList{"--fault", "bad-header=0x1A9"} << false << 0
+        << "The reply for address 0x1A8 began 57 01 A0 08 instead of echoing the request; the "
+           "block is read again.";
+}
+
+void CliTest::readVerifyComparesTwoReads() {
+    QFETCH(QStringList, faults);
+    QFETCH(bool, verify);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const Image radioImage = RadioImage(0xF3);
+    SimRadio sim(radioImage, faults, FastRadioQuietMs);
+    QVERIFY(!sim.Path().isEmpty());
+    const QString path =
+        dir.filePath(QStringLiteral("read-verify-%1.dat").arg(QTest::currentDataTag()));
+    QStringList args{"read", "--port", sim.Path(), "-o", path};
+    if (verify) args << QStringLiteral("--verify");
+    const Run run = cli(args);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    if (exitCode != 0) {
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
+    QVERIFY2(run.out.startsWith("Reading Completed.\n"), run.out.constData());
+    // the radio's own bytes, up to what the program repairs on taking them
+    LinkTestData expected;
+    PrepareCore(expected);
+    expected.image = radioImage;
+    expected.model = Catalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), 0xF3);
+    NormaliseImage(expected);
+    QCOMPARE(readAll(path).mid(datafile::HeaderSize, addr::ImageSize).toHex(' '),
+             Bytes(expected.image).toHex(' '));
 }
 
 void CliTest::writeFailures_data() {

@@ -38,6 +38,9 @@ void ScriptedLink::apply(const LinkActions& actions) {
         case LinkAction::LogBytes:
             logged += a.bytes;
             break;
+        case LinkAction::Reread:
+            rereads << a.address;
+            break;
         case LinkAction::Finish:
             result = a.result;
             finishedAt = now;

@@ -48,6 +48,7 @@ public:
     QList<int> progress; // blocks done, in order
     int progressTotal = 0;
     QByteArray logged;
+    QList<int> rereads; // the blocks asked for again, by address
     // Frames that went out, without their times.
     QList<QByteArray> frames() const;
     int count(const QByteArray& frame) const { return frames().count(frame); }

@@ -4,6 +4,7 @@
 
 #include "link/linkdriver.h"
 #include "link/readexchange.h"
+#include "link/readpipeline.h"
 #include "link/writeexchange.h"
 
 #include <QSignalSpy>
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void writesTwiceOnOnePort();
     void readFaults_data();
     void readFaults();
+    void readTwiceComparesTheReads_data();
+    void readTwiceComparesTheReads();
     void writeFaults_data();
     void writeFaults();
     void portCannotBeOpened();
@@ -193,6 +196,72 @@ void LinkDriverTest::readFaults() {
     if (kind == LinkResult::PortFailed) QVERIFY2(text.contains(u'\n'), qPrintable(text));
     if (kind == LinkResult::Completed) QCOMPARE(Bytes(received), Bytes(RadioImage(0xF1)));
     QVERIFY(DocumentState::Of(document) == before);
+}
+
+// A read made twice over one port against a virtual radio whose line damages a byte or a
+// header once: a damaged byte fails the run at its address, a damaged header is read again.
+void LinkDriverTest::readTwiceComparesTheReads_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("twice");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QList<int>>("rereads");
+    const QString differ = QStringLiteral("The two reads differ at 0x01F: ");
+    QTest::newRow("a clean line") << QStringList{} << true << int(LinkResult::Completed)
+                                  << "Reading Completed." << QList<int>{};
+    QTest::newRow("a byte flipped in the first read")
+        << QStringList{"--fault", "flip-read=0x01F"} << true << int(LinkResult::ReadsDiffer)
+        << differ << QList<int>{};
+    // what the check is for: read once, the damaged byte passes for the radio's
+    QTest::newRow("a byte flipped, read once")
+        << QStringList{"--fault", "flip-read=0x01F"} << false << int(LinkResult::Completed)
+        << "Reading Completed." << QList<int>{};
+    QTest::newRow("a header damaged once")
+        << QStringList{"--fault", "bad-header=0x010"} << false << int(LinkResult::Completed)
+        << "Reading Completed." << QList<int>{0x010};
+}
+
+void LinkDriverTest::readTwiceComparesTheReads() {
+    QFETCH(QStringList, options);
+    QFETCH(bool, twice);
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    QFETCH(QList<int>, rereads);
+    const Image radioImage = RadioImage(0xF1);
+    SimRadio sim(radioImage, options, FastRadioQuietMs);
+    QVERIFY(!sim.Path().isEmpty());
+    LinkTestData data;
+    PrepareCore(data);
+    data.portName = sim.Path();
+    ReadPipeline reader(Catalogue::BuiltIn().Models(), SettingsOf(data, FastTimings()));
+    reader.SetReadTwice(twice);
+    QCOMPARE(reader.TotalBlocks(), twice ? 108 : 54);
+    QList<int> progress;
+    QList<int> reread;
+    QObject::connect(&reader, &LinkRunner::progress, [&](int done, int total) {
+        progress << done;
+        QCOMPARE(total, twice ? 108 : 54);
+    });
+    QObject::connect(&reader, &ReadPipeline::reread,
+                     [&](int address, const QByteArray&) { reread << address; });
+    QSignalSpy finished(&reader, &LinkRunner::finished);
+    QVERIFY(reader.Open());
+    reader.Start();
+    QVERIFY(finished.wait(15000));
+    QCOMPARE(finished.size(), 1);
+    const LinkResult result = finished.first().first().value<LinkResult>();
+    QCOMPARE(int(result.kind), kind);
+    const QString text = LinkResultText(Language(), result);
+    QVERIFY2(text.startsWith(message), qPrintable(text));
+    QCOMPARE(reread, rereads);
+    QCOMPARE(progress.last(), twice ? 108 : 54);
+    if (kind == LinkResult::ReadsDiffer) {
+        QCOMPARE(result.address, 0x01F);
+        QCOMPARE(result.after, LinkResult::ReadyAgain);
+    }
+    const bool flippedOnce = options.contains(QStringLiteral("flip-read=0x01F")) && !twice;
+    if (kind == LinkResult::Completed && !flippedOnce)
+        QCOMPARE(Bytes(reader.ReceivedImage()), Bytes(radioImage));
 }
 
 void LinkDriverTest::writeFaults_data() {

@@ -242,6 +242,11 @@ void LinkPartsTest::radioFaults_data() {
     QTest::newRow("stall") << "stall-after=12" << true;
     QTest::newRow("stall without count") << "stall-after=" << false;
     QTest::newRow("negative count") << "break-after=-1" << false;
+    QTest::newRow("flip-read") << "flip-read=0x01F" << true;
+    QTest::newRow("bad-header") << "bad-header=16" << true;
+    QTest::newRow("bad-header past the image") << "bad-header=0x1B0" << false;
+    QTest::newRow("noise") << "noise=5e-4" << true;
+    QTest::newRow("noise that is no chance") << "noise=2" << false;
     QTest::newRow("unknown") << "explode" << false;
 }
 

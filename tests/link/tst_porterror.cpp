@@ -1,12 +1,18 @@
+#include "link/linkresult.h"
 #include "link/porterror.h"
+#include "link/portlock.h"
+#include "link/serialline.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <grp.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // What the program finds out about a port the system refused: the group owning the device,
@@ -17,7 +23,8 @@ namespace {
 
 // A /proc of a few processes: "812:ModemManager:holds" is process 812 named ModemManager
 // with the device open; without ":holds" the process has another file open; with
-// ":hidden" its descriptors cannot be listed (another user's process).
+// ":hidden" its descriptors cannot be listed (another user's process); with ":zombie" it has
+// ended and waits for its parent to reap it.
 class FakeProc {
 public:
     FakeProc(const QString& device, const QStringList& processes) {
@@ -29,8 +36,13 @@ public:
             root.mkpath(parts[0] + QStringLiteral("/fd"));
             QFile comm(root.filePath(parts[0] + QStringLiteral("/comm")));
             if (comm.open(QIODevice::WriteOnly)) comm.write(parts[1].toUtf8() + '\n');
-            const QString fds = root.filePath(parts[0] + QStringLiteral("/fd/"));
             const QString state = parts.value(2);
+            QFile stat(root.filePath(parts[0] + QStringLiteral("/stat")));
+            if (stat.open(QIODevice::WriteOnly))
+                stat.write(QStringLiteral("%1 (%2) %3 1 1 1 0 -1\n")
+                               .arg(parts[0], parts[1], state == u"zombie" ? "Z" : "S")
+                               .toUtf8());
+            const QString fds = root.filePath(parts[0] + QStringLiteral("/fd/"));
             if (state == u"hidden") {
                 QDir(fds).removeRecursively();
                 continue;
@@ -143,6 +155,129 @@ private Q_SLOTS:
         QCOMPARE(trouble.holder, holder);
         QCOMPARE(trouble.holderPid, pid);
         QCOMPARE(trouble.service, service);
+    }
+
+    // A lock file under a folder of the test's making, its process looked up in a /proc of
+    // the test's making: a lock whose process is gone is taken over, one of a running
+    // program names it.
+    void portLock_data() {
+        QTest::addColumn<QByteArray>("lock");
+        QTest::addColumn<QStringList>("processes");
+        QTest::addColumn<bool>("takenOver");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<qint64>("pid");
+        const int locked = PortTrouble::Locked;
+        const int busy = PortTrouble::Busy;
+        QTest::newRow("its program was killed") << QByteArray("4711\nk904-cli\nhost\n")
+                                                << QStringList{"700:bash"} << true << busy << ""
+                                                << qint64(0);
+        QTest::newRow("its program ended, not yet reaped")
+            << QByteArray("4711\nk904-cli\nhost\n") << QStringList{"4711:k904-cli:zombie"}
+            << true << busy << "" << qint64(0);
+        QTest::newRow("its program runs")
+            << QByteArray("4711\nk904-cli\nhost\n") << QStringList{"4711:k904-cli"} << false
+            << locked << "k904-cli" << qint64(4711);
+        QTest::newRow("an older program's padded number")
+            << QByteArray("      1204\n") << QStringList{"1204:minicom"} << false << locked
+            << "minicom" << qint64(1204);
+        QTest::newRow("no process number: left alone")
+            << QByteArray("locked\n") << QStringList{"1204:minicom"} << false << busy << ""
+            << qint64(0);
+    }
+
+    void portLock() {
+        QFETCH(QByteArray, lock);
+        QFETCH(QStringList, processes);
+        QFETCH(bool, takenOver);
+        QFETCH(int, kind);
+        QFETCH(QString, holder);
+        QFETCH(qint64, pid);
+        const FakeProc proc(devicePath, processes);
+        const QTemporaryDir folder;
+        const QStringList folders{folder.filePath(QStringLiteral("missing")), folder.path()};
+        const QString lockPath = PortLockPath(devicePath, folders);
+        QCOMPARE(QFileInfo(lockPath).dir().path(), folder.path());
+        QFile file(lockPath);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(lock) == lock.size());
+        file.close();
+
+        const PortTrouble trouble =
+            DiagnosePortFailure(true, devicePath, proc.root(), true, 42, folders);
+        QCOMPARE(int(trouble.kind), kind);
+        QCOMPARE(trouble.holder, holder);
+        QCOMPARE(trouble.holderPid, pid);
+        QCOMPARE(trouble.lockFile, kind == PortTrouble::Locked ? lockPath : QString());
+        QCOMPARE(TakeOverStaleLock(lockPath, proc.root()), takenOver);
+        QCOMPARE(QFile::exists(lockPath), !takenOver);
+    }
+
+    void theLockFileIsNamedAsQtNamesIt() {
+        const QTemporaryDir folder;
+        QCOMPARE(PortLockPath(QStringLiteral("/dev/pts/3"), {folder.path()}),
+                 folder.filePath(QStringLiteral("LCK..pts_3")));
+        QCOMPARE(PortLockPath(QStringLiteral("/dev/ttyUSB0"), {folder.path()}),
+                 folder.filePath(QStringLiteral("LCK..ttyUSB0")));
+        QCOMPARE(PortLockPath(QStringLiteral("/dev/ttyUSB0"), {folder.filePath("missing")}),
+                 QString());
+    }
+
+    // A program killed with its port open left its lock under the machine's old name: Qt
+    // cannot tell whether it runs and refuses the port for half a minute; the open takes
+    // the lock over. A lock of a program that runs (a child `sleep`) keeps the port closed
+    // and names the program.
+    void openTakesOverAStaleLockAndNamesALiveOne() {
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(master >= 0);
+        QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+        const QString terminal = QString::fromLocal8Bit(::ptsname(master));
+        const QString lockPath = PortLockPath(terminal, PortLockFolders());
+        if (lockPath.isEmpty() || QFile::exists(lockPath) ||
+            !QFileInfo(QFileInfo(lockPath).path()).isWritable())
+            QSKIP("no lock folder the test may write in");
+        const auto writeLock = [&](qint64 pid, const char* program, const QByteArray& host) {
+            QFile lock(lockPath);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(QByteArray::number(pid) + '\n' + program + '\n' + host + '\n');
+        };
+
+        const pid_t killed = ::fork();
+        if (killed == 0) ::_exit(0);
+        QVERIFY(killed > 0);
+        QCOMPARE(::waitpid(killed, nullptr, 0), killed);
+        writeLock(killed, "k904-cli", "the-old-name");
+        {
+            SerialLine line;
+            QVERIFY2(line.Open(terminal, 9600), qPrintable(line.ErrorText()));
+        }
+        QVERIFY(!QFile::exists(lockPath));
+
+        QProcess sleeper;
+        sleeper.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(sleeper.waitForStarted());
+        const qint64 sleeperPid = sleeper.processId();
+        writeLock(sleeperPid, "sleep", QSysInfo::machineHostName().toUtf8());
+        SerialLine line;
+        const bool opened = line.Open(terminal, 9600);
+        QFile::remove(lockPath);
+        sleeper.kill();
+        sleeper.waitForFinished();
+        ::close(master);
+        QVERIFY(!opened);
+        QCOMPARE(int(line.Trouble().kind), int(PortTrouble::Locked));
+        QCOMPARE(line.Trouble().holder, QStringLiteral("sleep"));
+        QCOMPARE(line.Trouble().holderPid, sleeperPid);
+        LinkResult result;
+        result.kind = LinkResult::PortFailed;
+        result.message = &Language::PortError;
+        result.port = terminal;
+        result.location = terminal;
+        result.detail = line.ErrorText();
+        result.trouble = line.Trouble();
+        const QString text = LinkResultText(Language(), result);
+        QVERIFY2(text.contains(QStringLiteral("in use by PID %1 (sleep)").arg(sleeperPid)),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("ermission")), qPrintable(text));
     }
 
     void aDeviceOfRootNamesNoGroupToJoin() {

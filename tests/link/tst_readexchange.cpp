@@ -30,6 +30,8 @@ QByteArray identification(quint8 key, const char* code = "T47C") {
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::function<bool(int, int)>)
+
 class ReadExchangeTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -44,6 +46,8 @@ private Q_SLOTS:
     void portCannotBeOpened();
     void cancelDuringTransfer();
     void restartsOnceAfterLineError();
+    void rereadsABlockWhoseHeaderDoesNotEcho_data();
+    void rereadsABlockWhoseHeaderDoesNotEcho();
     void lateBytesAfterRefusalAreIgnored();
     void waitsComeFromTheTimings_data();
     void waitsComeFromTheTimings();
@@ -102,7 +106,13 @@ void ReadExchangeTest::completes() {
     QCOMPARE(link.result->kind, LinkResult::Completed);
     QCOMPARE(LinkResultText(Language(), *link.result), QStringLiteral("Reading Completed."));
     QCOMPARE(link.result->after, LinkResult::CloseWindow);
-    QCOMPARE(link.frames(), completeReadFrames(0x63)); // COM3
+    QList<QByteArray> frames = completeReadFrames(0x63); // COM3
+    // a radio whose headers are its own shows it by answering the first block twice so
+    if (scrambleHeaders) {
+        frames.insert(3, hex("06"));
+        frames.insert(3, wire::ReadRequest(0));
+    }
+    QCOMPARE(link.frames(), frames);
     // the opening frame waits the two start pauses, the identification request 5 ms more
     QCOMPARE(link.sent[0].at, 500);
     QCOMPARE(link.sent[1].at, 505);
@@ -313,6 +323,65 @@ void ReadExchangeTest::cancelDuringTransfer() {
     QCOMPARE(link.sent.size(), frames);
     QCOMPARE(link.count("E"), 0);
     QVERIFY(DocumentState::Of(document) == before);
+}
+
+// The radio's block replies damaged on the way: `damaged` says whether the n-th reply (from
+// 0) for the block at an address arrives with another address in its header, and eight
+// wrong bytes. A header that does not echo the request has its block asked for again; the
+// image comes out as the radio holds it.
+void ReadExchangeTest::rereadsABlockWhoseHeaderDoesNotEcho_data() {
+    using Damage = std::function<bool(int address, int nth)>;
+    QTest::addColumn<Damage>("damaged");
+    QTest::addColumn<bool>("wrongData");
+    QTest::addColumn<QList<int>>("rereads");
+    QTest::newRow("once, mid-read") << Damage([](int a, int n) { return a == 0x010 && n == 0; })
+                                    << true << QList<int>{0x010};
+    QTest::newRow("the first block, before any echo was seen")
+        << Damage([](int a, int n) { return a == 0x000 && n == 0; }) << true << QList<int>{0};
+    QTest::newRow("three times running")
+        << Damage([](int a, int n) { return a == 0x1A8 && n < 3; }) << true
+        << QList<int>{0x1A8, 0x1A8, 0x1A8};
+    // past three, the header is the radio's own for that block, never a reason to refuse it
+    QTest::newRow("always, one block of a radio that echoes the others")
+        << Damage([](int a, int) { return a == 0x0F0; }) << false
+        << QList<int>{0x0F0, 0x0F0, 0x0F0};
+}
+
+void ReadExchangeTest::rereadsABlockWhoseHeaderDoesNotEcho() {
+    using Damage = std::function<bool(int address, int nth)>;
+    QFETCH(Damage, damaged);
+    QFETCH(bool, wrongData);
+    QFETCH(QList<int>, rereads);
+    LinkTestData data;
+    PrepareCore(data);
+    const Image radioImage = RadioImage(0xF3);
+    RadioResponder responder(radioImage, {});
+    ReadExchange exchange(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    ScriptedLink link(exchange);
+    const auto radio = RadioOf(responder);
+    QHash<int, int> replies;
+    link.radio = [&](const QByteArray& frame, qint64 now) {
+        ScriptedLink::Answer a = radio(frame, now);
+        if (frame.size() != wire::ReadRequestLength || a.bytes.size() != wire::ReadReplyLength)
+            return a;
+        const int address = (quint8(frame[1]) << 8) | quint8(frame[2]);
+        if (damaged(address, replies[address]++)) {
+            a.bytes[1] = char(quint8(a.bytes[1]) ^ 0x01);
+            if (wrongData) a.bytes.replace(4, 8, QByteArray(8, char(0xEE)));
+        }
+        return a;
+    };
+    link.Start();
+    link.Run();
+
+    QVERIFY(link.result);
+    QCOMPARE(link.result->kind, LinkResult::Completed);
+    QCOMPARE(link.rereads, rereads);
+    const int address = rereads.first();
+    QCOMPARE(link.count(wire::ReadRequest(address)), 1 + rereads.size());
+    QCOMPARE(link.count(wire::ReadRequest(address + 8)), address + 8 < addr::ImageSize ? 1 : 0);
+    QCOMPARE(link.progress.last(), 54);
+    QCOMPARE(Bytes(exchange.ReceivedImage()).toHex(' '), Bytes(radioImage).toHex(' '));
 }
 
 void ReadExchangeTest::restartsOnceAfterLineError() {

@@ -12,6 +12,15 @@ bool count(const QString& text, int& out) {
     return true;
 }
 
+// an address as the program shows it, 0x19F, or in decimal
+bool address(const QString& text, int& out) {
+    bool ok = false;
+    const int a = text.toInt(&ok, 0);
+    if (!ok || a < 0 || a >= addr::ImageSize) return false;
+    out = a;
+    return true;
+}
+
 } // namespace
 
 bool AddRadioFault(RadioFaults& faults, const QString& text, QString& error) {
@@ -33,11 +42,17 @@ bool AddRadioFault(RadioFaults& faults, const QString& text, QString& error) {
         ok = count(value, faults.vanishAfter);
     else if (name == QLatin1String("cut-write"))
         ok = count(value, faults.cutWriteAfter);
-    else if (name == QLatin1String("wrong-byte")) {
-        // an address as the program shows it, 0x19F, or in decimal
-        faults.wrongByteAt = value.toInt(&ok, 0);
-        ok = ok && faults.wrongByteAt >= 0 && faults.wrongByteAt < addr::ImageSize;
-    } else
+    else if (name == QLatin1String("wrong-byte"))
+        ok = address(value, faults.wrongByteAt);
+    else if (name == QLatin1String("flip-read"))
+        ok = address(value, faults.flipReadAt);
+    else if (name == QLatin1String("bad-header"))
+        ok = address(value, faults.badHeaderAt);
+    else if (name == QLatin1String("noise")) {
+        faults.noise = value.toDouble(&ok);
+        ok = ok && faults.noise > 0 && faults.noise < 1;
+    }
+    else
         ok = false;
     if (!ok)
         error =
@@ -56,5 +71,11 @@ QString RadioFaultHelp() {
         "  wrong-byte=ADDR a write stores the byte at ADDR (e.g. 0x35) with its bits inverted\n"
         "  cut-write=N     the first write stops after N blocks (reads go on as usual): the\n"
         "                  radio keeps those blocks and answers nothing more until it is\n"
-        "                  left quiet; later writes complete\n");
+        "                  left quiet; later writes complete\n"
+        "  flip-read=ADDR  the first reply carrying the byte at ADDR flips one bit of it, as\n"
+        "                  line noise would; later replies carry it right\n"
+        "  bad-header=ADDR the first reply for the block holding ADDR echoes another address\n"
+        "                  in its header; later replies echo the request\n"
+        "  noise=RATE      flips each bit the radio sends with the chance RATE (5e-4), as a\n"
+        "                  noisy line would; the same flips in every run\n");
 }

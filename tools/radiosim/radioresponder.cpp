@@ -41,6 +41,10 @@ RadioResponder::Output RadioResponder::Receive(quint8 byte) {
         out.reply.clear();
         out.lineBreak = false;
     }
+    if (faults_.noise > 0 && faulty())
+        for (char& b : out.reply)
+            for (int bit = 0; bit < 8; ++bit)
+                if (noise_.generateDouble() < faults_.noise) b = char(quint8(b) ^ (1u << bit));
     return out;
 }
 
@@ -134,9 +138,20 @@ void RadioResponder::command(quint8 byte, Output& out) {
     if (reading) {
         // the radio answers with the block as a write frame of its own
         quint8 data[wire::BlockBytes];
-        for (int i = 0; i < wire::BlockBytes; ++i)
+        for (int i = 0; i < wire::BlockBytes; ++i) {
             data[i] = inside ? image_[size_t(address + i)] : 0xFF;
+            if (address + i == faults_.flipReadAt && !readFlipped_ && faulty()) {
+                data[i] ^= 0x01;
+                readFlipped_ = true;
+            }
+        }
         out.reply = wire::WriteFrame(address, data);
+        const bool damaged = faults_.badHeaderAt >= 0 && address <= faults_.badHeaderAt &&
+                             faults_.badHeaderAt < address + wire::BlockBytes;
+        if (damaged && !headerDamaged_ && faulty()) {
+            out.reply[2] = char(quint8(out.reply[2]) ^ wire::BlockBytes);
+            headerDamaged_ = true;
+        }
     } else {
         if (inside)
             for (int i = 0; i < wire::BlockBytes; ++i) {

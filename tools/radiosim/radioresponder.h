@@ -5,6 +5,7 @@
 #include "model/image.h"
 
 #include <QByteArray>
+#include <QRandomGenerator>
 
 // The radio's side of the conversation, one received byte at a time. Waits for the
 // opening frame "PROGRAM" and a key, acknowledges it, answers the identification
@@ -54,6 +55,9 @@ private:
     int blocks_ = 0;
     int writeBlocks_ = 0;   // write frames of this exchange
     bool writeCut_ = false; // the cut-write fault has happened
+    bool readFlipped_ = false;   // the flip-read fault has happened
+    bool headerDamaged_ = false; // the bad-header fault has happened
+    QRandomGenerator noise_{904};
     int exchanges_ = 0;
     int stay_ = -1;
 };
