@@ -1,6 +1,7 @@
 #include "model/backup.h"
 #include "model/catalogue.h"
 #include "model/datafile.h"
+#include "model/filesizelimit.h"
 #include "model/imagedefaults.h"
 #include "model/radiodata.h"
 #include "model/writecheck.h"
@@ -9,7 +10,6 @@
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
-#include <csignal>
 #include <sys/resource.h>
 #endif
 
@@ -126,15 +126,14 @@ void BackupTest::fullDiskLeavesNoFile() {
     Radio radio;
     rlimit before{};
     QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
-    // without this the limit kills the test instead of failing the write
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    // as every program of ours does first thing, so that the limit fails the write
+    IgnoreFileSizeSignal();
     rlimit small = before;
     small.rlim_cur = 100;
     QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
     const BackupResult b = KeepBackup(Catalogue::BuiltIn().Bands(), radio.image,
                                       QStringLiteral("T47C"), kWhen, dir.path());
     setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previous);
     QVERIFY(!b.ok());
     QVERIFY(b.path.isEmpty());
     QVERIFY2(b.error.startsWith(QDir::toNativeSeparators(dir.path()) + QStringLiteral(": ")),
