@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 ReadRadioWindow::ReadRadioWindow(Document& document, const LinkWindowLanguage& language,
                                  const LinkSettings& settings, bool readTwice, QWidget* parent)
@@ -26,6 +25,12 @@ ReadRadioWindow::ReadRadioWindow(Document& document, const LinkWindowLanguage& l
     : LinkWindow(language, settings.timings, reader, QLatin1String(langkey::ReadRadio),
                  QStringLiteral("Read data From radio"), parent),
       document_(document), reader_(reader), portName_(settings.portName) {
+    // the options go under the bar, the heading above it
+    readTwiceBox_ = new QCheckBox(QStringLiteral("Read twice and compare"), this);
+    readTwiceBox_->setObjectName(QStringLiteral("cbReadTwice"));
+    readTwiceBox_->setChecked(readTwice);
+    addOptions(readTwiceBox_);
+
     before_ = new QLabel(
         QStringLiteral("The radio is read through %1. Connect the cable, switch the radio on "
                        "and turn the volume up, then press Ok."),
@@ -34,15 +39,6 @@ ReadRadioWindow::ReadRadioWindow(Document& document, const LinkWindowLanguage& l
     before_->setTextFormat(Qt::PlainText);
     before_->setWordWrap(true);
     addHeading(before_);
-
-    auto* optionsRow = new QWidget(this);
-    auto* column = new QVBoxLayout(optionsRow);
-    column->setContentsMargins(0, 0, 0, 0);
-    readTwiceBox_ = new QCheckBox(QStringLiteral("Read twice and compare"), optionsRow);
-    readTwiceBox_->setObjectName(QStringLiteral("cbReadTwice"));
-    readTwiceBox_->setChecked(readTwice);
-    column->addWidget(readTwiceBox_);
-    addOptions(optionsRow);
 
     receivedLog_ = new QPlainTextEdit(this);
     receivedLog_->setObjectName(QStringLiteral("mr"));

@@ -309,6 +309,7 @@ void LinkDialogsTest::readTwiceComparesAndIsRemembered() {
     QVERIFY(f.settings().ReadTwice);
 
     // the next window starts ticked
+    f.messages.answers = {msgbox::No}; // the read data not saved first
     bool shownTicked = false;
     playUser(f, seen, [&](QDialog& d) {
         auto* twice = d.findChild<QCheckBox*>(QStringLiteral("cbReadTwice"));

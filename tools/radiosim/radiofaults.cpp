@@ -49,8 +49,9 @@ bool AddRadioFault(RadioFaults& faults, const QString& text, QString& error) {
     else if (name == QLatin1String("bad-header"))
         ok = address(value, faults.badHeaderAt);
     else if (name == QLatin1String("noise")) {
-        faults.noise = value.toDouble(&ok);
-        ok = ok && faults.noise > 0 && faults.noise < 1;
+        const double rate = value.toDouble(&ok);
+        ok = ok && rate > 0 && rate < 1;
+        if (ok) faults.noise = rate;
     }
     else
         ok = false;
