@@ -175,37 +175,37 @@ void LinkPartsTest::portFailureText_data() {
                                               "Port COM1 (/dev/ttyS0): No such file or directory";
     QTest::newRow("permission: the device's group to join")
         << "ttyUSB0"
-        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::NoAccess, "uucp", {}, 0, {}} << ""
+        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::NoAccess, "uucp", {}, 0, {}, {}} << ""
         << head + "To use /dev/ttyUSB0, add your user to the group \"uucp\" (sudo usermod "
                   "-aG uucp $USER), then log out and log in again.";
     QTest::newRow("permission, the device is root's: no group to join")
         << "ttyUSB0"
-        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::NoAccess, {}, {}, 0, {}} << ""
+        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::NoAccess, {}, {}, 0, {}, {}} << ""
         << head.chopped(1);
     QTest::newRow("held by a service: its name and how to stop it")
         << "ttyUSB0"
-        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::Held, {}, "ModemManager", 812, "ModemManager"}
+        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::Held, {}, "ModemManager", 812, "ModemManager", {}}
         << ""
         << head + "/dev/ttyUSB0 is in use by ModemManager (process 812). Close that program "
                   "and try again.\nTo stop it: sudo systemctl stop ModemManager";
     QTest::newRow("held by a program")
         << "ttyUSB0"
-        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::Held, {}, "minicom", 1204, {}} << ""
+        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::Held, {}, "minicom", 1204, {}, {}} << ""
         << head + "/dev/ttyUSB0 is in use by minicom (process 1204). Close that program and "
                   "try again.";
     QTest::newRow("in use, a service running that may hold it")
         << "ttyUSB0"
-        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::MaybeHeld, {}, "brltty", 90, "brltty"} << ""
+        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::MaybeHeld, {}, "brltty", 90, "brltty", {}} << ""
         << head + "/dev/ttyUSB0 is in use by another program; brltty (process 90) is running "
                   "and often takes serial ports.\nTo stop it: sudo systemctl stop brltty";
     QTest::newRow("in use by nobody the system names")
         << "ttyUSB0"
-        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::Busy, {}, {}, 0, {}} << ""
+        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::Busy, {}, {}, 0, {}, {}} << ""
         << head + "/dev/ttyUSB0 is in use by another program. Close the program that uses it "
                   "and try again.";
     QTest::newRow("every line from the language")
         << "ttyUSB0"
-        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::NoAccess, "uucp", {}, 0, {}}
+        << "/dev/ttyUSB0" << PortTrouble{PortTrouble::NoAccess, "uucp", {}, 0, {}, {}}
         << "X.|%1 - %2|%1 %2"
         << "X.\nttyUSB0 (/dev/ttyUSB0) - No such file or directory\n/dev/ttyUSB0 uucp";
 }
