@@ -172,6 +172,10 @@ FleetWindow::FleetWindow(const RadioData& fleetTemplate, const QString& template
         QStringLiteral("&Keep each radio's own bytes where the program does not interpret them"),
         optionsBox);
     keepBox_->setObjectName(QStringLiteral("cbKeep"));
+    // not kept with the other choices: writing without a backup is decided for one run
+    noBackupBox_ = new QCheckBox(
+        QStringLiteral("Write a radio &even when its backup cannot be kept"), optionsBox);
+    noBackupBox_->setObjectName(QStringLiteral("cbNoBackup"));
     auto* logLabel = new QLabel(QStringLiteral("&Log file:"), optionsBox);
     logLabel->setObjectName(QStringLiteral("lLog"));
     logEdit_ = new QLineEdit(optionsBox);
@@ -187,9 +191,10 @@ FleetWindow::FleetWindow(const RadioData& fleetTemplate, const QString& template
     grid->addWidget(unitIdEdit_, 2, 1);
     grid->addWidget(unitIdFileButton_, 2, 2);
     grid->addWidget(keepBox_, 3, 0, 1, 3);
-    grid->addWidget(logLabel, 4, 0);
-    grid->addWidget(logEdit_, 4, 1);
-    grid->addWidget(logFileButton_, 4, 2);
+    grid->addWidget(noBackupBox_, 4, 0, 1, 3);
+    grid->addWidget(logLabel, 5, 0);
+    grid->addWidget(logEdit_, 5, 1);
+    grid->addWidget(logFileButton_, 5, 2);
     grid->setColumnStretch(1, 1);
     column->addWidget(optionsBox);
 
@@ -354,6 +359,7 @@ bool FleetWindow::optionsFromChoices(FleetOptions& options) {
     options.waitForRadios = choices.waitForRadios;
     options.count = choices.count;
     options.keepUninterpreted = choices.keepUninterpreted;
+    options.writeWithoutBackup = noBackupBox_->isChecked();
     options.logPath = choices.logPath;
     options.templateName = templateLogName();
     options.timings = timings_;
@@ -421,8 +427,8 @@ void FleetWindow::setEditable(bool editable) {
                                 : item->flags() & ~Qt::ItemIsUserCheckable);
     }
     for (QWidget* control : std::initializer_list<QWidget*>{
-             typedPortEdit_, addPortButton_, waitBox_, countSpin_, unitIdBox_, keepBox_, logEdit_,
-             logFileButton_, startButton_, closeButton_})
+             typedPortEdit_, addPortButton_, waitBox_, countSpin_, unitIdBox_, keepBox_,
+             noBackupBox_, logEdit_, logFileButton_, startButton_, closeButton_})
         control->setEnabled(editable);
     unitIdEdit_->setEnabled(editable && unitIdBox_->isChecked());
     unitIdFileButton_->setEnabled(editable && unitIdBox_->isChecked());

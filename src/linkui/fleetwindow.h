@@ -102,6 +102,7 @@ private:
     QLineEdit* unitIdEdit_;
     QPushButton* unitIdFileButton_;
     QCheckBox* keepBox_;
+    QCheckBox* noBackupBox_;
     QLineEdit* logEdit_;
     QPushButton* logFileButton_;
     QLabel* countersLabel_;

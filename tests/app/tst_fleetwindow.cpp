@@ -91,6 +91,7 @@ private Q_SLOTS:
     void refusesToStartWithoutWhatItNeeds_data();
     void refusesToStartWithoutWhatItNeeds();
     void stopEndsAWaitingRun();
+    void portWithoutBackupsStopsBeforeWriting_data();
     void portWithoutBackupsStopsBeforeWriting();
     void failureReadsInTheChosenLanguage();
     void unsavedDocumentIsOfferedForSaving_data();
@@ -253,7 +254,14 @@ void FleetWindowTest::stopEndsAWaitingRun() {
     QVERIFY(f.messages.texts.isEmpty());
 }
 
+void FleetWindowTest::portWithoutBackupsStopsBeforeWriting_data() {
+    QTest::addColumn<bool>("force");
+    QTest::newRow("stops before writing") << false;
+    QTest::newRow("written when the user says so") << true;
+}
+
 void FleetWindowTest::portWithoutBackupsStopsBeforeWriting() {
+    QFETCH(bool, force);
     // a file where the backup folder should be: the folder cannot be made
     QTemporaryDir blocked;
     QVERIFY(QDir(blocked.path()).mkpath(QStringLiteral("K-904")));
@@ -276,7 +284,8 @@ void FleetWindowTest::portWithoutBackupsStopsBeforeWriting() {
     f.desktop.runDialog = [&](QDialog& d) {
         d.show();
         // waiting for radios: only the refusal ends the port
-        child<QCheckBox>(d, "cbWait")->setChecked(true);
+        child<QCheckBox>(d, "cbWait")->setChecked(!force);
+        child<QCheckBox>(d, "cbNoBackup")->setChecked(force);
         QTest::mouseClick(button(d, "btnStart"), Qt::LeftButton);
         finished = WaitUntil([&] { return button(d, "btnStart")->isEnabled(); }, 20000);
         after = tableText(d).value(0).split(u'|');
@@ -285,6 +294,12 @@ void FleetWindowTest::portWithoutBackupsStopsBeforeWriting() {
     };
     f.run(QLatin1String(command::FleetWrite));
     QVERIFY(finished);
+    if (force) {
+        QCOMPARE(after.value(2), QStringLiteral("Written and verified"));
+        QTRY_VERIFY(radio.Dumped() != QByteArray(reinterpret_cast<const char*>(radioImage.data()),
+                                                 addr::ImageSize));
+        return;
+    }
     const QString reason = QDir::toNativeSeparators(blocker.fileName()) +
                            QStringLiteral(": the folder cannot be made");
     QCOMPARE(after.value(1),
