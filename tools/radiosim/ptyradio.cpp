@@ -87,15 +87,20 @@ void PtyRadio::sendDue(Clock at) {
         const int byte = outgoing_.front().byte;
         outgoing_.pop_front();
         if (byte == Break) {
-            if (!chunk.isEmpty()) ::write(master_, chunk.constData(), size_t(chunk.size()));
+            send(chunk);
             chunk.clear();
             sendBreak();
         } else {
             chunk.append(char(byte));
         }
     }
-    if (!chunk.isEmpty() && ::write(master_, chunk.constData(), size_t(chunk.size())) < 0 &&
-        options_.log)
+    send(chunk);
+}
+
+void PtyRadio::send(const QByteArray& bytes) {
+    if (bytes.isEmpty() || ::write(master_, bytes.constData(), size_t(bytes.size())) >= 0) return;
+    // the program's end went away or is full: the radio talks on, as a real one would
+    if (options_.log)
         options_.log(QStringLiteral("write: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
 }
 
@@ -114,7 +119,7 @@ void PtyRadio::sendBreak() {
         ::tcsetattr(master_, TCSANOW, &tio);
     }
     const char mark[] = {char(0xFF), 0x00, 0x00};
-    ::write(master_, marking ? mark : mark + 2, marking ? 3 : 1);
+    send(marking ? QByteArray(mark, 3) : QByteArray(mark + 2, 1));
     ::usleep(10'000);
     if (marking) ::tcsetattr(master_, TCSANOW, &before);
     if (options_.log) options_.log(QStringLiteral("line break"));

@@ -35,6 +35,7 @@ private:
     static Clock now();
     void heard(Clock at);
     void sendDue(Clock at);
+    void send(const QByteArray& bytes);
     void sendBreak();
     void vanish();
 
