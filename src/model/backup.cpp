@@ -3,6 +3,7 @@
 #include "datafile.h"
 #include "settings.h"
 #include "valuecodecs.h"
+#include "wholefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,11 +11,6 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -26,15 +22,6 @@ QString fileSafe(const QString& text) {
         else if (c == u'-' || c == u'.')
             out += c;
     return out;
-}
-
-bool syncToDisk(QFile& file) {
-    if (!file.flush()) return false;
-#ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
 }
 
 } // namespace
@@ -82,7 +69,7 @@ BackupResult KeepBackup(const FrqList& bands, const Image& received, const QStri
         QFile::remove(unfinished);
         return failure(reason);
     };
-    if (file.write(bytes) != bytes.size() || !syncToDisk(file))
+    if (file.write(bytes) != bytes.size() || !SyncToDisk(file))
         return dropUnfinished(file.errorString());
     for (int n = 1; n < 1000; ++n) {
         const QString path =

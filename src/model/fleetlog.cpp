@@ -1,29 +1,15 @@
 #include "fleetlog.h"
 
 #include "csvtext.h"
+#include "wholefile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace {
 
 constexpr int kUnitIdColumn = 5;
-
-bool syncToDisk(QFile& file) {
-    if (!file.flush()) return false;
-#ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
-}
 
 } // namespace
 
@@ -54,7 +40,7 @@ QString AppendFleetLog(const QString& path, const FleetLogRow& row) {
     if (file.size() == 0) text = CsvLine(FleetLogHeading());
     text += CsvLine(FleetLogFields(row));
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !syncToDisk(file)) return file.errorString();
+    if (file.write(bytes) != bytes.size() || !SyncToDisk(file)) return file.errorString();
     return {};
 }
 
@@ -143,7 +129,7 @@ QString TakeUnitId(const QString& logPath, const QString& id) {
     char last = '\n';
     if (before > 0 && (!file.seek(before - 1) || !file.getChar(&last))) return failed();
     if (last != '\n') bytes.prepend('\n');
-    if (!file.seek(before) || file.write(bytes) != bytes.size() || !syncToDisk(file)) {
+    if (!file.seek(before) || file.write(bytes) != bytes.size() || !SyncToDisk(file)) {
         const QString why = failed();
         // a line cut short would read as another ID: take it away again
         file.resize(before);

@@ -176,3 +176,12 @@ FileResult WriteWholeFile(const QString& path, const QByteArray& bytes) {
     return writeBeside(path, bytes, nullptr);
 #endif
 }
+
+bool SyncToDisk(QFile& file) {
+    if (!file.flush()) return false;
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    return ::_commit(file.handle()) == 0;
+#endif
+}

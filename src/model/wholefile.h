@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 // Every file the program reads or writes goes through these two routines, so that none of
 // them can hang on a pipe, fill the memory with a file of the wrong kind, report a failed
 // save as done, or replace something that is not a file of ours.
@@ -35,3 +37,7 @@ FileResult ReadWholeFile(const QString& path, qint64 limit, QByteArray& bytes);
 // directly, as a shell redirection would (`/dev/null`, `/dev/stdout`, a process reading
 // a pipe), and never replaced; a folder, a block device or a socket is refused.
 FileResult WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+// Flushes an open file and asks the system to put it on the disk before returning, for a
+// record that must survive a power cut (a backup, a fleet log row); false when either fails.
+bool SyncToDisk(QFile& file);

@@ -217,7 +217,8 @@ void LanguageFilesTest::programMessagesFollowTheLanguage() {
                           {},
                           QStringLiteral("ModemManager"),
                           812,
-                          QStringLiteral("ModemManager")};
+                          QStringLiteral("ModemManager"),
+                          {}};
         text = LinkResultText(zh, result);
     }
     QCOMPARE(text, chinese);
