@@ -23,13 +23,13 @@ build: deps $(BUILD)/build.ninja
 run: build
 	$(BUILD)/bin/k904
 
-# Every test under the normal build, then every test again, the windows' included, under
-# AddressSanitizer (leaks too) and UndefinedBehaviorSanitizer. All run offscreen. The fuzz
-# targets are among them, each run for 2 s on its seeds by a driver of ours (tests/fuzz).
+# Every test, the windows' included, once, in the sanitizer build: AddressSanitizer (leaks
+# too) and UndefinedBehaviorSanitizer, all offscreen. The plain build is what `make run` and
+# the packages use. The fuzz targets are among the tests, each run for 2 s on its seeds by a
+# driver of ours (tests/fuzz).
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-test: build $(ASAN_BUILD)/configured
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+test: $(ASAN_BUILD)/configured
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
