@@ -110,7 +110,9 @@ int RunCheck(const QStringList& args) {
             return exitcode::Usage;
         }
     }
-    const WindowTexts texts(languageFile);
+    // without a language, the words `info` and `set` use: the built-in English file's
+    const WindowTexts chosen(languageFile);
+    const WindowTexts& texts = languageFile.isEmpty() ? WindowTexts::English() : chosen;
 
     RadioData data;
     if (!openAsStored(data, files.first())) return exitcode::Usage;

@@ -16,55 +16,36 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-DtmfWindow::DtmfWindow(EditorHost& host) : SettingsWindow(host, langkey::Dtmf, "DTMF") {
+DtmfWindow::DtmfWindow(EditorHost& host) : SettingsWindow(host, settingwindow::Dtmf) {
     auto* pttFrame = new QGroupBox(QStringLiteral("PTT ID"), this);
     pttFrame->setObjectName(QStringLiteral("GroupPttId"));
-    QLabel* lPttID = AddLabel("LPttID", "PTT ID");
-    pttIdBox_ = AddSelector("cxPttID", setting::PttIdMode, lPttID);
-    QLabel* lEnt = AddLabel("LEnt", "Begin of Tx");
-    startCodeEdit_ = AddCodeEdit("cxEnt", setting::BotCode, lEnt);
-    QLabel* lEnd = AddLabel("LEnd", "End of Tx");
-    endCodeEdit_ = AddCodeEdit("cxEnd", setting::EotCode, lEnd);
-    QCheckBox* sideTone = AddCheckBox("cxSideTone", "DTMF Side Tone", setting::DtmfSideTone);
+    const std::vector<SettingRow> pttRows = AddSettings("GroupPttId");
+    pttIdBox_ = qobject_cast<QComboBox*>(RowOf(pttRows, setting::PttIdMode).control);
+    startCodeEdit_ = qobject_cast<QLineEdit*>(RowOf(pttRows, setting::BotCode).control);
+    endCodeEdit_ = qobject_cast<QLineEdit*>(RowOf(pttRows, setting::EotCode).control);
     QGridLayout* pttGrid = NewGrid();
-    AddRow(pttGrid, lPttID, pttIdBox_);
-    AddRow(pttGrid, lEnt, startCodeEdit_);
-    AddRow(pttGrid, lEnd, endCodeEdit_);
-    pttGrid->addWidget(sideTone, pttGrid->rowCount(), 1);
+    AddRows(pttGrid, pttRows);
     pttFrame->setLayout(pttGrid);
 
     auto* stunFrame = new QGroupBox(QStringLiteral("Stun"), this);
     stunFrame->setObjectName(QStringLiteral("GroupStun"));
-    QLabel* lStunType = AddLabel("LStunType", "Stun Type");
-    QComboBox* cxStunType = AddSelector("cxStunType", setting::StunType, lStunType);
-    QLabel* lStunCode = AddLabel("LStunCode", "Stun Code");
-    QLineEdit* cxStunCode = AddCodeEdit("cxStunCode", setting::StunCode, lStunCode);
+    const std::vector<SettingRow> stunRows = AddSettings("GroupStun");
     QGridLayout* stunGrid = NewGrid();
-    AddRow(stunGrid, lStunType, cxStunType);
-    AddRow(stunGrid, lStunCode, cxStunCode);
+    AddRows(stunGrid, stunRows);
     stunFrame->setLayout(stunGrid);
 
     // the timings the radio keeps beside the codes; not offered, but stored with the rest
     auto* encodeFrame = new QGroupBox(QStringLiteral("Encode"), this);
     encodeFrame->setObjectName(QStringLiteral("GroupEncode"));
-    QLabel* lSpeed = AddLabel("LSpeed", "DTMF Speed[digit/s]");
-    QComboBox* cxSpeed = AddSelector("cxSpeed", setting::DtmfSpeed, lSpeed, tag::NotTranslated);
-    QLabel* lFirstTime = AddLabel("LFirstTime", "First Digit Time[ms]");
-    QComboBox* cxFirstTime =
-        AddSelector("cxFirstTime", setting::FirstDigitTime, lFirstTime, tag::NotTranslated);
-    QLabel* lFirstDelay = AddLabel("LFirstDelay", "First Digit Delay[ms]");
-    QComboBox* cxFirstDelay =
-        AddSelector("cxFirstDelay", setting::FirstDigitDelay, lFirstDelay, tag::NotTranslated);
     QGridLayout* encodeGrid = NewGrid();
-    AddRow(encodeGrid, lSpeed, cxSpeed);
-    AddRow(encodeGrid, lFirstTime, cxFirstTime);
-    AddRow(encodeGrid, lFirstDelay, cxFirstDelay);
+    AddRows(encodeGrid, AddSettings("GroupEncode"));
     encodeFrame->setLayout(encodeGrid);
     encodeFrame->hide();
 
     // the enabling follows the PTT ID mode while loading too
     connect(pttIdBox_, &QComboBox::currentIndexChanged, this, &DtmfWindow::UpdateEnabling);
-    const int labelWidth = qMax(lPttID->sizeHint().width(), lStunType->sizeHint().width());
+    const int labelWidth = qMax(pttRows.front().label->sizeHint().width(),
+                                stunRows.front().label->sizeHint().width());
     pttGrid->setColumnMinimumWidth(0, labelWidth);
     stunGrid->setColumnMinimumWidth(0, labelWidth);
 
@@ -75,12 +56,10 @@ DtmfWindow::DtmfWindow(EditorHost& host) : SettingsWindow(host, langkey::Dtmf, "
     LayOut(controls);
 }
 
-QLineEdit* DtmfWindow::AddCodeEdit(const char* name, const char* setting, QLabel* label) {
-    const Setting& s = *FindSetting(QLatin1String(setting));
+QWidget* DtmfWindow::AddOwnControl(const Setting& s, QLabel* label) {
     auto* edit = new QLineEdit(this);
-    edit->setObjectName(QLatin1String(name));
+    edit->setObjectName(QLatin1String(s.shown.control));
     edit->setValidator(new CharacterFilter(&IsDtmfCharacter, s.capacity, true, edit));
-    label->setBuddy(edit);
     Watch(s.address, 1);
     Watch(s.digits, (s.capacity + 1) / 2);
     codes_.push_back({edit, &s});

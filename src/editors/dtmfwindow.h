@@ -17,11 +17,12 @@ public:
     explicit DtmfWindow(EditorHost& host);
 
 protected:
+    // The DTMF codes' edits.
+    QWidget* AddOwnControl(const Setting& s, QLabel* label) override;
     void LoadFields() override;
     void Loaded() override;
 
 private:
-    QLineEdit* AddCodeEdit(const char* name, const char* setting, QLabel* label);
     // "BOT" sends the begin code only, "EOT" the end code only, "BOTH" both; the code not
     // sent stays in the radio.
     void UpdateEnabling();

@@ -35,13 +35,14 @@ QString dateTimeAt(const Image& image, int address) {
 } // namespace
 
 RadioInfoWindow::RadioInfoWindow(EditorHost& host)
-    : SettingsWindow(host, langkey::RadioInformation, "Radio Information") {
+    : SettingsWindow(host, settingwindow::RadioInformation) {
     QGridLayout* grid = NewGrid();
     grid->setColumnMinimumWidth(1, 220);
     modelEdit_ = AddField("cxModel", AddLabel(langkey::ModelLabel, "Model Type"), grid);
     bandEdit_ = AddField("cxFreq", AddLabel(langkey::BandLabel, "Frequency[MHz]"), grid);
-    serialLabel_ = AddLabel(langkey::SerialLabel, "Serial Number");
-    serialEdit_ = AddField("cxSerial", serialLabel_, grid);
+    const Setting& serial = *FindSetting(setting::Serial);
+    serialLabel_ = AddLabel(SettingLabelName(serial), QString::fromUtf8(serial.shown.labelText));
+    serialEdit_ = AddField(serial.shown.control, serialLabel_, grid);
     writeTimeEdit_ = AddField("cxRadioTime", AddLabel("LRadioTime", "Write Time"), grid);
     leaveFactoryTimeEdit_ =
         AddField("cxLeaveTime", AddLabel("LLeaveTime", "Leave Factory Time"), grid);

@@ -36,22 +36,20 @@ std::optional<double> number(const QString& text) {
 
 } // namespace
 
-ScanWindow::ScanWindow(EditorHost& host) : SettingsWindow(host, langkey::Scan, "Scan Information") {
+ScanWindow::ScanWindow(EditorHost& host) : SettingsWindow(host, settingwindow::Scan) {
     auto* scanFrame = new QGroupBox(QStringLiteral("Scan Information"), this);
     scanFrame->setObjectName(QStringLiteral("GroupScan"));
-    QLabel* lSpeed = AddLabel("LScanSpeed", "Scan Speed[ms]");
-    QComboBox* cxSpeed = AddSelector("cxScanSpeed", setting::ScanSpeed, lSpeed);
-    QLabel* lDelay = AddLabel("LScanDely", "Dropout Delay Time[s]");
-    QComboBox* cxDelay = AddSelector("cxScanDely", setting::DropoutDelay, lDelay);
+    const std::vector<SettingRow> scanRows = AddSettings("GroupScan");
     QGridLayout* scanGrid = NewGrid();
-    AddRow(scanGrid, lSpeed, cxSpeed);
-    AddRow(scanGrid, lDelay, cxDelay);
+    AddRows(scanGrid, scanRows);
     scanFrame->setLayout(scanGrid);
 
     auto* fmFrame = new QGroupBox(QStringLiteral("FM Scan Information"), this);
     fmFrame->setObjectName(QStringLiteral("GroupFm"));
-    boundLabel_ = AddLabel("LFM_Min", "FM Scan bound[MHz]");
-    fmLowerEdit_ = AddBoundEdit("cxFM_Min");
+    // both bounds in one row, under the label they share
+    boundLabel_ = AddLabel(SettingLabelName(fmLower()),
+                           QString::fromUtf8(fmLower().shown.rowLabelText));
+    fmLowerEdit_ = AddBoundEdit(fmLower());
     boundLabel_->setBuddy(fmLowerEdit_);
     // the red dash between the two bounds
     auto* cxLine = new QLineEdit(QStringLiteral("-------"), this);
@@ -65,7 +63,7 @@ ScanWindow::ScanWindow(EditorHost& host) : SettingsWindow(host, langkey::Scan, "
     red.setColor(QPalette::Disabled, QPalette::Text, Qt::red);
     red.setColor(QPalette::Disabled, QPalette::Base, red.color(QPalette::Window));
     cxLine->setPalette(red);
-    fmUpperEdit_ = AddBoundEdit("cxFM_Max");
+    fmUpperEdit_ = AddBoundEdit(fmUpper());
     auto* bounds = new QHBoxLayout;
     bounds->addWidget(fmLowerEdit_);
     bounds->addWidget(cxLine);
@@ -75,7 +73,8 @@ ScanWindow::ScanWindow(EditorHost& host) : SettingsWindow(host, langkey::Scan, "
     fmGrid->addLayout(bounds, 0, 1);
     fmFrame->setLayout(fmGrid);
     // both frames line their controls up with each other
-    const int labelWidth = qMax(lSpeed->sizeHint().width(), boundLabel_->sizeHint().width());
+    const int labelWidth =
+        qMax(scanRows.front().label->sizeHint().width(), boundLabel_->sizeHint().width());
     scanGrid->setColumnMinimumWidth(0, labelWidth);
     fmGrid->setColumnMinimumWidth(0, labelWidth);
 
@@ -89,9 +88,9 @@ ScanWindow::ScanWindow(EditorHost& host) : SettingsWindow(host, langkey::Scan, "
     LayOut(controls);
 }
 
-QLineEdit* ScanWindow::AddBoundEdit(const char* name) {
+QLineEdit* ScanWindow::AddBoundEdit(const Setting& s) {
     auto* edit = new QLineEdit(this);
-    edit->setObjectName(QLatin1String(name));
+    edit->setObjectName(QLatin1String(s.shown.control));
     edit->setAlignment(Qt::AlignCenter);
     edit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,3}(\\.[0-9]{0,3})?")), edit));

@@ -18,7 +18,7 @@ protected:
     void LoadFields() override;
 
 private:
-    QLineEdit* AddBoundEdit(const char* name);
+    QLineEdit* AddBoundEdit(const Setting& s);
     // The bound as the edit shows it, or as the image holds it when the edit holds no
     // number.
     double Shown(const QLineEdit* edit, const Setting& s) const;

@@ -4,6 +4,7 @@
 
 #include "i18n/tag.h"
 #include "i18nui/translate.h"
+#include "model/catalogue.h"
 #include "model/document.h"
 #include "model/settings.h"
 
@@ -16,6 +17,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+SettingsWindow::SettingsWindow(EditorHost& host, const char* section)
+    : SettingsWindow(host, section, FindSettingsWindow(QLatin1String(section))->caption) {}
+
 SettingsWindow::SettingsWindow(EditorHost& host, const char* objectName, const char* caption)
     : EditorWindow(host) {
     setObjectName(QLatin1String(objectName));
@@ -26,28 +32,76 @@ SettingsWindow::SettingsWindow(EditorHost& host, const char* objectName, const c
 }
 
 QLabel* SettingsWindow::AddLabel(const char* name, const char* text) {
-    auto* label = new QLabel(QLatin1String(text), this);
-    label->setObjectName(QLatin1String(name));
+    return AddLabel(QLatin1String(name), QString::fromUtf8(text));
+}
+
+QLabel* SettingsWindow::AddLabel(const QString& name, const QString& text) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
     return label;
 }
 
-QComboBox* SettingsWindow::AddSelector(const char* name, const char* setting, QLabel* label,
-                                       int tag) {
-    const Setting* s = FindSetting(QLatin1String(setting));
+std::vector<SettingsWindow::SettingRow> SettingsWindow::AddSettings(const char* group) {
+    std::vector<SettingRow> rows;
+    for (const Setting* s : SettingsShownIn(qPrintable(objectName()), group)) {
+        SettingRow row{s, nullptr, nullptr};
+        if (s->shown.kind == SettingControl::CheckBox) {
+            row.control = AddCheckBox(*s);
+        } else {
+            row.label = AddLabel(SettingLabelName(*s), QString::fromUtf8(s->shown.labelText));
+            row.control = s->shown.kind == SettingControl::Selector ? AddSelector(*s, row.label)
+                                                                     : AddOwnControl(*s, row.label);
+            row.label->setBuddy(row.control);
+        }
+        if (s->shown.whenReceiveInhibitShown) optionalRows_.push_back(row);
+        rows.push_back(row);
+    }
+    // hidden before the window takes its size, so that no empty row is left
+    ShowOptionalRows();
+    return rows;
+}
+
+const SettingsWindow::SettingRow& SettingsWindow::RowOf(const std::vector<SettingRow>& rows,
+                                                        const char* setting) {
+    return *std::find_if(rows.begin(), rows.end(), [&](const SettingRow& row) {
+        return row.setting->name == QLatin1String(setting);
+    });
+}
+
+QWidget* SettingsWindow::AddOwnControl(const Setting& s, QLabel* label) {
+    Q_UNUSED(label);
+    qFatal("%s: no control for setting %s", qPrintable(objectName()), qPrintable(s.name));
+    return nullptr;
+}
+
+QComboBox* SettingsWindow::AddSelector(const Setting& s, QLabel* label) {
     auto* box = new QComboBox(this);
-    box->setObjectName(QLatin1String(name));
-    box->addItems(s->items);
-    if (tag != 0) SetTag(box, tag);
-    if (label) label->setBuddy(box);
-    Bind({s, box, nullptr, label});
+    box->setObjectName(QLatin1String(s.shown.control));
+    box->addItems(s.items);
+    // how the translation step treats the entries: numbers stay, "Off" alone is a word, and
+    // a list of the window's own (the keys' functions) is translated here
+    const bool ownList = s.shown.words && qstrcmp(s.shown.words, s.shown.control) != 0;
+    if (s.shown.itemWords == ItemWords::None || ownList)
+        SetTag(box, tag::NotTranslated);
+    else if (s.shown.itemWords == ItemWords::FirstOnly)
+        SetTag(box, tag::FirstEntryOnly);
+    Bind({&s, box, nullptr, label});
     return box;
 }
 
-QCheckBox* SettingsWindow::AddCheckBox(const char* name, const char* text, const char* setting) {
-    auto* box = new QCheckBox(QLatin1String(text), this);
-    box->setObjectName(QLatin1String(name));
-    Bind({FindSetting(QLatin1String(setting)), nullptr, box, nullptr});
+QCheckBox* SettingsWindow::AddCheckBox(const Setting& s) {
+    auto* box = new QCheckBox(QString::fromUtf8(s.shown.labelText), this);
+    box->setObjectName(QLatin1String(s.shown.control));
+    Bind({&s, nullptr, box, nullptr});
     return box;
+}
+
+void SettingsWindow::ShowOptionalRows() {
+    const bool shown = host_.catalogue().ReceiveInhibitShown();
+    for (const SettingRow& row : optionalRows_) {
+        if (row.label) row.label->setVisible(shown);
+        row.control->setVisible(shown);
+    }
 }
 
 void SettingsWindow::Bind(const Bound& b) {
@@ -96,8 +150,13 @@ QGridLayout* SettingsWindow::NewGrid() {
 
 void SettingsWindow::AddRow(QGridLayout* grid, QLabel* label, QWidget* control) {
     const int row = grid->rowCount();
-    grid->addWidget(label, row, 0);
+    if (label) grid->addWidget(label, row, 0);
     grid->addWidget(control, row, 1);
+}
+
+void SettingsWindow::AddRows(QGridLayout* grid, const std::vector<SettingRow>& rows) {
+    for (const SettingRow& row : rows)
+        AddRow(grid, row.label, row.control);
 }
 
 void SettingsWindow::Watch(int address, int size) {
@@ -106,6 +165,7 @@ void SettingsWindow::Watch(int address, int size) {
 
 void SettingsWindow::Load() {
     loading_ = true;
+    ShowOptionalRows();
     LoadFields();
     const RadioData& data = host_.document().Data();
     for (const Bound& b : bound_) {
@@ -144,7 +204,24 @@ void SettingsWindow::BytesChanged(int address, int size) {
 
 void SettingsWindow::Translate(TextSource& source) {
     TranslateForm(this, source, true);
+    TranslateOwnLists(source);
     TranslateTexts(source);
+}
+
+void SettingsWindow::TranslateOwnLists(TextSource& source) {
+    const bool wasLoading = loading_;
+    loading_ = true; // refilling a selector is no choice of the user's
+    for (const Bound& b : bound_) {
+        const Setting& s = *b.setting;
+        if (!b.selector || !s.shown.words || qstrcmp(s.shown.words, s.shown.control) == 0)
+            continue;
+        const int index = b.selector->currentIndex();
+        b.selector->clear();
+        b.selector->addItems(
+            TranslatedEntries(source, objectName(), QLatin1String(s.shown.words), s.items));
+        b.selector->setCurrentIndex(index);
+    }
+    loading_ = wasLoading;
 }
 
 void SettingsWindow::showEvent(QShowEvent* event) {

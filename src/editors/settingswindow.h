@@ -16,11 +16,12 @@ class TextSource;
 struct Setting;
 
 // The base of the general settings windows (keys, options, VOX, scan, DTMF, radio
-// information). A window binds its selectors and check boxes to rows of the settings
-// table; this class loads them from the image under the loading guard, stores each change
-// of one control as one undo step named after its label, and loads again when an undo or
-// a redo touches the bytes it shows. When first shown the window translates itself (with
-// a language selected) and places itself near the top left of the document area.
+// information). A window makes its labels and controls from the rows of the settings
+// table that name it and lays them out; this class binds selectors and check boxes to
+// their rows, loads them from the image under the loading guard, stores each change of one
+// control as one undo step named after its label, and loads again when an undo or a redo
+// touches the bytes it shows. When first shown the window translates itself (with a
+// language selected) and places itself near the top left of the document area.
 class SettingsWindow : public EditorWindow {
     Q_OBJECT
 public:
@@ -31,15 +32,28 @@ public:
     void Translate(TextSource& source);
 
 protected:
+    // A window of the settings table (settingwindow::), captioned as the table says.
+    SettingsWindow(EditorHost& host, const char* section);
     SettingsWindow(EditorHost& host, const char* objectName, const char* caption);
+
+    // One setting as its window shows it: its label (none for a check box) and control.
+    struct SettingRow {
+        const Setting* setting;
+        QLabel* label;
+        QWidget* control;
+    };
+    // The labels and controls of every setting the table shows in this window's frame
+    // `group` (nullptr: outside a frame), in table order. Selectors and check boxes are
+    // bound here; other kinds come from AddOwnControl.
+    std::vector<SettingRow> AddSettings(const char* group);
+    // The row of that setting among `rows`.
+    static const SettingRow& RowOf(const std::vector<SettingRow>& rows, const char* setting);
+    // The control of a setting the base class does not bind (a DTMF code).
+    virtual QWidget* AddOwnControl(const Setting& s, QLabel* label);
 
     // A label with its component name and English text.
     QLabel* AddLabel(const char* name, const char* text);
-    // A fixed-list selector offering the setting's items; tag as the translation step
-    // reads it (-2, -3) or 0.
-    QComboBox* AddSelector(const char* name, const char* setting, QLabel* label, int tag = 0);
-    // A check box for an on/off setting (item 1 = ticked).
-    QCheckBox* AddCheckBox(const char* name, const char* text, const char* setting);
+    QLabel* AddLabel(const QString& name, const QString& text);
     // The window's layout: the controls, and under them the "&Close" button.
     void LayOut(QLayout* controls);
     // Bytes the window shows besides its bound controls, so that an undo reloads them.
@@ -58,6 +72,8 @@ protected:
     // Rows of a label left and its control right.
     static QGridLayout* NewGrid();
     static void AddRow(QGridLayout* grid, QLabel* label, QWidget* control);
+    // Each setting in a row of its own; a check box (no label) in the control column.
+    static void AddRows(QGridLayout* grid, const std::vector<SettingRow>& rows);
 
     void showEvent(QShowEvent* event) override;
 
@@ -75,8 +91,15 @@ private:
     void BytesChanged(int address, int size);
     void StoreBound(const Bound& b, int index);
     void Bind(const Bound& b);
+    QComboBox* AddSelector(const Setting& s, QLabel* label);
+    QCheckBox* AddCheckBox(const Setting& s);
+    // Rows some radios lack, shown as the catalogue says.
+    void ShowOptionalRows();
+    // Selectors whose words are under a list of their own (the keys' functions).
+    void TranslateOwnLists(TextSource& source);
 
     std::vector<Bound> bound_;
+    std::vector<SettingRow> optionalRows_;
     std::vector<Range> watched_;
     bool loading_ = false;
     bool storing_ = false;

@@ -2,9 +2,6 @@
 
 #include "settingswindow.h"
 
-class QComboBox;
-class QLabel;
-
 // Vox Function: voice-operated transmit gain and delay. The inhibit-on-receive row is
 // shown only when the program is set up for radios that have it; hidden, it is still
 // loaded and stored.
@@ -12,11 +9,4 @@ class VoxWindow : public SettingsWindow {
     Q_OBJECT
 public:
     explicit VoxWindow(EditorHost& host);
-
-protected:
-    void LoadFields() override;
-
-private:
-    QLabel* rxInhibitLabel_;
-    QComboBox* rxInhibitBox_;
 };

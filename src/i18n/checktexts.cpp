@@ -1,6 +1,7 @@
 #include "checktexts.h"
 
 #include "languagekeys.h"
+#include "settingwords.h"
 #include "windowtexts.h"
 
 #include "model/settings.h"
@@ -76,53 +77,6 @@ const RuleText* ruleText(CheckRule rule) {
     return nullptr;
 }
 
-// The control a setting is shown with, and the words of its label in English.
-struct SettingPlace {
-    const char* setting;
-    const char* window;
-    const char* label; // a label's name, or a check box's
-    const char* text;
-};
-
-const SettingPlace kSettingPlaces[] = {
-    {setting::Key1, langkey::KeyFunctions, langkey::Key1Label, "KEY-1"},
-    {setting::Key2, langkey::KeyFunctions, "LKey2", "KEY-2"},
-    {setting::LongPressTime, langkey::KeyFunctions, langkey::LongPressTimeLabel,
-     "Long Press Time[s]"},
-    {setting::Squelch, langkey::OptionalFunctions, "LSQL", "Squelch level"},
-    {setting::Voice, langkey::OptionalFunctions, "LWavs", "Voice"},
-    {setting::Tone, langkey::OptionalFunctions, "LTone", "Tone"},
-    {setting::TxInhibit, langkey::OptionalFunctions, "LTxInhibit", "Vol Inhibit Tx"},
-    {setting::TxTimeout, langkey::OptionalFunctions, "LTot", "TX Time Out"},
-    {setting::BatterySave, langkey::OptionalFunctions, "LRate", "Battery Save"},
-    {setting::InceptAlarm, langkey::OptionalFunctions, "LAlt", "Incept Alarm"},
-    {setting::FmFunction, langkey::OptionalFunctions, "LFM", "FM Function"},
-    {setting::VoxGain, langkey::Vox, langkey::VoxLabel, "VOX Gain Level"},
-    {setting::VoxDelay, langkey::Vox, langkey::VoxDelayLabel, "VOX Delay Time[s]"},
-    {setting::VoxInhibitOnReceive, langkey::Vox, "LRxDis", "Vox Inhibit on Receive"},
-    {setting::ScanSpeed, langkey::Scan, "LScanSpeed", "Scan Speed[ms]"},
-    {setting::DropoutDelay, langkey::Scan, "LScanDely", "Dropout Delay Time[s]"},
-    {setting::FmScanLower, langkey::Scan, "LFM_Min", "FM Scan bound[MHz]"},
-    {setting::FmScanUpper, langkey::Scan, "LFM_Min", "FM Scan bound[MHz]"},
-    {setting::PttIdMode, langkey::Dtmf, "LPttID", "PTT ID"},
-    {setting::DtmfSideTone, langkey::Dtmf, "cxSideTone", "DTMF Side Tone"},
-    {setting::StunType, langkey::Dtmf, "LStunType", "Stun Type"},
-    {setting::BotCode, langkey::Dtmf, "LEnt", "Begin of Tx"},
-    {setting::EotCode, langkey::Dtmf, "LEnd", "End of Tx"},
-    {setting::StunCode, langkey::Dtmf, "LStunCode", "Stun Code"},
-    {setting::DtmfSpeed, langkey::Dtmf, "LSpeed", "DTMF Speed[digit/s]"},
-    {setting::FirstDigitTime, langkey::Dtmf, "LFirstTime", "First Digit Time[ms]"},
-    {setting::FirstDigitDelay, langkey::Dtmf, "LFirstDelay", "First Digit Delay[ms]"},
-    {setting::Serial, langkey::RadioInformation, langkey::SerialLabel, "Serial Number"},
-    {kBandTarget, langkey::RadioInformation, langkey::BandLabel, "Frequency[MHz]"},
-};
-
-const SettingPlace* settingPlace(const QString& setting) {
-    for (const SettingPlace& p : kSettingPlaces)
-        if (setting == QLatin1String(p.setting)) return &p;
-    return nullptr;
-}
-
 // A label as a sentence can use it: no accelerator mark, colon or unit in brackets.
 QString plainLabel(QString label) {
     static const QRegularExpression unit(QStringLiteral("\\s*[\\[(（][^\\])）]*[\\])）]\\s*$"));
@@ -150,15 +104,19 @@ QString CheckRuleTemplate(CheckRule rule) {
 }
 
 QString SettingWindow(const QString& setting) {
-    const SettingPlace* p = settingPlace(setting);
-    return p ? QLatin1String(p->window) : QString();
+    if (setting == QLatin1String(kBandTarget)) return QLatin1String(langkey::RadioInformation);
+    const Setting* s = FindSetting(setting);
+    return s ? QLatin1String(s->shown.window) : QString();
 }
 
 QString SettingLabel(const QString& setting, const WindowTexts& texts) {
-    const SettingPlace* p = settingPlace(setting);
-    if (!p) return setting;
-    return plainLabel(texts.Caption(QLatin1String(p->window), QLatin1String(p->label),
-                                    QString::fromUtf8(p->text)));
+    // the band code is no setting: the radio information window shows the band it names
+    if (setting == QLatin1String(kBandTarget))
+        return plainLabel(texts.Caption(QLatin1String(langkey::RadioInformation),
+                                        QLatin1String(langkey::BandLabel),
+                                        QStringLiteral("Frequency[MHz]")));
+    const Setting* s = FindSetting(setting);
+    return s ? plainLabel(SettingWords(texts).Label(*s)) : setting;
 }
 
 QString FindingTarget(const CheckFinding& finding, const WindowTexts& texts) {

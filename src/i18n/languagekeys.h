@@ -1,8 +1,12 @@
 #pragma once
 
+#include "model/settings.h"
+
 // Section and key names of the language files. Translators' files are keyed by these
 // strings, so they never change: each window names itself (and so its section) with one of
-// them, and the printout reads the windows' labels under the same names.
+// them, and the printout reads the windows' labels under the same names. The settings
+// windows' sections, and the keys of each setting's label and words, are in the settings
+// table (model/settings.h).
 namespace langkey {
 
 // One section per window.
@@ -11,12 +15,12 @@ inline constexpr char AboutBox[] = "fFrmAbout";
 inline constexpr char ChannelTable[] = "fChInfo";
 inline constexpr char ChannelEditor[] = "fBInfoEdit";
 inline constexpr char TonePicker[] = "fToneOption";
-inline constexpr char KeyFunctions[] = "fKeyFun";
-inline constexpr char OptionalFunctions[] = "fOptFun";
-inline constexpr char Vox[] = "fVoxFun";
-inline constexpr char Scan[] = "fScanFun";
-inline constexpr char Dtmf[] = "fDtmf";
-inline constexpr char RadioInformation[] = "fInfoMsg";
+inline constexpr auto& KeyFunctions = settingwindow::KeyFunctions;
+inline constexpr auto& OptionalFunctions = settingwindow::OptionalFunctions;
+inline constexpr auto& Vox = settingwindow::Vox;
+inline constexpr auto& Scan = settingwindow::Scan;
+inline constexpr auto& Dtmf = settingwindow::Dtmf;
+inline constexpr auto& RadioInformation = settingwindow::RadioInformation;
 inline constexpr char Password[] = "fPassWord";
 inline constexpr char EmbeddedMessage[] = "fEmbeddedMessage";
 inline constexpr char ModelChoice[] = "fModel";
@@ -31,16 +35,12 @@ inline constexpr char Compare[] = "fCompare";
 inline constexpr char Check[] = "fCheck";
 inline constexpr char FleetWrite[] = "fFleetWrite";
 
-// Controls whose texts the printout shows too.
-inline constexpr char ModelLabel[] = "LModel"; // radio information
+// The radio information window's fields that are no setting (the settings' keys are in
+// their rows of the settings table), which the printout and the comparison show too.
+inline constexpr char ModelLabel[] = "LModel";
 inline constexpr char BandLabel[] = "LFreq";
-inline constexpr char SerialLabel[] = "LSerial";
-inline constexpr char Key1Label[] = "LKey1"; // key functions
-inline constexpr char ShortPressList[] = "List_Short";
-inline constexpr char VoxLabel[] = "LVox"; // VOX
-inline constexpr char VoxSelector[] = "cxVox";
-inline constexpr char VoxDelayLabel[] = "LVoxDely";
-inline constexpr char VoxDelaySelector[] = "cxVoxDely";
+inline constexpr char WriteTimeLabel[] = "LRadioTime";
+inline constexpr char LeaveFactoryTimeLabel[] = "LLeaveTime";
 inline constexpr char ColumnTitles[] = "BColText"; // channel table
 inline constexpr char RxToneWords[] = "cxRxDcts";
 inline constexpr char TxToneWords[] = "cxTxDcts";
@@ -64,45 +64,6 @@ inline constexpr char SheetNoChannels[] = "lNoChannels";
 inline constexpr char SheetTicked[] = "lTicked";
 inline constexpr char SheetNotTicked[] = "lNotTicked";
 
-// The settings windows' labels and lists, by which the command-line tool and the comparison
-// name a setting and its value as the windows do (see settingwords.h).
-inline constexpr char Key2Label[] = "LKey2";
-inline constexpr char LongPressList[] = "List_Long";
-inline constexpr char LongPressTimeLabel[] = "LLongTime";
-inline constexpr char SquelchLabel[] = "LSQL";
-inline constexpr char VoiceLabel[] = "LWavs";
-inline constexpr char VoiceSelector[] = "cxWavs";
-inline constexpr char ToneLabel[] = "LTone";
-inline constexpr char ToneSelector[] = "cxTone";
-inline constexpr char TxInhibitLabel[] = "LTxInhibit";
-inline constexpr char TxInhibitSelector[] = "cxTxInhibit";
-inline constexpr char TxTimeoutLabel[] = "LTot";
-inline constexpr char TxTimeoutSelector[] = "cxTot";
-inline constexpr char BatterySaveLabel[] = "LRate";
-inline constexpr char BatterySaveSelector[] = "cxRate";
-inline constexpr char ReceiveAlertLabel[] = "LAlt";
-inline constexpr char ReceiveAlertSelector[] = "cxAlt";
-inline constexpr char FmRadioLabel[] = "LFM";
-inline constexpr char FmRadioSelector[] = "cxFM";
-inline constexpr char VoxRxInhibitLabel[] = "LRxDis";
-inline constexpr char VoxRxInhibitSelector[] = "cxRxDis";
-inline constexpr char ScanSpeedLabel[] = "LScanSpeed";
-inline constexpr char DropoutDelayLabel[] = "LScanDely";
-inline constexpr char FmScanLowerText[] = "FmScanLower"; // scan window: texts of its own
-inline constexpr char FmScanUpperText[] = "FmScanUpper";
-inline constexpr char PttIdLabel[] = "LPttID"; // DTMF
-inline constexpr char PttIdSelector[] = "cxPttID";
-inline constexpr char SideToneCheck[] = "cxSideTone";
-inline constexpr char StunTypeLabel[] = "LStunType";
-inline constexpr char StunTypeSelector[] = "cxStunType";
-inline constexpr char BotCodeLabel[] = "LEnt";
-inline constexpr char EotCodeLabel[] = "LEnd";
-inline constexpr char StunCodeLabel[] = "LStunCode";
-inline constexpr char DtmfSpeedLabel[] = "LSpeed";
-inline constexpr char FirstDigitTimeLabel[] = "LFirstTime";
-inline constexpr char FirstDigitDelayLabel[] = "LFirstDelay";
-inline constexpr char WriteTimeLabel[] = "LRadioTime"; // radio information
-inline constexpr char LeaveFactoryTimeLabel[] = "LLeaveTime";
 inline constexpr char ChannelNodePrefix[] = "Label5"; // main window: "Channel" of a tree node
 
 } // namespace langkey
@@ -132,8 +93,8 @@ inline constexpr char KeyFunction[] = "nKey";
 inline constexpr char VoxFunction[] = "nVox";
 inline constexpr char OptionalFunction[] = "nOpt";
 inline constexpr char ScanInformation[] = "nScan";
-inline constexpr char Dtmf[] = "nDtmf";
-inline constexpr char RadioInformation[] = "nInfo";
+inline constexpr auto& Dtmf = settingwindow::Dtmf;
+inline constexpr auto& RadioInformation = settingwindow::RadioInformation;
 inline constexpr char PassWord[] = "P0";
 inline constexpr char EmbeddedMessage[] = "E11";
 inline constexpr char ReadFromRadio[] = "R1";

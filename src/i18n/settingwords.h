@@ -10,32 +10,22 @@
 
 struct Setting;
 
-// Where each general setting shows in its window: the window (the language file's
-// section), the label that names it and the list whose entries name its values. The
-// command-line tool and the comparison name settings and values from here, in the words
-// the windows show.
-struct SettingPlace {
-    const char* setting;   // the settings table's name
-    const char* window;    // the window's section
-    const char* label;     // the key of the label (a caption) or of a text of its own
-    const char* labelText; // the label's built-in text
-    const char* list;      // the list of its value words; nullptr when they are no words
-    // how many leading entries of the list are words: -1 all of them, 1 only "Off"/"None"
-    int words;
-};
-
-// The place of a setting by its table name; nullptr for a name it does not know.
-const SettingPlace* FindSettingPlace(const QString& setting);
-
-// A setting's name and values in one language.
+// A setting's name and values in one language, from the keys its row of the settings
+// table gives (model/settings.h). The windows, the command-line tool, the check, the
+// comparison, the channel sheet and the printout all name settings and values this way.
 class SettingWords {
 public:
     explicit SettingWords(const WindowTexts& texts) : texts_(texts) {}
     // The words of the English file built into the program.
     static SettingWords English() { return SettingWords(WindowTexts::English()); }
 
-    // The label of the setting's window ("Side Key 1"), without an accelerator mark.
+    // The setting's own label ("Side Key 1"), without an accelerator mark.
     QString Label(const Setting& s) const;
+    // The label of the row its window shows it in: its own, or the one it shares (the FM
+    // scan bounds share "FM Scan Range [MHz]").
+    QString RowLabel(const Setting& s) const;
+    // A settings window's caption, by its section.
+    QString WindowCaption(const QString& section) const;
     // The setting's values in this language, in index order (the built-in texts where the
     // language has no word, and for numbers).
     QStringList Items(const Setting& s) const;
@@ -48,5 +38,7 @@ public:
     std::optional<int> FindItem(const Setting& s, const QString& word) const;
 
 private:
+    QString shownText(const Setting& s, const char* key, const char* builtIn) const;
+
     const WindowTexts& texts_;
 };

@@ -180,6 +180,7 @@ private:
         const Image& raw = data_.image;
         const Image& opened = normalised_.image;
         for (const Setting& s : Settings()) {
+            if (!s.shown.checked) continue;
             bool reset = false;
             QString stored;
             switch (s.rule) {

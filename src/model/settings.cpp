@@ -26,78 +26,205 @@ const QStringList kKeyFunctions = {
     QStringLiteral("Scan"), QStringLiteral("Warm-Local"), QStringLiteral("Warm-Long")};
 const QStringList kOffOn = {QStringLiteral("Off"), QStringLiteral("On")};
 
+SettingShown shownAs(const char* window, const char* group, const char* label,
+                     const char* labelText, const char* control,
+                     SettingControl kind = SettingControl::Selector, const char* words = nullptr,
+                     ItemWords itemWords = ItemWords::None) {
+    SettingShown shown;
+    shown.window = window;
+    shown.group = group;
+    shown.label = label;
+    shown.labelText = labelText;
+    shown.control = control;
+    shown.kind = kind;
+    shown.words = words;
+    shown.itemWords = words ? itemWords : ItemWords::None;
+    return shown;
+}
+
+// A selector whose items are words under the list `words`.
+SettingShown selector(const char* window, const char* group, const char* label,
+                      const char* labelText, const char* control, const char* words,
+                      ItemWords itemWords = ItemWords::All) {
+    return shownAs(window, group, label, labelText, control, SettingControl::Selector, words,
+                   itemWords);
+}
+
+// A selector of numbers, the same in every language.
+SettingShown numberSelector(const char* window, const char* group, const char* label,
+                            const char* labelText, const char* control) {
+    return shownAs(window, group, label, labelText, control);
+}
+
+template <typename F>
+SettingShown with(SettingShown shown, F change) {
+    change(shown);
+    return shown;
+}
+
 std::vector<Setting> buildTable() {
     using R = StoreRule;
+    using C = SettingControl;
+    using W = ItemWords;
     using namespace setting;
+    using namespace settingwindow;
     const auto range = [](int maximum, int fallback) { return SettingRange{maximum, fallback}; };
     // the radio keeps at most 450 s: a longer time-out would be reset at the next read
     QStringList timeouts = numbers(15, 450, 15);
     timeouts.prepend(QStringLiteral("Off"));
     QStringList gains = numbers(1, 9, 1);
     gains.prepend(QStringLiteral("OFF"));
+    const auto printed = [](SettingShown& s) { s.onPrintout = true; };
+    const auto notOnSheet = [](SettingShown& s) { s.onSheet = false; };
+    // the two FM bounds are one row of the scan window and of the sheet
+    const auto fmRow = [](SettingShown& s) {
+        s.rowLabel = "LFM_Min.Caption";
+        s.rowLabelText = "FM Scan bound[MHz]";
+    };
     return {
-        {Key1, addr::Key1Function, R::KeyPair, 0, kKeyFunctions, range(5, 2)},
-        {Key2, addr::Key2Function, R::KeyPair, 0, kKeyFunctions, range(5, 4)},
+        // keys: the functions come from a list of each key's own, so that a language file
+        // may word the two keys' entries differently while the stored indices stay
+        {Key1, addr::Key1Function, R::KeyPair, 0, kKeyFunctions, range(5, 2), 0, 0,
+         with(selector(KeyFunctions, nullptr, "LKey1.Caption", "KEY-1", "cxKey1_S", "List_Short"),
+              printed)},
+        {Key2, addr::Key2Function, R::KeyPair, 0, kKeyFunctions, range(5, 4), 0, 0,
+         selector(KeyFunctions, nullptr, "LKey2.Caption", "KEY-2", "cxKey2_S", "List_Long")},
         // kept in the data file only (see addr::LongPressTime); 2.0 s unless chosen
-        {LongPressTime, addr::LongPressTime, R::HalfSeconds, 0, tenths(5), range(5, 4)},
-        {Squelch, addr::SquelchLevel, R::Byte, 0, numbers(0, 9, 1), range(9, 5)},
+        {LongPressTime, addr::LongPressTime, R::HalfSeconds, 0, tenths(5), range(5, 4), 0, 0,
+         numberSelector(KeyFunctions, nullptr, "LLongTime.Caption", "Long Press Time[s]",
+                        "cxLongTime")},
+        {Squelch, addr::SquelchLevel, R::Byte, 0, numbers(0, 9, 1), range(9, 5), 0, 0,
+         numberSelector(OptionalFunctions, nullptr, "LSQL.Caption", "Squelch level", "cxSQL")},
         {Voice,
          addr::OptionFlags,
          R::Voice,
          0,
-         {QStringLiteral("Off"), QStringLiteral("China"), QStringLiteral("English")}},
-        {Tone, addr::OptionFlags, R::Bit, 6, kOffOn},
+         {QStringLiteral("Off"), QStringLiteral("China"), QStringLiteral("English")},
+         {},
+         0,
+         0,
+         selector(OptionalFunctions, nullptr, "LWavs.Caption", "Voice", "cxWavs", "cxWavs")},
+        {Tone, addr::OptionFlags, R::Bit, 6, kOffOn, {}, 0, 0,
+         selector(OptionalFunctions, nullptr, "LTone.Caption", "Tone", "cxTone", "cxTone")},
         {TxInhibit,
          addr::TxInhibit,
          R::LowBits,
          2,
          {QStringLiteral("Off"), QStringLiteral("Low Inhibit"), QStringLiteral("High Inhibit"),
           QStringLiteral("Both")},
-         range(3, 3)},
-        {TxTimeout, addr::TxTimeOut, R::Byte, 0, timeouts, range(30, 12)},
+         range(3, 3),
+         0,
+         0,
+         selector(OptionalFunctions, nullptr, "LTxInhibit.Caption", "Vol Inhibit Tx",
+                  "cxTxInhibit", "cxTxInhibit")},
+        {TxTimeout, addr::TxTimeOut, R::Byte, 0, timeouts, range(30, 12), 0, 0,
+         selector(OptionalFunctions, nullptr, "LTot.Caption", "TX Time Out", "cxTot", "cxTot",
+                  W::FirstOnly)},
         {BatterySave,
          addr::OptionFlags,
          R::BatterySave,
          0,
          {QStringLiteral("OFF"), QStringLiteral("1:1"), QStringLiteral("1:2"),
-          QStringLiteral("1:3"), QStringLiteral("1:4")}},
-        {InceptAlarm, addr::OptionFlags, R::Bit, 3, kOffOn},
+          QStringLiteral("1:3"), QStringLiteral("1:4")},
+         {},
+         0,
+         0,
+         selector(OptionalFunctions, nullptr, "LRate.Caption", "Battery Save", "cxRate",
+                  "cxRate")},
+        {InceptAlarm, addr::OptionFlags, R::Bit, 3, kOffOn, {}, 0, 0,
+         selector(OptionalFunctions, nullptr, "LAlt.Caption", "Incept Alarm", "cxAlt", "cxAlt")},
         {FmFunction,
          addr::OptionFlags,
          R::Bit,
          7,
-         {QStringLiteral("Interdict"), QStringLiteral("Turn on")}},
-        {VoxGain, addr::VoxGain, R::VoxGain, 0, gains, range(17, 9)},
-        {VoxDelay, addr::VoxDelay, R::Byte, 0, tenths(6), range(5, 1)},
+         {QStringLiteral("Interdict"), QStringLiteral("Turn on")},
+         {},
+         0,
+         0,
+         selector(OptionalFunctions, nullptr, "LFM.Caption", "FM Function", "cxFM", "cxFM")},
+        {VoxGain, addr::VoxGain, R::VoxGain, 0, gains, range(17, 9), 0, 0,
+         with(selector(Vox, "GroupVox", "LVox.Caption", "VOX Gain Level", "cxVox", "cxVox",
+                       W::FirstOnly),
+              printed)},
+        {VoxDelay, addr::VoxDelay, R::Byte, 0, tenths(6), range(5, 1), 0, 0,
+         with(selector(Vox, "GroupVox", "LVoxDely.Caption", "VOX Delay Time[s]", "cxVoxDely",
+                       "cxVoxDely"),
+              printed)},
+        // only some radios have it: shown when the catalogue says so
         {VoxInhibitOnReceive,
          addr::VoxInhibitOnRx,
          R::Bit,
          7,
-         {QStringLiteral("No"), QStringLiteral("Yes")}},
-        {ScanSpeed, addr::ScanSpeed, R::Byte, 0, numbers(100, 500, 50), range(8, 0)},
-        {DropoutDelay, addr::ScanDropoutDelay, R::Byte, 0, numbers(3, 30, 1), range(27, 12)},
-        {FmScanLower, addr::FmScanLower, R::FmBound},
-        {FmScanUpper, addr::FmScanUpper, R::FmBound},
+         {QStringLiteral("No"), QStringLiteral("Yes")},
+         {},
+         0,
+         0,
+         with(selector(Vox, "GroupVox", "LRxDis.Caption", "Vox Inhibit on Receive", "cxRxDis",
+                       "cxRxDis"),
+              [](SettingShown& s) { s.whenReceiveInhibitShown = true; })},
+        {ScanSpeed, addr::ScanSpeed, R::Byte, 0, numbers(100, 500, 50), range(8, 0), 0, 0,
+         selector(Scan, "GroupScan", "LScanSpeed.Caption", "Scan Speed[ms]", "cxScanSpeed",
+                  "cxScanSpeed")},
+        {DropoutDelay, addr::ScanDropoutDelay, R::Byte, 0, numbers(3, 30, 1), range(27, 12), 0, 0,
+         selector(Scan, "GroupScan", "LScanDely.Caption", "Dropout Delay Time[s]", "cxScanDely",
+                  "cxScanDely")},
+        // the bounds share one label in the window; each has a text of its own elsewhere
+        {FmScanLower, addr::FmScanLower, R::FmBound, 0, {}, {}, 0, 0,
+         with(shownAs(Scan, "GroupFm", "FmScanLower", "FM Scan Lower Bound[MHz]", "cxFM_Min",
+                      C::FmBound),
+              fmRow)},
+        {FmScanUpper, addr::FmScanUpper, R::FmBound, 0, {}, {}, 0, 0,
+         with(shownAs(Scan, "GroupFm", "FmScanUpper", "FM Scan Upper Bound[MHz]", "cxFM_Max",
+                      C::FmBound),
+              fmRow)},
         {PttIdMode,
          addr::DtmfSignalling,
          R::DtmfSignalling,
          0,
-         {QStringLiteral("BOT"), QStringLiteral("EOT"), QStringLiteral("BOTH")}},
-        {DtmfSideTone, addr::DtmfSignalling, R::DtmfSignalling, 5, kOffOn},
+         {QStringLiteral("BOT"), QStringLiteral("EOT"), QStringLiteral("BOTH")},
+         {},
+         0,
+         0,
+         selector(Dtmf, "GroupPttId", "LPttID.Caption", "PTT ID", "cxPttID", "cxPttID")},
+        {BotCode, addr::DtmfBotLength, R::DtmfCode, 0, {}, range(16, 0), addr::DtmfBotCode, 16,
+         shownAs(Dtmf, "GroupPttId", "LEnt.Caption", "Begin of Tx", "cxEnt", C::CodeEdit)},
+        {EotCode, addr::DtmfEotLength, R::DtmfCode, 0, {}, range(16, 0), addr::DtmfEotCode, 16,
+         shownAs(Dtmf, "GroupPttId", "LEnd.Caption", "End of Tx", "cxEnd", C::CodeEdit)},
+        {DtmfSideTone, addr::DtmfSignalling, R::DtmfSignalling, 5, kOffOn, {}, 0, 0,
+         shownAs(Dtmf, "GroupPttId", "cxSideTone.Caption", "DTMF Side Tone", "cxSideTone",
+                 C::CheckBox)},
         {StunType,
          addr::DtmfSignalling,
          R::DtmfSignalling,
          4,
-         {QStringLiteral("Tx Inhibit"), QStringLiteral("Tx/Rx Inhibit")}},
-        {BotCode, addr::DtmfBotLength, R::DtmfCode, 0, {}, range(16, 0), addr::DtmfBotCode, 16},
-        {EotCode, addr::DtmfEotLength, R::DtmfCode, 0, {}, range(16, 0), addr::DtmfEotCode, 16},
-        {StunCode, addr::DtmfStunLength, R::DtmfCode, 0, {}, range(10, 0), addr::DtmfStunCode, 10},
-        {DtmfSpeed, addr::DtmfSpeed, R::DtmfTiming, 0, numbers(4, 15, 1), range(11, 2)},
+         {QStringLiteral("Tx Inhibit"), QStringLiteral("Tx/Rx Inhibit")},
+         {},
+         0,
+         0,
+         selector(Dtmf, "GroupStun", "LStunType.Caption", "Stun Type", "cxStunType",
+                  "cxStunType")},
+        {StunCode, addr::DtmfStunLength, R::DtmfCode, 0, {}, range(10, 0), addr::DtmfStunCode, 10,
+         shownAs(Dtmf, "GroupStun", "LStunCode.Caption", "Stun Code", "cxStunCode", C::CodeEdit)},
+        // the timings the radio keeps beside the codes: in a frame the window keeps hidden
+        {DtmfSpeed, addr::DtmfSpeed, R::DtmfTiming, 0, numbers(4, 15, 1), range(11, 2), 0, 0,
+         with(numberSelector(Dtmf, "GroupEncode", "LSpeed.Caption", "DTMF Speed[digit/s]",
+                             "cxSpeed"),
+              notOnSheet)},
         {FirstDigitTime, addr::DtmfFirstDigitTime, R::DtmfTiming, 0, numbers(0, 1000, 50),
-         range(20, 0)},
+         range(20, 0), 0, 0,
+         with(numberSelector(Dtmf, "GroupEncode", "LFirstTime.Caption", "First Digit Time[ms]",
+                             "cxFirstTime"),
+              notOnSheet)},
         {FirstDigitDelay, addr::DtmfFirstDigitDelay, R::DtmfTiming, 0, numbers(100, 1000, 50),
-         range(18, 0)},
-        {Serial, addr::SerialNumber, R::Serial},
+         range(18, 0), 0, 0,
+         with(numberSelector(Dtmf, "GroupEncode", "LFirstDelay.Caption", "First Digit Delay[ms]",
+                             "cxFirstDelay"),
+              notOnSheet)},
+        // the sheet shows it in its header
+        {Serial, addr::SerialNumber, R::Serial, 0, {}, {}, 0, 0,
+         with(shownAs(RadioInformation, nullptr, "LSerial.Caption", "Serial Number", "cxSerial",
+                      C::Serial),
+              notOnSheet)},
     };
 }
 
@@ -171,6 +298,39 @@ const Setting* FindSetting(const QString& name) {
     for (const Setting& s : Settings())
         if (s.name == name) return &s;
     return nullptr;
+}
+
+const std::vector<SettingsWindowPlace>& SettingsWindows() {
+    using namespace settingwindow;
+    static const std::vector<SettingsWindowPlace> windows = {
+        {KeyFunctions, "Key Function"}, {OptionalFunctions, "Optional Function"},
+        {Vox, "Vox Function"},          {Scan, "Scan Information"},
+        {Dtmf, "DTMF"},                 {RadioInformation, "Radio Information"},
+    };
+    return windows;
+}
+
+const SettingsWindowPlace* FindSettingsWindow(const QString& section) {
+    for (const SettingsWindowPlace& w : SettingsWindows())
+        if (section == QLatin1String(w.section)) return &w;
+    return nullptr;
+}
+
+std::vector<const Setting*> SettingsShownIn(const char* window, const char* group) {
+    const auto same = [](const char* a, const char* b) {
+        return a == b || (a && b && qstrcmp(a, b) == 0);
+    };
+    std::vector<const Setting*> rows;
+    for (const Setting& s : Settings())
+        if (same(s.shown.window, window) && same(s.shown.group, group)) rows.push_back(&s);
+    return rows;
+}
+
+QString SettingLabelName(const Setting& s) {
+    QString key = QLatin1String(s.shown.rowLabel ? s.shown.rowLabel : s.shown.label);
+    const QLatin1String caption(".Caption");
+    if (key.endsWith(caption)) key.chop(caption.size());
+    return key;
 }
 
 int SettingIndex(const RadioData& data, const Setting& s) {

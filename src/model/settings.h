@@ -11,9 +11,10 @@
 // Every general setting of the radio, one row each: where it lives in the image (or in
 // the data file's spare block after it, for what the radio's memory has no byte for), the
 // texts its window offers in index order (English), the range the image normalisation
-// keeps it in, and how a store writes it. The settings windows, the normalisation, the
-// command-line tool and the printout all read this table; nothing else decodes setting
-// bits.
+// keeps it in, how a store writes it, and where the program shows it: its window, the
+// frame in it, the language-file keys of its label and of its item words. The settings
+// windows, the normalisation, the check, the command-line tool, the channel sheet and the
+// printout all read this table; nothing else decodes setting bits or names a setting.
 enum class StoreRule {
     Byte,           // the whole byte is the item index
     LowBits,        // bits 0..(width-1) are the index; the other bits are kept
@@ -36,6 +37,57 @@ struct SettingRange {
     int fallback = 0;
 };
 
+// The settings windows by their sections in the language files (each window's object
+// name): the key of every text a window shows starts with it.
+namespace settingwindow {
+inline constexpr char KeyFunctions[] = "fKeyFun";
+inline constexpr char OptionalFunctions[] = "fOptFun";
+inline constexpr char Vox[] = "fVoxFun";
+inline constexpr char Scan[] = "fScanFun";
+inline constexpr char Dtmf[] = "fDtmf";
+inline constexpr char RadioInformation[] = "fInfoMsg";
+} // namespace settingwindow
+
+// How a window shows a setting.
+enum class SettingControl {
+    Selector, // a list of its items
+    CheckBox, // ticked is item 1; the box's caption is the label
+    CodeEdit, // a DTMF code, typed
+    FmBound,  // one FM scan bound, typed; both share one row (see SettingShown::rowLabel)
+    Serial,   // the serial number, typed in factory mode only
+};
+
+// Which of a setting's items the language files give words for; the others are numbers,
+// the same in every language.
+enum class ItemWords {
+    None,
+    All,
+    FirstOnly, // "Off" before a list of numbers
+};
+
+// Where the program shows a setting, by the language files' section and keys, kept as the
+// files store them. A key without a file entry shows the built-in text.
+struct SettingShown {
+    const char* window = nullptr;    // the window's section (settingwindow::)
+    const char* group = nullptr;     // the frame around it in the window; nullptr for none
+    const char* label = nullptr;     // the key of the words naming it: "LSQL.Caption"
+    const char* labelText = nullptr; // those words built in: the window's design text
+    const char* control = nullptr;   // the object name of the control that shows it
+    SettingControl kind = SettingControl::Selector;
+    const char* words = nullptr; // the list of its item words: "cxWavs" keys "cxWavs.0" ...
+    ItemWords itemWords = ItemWords::None;
+    // the label of the window's row when the row shows more than this setting (the two
+    // FM scan bounds), else nullptr
+    const char* rowLabel = nullptr;
+    const char* rowLabelText = nullptr;
+    bool onSheet = true;     // the channel sheet lists it (a shared row once)
+    bool onPrintout = false; // the printout lists it (the older report's few)
+    bool checked = true;     // the check reports a value the next open would reset
+    // shown only when the catalogue shows the VOX inhibit on receive (some radios lack it);
+    // hidden, it is still loaded and stored
+    bool whenReceiveInhibitShown = false;
+};
+
 struct Setting {
     QString name;    // the command-line tool's name, e.g. "voxGain"
     int address = 0; // the byte that holds it (the length byte of a DTMF code)
@@ -46,6 +98,13 @@ struct Setting {
                                        // (HalfSeconds: `fallback` is the default item)
     int digits = 0;                    // DtmfCode: where the digits start
     int capacity = 0;                  // DtmfCode: the most digits the code holds
+    SettingShown shown;
+};
+
+// A settings window: its section and the caption it has without a language file.
+struct SettingsWindowPlace {
+    const char* section;
+    const char* caption;
 };
 
 namespace setting {
@@ -80,10 +139,21 @@ inline constexpr auto FirstDigitDelay = "firstDigitDelay";
 inline constexpr auto Serial = "serial";
 } // namespace setting
 
-// The table, in the order the command-line tool lists the settings.
+// The table, in the order the command-line tool lists the settings and each window shows
+// the settings of one frame.
 const std::vector<Setting>& Settings();
 // The row of that name; the program's own names never miss, so callers may dereference.
 const Setting* FindSetting(const QString& name);
+// The settings windows in the order of the main window's menu.
+const std::vector<SettingsWindowPlace>& SettingsWindows();
+// The window of that section; nullptr for another section.
+const SettingsWindowPlace* FindSettingsWindow(const QString& section);
+// The rows a window shows in one frame (`group` nullptr: outside any frame), in table
+// order.
+std::vector<const Setting*> SettingsShownIn(const char* window, const char* group);
+// The object name of a setting's label in its window: the label key without ".Caption"
+// (a check box's label is the box). For the FM bounds, the row's shared label.
+QString SettingLabelName(const Setting& s);
 
 // The item a window shows for a file's data; -1 when the byte names none (a value the
 // normalisation has not seen yet). Only for settings with items.

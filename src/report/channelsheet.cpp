@@ -1,6 +1,7 @@
 #include "channelsheet.h"
 
 #include "i18n/languagekeys.h"
+#include "i18n/settingwords.h"
 #include "model/addresses.h"
 #include "model/catalogue.h"
 #include "model/channelflags.h"
@@ -14,71 +15,6 @@ namespace {
 const QString kSheet = QLatin1String(langkey::ChannelSheet);
 const QString kChInfo = QLatin1String(langkey::ChannelTable);
 
-// How a window shows a setting.
-enum class Shown {
-    Words,     // a selector whose entries the language file translates
-    FirstWord, // only the first entry ("Off") is a word; the others are numbers
-    Numbers,   // a selector of numbers, never translated
-    Code,      // a DTMF code as typed
-    FmRange,   // the two FM scan bounds in one row
-    CheckBox,  // a check box: its caption is the label
-};
-
-struct SettingRow {
-    const char* label;   // the label's key (the check box's own key for a check box)
-    const char* english; // the label's design text
-    const char* setting;
-    const char* entries; // the key the entries are translated under
-    Shown shown;
-};
-
-struct Window {
-    const char* section;
-    const char* caption;
-    std::initializer_list<SettingRow> rows;
-};
-
-// The settings windows in the order of the main window's menu, each with its controls in
-// the order the window shows them.
-const Window kWindows[] = {
-    {langkey::KeyFunctions,
-     "Key Function",
-     {{langkey::Key1Label, "KEY-1", setting::Key1, langkey::ShortPressList, Shown::Words},
-      {"LKey2", "KEY-2", setting::Key2, "List_Long", Shown::Words},
-      {langkey::LongPressTimeLabel, "Long Press Time[s]", setting::LongPressTime, "",
-       Shown::Numbers}}},
-    {langkey::OptionalFunctions,
-     "Optional Function",
-     {{"LSQL", "Squelch level", setting::Squelch, "cxSQL", Shown::Numbers},
-      {"LWavs", "Voice", setting::Voice, "cxWavs", Shown::Words},
-      {"LTone", "Tone", setting::Tone, "cxTone", Shown::Words},
-      {"LTxInhibit", "Vol Inhibit Tx", setting::TxInhibit, "cxTxInhibit", Shown::Words},
-      {"LTot", "TX Time Out", setting::TxTimeout, "cxTot", Shown::FirstWord},
-      {"LRate", "Battery Save", setting::BatterySave, "cxRate", Shown::Words},
-      {"LAlt", "Incept Alarm", setting::InceptAlarm, "cxAlt", Shown::Words},
-      {"LFM", "FM Function", setting::FmFunction, "cxFM", Shown::Words}}},
-    {langkey::Vox,
-     "Vox Function",
-     {{langkey::VoxLabel, "VOX Gain Level", setting::VoxGain, langkey::VoxSelector,
-       Shown::FirstWord},
-      {langkey::VoxDelayLabel, "VOX Delay Time[s]", setting::VoxDelay, langkey::VoxDelaySelector,
-       Shown::Words},
-      {"LRxDis", "Vox Inhibit on Receive", setting::VoxInhibitOnReceive, "cxRxDis", Shown::Words}}},
-    {langkey::Scan,
-     "Scan Information",
-     {{"LScanSpeed", "Scan Speed[ms]", setting::ScanSpeed, "cxScanSpeed", Shown::Words},
-      {"LScanDely", "Dropout Delay Time[s]", setting::DropoutDelay, "cxScanDely", Shown::Words},
-      {"LFM_Min", "FM Scan bound[MHz]", setting::FmScanLower, "", Shown::FmRange}}},
-    {langkey::Dtmf,
-     "DTMF",
-     {{"LPttID", "PTT ID", setting::PttIdMode, "cxPttID", Shown::Words},
-      {"LEnt", "Begin of Tx", setting::BotCode, "", Shown::Code},
-      {"LEnd", "End of Tx", setting::EotCode, "", Shown::Code},
-      {"cxSideTone", "DTMF Side Tone", setting::DtmfSideTone, "", Shown::CheckBox},
-      {"LStunType", "Stun Type", setting::StunType, "cxStunType", Shown::Words},
-      {"LStunCode", "Stun Code", setting::StunCode, "", Shown::Code}}},
-};
-
 // The channel table's columns the sheet prints: all but compander and scrambler, which
 // the table hides.
 constexpr int kColumns[] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12};
@@ -90,51 +26,45 @@ QString sheetText(const WindowTexts& texts, const char* key, const char* english
     return texts.Caption(kSheet, QLatin1String(key), QLatin1String(english));
 }
 
-QString settingValue(const RadioData& data, const QString& section, const SettingRow& row,
-                     const WindowTexts& texts) {
-    const Image& image = data.image;
-    const Setting& s = *FindSetting(QLatin1String(row.setting));
-    switch (row.shown) {
-    case Shown::Code: {
-        const QString code = SettingText(image, s);
+// What the setting's control shows: its item in this language's words, a code ("-" for
+// none), a bound, or a check box's "On" and "Off".
+QString settingValue(const RadioData& data, const Setting& s, const WindowTexts& texts) {
+    switch (s.shown.kind) {
+    case SettingControl::CodeEdit: {
+        const QString code = SettingText(data, s);
         return code.isEmpty() ? kNothing : code;
     }
-    case Shown::FmRange:
-        return SettingText(image, s) + QStringLiteral(" - ") +
-               SettingText(image, *FindSetting(setting::FmScanUpper));
-    case Shown::CheckBox:
-        return SettingIndex(image, s) == 1 ? sheetText(texts, langkey::SheetTicked, "On")
-                                           : sheetText(texts, langkey::SheetNotTicked, "Off");
+    case SettingControl::CheckBox:
+        return SettingIndex(data, s) == 1 ? sheetText(texts, langkey::SheetTicked, "On")
+                                          : sheetText(texts, langkey::SheetNotTicked, "Off");
     default:
         break;
     }
-    const int index = SettingIndex(data, s);
-    if (index < 0) return kNothing; // a byte the normalisation has not seen yet
-    const bool translated =
-        row.shown == Shown::Words || (row.shown == Shown::FirstWord && index == 0);
-    return translated ? texts.Entry(section, QLatin1String(row.entries), index, s.items[index])
-                      : s.items[index];
-}
-
-QString settingLabel(const QString& section, const SettingRow& row, const WindowTexts& texts) {
-    return texts.Caption(section, QLatin1String(row.label), QLatin1String(row.english));
+    const QString text = SettingWords(texts).Text(data, s);
+    // a byte the normalisation has not seen yet
+    return text.isEmpty() ? kNothing : text;
 }
 
 QList<SheetGroup> settingGroups(const RadioData& data, const WindowTexts& texts,
                                 const Catalogue& catalogue) {
+    const SettingWords words(texts);
     QList<SheetGroup> groups;
-    for (const Window& window : kWindows) {
-        const QString section = QLatin1String(window.section);
-        SheetGroup group{texts.WindowCaption(section, QLatin1String(window.caption)), {}};
-        for (const SettingRow& row : window.rows) {
-            // the VOX window hides its receive inhibit unless the catalogue shows it
-            if (QLatin1String(row.setting) == QLatin1String(setting::VoxInhibitOnReceive) &&
-                !catalogue.ReceiveInhibitShown())
+    for (const SettingsWindowPlace& window : SettingsWindows()) {
+        SheetGroup group{words.WindowCaption(QLatin1String(window.section)), {}};
+        const char* sharedRow = nullptr;
+        for (const Setting& s : Settings()) {
+            if (qstrcmp(s.shown.window, window.section) != 0 || !s.shown.onSheet) continue;
+            if (s.shown.whenReceiveInhibitShown && !catalogue.ReceiveInhibitShown()) continue;
+            const QString value = settingValue(data, s, texts);
+            // settings that share a row of their window (the FM scan range) share one here
+            if (s.shown.rowLabel && sharedRow && qstrcmp(sharedRow, s.shown.rowLabel) == 0) {
+                group.items.last().value += QStringLiteral(" - ") + value;
                 continue;
-            group.items.append(
-                {settingLabel(section, row, texts), settingValue(data, section, row, texts)});
+            }
+            sharedRow = s.shown.rowLabel;
+            group.items.append({words.RowLabel(s), value});
         }
-        groups.append(group);
+        if (!group.items.isEmpty()) groups.append(group);
     }
     return groups;
 }
@@ -193,7 +123,7 @@ ChannelSheet BuildChannelSheet(const RadioData& data, const QString& fileName,
          data.model.name},
         {texts.Caption(info, QLatin1String(langkey::BandLabel), QStringLiteral("Frequency[MHz]")),
          data.model.bandText},
-        {texts.Caption(info, QLatin1String(langkey::SerialLabel), QStringLiteral("Serial Number")),
+        {SettingWords(texts).Label(*FindSetting(setting::Serial)),
          serial.isEmpty() ? kNothing : serial},
     };
     sheet.dateLabel = sheetText(texts, langkey::SheetDateLabel, "Printed");

@@ -2,6 +2,7 @@
 
 #include "i18n/language.h"
 #include "i18n/languagekeys.h"
+#include "i18n/settingwords.h"
 #include "model/addresses.h"
 #include "model/catalogue.h"
 #include "model/channelflags.h"
@@ -13,8 +14,6 @@
 namespace {
 
 const QString kInfoMsg = QLatin1String(langkey::RadioInformation);
-const QString kKeyFun = QLatin1String(langkey::KeyFunctions);
-const QString kVoxFun = QLatin1String(langkey::Vox);
 const QString kChInfo = QLatin1String(langkey::ChannelTable);
 
 void fillRadioInformation(PrintTables& tables, const RadioData& data, const WindowTexts& texts) {
@@ -26,25 +25,12 @@ void fillRadioInformation(PrintTables& tables, const RadioData& data, const Wind
     header.BField = texts.Caption(kInfoMsg, QLatin1String(langkey::BandLabel),
                                   QStringLiteral("Frequency[MHz]"));
     header.BValue = data.model.bandText;
-    header.CField = texts.Caption(kInfoMsg, QLatin1String(langkey::SerialLabel),
-                                  QStringLiteral("Serial Number"));
+    const Setting& serial = *FindSetting(setting::Serial);
+    header.CField = texts.Text(kInfoMsg, QLatin1String(serial.shown.label),
+                               QLatin1String(serial.shown.labelText));
     // the window shows all sixteen characters, padding included
-    header.CValue = SettingText(data.image, *FindSetting(setting::Serial));
+    header.CValue = SettingText(data.image, serial);
     tables.headers.append(header);
-}
-
-// The text a selector shows for a setting, from its translated entries. `translated` is
-// how many leading entries the language file may replace (the VOX gain translates only
-// "OFF"; its levels are numbers).
-QString selectorText(const Image& image, const char* name, const WindowTexts& texts,
-                     const QString& window, const QString& list, int fallbackIndex,
-                     int translated = -1) {
-    const Setting& s = *FindSetting(QLatin1String(name));
-    int index = SettingIndex(image, s);
-    if (index < 0) index = fallbackIndex;
-    if (index < 0 || index >= s.items.size()) return {};
-    if (translated >= 0 && index >= translated) return s.items[index];
-    return texts.Entry(window, list, index, s.items[index]);
 }
 
 void addSettingRow(PrintTables& tables, const QString& heading, const QString& label,
@@ -57,27 +43,16 @@ void addSettingRow(PrintTables& tables, const QString& heading, const QString& l
     tables.rows.append(row);
 }
 
-void fillKeyFunctions(PrintTables& tables, const Image& image, const WindowTexts& texts) {
-    // a key byte that names no function shows the first one; KEY-2 is not printed
-    addSettingRow(
-        tables, texts.WindowCaption(kKeyFun, QStringLiteral("Key Function")),
-        texts.Caption(kKeyFun, QLatin1String(langkey::Key1Label), QStringLiteral("KEY-1")),
-        selectorText(image, setting::Key1, texts, kKeyFun, QLatin1String(langkey::ShortPressList),
-                     0));
-}
-
-void fillVox(PrintTables& tables, const Image& image, const WindowTexts& texts) {
-    const QString heading = texts.WindowCaption(kVoxFun, QStringLiteral("Vox Function"));
-    addSettingRow(
-        tables, heading,
-        texts.Caption(kVoxFun, QLatin1String(langkey::VoxLabel), QStringLiteral("VOX Gain Level")),
-        selectorText(image, setting::VoxGain, texts, kVoxFun, QLatin1String(langkey::VoxSelector),
-                     -1, 1));
-    addSettingRow(tables, heading,
-                  texts.Caption(kVoxFun, QLatin1String(langkey::VoxDelayLabel),
-                                QStringLiteral("VOX Delay Time[s]")),
-                  selectorText(image, setting::VoxDelay, texts, kVoxFun,
-                               QLatin1String(langkey::VoxDelaySelector), -1));
+// The few settings the printout has always listed (the first key and the VOX), under
+// their windows' captions.
+void fillSettings(PrintTables& tables, const RadioData& data, const WindowTexts& texts) {
+    const SettingWords words(texts);
+    for (const Setting& s : Settings())
+        if (s.shown.onPrintout)
+            addSettingRow(tables, words.WindowCaption(QLatin1String(s.shown.window)),
+                          texts.Text(QLatin1String(s.shown.window), QLatin1String(s.shown.label),
+                                     QLatin1String(s.shown.labelText)),
+                          words.Text(data, s));
 }
 
 // The printout leaves out the channel table's last two columns (PTT ID, Epilogue) and
@@ -142,8 +117,7 @@ void FillPrintTables(PrintTables& tables, const RadioData& data, const Language&
                      const WindowTexts& texts) {
     tables.Clear();
     fillRadioInformation(tables, data, texts);
-    fillKeyFunctions(tables, data.image, texts);
-    fillVox(tables, data.image, texts);
+    fillSettings(tables, data, texts);
     // the optional function window only refreshes itself and prints nothing
     fillChannels(tables, data, messages, texts);
 }

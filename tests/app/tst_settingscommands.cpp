@@ -2,6 +2,7 @@
 
 #include "app/editorcatalog.h"
 #include "app/editorkind.h"
+#include "i18n/checktexts.h"
 #include "i18n/languagekeys.h"
 #include "i18n/settingwords.h"
 #include "model/addresses.h"
@@ -193,6 +194,8 @@ private Q_SLOTS:
     void everyControlStores_data();
     void everyControlStores();
     void everySettingHasItsControl();
+    void everyOutputNamesASettingAlike_data();
+    void everyOutputNamesASettingAlike();
 };
 
 void SettingsCommandsTest::commandsOpenTheSettingsWindows_data() {
@@ -421,6 +424,81 @@ void SettingsCommandsTest::everySettingHasItsControl() {
         const auto* edit = qobject_cast<QLineEdit*>(control);
         QVERIFY2(!control->isVisible() || (edit && edit->isReadOnly()), unwalked->control);
     }
+}
+
+void SettingsCommandsTest::everyOutputNamesASettingAlike_data() {
+    QTest::addColumn<QString>("name");
+    for (const Setting& s : Settings())
+        QTest::newRow(qPrintable(s.name)) << s.name;
+}
+
+// A setting goes by the same words wherever the program names it: the label of its window,
+// the channel sheet, the check panel and the command-line tool, which speaks the built-in
+// English (the program here runs in English). A sentence of the check leaves the unit out;
+// the FM scan bounds share one row of their window and of the sheet, and elsewhere each
+// goes by its own name.
+void SettingsCommandsTest::everyOutputNamesASettingAlike() {
+    QFETCH(QString, name);
+    const Setting& s = *FindSetting(name);
+    ShellFixture f;
+    RegisterEditorWindows(f.frame->Editors());
+    const SettingWords cli = SettingWords::English(); // `info`, `set` and `diff`
+    const QString label = cli.Label(s);
+    const QString rowLabel = cli.RowLabel(s);
+    QVERIFY(!label.isEmpty());
+    QVERIFY2(label != s.name, "every setting has a label of its own");
+    if (!s.shown.rowLabel) QCOMPARE(rowLabel, label);
+
+    static const struct {
+        const char* section;
+        const char* command;
+        EditorKind kind;
+    } kWindows[] = {
+        {settingwindow::KeyFunctions, command::KeyFunction, EditorKind::KeyFunction},
+        {settingwindow::OptionalFunctions, command::OptionalFunction,
+         EditorKind::OptionalFunction},
+        {settingwindow::Vox, command::VoxFunction, EditorKind::VoxFunction},
+        {settingwindow::Scan, command::ScanInformation, EditorKind::ScanInformation},
+        {settingwindow::Dtmf, command::Dtmf, EditorKind::Dtmf},
+        {settingwindow::RadioInformation, command::RadioInformation,
+         EditorKind::RadioInformation},
+    };
+    const auto window = std::find_if(std::begin(kWindows), std::end(kWindows), [&](const auto& w) {
+        return qstrcmp(w.section, s.shown.window) == 0;
+    });
+    QVERIFY2(window != std::end(kWindows), s.shown.window);
+    f.run(window->command);
+    QWidget* opened = f.frame->Editors().Find(window->kind);
+    QVERIFY(opened);
+    QWidget* shown = opened->findChild<QWidget*>(SettingLabelName(s));
+    QVERIFY2(shown, qPrintable(SettingLabelName(s)));
+    QString windowLabel;
+    if (auto* text = qobject_cast<QLabel*>(shown))
+        windowLabel = text->text();
+    else if (auto* box = qobject_cast<QAbstractButton*>(shown))
+        windowLabel = box->text();
+    QCOMPARE(windowLabel.remove(u'&'), rowLabel);
+
+    if (s.shown.onSheet && !s.shown.whenReceiveInhibitShown) {
+        const QString caption = cli.WindowCaption(QLatin1String(s.shown.window));
+        const QStringList sheet = sheetItems(f);
+        QVERIFY2(std::any_of(sheet.begin(), sheet.end(),
+                             [&](const QString& item) {
+                                 return item.startsWith(caption + u'|' + rowLabel + u'|');
+                             }),
+                 qPrintable(sheet.join(u'\n')));
+    }
+
+    // the check panel names it as the sentence of its finding does
+    CheckFinding finding;
+    finding.rule = CheckRule::SettingReset;
+    finding.setting = s.name;
+    const WindowTexts panel(f.db->LanguageFile());
+    const QString target = FindingTarget(finding, panel);
+    QVERIFY2(label.startsWith(target) && !target.isEmpty(), qPrintable(target));
+    QVERIFY2(label == target || label.mid(target.size()).trimmed().startsWith(u'['),
+             qPrintable(label + u'|' + target));
+    QVERIFY(FindingText(finding, panel).startsWith(target));
 }
 
 QTEST_MAIN(SettingsCommandsTest)

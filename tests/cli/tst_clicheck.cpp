@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void initTestCase();
     void findingsAndExitCodes();
     void json();
+    void settingsAreNamedAsInfoNamesThem();
     void plan();
     void usageAndTrouble_data();
     void usageAndTrouble();
@@ -72,7 +74,7 @@ void CliCheckTest::findingsAndExitCodes() {
     QCOMPARE(found.out,
              QByteArray("error: Long Press Time holds 7, a value the radio does not have; "
                         "the next open resets it to 2.0.\n"
-                        "error: Squelch level holds 10, a value the radio does not have; the "
+                        "error: Squelch Level holds 10, a value the radio does not have; the "
                         "next open resets it to 5.\n"
                         "warning: Channel 3 receives on 446.00100 MHz, off the 5 / 6.25 kHz "
                         "raster.\n"
@@ -101,6 +103,37 @@ void CliCheckTest::json() {
     const Run clean = cli({"check", file("new.dat"), "--json"});
     QCOMPARE(clean.exitCode, 0);
     QCOMPARE(QJsonDocument::fromJson(clean.out).object()[u"findings"].toArray().size(), 0);
+}
+
+// A finding names its setting by the label `info` shows it under, without the unit.
+void CliCheckTest::settingsAreNamedAsInfoNamesThem() {
+    const Run info = cli({"info", file("found.dat")});
+    QCOMPARE(info.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(info.out).split(u'\n');
+    const Run check = cli({"check", file("found.dat"), "--json"});
+    const QJsonArray findings =
+        QJsonDocument::fromJson(check.out).object()[u"findings"].toArray();
+    static const QRegularExpression unitThenValue(QStringLiteral("^( \\[[^\\]]*\\])? "));
+    int named = 0;
+    for (const QJsonValue& v : findings) {
+        const QJsonObject finding = v.toObject();
+        const QString setting = finding[u"setting"].toString();
+        if (setting.isEmpty()) continue;
+        const QString text = finding[u"text"].toString();
+        const QString target = text.left(text.indexOf(QStringLiteral(" holds ")));
+        // "  squelch              Squelch Level       5": name, label, value
+        const QString prefix = QStringLiteral("  %1 ").arg(setting, -20);
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
+            return l.startsWith(prefix);
+        });
+        QVERIFY2(line != lines.end(), qPrintable(setting));
+        const QString shown = line->mid(prefix.size());
+        QVERIFY2(shown.startsWith(target) &&
+                     unitThenValue.match(shown.mid(target.size())).hasMatch(),
+                 qPrintable(target + u'|' + shown));
+        ++named;
+    }
+    QCOMPARE(named, 2);
 }
 
 void CliCheckTest::plan() {
