@@ -35,6 +35,7 @@ int RunSet(const QStringList& args) {
     const FileLock lock(input);
     RadioData data;
     if (!OpenVerbDataFile(data, input)) return exitcode::Failure;
+    const RadioData before = data;
     const AssignmentOutcome outcome = ApplyAssignments(data, positional.mid(1));
     if (!outcome.ok()) {
         PrintError(outcome.error);
@@ -44,5 +45,9 @@ int RunSet(const QStringList& args) {
         PrintError(note);
 
     const QString output = parser.isSet(outputOption) ? parser.value(outputOption) : input;
+    // a file whose values are all as assigned already is left as it is, save time and all
+    if (output == input && data.image == before.image && data.spare == before.spare &&
+        data.passwords == before.passwords)
+        return exitcode::Ok;
     return SaveVerbDataFile(data, output) ? exitcode::Ok : exitcode::Failure;
 }
