@@ -11,7 +11,7 @@
 #include <termios.h>
 #endif
 
-SerialLine::SerialLine(QObject* parent) : QObject(parent) {
+SerialLine::SerialLine(QObject* parent) : LinkLine(parent) {
     drainCheck_.setSingleShot(true);
     drainCheck_.setTimerType(Qt::PreciseTimer);
     connect(&drainCheck_, &QTimer::timeout, this, &SerialLine::checkDrained);
