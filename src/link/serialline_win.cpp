@@ -90,7 +90,7 @@ struct SerialLine::ComPort {
     }
 };
 
-SerialLine::SerialLine(QObject* parent) : QObject(parent) {
+SerialLine::SerialLine(QObject* parent) : LinkLine(parent) {
     poll_.setTimerType(Qt::PreciseTimer);
     poll_.setInterval(kPollMs);
     connect(&poll_, &QTimer::timeout, this, &SerialLine::poll);

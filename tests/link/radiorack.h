@@ -31,8 +31,8 @@ public:
     };
 
     // Puts a radio on `port`, misbehaving as the virtual radio's options say: "--fault F"
-    // (any number), "--once", "--writes-only", "--stay N", "--away MS", "--serial S". "--wire" (line
-    // speed) has no meaning here and is ignored.
+    // (any number), "--once", "--writes-only", "--stay N", "--away MS", "--serial S". "--wire"
+    // (line speed) has no meaning here and is ignored.
     Radio& Add(const QString& port, const Image& image, const QStringList& options = {});
     Radio* Find(const QString& port);
 

@@ -274,7 +274,7 @@ void FleetRunTest::waitsForLateRadioThenForQuiet() {
     // that found it, the check, the write and the verify
     constexpr int awayMs = 300;
     RackRadio late(rack, QStringLiteral("SNLATE"), radioWithSerial("SNLATE"),
-                   {"--away", QString::number(awayMs), "--stay", "4"}, FastRadioQuietMs);
+                   {"--away", QString::number(awayMs), "--stay", "4"});
     FleetOptions options =
         optionsFor<RackRadio>({&late}, dir_.filePath(QStringLiteral("wait.csv")), &rack);
     options.waitForRadios = true;
@@ -303,7 +303,7 @@ void FleetRunTest::countNeverOvershoots() {
     RadioRack rack;
     // waiting, each radio goes silent after being found, checked, written and verified
     const QStringList stay = wait ? QStringList{"--stay", "4"} : QStringList{};
-    SimRadio a(radioWithSerial("SNA"), stay);
+    RackRadio a(rack, QStringLiteral("SNA"), radioWithSerial("SNA"), stay);
     RackRadio b(rack, QStringLiteral("SNB"), radioWithSerial("SNB"), stay);
     RackRadio c(rack, QStringLiteral("SNC"), radioWithSerial("SNC"), stay);
     FleetOptions options = optionsFor<RackRadio>(
@@ -333,7 +333,8 @@ void FleetRunTest::stopFinishesTheWriteOrAbortCutsIt() {
     RadioRack rack;
     // stopped from the port's own notice of the fifth block, while the write goes on
     RackRadio a(rack, QStringLiteral("SNA"), radioWithSerial("SNA"));
-    RackRadio none(rack, QStringLiteral("SNNONE"), radioWithSerial("SNNONE"), {"--fault", "silent"});
+    RackRadio none(rack, QStringLiteral("SNNONE"), radioWithSerial("SNNONE"),
+                   {"--fault", "silent"});
     FleetOptions options = optionsFor<RackRadio>(
         {&a, &none}, dir_.filePath(QStringLiteral("stop-%1.csv").arg(stops)), &rack);
     options.waitForRadios = true;
