@@ -56,6 +56,7 @@ public:
     const QString& PortName() const { return settings_.portName; }
     quint32 BaudRate() const { return settings_.EffectiveBaudRate(); }
     const LinkTimings& Timings() const { return settings_.timings; }
+    const LinkSettings& Settings() const { return settings_; }
     quint8 LinkKey() const { return key_; }
     virtual int TotalBlocks() const = 0;
     virtual bool CanStartAgain() const = 0;

@@ -27,6 +27,7 @@ struct FleetOptions {
     QString templateName;
     LinkTimings timings;
     quint32 baudRate = 9600;
+    LinkLineMaker makeLine = {};
     // The words of a failed radio's reason in the ports' status; the log keeps the
     // built-in English, whatever the user reads. Must outlive the run.
     const Language* messages = nullptr;

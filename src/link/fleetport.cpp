@@ -29,7 +29,8 @@ FleetPort::FleetPort(const QString& port, const RadioData& fleetTemplate,
                      const FleetOptions& options, FleetQuota& quota, QObject* parent)
     : QObject(parent), template_(fleetTemplate), options_(options), quota_(quota),
       radio_(fleetTemplate),
-      pipeline_(radio_, LinkSettings{port, options.baudRate, fleetTimings(options.timings)}) {
+      pipeline_(radio_, LinkSettings{port, options.baudRate, fleetTimings(options.timings),
+                                     options.makeLine}) {
     qRegisterMetaType<FleetPortStatus>();
     qRegisterMetaType<FleetRadioEnd>();
     status_.port = port;

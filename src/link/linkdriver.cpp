@@ -1,7 +1,11 @@
 #include "linkdriver.h"
 
+#include "serialline.h"
+
 LinkDriver::LinkDriver(std::unique_ptr<Exchange> exchange, QObject* parent)
-    : LinkRunner(parent), exchange_(std::move(exchange)) {
+    : LinkRunner(parent), exchange_(std::move(exchange)),
+      line_(exchange_->Settings().makeLine ? exchange_->Settings().makeLine()
+                                           : std::make_unique<SerialLine>()) {
     qRegisterMetaType<LinkResult>();
     for (int i = 0; i < LinkTimerCount; ++i) {
         QTimer& timer = timers_[size_t(i)];
@@ -13,15 +17,15 @@ LinkDriver::LinkDriver(std::unique_ptr<Exchange> exchange, QObject* parent)
         connect(&timer, &QTimer::timeout, this,
                 [this, id] { post([id](Exchange& e) { return e.TimerFired(id); }); });
     }
-    connect(&line_, &SerialLine::bytesArrived, this, [this](const QByteArray& bytes) {
+    connect(line_.get(), &LinkLine::bytesArrived, this, [this](const QByteArray& bytes) {
         post([bytes](Exchange& e) { return e.BytesArrived(bytes); });
     });
-    connect(&line_, &SerialLine::drained, this,
+    connect(line_.get(), &LinkLine::drained, this,
             [this] { post([](Exchange& e) { return e.Drained(); }); });
-    connect(&line_, &SerialLine::lineError, this, [this](const QString& reason) {
+    connect(line_.get(), &LinkLine::lineError, this, [this](const QString& reason) {
         post([reason](Exchange& e) { return e.LineError(reason); });
     });
-    connect(&line_, &SerialLine::portLost, this, [this](const QString& reason) {
+    connect(line_.get(), &LinkLine::portLost, this, [this](const QString& reason) {
         post([reason](Exchange& e) { return e.PortLost(reason); });
     });
 }
@@ -29,13 +33,13 @@ LinkDriver::LinkDriver(std::unique_ptr<Exchange> exchange, QObject* parent)
 LinkDriver::~LinkDriver() {
     for (QTimer& timer : timers_)
         timer.stop();
-    line_.Close();
+    line_->close();
 }
 
 bool LinkDriver::Open() {
-    if (line_.Open(exchange_->PortName(), qint32(exchange_->BaudRate()))) return true;
-    const QString reason = line_.ErrorText();
-    const PortTrouble trouble = line_.Trouble();
+    if (line_->open(exchange_->PortName(), qint32(exchange_->BaudRate()))) return true;
+    const QString reason = line_->errorText();
+    const PortTrouble trouble = line_->trouble();
     post([reason, trouble](Exchange& e) { return e.PortFailed(reason, trouble); });
     return false;
 }
@@ -58,7 +62,7 @@ void LinkDriver::Cancel() {
 void LinkDriver::Close() {
     for (QTimer& timer : timers_)
         timer.stop();
-    line_.Close();
+    line_->close();
 }
 
 void LinkDriver::post(Event event) {
@@ -83,7 +87,7 @@ void LinkDriver::post(Event event) {
 void LinkDriver::carryOut(const LinkAction& action) {
     switch (action.kind) {
     case LinkAction::Send:
-        if (!line_.Send(action.bytes))
+        if (!line_->send(action.bytes))
             post([](Exchange& e) { return e.LineError(tr("The port is not open")); });
         break;
     case LinkAction::FlushBuffers:
@@ -114,11 +118,11 @@ void LinkDriver::carryOut(const LinkAction& action) {
 
 void LinkDriver::flushBuffers() {
     // a device that went away and came back (a cable plugged in again) is opened anew
-    if (!line_.IsOpen() && !line_.Open(exchange_->PortName(), qint32(exchange_->BaudRate()))) {
-        const QString reason = line_.ErrorText();
-        const PortTrouble trouble = line_.Trouble();
+    if (!line_->isOpen() && !line_->open(exchange_->PortName(), qint32(exchange_->BaudRate()))) {
+        const QString reason = line_->errorText();
+        const PortTrouble trouble = line_->trouble();
         post([reason, trouble](Exchange& e) { return e.PortFailed(reason, trouble); });
         return;
     }
-    line_.Clear();
+    line_->clear();
 }

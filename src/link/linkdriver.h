@@ -2,7 +2,7 @@
 
 #include "exchange.h"
 #include "linkrunner.h"
-#include "serialline.h"
+#include "linkline.h"
 
 #include <QObject>
 #include <QTimer>
@@ -44,7 +44,7 @@ public:
     // that one window can read and write over the port it holds open. Only between runs.
     std::unique_ptr<Exchange> SwapExchange(std::unique_ptr<Exchange> exchange);
 
-    bool IsOpen() const { return line_.IsOpen(); }
+    bool IsOpen() const { return line_->isOpen(); }
     const Exchange& exchange() const { return *exchange_; }
 
 Q_SIGNALS:
@@ -63,7 +63,7 @@ private:
     void flushBuffers();
 
     std::unique_ptr<Exchange> exchange_;
-    SerialLine line_;
+    std::unique_ptr<LinkLine> line_;
     std::array<QTimer, LinkTimerCount> timers_;
     std::deque<Event> pending_;
     bool busy_ = false;

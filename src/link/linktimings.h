@@ -2,6 +2,13 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
+#include <memory>
+
+class LinkLine;
+// Makes the line of a link to the radio; empty for the serial port. Tests give radios of
+// their own here.
+using LinkLineMaker = std::function<std::unique_ptr<LinkLine>()>;
 
 // How long the link waits, in milliseconds, each named after what it waits for. The
 // defaults are what real radios need; tests over a virtual radio run with Scaled() ones.
@@ -28,6 +35,7 @@ struct LinkSettings {
     QString portName;        // the port setting: "COM3", "ttyUSB0", a device path
     quint32 baudRate = 9600; // 0 in a configuration means the radio's 9600
     LinkTimings timings;
+    LinkLineMaker makeLine = {};
 
     quint32 EffectiveBaudRate() const { return baudRate ? baudRate : 9600; }
 };

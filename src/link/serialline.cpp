@@ -11,7 +11,7 @@
 #include <termios.h>
 #endif
 
-SerialLine::SerialLine(QObject* parent) : QObject(parent) {
+SerialLine::SerialLine(QObject* parent) : LinkLine(parent) {
     drainCheck_.setSingleShot(true);
     drainCheck_.setTimerType(Qt::PreciseTimer);
     connect(&drainCheck_, &QTimer::timeout, this, &SerialLine::checkDrained);
@@ -21,11 +21,11 @@ SerialLine::SerialLine(QObject* parent) : QObject(parent) {
 }
 
 SerialLine::~SerialLine() {
-    Close();
+    close();
 }
 
-bool SerialLine::Open(const QString& portName, qint32 baudRate) {
-    Close();
+bool SerialLine::open(const QString& portName, qint32 baudRate) {
+    close();
     errorText_.clear();
     trouble_ = {};
     baudRate_ = baudRate > 0 ? baudRate : 9600;
@@ -54,11 +54,11 @@ bool SerialLine::Open(const QString& portName, qint32 baudRate) {
         return false;
     }
     markLineErrors();
-    Clear();
+    clear();
     return true;
 }
 
-bool SerialLine::IsOpen() const {
+bool SerialLine::isOpen() const {
     return port_.isOpen();
 }
 
@@ -78,7 +78,7 @@ void SerialLine::markLineErrors() {
     marks_.Reset();
 }
 
-void SerialLine::Close() {
+void SerialLine::close() {
     drainCheck_.stop();
     if (!port_.isOpen() || closing_) return;
     closing_ = true;
@@ -87,12 +87,12 @@ void SerialLine::Close() {
     closing_ = false;
 }
 
-bool SerialLine::Send(const QByteArray& frame) {
+bool SerialLine::send(const QByteArray& frame) {
     if (!port_.isOpen()) return false;
     return port_.write(frame) == frame.size();
 }
 
-bool SerialLine::Clear() {
+bool SerialLine::clear() {
     marks_.Reset();
     if (!port_.isOpen()) return false;
     return port_.clear(QSerialPort::AllDirections);
@@ -135,6 +135,6 @@ void SerialLine::portError(QSerialPort::SerialPortError error) {
     if (!port_.isOpen() || closing_) return;
     // a device that went away keeps reporting; close it once and say so once
     const QString reason = port_.errorString();
-    Close();
+    close();
     Q_EMIT portLost(reason);
 }

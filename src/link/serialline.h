@@ -1,9 +1,8 @@
 #pragma once
 
 #include "linemarks.h"
-#include "porterror.h"
+#include "linkline.h"
 
-#include <QObject>
 #include <QTimer>
 #ifdef Q_OS_WIN
 #include <memory>
@@ -11,40 +10,24 @@
 #include <QSerialPort>
 #endif
 
-// The serial line to the radio: 9600 baud (or the state's rate), 8 data bits, no parity,
+// The serial port to the radio: 9600 baud (or the state's rate), 8 data bits, no parity,
 // 2 stop bits. On Linux and macOS it runs on a QSerialPort; on Windows on the system's
-// communications functions (a COM port's handle), which Wine provides too. Reports arriving bytes, that everything sent has left the
-// port, and line errors. A port whose device goes away (cable pulled, virtual port
-// closed) can report errors without end; the line closes it at the first one and reports
-// one line error instead.
-class SerialLine : public QObject {
+// communications functions (a COM port's handle), which Wine provides too. A port whose
+// device goes away (cable pulled, virtual port closed) can report errors without end; the
+// line closes it at the first one and reports one line error instead.
+class SerialLine : public LinkLine {
     Q_OBJECT
 public:
     explicit SerialLine(QObject* parent = nullptr);
     ~SerialLine() override;
 
-    // The port setting's name, e.g. "COM3" or "ttyUSB0". False when it cannot be opened;
-    // ErrorText() then gives the system's reason.
-    bool Open(const QString& portName, qint32 baudRate);
-    void Close();
-    bool IsOpen() const;
-    QString ErrorText() const { return errorText_; }
-    // What kept the port closed beyond the system's reason: the group to join, or the
-    // program that holds it.
-    PortTrouble Trouble() const { return trouble_; }
-
-    // Queues a frame. False when the port is not open.
-    bool Send(const QByteArray& frame);
-    // Discards what is queued in both directions.
-    bool Clear();
-
-Q_SIGNALS:
-    void bytesArrived(const QByteArray& bytes);
-    // Everything sent so far has left the port.
-    void drained();
-    void lineError(const QString& reason);
-    // The device failed under the open port (unplugged, switched off); the port is closed.
-    void portLost(const QString& reason);
+    bool open(const QString& portName, qint32 baudRate) override;
+    void close() override;
+    bool isOpen() const override;
+    QString errorText() const override { return errorText_; }
+    PortTrouble trouble() const override { return trouble_; }
+    bool send(const QByteArray& frame) override;
+    bool clear() override;
 
 private:
 #ifdef Q_OS_WIN

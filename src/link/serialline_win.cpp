@@ -90,22 +90,22 @@ struct SerialLine::ComPort {
     }
 };
 
-SerialLine::SerialLine(QObject* parent) : QObject(parent) {
+SerialLine::SerialLine(QObject* parent) : LinkLine(parent) {
     poll_.setTimerType(Qt::PreciseTimer);
     poll_.setInterval(kPollMs);
     connect(&poll_, &QTimer::timeout, this, &SerialLine::poll);
 }
 
 SerialLine::~SerialLine() {
-    Close();
+    close();
 }
 
-bool SerialLine::IsOpen() const {
+bool SerialLine::isOpen() const {
     return bool(com_);
 }
 
-bool SerialLine::Open(const QString& portName, qint32 baudRate) {
-    Close();
+bool SerialLine::open(const QString& portName, qint32 baudRate) {
+    close();
     errorText_.clear();
     trouble_ = {};
     baudRate_ = baudRate > 0 ? baudRate : 9600;
@@ -161,12 +161,12 @@ bool SerialLine::Open(const QString& portName, qint32 baudRate) {
         return false;
     }
     com_ = std::move(com);
-    Clear();
+    clear();
     poll_.start();
     return true;
 }
 
-void SerialLine::Close() {
+void SerialLine::close() {
     poll_.stop();
     if (!com_ || closing_) return;
     closing_ = true;
@@ -175,7 +175,7 @@ void SerialLine::Close() {
     closing_ = false;
 }
 
-bool SerialLine::Send(const QByteArray& frame) {
+bool SerialLine::send(const QByteArray& frame) {
     if (!com_) return false;
     com_->waiting += frame;
     drainAwaited_ = true;
@@ -187,7 +187,7 @@ bool SerialLine::Send(const QByteArray& frame) {
     return true;
 }
 
-bool SerialLine::Clear() {
+bool SerialLine::clear() {
     if (!com_) return false;
     com_->waiting.clear();
     if (com_->writing) {
@@ -239,6 +239,6 @@ void SerialLine::fail(unsigned long systemError) {
     // the device went away under the open port (a USB adapter pulled out): close it once
     // and say so once
     const QString reason = systemText(DWORD(systemError));
-    Close();
+    close();
     Q_EMIT portLost(reason);
 }

@@ -1,8 +1,9 @@
-// Fleet runs against several virtual radios at once, each on its own pseudo-terminal with
-// its own image and serial number.
+// Fleet runs against several virtual radios at once, each with its own image and serial
+// number: in the test's own rack of radios, and once on pseudo-terminals.
 
 #include "eventwait.h"
 #include "linkfixtures.h"
+#include "radiorack.h"
 #include "simradio.h"
 
 #include "link/fleetrun.h"
@@ -78,11 +79,14 @@ struct FleetRecorder {
     }
 };
 
-FleetOptions optionsFor(const QList<SimRadio*>& radios, const QString& logPath) {
+template <typename Radio>
+FleetOptions optionsFor(const QList<Radio*>& radios, const QString& logPath,
+                        RadioRack* rack = nullptr) {
     FleetOptions options;
-    for (SimRadio* radio : radios)
+    for (Radio* radio : radios)
         options.ports << radio->Path();
-    options.timings = FastTimings();
+    options.timings = rack ? RackTimings() : FastTimings();
+    if (rack) options.makeLine = rack->LineMaker();
     options.logPath = logPath;
     options.handOutUnitIds = true;
     options.unitIds = UnitIdRange(QStringLiteral("101-199")).ids;
@@ -104,6 +108,7 @@ class FleetRunTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit()); }
+    void overPseudoTerminals();
     void everyRadioKeepsItsSerial_data();
     void everyRadioKeepsItsSerial();
     void faultFailsThatRadioAlone_data();
@@ -124,6 +129,22 @@ private:
     QTemporaryDir dir_;
 };
 
+// The real line: two virtual radio processes on pseudo-terminals, written at once.
+void FleetRunTest::overPseudoTerminals() {
+    SimRadio a(radioWithSerial("SNA"), {}, FastRadioQuietMs);
+    SimRadio b(radioWithSerial("SNB"), {}, FastRadioQuietMs);
+    const QString log = dir_.filePath(QStringLiteral("terminals.csv"));
+    const RadioData data = fleetTemplate();
+    FleetRecorder recorder(data, optionsFor<SimRadio>({&a, &b}, log));
+    QVERIFY(recorder.StartAndWait());
+    QCOMPARE(recorder.Results(),
+             (QStringList{"SNA:written and verified", "SNB:written and verified"}));
+    QCOMPARE((QSet<QString>{botOf(a.Dumped()), botOf(b.Dumped())}), (QSet<QString>{"101", "102"}));
+    QCOMPARE(serialOf(b.Dumped()), QStringLiteral("SNB"));
+    QCOMPARE(b.Dumped().mid(addr::ChannelRecord(5), 16),
+             Bytes(data.image, addr::ChannelRecord(5), 16));
+}
+
 void FleetRunTest::everyRadioKeepsItsSerial_data() {
     QTest::addColumn<bool>("keepUninterpreted");
     QTest::newRow("template bytes") << false;
@@ -132,11 +153,12 @@ void FleetRunTest::everyRadioKeepsItsSerial_data() {
 
 void FleetRunTest::everyRadioKeepsItsSerial() {
     QFETCH(bool, keepUninterpreted);
-    SimRadio a(radioWithSerial("SNA"), {}, FastRadioQuietMs);
-    SimRadio b(radioWithSerial("SNB"), {}, FastRadioQuietMs);
-    SimRadio c(radioWithSerial("SNC"), {}, FastRadioQuietMs);
+    RadioRack rack;
+    RackRadio a(rack, QStringLiteral("SNA"), radioWithSerial("SNA"));
+    RackRadio b(rack, QStringLiteral("SNB"), radioWithSerial("SNB"));
+    RackRadio c(rack, QStringLiteral("SNC"), radioWithSerial("SNC"));
     const QString log = dir_.filePath(QStringLiteral("all-%1.csv").arg(keepUninterpreted));
-    FleetOptions options = optionsFor({&a, &b, &c}, log);
+    FleetOptions options = optionsFor<RackRadio>({&a, &b, &c}, log, &rack);
     options.keepUninterpreted = keepUninterpreted;
     const RadioData data = fleetTemplate();
     FleetRecorder recorder(data, options);
@@ -147,7 +169,7 @@ void FleetRunTest::everyRadioKeepsItsSerial() {
                           "SNC:written and verified"}));
     QCOMPARE(recorder.run->Counters(), (FleetCounters{3, 0, 0}));
     QSet<QString> ids;
-    for (SimRadio* radio : {&a, &b, &c}) {
+    for (RackRadio* radio : {&a, &b, &c}) {
         const QByteArray image = radio->Dumped();
         ids << botOf(image);
         QCOMPARE(image.mid(addr::ChannelRecord(5), 16),
@@ -204,11 +226,12 @@ void FleetRunTest::faultFailsThatRadioAlone() {
     QFETCH(QString, result);
     QFETCH(bool, idUsed);
     QFETCH(QString, serial);
-    SimRadio a(radioWithSerial("SNA"), {}, FastRadioQuietMs);
-    SimRadio bad(radioWithSerial("SNBAD", bandCode), faults, FastRadioQuietMs);
-    SimRadio c(radioWithSerial("SNC"), {}, FastRadioQuietMs);
+    RadioRack rack;
+    RackRadio a(rack, QStringLiteral("SNA"), radioWithSerial("SNA"));
+    RackRadio bad(rack, QStringLiteral("SNBAD"), radioWithSerial("SNBAD", bandCode), faults);
+    RackRadio c(rack, QStringLiteral("SNC"), radioWithSerial("SNC"));
     const QString log = dir_.filePath(QStringLiteral("fault-%1.csv").arg(QTest::currentDataTag()));
-    FleetRecorder recorder(fleetTemplate(), optionsFor({&a, &bad, &c}, log));
+    FleetRecorder recorder(fleetTemplate(), optionsFor<RackRadio>({&a, &bad, &c}, log, &rack));
     QVERIFY(recorder.StartAndWait());
 
     QStringList expected{"SNA:written and verified", serial + u':' + result,
@@ -229,6 +252,7 @@ void FleetRunTest::faultFailsThatRadioAlone() {
 }
 
 void FleetRunTest::resumedRunSkipsLoggedIds() {
+    RadioRack rack;
     const QString log = dir_.filePath(QStringLiteral("resume.csv"));
     FleetLogRow earlier;
     for (const char* id : {"101", "103"}) {
@@ -236,21 +260,23 @@ void FleetRunTest::resumedRunSkipsLoggedIds() {
         earlier.result = QString::fromLatin1(fleetresult::Verified);
         QCOMPARE(AppendFleetLog(log, earlier), QString());
     }
-    SimRadio a(radioWithSerial("SNA"), {}, FastRadioQuietMs);
-    SimRadio b(radioWithSerial("SNB"), {}, FastRadioQuietMs);
-    FleetRecorder recorder(fleetTemplate(), optionsFor({&a, &b}, log));
+    RackRadio a(rack, QStringLiteral("SNA"), radioWithSerial("SNA"));
+    RackRadio b(rack, QStringLiteral("SNB"), radioWithSerial("SNB"));
+    FleetRecorder recorder(fleetTemplate(), optionsFor<RackRadio>({&a, &b}, log, &rack));
     QVERIFY(recorder.StartAndWait());
     QCOMPARE((QSet<QString>{botOf(a.Dumped()), botOf(b.Dumped())}), (QSet<QString>{"102", "104"}));
     QCOMPARE(logRows(log).size(), 5); // heading, the two earlier rows, the two new ones
 }
 
 void FleetRunTest::waitsForLateRadioThenForQuiet() {
-    // switched on 1.2 s after the run starts; switched off after four sessions: the one
+    RadioRack rack;
+    // switched on 0.3 s after the run starts; switched off after four sessions: the one
     // that found it, the check, the write and the verify
-    constexpr int awayMs = 1200;
-    SimRadio late(radioWithSerial("SNLATE"), {"--away", QString::number(awayMs), "--stay", "4"},
-                  FastRadioQuietMs);
-    FleetOptions options = optionsFor({&late}, dir_.filePath(QStringLiteral("wait.csv")));
+    constexpr int awayMs = 300;
+    RackRadio late(rack, QStringLiteral("SNLATE"), radioWithSerial("SNLATE"),
+                   {"--away", QString::number(awayMs), "--stay", "4"});
+    FleetOptions options =
+        optionsFor<RackRadio>({&late}, dir_.filePath(QStringLiteral("wait.csv")), &rack);
     options.waitForRadios = true;
     options.count = 1;
     FleetRecorder recorder(fleetTemplate(), options);
@@ -274,20 +300,21 @@ void FleetRunTest::countNeverOvershoots_data() {
 
 void FleetRunTest::countNeverOvershoots() {
     QFETCH(bool, wait);
+    RadioRack rack;
     // waiting, each radio goes silent after being found, checked, written and verified
     const QStringList stay = wait ? QStringList{"--stay", "4"} : QStringList{};
-    SimRadio a(radioWithSerial("SNA"), stay, FastRadioQuietMs);
-    SimRadio b(radioWithSerial("SNB"), stay, FastRadioQuietMs);
-    SimRadio c(radioWithSerial("SNC"), stay, FastRadioQuietMs);
-    FleetOptions options =
-        optionsFor({&a, &b, &c}, dir_.filePath(QStringLiteral("count-%1.csv").arg(wait)));
+    RackRadio a(rack, QStringLiteral("SNA"), radioWithSerial("SNA"), stay);
+    RackRadio b(rack, QStringLiteral("SNB"), radioWithSerial("SNB"), stay);
+    RackRadio c(rack, QStringLiteral("SNC"), radioWithSerial("SNC"), stay);
+    FleetOptions options = optionsFor<RackRadio>(
+        {&a, &b, &c}, dir_.filePath(QStringLiteral("count-%1.csv").arg(wait)), &rack);
     options.waitForRadios = wait;
     options.count = 2;
     FleetRecorder recorder(fleetTemplate(), options);
     QVERIFY(recorder.StartAndWait());
     QCOMPARE(recorder.run->Counters(), (FleetCounters{2, 0, 0}));
     int written = 0;
-    for (SimRadio* radio : {&a, &b, &c})
+    for (RackRadio* radio : {&a, &b, &c})
         written += botOf(radio->Dumped()).startsWith(u'1') && botOf(radio->Dumped()).size() == 3;
     QCOMPARE(written, 2);
     QCOMPARE(recorder.ends.size(), 2);
@@ -303,11 +330,13 @@ void FleetRunTest::stopFinishesTheWriteOrAbortCutsIt_data() {
 void FleetRunTest::stopFinishesTheWriteOrAbortCutsIt() {
     QFETCH(int, stops);
     QFETCH(QString, result);
-    // paced at line speed, so that the write lasts long enough to be stopped in
-    SimRadio a(radioWithSerial("SNA"), {"--wire"}, FastRadioQuietMs);
-    SimRadio none(radioWithSerial("SNNONE"), {"--fault", "silent"}, FastRadioQuietMs);
-    FleetOptions options =
-        optionsFor({&a, &none}, dir_.filePath(QStringLiteral("stop-%1.csv").arg(stops)));
+    RadioRack rack;
+    // stopped from the port's own notice of the fifth block, while the write goes on
+    RackRadio a(rack, QStringLiteral("SNA"), radioWithSerial("SNA"));
+    RackRadio none(rack, QStringLiteral("SNNONE"), radioWithSerial("SNNONE"),
+                   {"--fault", "silent"});
+    FleetOptions options = optionsFor<RackRadio>(
+        {&a, &none}, dir_.filePath(QStringLiteral("stop-%1.csv").arg(stops)), &rack);
     options.waitForRadios = true;
     FleetRecorder recorder(fleetTemplate(), options);
     QObject::connect(recorder.run.get(), &FleetRun::portChanged,
@@ -324,9 +353,10 @@ void FleetRunTest::stopFinishesTheWriteOrAbortCutsIt() {
 }
 
 void FleetRunTest::portThatCannotOpenIsLogged() {
-    SimRadio a(radioWithSerial("SNA"), {}, FastRadioQuietMs);
+    RadioRack rack;
+    RackRadio a(rack, QStringLiteral("SNA"), radioWithSerial("SNA"));
     const QString log = dir_.filePath(QStringLiteral("noport.csv"));
-    FleetOptions options = optionsFor({&a}, log);
+    FleetOptions options = optionsFor<RackRadio>({&a}, log, &rack);
     options.ports << dir_.filePath(QStringLiteral("no-such-port"));
     FleetRecorder recorder(fleetTemplate(), options);
     QVERIFY(recorder.StartAndWait());
@@ -338,11 +368,12 @@ void FleetRunTest::portThatCannotOpenIsLogged() {
 }
 
 void FleetRunTest::logThatFailsStopsThePortAndNoIdIsGivenTwice() {
+    RadioRack rack;
     // The log becomes a folder while the first radio is read: its row cannot be written,
     // as on a full disk. The port waits for radios, so only the failure can end it.
     const QString log = dir_.filePath(QStringLiteral("lost.csv"));
-    SimRadio a(radioWithSerial("SNA"), {"--stay", "4"}, FastRadioQuietMs);
-    FleetOptions options = optionsFor({&a}, log);
+    RackRadio a(rack, QStringLiteral("SNA"), radioWithSerial("SNA"), {"--stay", "4"});
+    FleetOptions options = optionsFor<RackRadio>({&a}, log, &rack);
     options.waitForRadios = true;
     FleetRecorder first(fleetTemplate(), options);
     QStringList logErrors;
@@ -364,8 +395,8 @@ void FleetRunTest::logThatFailsStopsThePortAndNoIdIsGivenTwice() {
     // the next run, with a log that takes rows again: the ID the radio holds is logged
     // first and never handed out again
     QVERIFY(QDir(log).removeRecursively());
-    SimRadio b(radioWithSerial("SNB"), {}, FastRadioQuietMs);
-    FleetRecorder next(fleetTemplate(), optionsFor({&b}, log));
+    RackRadio b(rack, QStringLiteral("SNB"), radioWithSerial("SNB"));
+    FleetRecorder next(fleetTemplate(), optionsFor<RackRadio>({&b}, log, &rack));
     QString error, lostRows;
     QVERIFY(next.run->Start(&error, &lostRows));
     QVERIFY(WaitUntil([&] { return next.finished; }, 20000));
@@ -379,7 +410,7 @@ void FleetRunTest::logThatFailsStopsThePortAndNoIdIsGivenTwice() {
     QCOMPARE(rows[2][5], QStringLiteral("102"));
 
     // and once logged, it is no news to the run after
-    FleetRecorder third(fleetTemplate(), optionsFor({&b}, log));
+    FleetRecorder third(fleetTemplate(), optionsFor<RackRadio>({&b}, log, &rack));
     lostRows.clear();
     QVERIFY(third.run->Start(&error, &lostRows));
     QVERIFY(WaitUntil([&] { return third.finished; }, 20000));
@@ -395,6 +426,7 @@ void FleetRunTest::radioWithoutItsBackupIsNotWritten_data() {
 
 void FleetRunTest::radioWithoutItsBackupIsNotWritten() {
     QFETCH(bool, writeWithoutBackup);
+    RadioRack rack;
     QTemporaryDir blocked; // a file where the backup folder should be
     QVERIFY(QDir(blocked.path()).mkpath(QStringLiteral("K-904")));
     QFile blocker(blocked.filePath(QStringLiteral("K-904/backups")));
@@ -403,9 +435,9 @@ void FleetRunTest::radioWithoutItsBackupIsNotWritten() {
     qputenv("XDG_DATA_HOME", blocked.path().toLocal8Bit());
     const auto restore = qScopeGuard([this] { initTestCase(); });
 
-    SimRadio a(radioWithSerial("SNA"), {"--stay", "4"}, FastRadioQuietMs);
+    RackRadio a(rack, QStringLiteral("SNA"), radioWithSerial("SNA"), {"--stay", "4"});
     const QString log = dir_.filePath(QStringLiteral("nobackup-%1.csv").arg(writeWithoutBackup));
-    FleetOptions options = optionsFor({&a}, log);
+    FleetOptions options = optionsFor<RackRadio>({&a}, log, &rack);
     options.waitForRadios = !writeWithoutBackup; // only the refusal can end that port
     options.count = 1;
     options.writeWithoutBackup = writeWithoutBackup;

@@ -248,7 +248,7 @@ private Q_SLOTS:
         writeLock(killed, "k904-cli", "the-old-name");
         {
             SerialLine line;
-            QVERIFY2(line.Open(terminal, 9600), qPrintable(line.ErrorText()));
+            QVERIFY2(line.open(terminal, 9600), qPrintable(line.errorText()));
         }
         QVERIFY(!QFile::exists(lockPath));
 
@@ -258,22 +258,22 @@ private Q_SLOTS:
         const qint64 sleeperPid = sleeper.processId();
         writeLock(sleeperPid, "sleep", QSysInfo::machineHostName().toUtf8());
         SerialLine line;
-        const bool opened = line.Open(terminal, 9600);
+        const bool opened = line.open(terminal, 9600);
         QFile::remove(lockPath);
         sleeper.kill();
         sleeper.waitForFinished();
         ::close(master);
         QVERIFY(!opened);
-        QCOMPARE(int(line.Trouble().kind), int(PortTrouble::Locked));
-        QCOMPARE(line.Trouble().holder, QStringLiteral("sleep"));
-        QCOMPARE(line.Trouble().holderPid, sleeperPid);
+        QCOMPARE(int(line.trouble().kind), int(PortTrouble::Locked));
+        QCOMPARE(line.trouble().holder, QStringLiteral("sleep"));
+        QCOMPARE(line.trouble().holderPid, sleeperPid);
         LinkResult result;
         result.kind = LinkResult::PortFailed;
         result.message = &Language::PortError;
         result.port = terminal;
         result.location = terminal;
-        result.detail = line.ErrorText();
-        result.trouble = line.Trouble();
+        result.detail = line.errorText();
+        result.trouble = line.trouble();
         const QString text = LinkResultText(Language(), result);
         QVERIFY2(text.contains(QStringLiteral("in use by PID %1 (sleep)").arg(sleeperPid)),
                  qPrintable(text));

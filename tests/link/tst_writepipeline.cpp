@@ -2,6 +2,7 @@
 // fleet run it, against the virtual radio on a pseudo-terminal.
 
 #include "linkfixtures.h"
+#include "radiorack.h"
 #include "simradio.h"
 
 #include "link/writepipeline.h"
@@ -189,14 +190,16 @@ void WritePipelineTest::writesTheRadioKeepingItsIdentity() {
     QFETCH(QString, lastLine);
     QFETCH(QString, radioSerial);
 
-    SimRadio sim(RadioImage(radioBand), QStringList{"--serial", kRadioSerial} + faults,
-                 FastRadioQuietMs);
-    QVERIFY(!sim.Path().isEmpty());
+    RadioRack rack;
+    RackRadio sim(rack, QStringLiteral("rack"), RadioImage(radioBand),
+                  QStringList{"--serial", kRadioSerial} + faults);
     LinkTestData document;
     prepareDocument(document, sim.Path());
     const Image before = document.image;
 
-    WritePipeline pipeline(document, SettingsOf(document, FastTimings()));
+    LinkSettings settings = SettingsOf(document, RackTimings());
+    settings.makeLine = rack.LineMaker();
+    WritePipeline pipeline(document, settings);
     pipeline.SetOptions({verify, sendDataSerial});
     std::optional<Image> sent;
     connect(&pipeline, &WritePipeline::written, this, [&](const Image& image) { sent = image; });
