@@ -289,7 +289,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::MayClose() {
     const Language& m = state_.Messages;
-    if (ShowMessage(m.confirmationTitle, m.exitProgram, BoxKind::Question) != Answer::Yes) return false;
+    if (ShowMessage(m.confirmationTitle, m.exitProgram, BoxKind::Question) != Answer::Yes)
+        return false;
     // unsaved edits stop the exit unless they were saved or the user gave them up
     return files_.OfferSave();
 }
@@ -542,8 +543,8 @@ void MainWindow::PrintChannelSheet() {
 bool MainWindow::ChangeModel(const QString& modelName, const QString& bandText) {
     const Catalogue& catalogue = Catalogue::BuiltIn();
     if (state_.document.IsModified() &&
-        ShowMessage(state_.Messages.confirmationTitle, state_.Messages.clearData, BoxKind::Question) !=
-            Answer::Yes)
+        ShowMessage(state_.Messages.confirmationTitle, state_.Messages.clearData,
+                    BoxKind::Question) != Answer::Yes)
         return false;
     const MacType* entry = catalogue.Models().FindByName(modelName);
     if (!entry) return false;
@@ -588,8 +589,8 @@ void MainWindow::ShowHelp() {
         const auto noBrowser = [self = QPointer<MainWindow>(this), file] {
             if (!self) return;
             const Language& m = self->state_.Messages;
-            ShowMessage(m.confirmationTitle, QString(m.noBrowser).arg(QDir::toNativeSeparators(file)),
-                        BoxKind::Warning);
+            ShowMessage(m.confirmationTitle,
+                        QString(m.noBrowser).arg(QDir::toNativeSeparators(file)), BoxKind::Warning);
         };
         if (!desktop_.OpenUrl(QUrl::fromLocalFile(file), noBrowser)) noBrowser();
     }

@@ -34,7 +34,8 @@ void RecentFiles::Choose(const QString& path) {
     files_.removeAll(path);
     Rebuild();
     ShowMessage(messages_.confirmationTitle,
-                QString(messages_.recentFileGone).arg(QDir::toNativeSeparators(path)), BoxKind::Warning);
+                QString(messages_.recentFileGone).arg(QDir::toNativeSeparators(path)),
+                BoxKind::Warning);
 }
 
 void RecentFiles::Rebuild() {

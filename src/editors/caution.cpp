@@ -16,7 +16,7 @@ QString ChangeCautionText(const Language& messages, const ChannelChange& change,
     case ChannelChange::OutsideBand:
         return messages.frequencyOutsideBand + u'\n' +
                messages.outsideBandNotStored.arg(text, FormatFrequency(band.lower),
-                                        FormatFrequency(band.upper));
+                                                 FormatFrequency(band.upper));
     case ChannelChange::NotATone:
         return messages.notTone.arg(text);
     case ChannelChange::ToneOutsideRange:

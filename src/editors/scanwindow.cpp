@@ -120,7 +120,8 @@ void ScanWindow::Validate(bool lowerBound) {
     const std::optional<double> value = number(typed);
     if (!value) {
         edit->setText(kept);
-        ShowMessage(messages.cautionTitle, messages.fmBoundNotFrequency.arg(typed, kept), BoxKind::Warning);
+        ShowMessage(messages.cautionTitle, messages.fmBoundNotFrequency.arg(typed, kept),
+                    BoxKind::Warning);
         return;
     }
     const double other =

@@ -32,9 +32,9 @@ QString portAdvice(const Language& language, const QString& location, const Port
         break;
     case PortTrouble::Held:
     case PortTrouble::MaybeHeld:
-        text =
-            QString(trouble.kind == PortTrouble::Held ? language.portHeldBy : language.portMaybeHeldBy)
-                .arg(location, trouble.holder, QString::number(trouble.holderPid));
+        text = QString(trouble.kind == PortTrouble::Held ? language.portHeldBy
+                                                         : language.portMaybeHeldBy)
+                   .arg(location, trouble.holder, QString::number(trouble.holderPid));
         if (!trouble.service.isEmpty())
             text += u'\n' + QString(language.stopService).arg(trouble.service);
         break;

@@ -79,6 +79,7 @@ void ReadRadioWindow::runEnded(const LinkResult& result) {
         KeepBackup(Catalogue::BuiltIn().Bands(), reader_->ReceivedImage(),
                    reader_->ReportedModelCode(), QDateTime::currentDateTime());
     if (!backup.ok())
-        ShowMessage(Messages().cautionTitle, Messages().backupFailed.arg(backup.error), BoxKind::Error);
+        ShowMessage(Messages().cautionTitle, Messages().backupFailed.arg(backup.error),
+                    BoxKind::Error);
     document_.TakeRadioImage(reader_->ReceivedImage(), reader_->ReportedModelCode());
 }

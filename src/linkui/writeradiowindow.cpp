@@ -61,7 +61,8 @@ void WriteRadioWindow::runStarting() {
 bool WriteRadioWindow::confirmNoBackup(const BackupResult& backup) {
     askedAboutBackup_ = true;
     return ShowMessage(Messages().confirmationTitle,
-                       Messages().backupFailed.arg(backup.error) + u'\n' + Messages().writeWithoutBackup,
+                       Messages().backupFailed.arg(backup.error) + u'\n' +
+                           Messages().writeWithoutBackup,
                        BoxKind::WarningQuestion) == Answer::Yes;
 }
 
@@ -75,7 +76,8 @@ bool WriteRadioWindow::confirmUnreadRadio(const LinkResult& readResult, const QS
     LinkResult read = readResult;
     read.written = LinkResult::NotWriting;
     const QString reason = LinkResultText(Messages(), read).split(u'\n').join(u' ');
-    return ShowMessage(Messages().confirmationTitle, Messages().writeUnreadRadio.arg(reason, dataSerial),
+    return ShowMessage(Messages().confirmationTitle,
+                       Messages().writeUnreadRadio.arg(reason, dataSerial),
                        BoxKind::WarningQuestion) == Answer::Yes;
 }
 

@@ -61,7 +61,8 @@ void LifecycleTest::closeSequence_data() {
     QTest::newRow("unsaved, Cancel in the save dialog keeps running")
         << true << QList<Answer>{Y, Y} << "" << false << QStringList{exit, save} << false;
     QTest::newRow("unsaved, Cancel to the save question keeps running")
-        << true << QList<Answer>{Y, C} << "closing.dat" << false << QStringList{exit, save} << false;
+        << true << QList<Answer>{Y, C} << "closing.dat" << false << QStringList{exit, save}
+        << false;
     QTest::newRow("unsaved, not saved")
         << true << QList<Answer>{Y, N} << "closing.dat" << true << QStringList{exit, save} << false;
 }

@@ -220,7 +220,8 @@ void SetPortTest::deviceChoice_data() {
     QTest::addColumn<QString>("press");  // a button, or "double-click" on the row
     QTest::addColumn<QList<Answer>>("answer"); // to "the device is not there"; none: not asked
     QTest::addColumn<QString>("result"); // empty: the window stays open
-    QTest::newRow("a listed port") << "ttyS0" << 2 << QString() << "btnOk" << QList<Answer>{} << "ttyUSB1";
+    QTest::newRow("a listed port")
+        << "ttyS0" << 2 << QString() << "btnOk" << QList<Answer>{} << "ttyUSB1";
     QTest::newRow("double-click on a port")
         << "ttyS0" << 1 << QString() << "double-click" << QList<Answer>{} << "ttyUSB0";
     // a device no list shows, as a pseudo-terminal; /dev/null is there on every machine
@@ -232,8 +233,9 @@ void SetPortTest::deviceChoice_data() {
     QTest::newRow("a device typed that is not there: No goes back to the field")
         << "ttyS0" << -1 << "/dev/k904-none"
         << "btnOk" << QList<Answer>{Answer::No} << "";
-    QTest::newRow("a name typed that is not there") << "ttyS0" << 1 << "ttyK904"
-                                                    << "btnOk" << QList<Answer>{Answer::Yes} << "ttyK904";
+    QTest::newRow("a name typed that is not there")
+        << "ttyS0" << 1 << "ttyK904"
+        << "btnOk" << QList<Answer>{Answer::Yes} << "ttyK904";
     QTest::newRow("a port no longer present stays, unasked")
         << "ttyUSB9" << -1 << QString() << "btnOk" << QList<Answer>{} << "ttyUSB9";
     QTest::newRow("an empty field keeps the port") << "ttyS0" << -1 << ""

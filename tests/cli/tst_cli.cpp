@@ -577,10 +577,12 @@ void CliTest::readFailures_data() {
     QTest::addColumn<QStringList>("faults");
     QTest::addColumn<QString>("message");
     QTest::newRow("unknown model") << QStringList{"--fault", "model=X99Z"} << "Wrong model type.";
-    QTest::newRow("wrong key") << QStringList{"--fault", "wrong-key"}
-                               << "Please check all cable connections and the communication port settings.";
-    QTest::newRow("stall") << QStringList{"--fault", "stall-after=3"}
-                           << "Please check all cable connections and the communication port settings.";
+    QTest::newRow("wrong key")
+        << QStringList{"--fault", "wrong-key"}
+        << "Please check all cable connections and the communication port settings.";
+    QTest::newRow("stall")
+        << QStringList{"--fault", "stall-after=3"}
+        << "Please check all cable connections and the communication port settings.";
     QTest::newRow("no such port") << QStringList() << "Cannot open the communication port.\n";
     QTest::newRow("radio gone mid-read")
         << QStringList{"--fault", "vanish-after=5"}
@@ -655,8 +657,9 @@ void CliTest::writeFailures_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("model in small letters")
         << QStringList{"--fault", "model=t47c"} << "Wrong model type.";
-    QTest::newRow("line break") << QStringList{"--fault", "break-after=2", "--writes-only"}
-                                << "Please check all cable connections and the communication port settings.";
+    QTest::newRow("line break")
+        << QStringList{"--fault", "break-after=2", "--writes-only"}
+        << "Please check all cable connections and the communication port settings.";
     QTest::newRow("no such port") << QStringList() << "Cannot open the communication port.\n";
     QTest::newRow("radio gone mid-write")
         << QStringList{"--fault", "vanish-after=5", "--writes-only"}

@@ -564,7 +564,8 @@ void CliToolsTest::linkErrorsSayWhatHappened() {
     const Run run = cli(args);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(
-                 QStringLiteral("Please check all cable connections and the communication port settings.\n") +
+                 QStringLiteral(
+                     "Please check all cable connections and the communication port settings.\n") +
                  line),
              qPrintable(run.err));
 }

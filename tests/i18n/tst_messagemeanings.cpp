@@ -193,10 +193,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text"); // empty: no such message
         QTest::newRow("as declared") << "FChBigT"
                                      << "The start channel must be lower than the end channel.";
-        QTest::newRow("in other case, as the files match keys") << "fchbigt"
-                                                                << "The start channel must be lower than the end channel.";
-        QTest::newRow("the locale is no message") << "Locale" << "";
-        QTest::newRow("a window's key is no message") << "LModel" << "";
+        QTest::newRow("in other case, as the files match keys")
+            << "fchbigt"
+            << "The start channel must be lower than the end channel.";
+        QTest::newRow("the locale is no message") << "Locale"
+                                                  << "";
+        QTest::newRow("a window's key is no message") << "LModel"
+                                                      << "";
     }
 
     void aKeyFindsItsMessage() {

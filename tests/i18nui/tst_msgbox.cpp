@@ -46,31 +46,24 @@ void MsgBoxTest::realBox_data() {
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("buttonCount");
     QTest::addColumn<Answer>("result");
-    QTest::newRow("information: OK")
-        << BoxKind::Information << int(QMessageBox::Ok) << int(QMessageBox::Information) << 1
-        << Answer::Ok;
-    QTest::newRow("question: Yes")
-        << BoxKind::Question << int(QMessageBox::Yes) << int(QMessageBox::Question) << 2
-        << Answer::Yes;
-    QTest::newRow("question: No")
-        << BoxKind::Question << int(QMessageBox::No) << int(QMessageBox::Question) << 2
-        << Answer::No;
+    QTest::newRow("information: OK") << BoxKind::Information << int(QMessageBox::Ok)
+                                     << int(QMessageBox::Information) << 1 << Answer::Ok;
+    QTest::newRow("question: Yes") << BoxKind::Question << int(QMessageBox::Yes)
+                                   << int(QMessageBox::Question) << 2 << Answer::Yes;
+    QTest::newRow("question: No") << BoxKind::Question << int(QMessageBox::No)
+                                  << int(QMessageBox::Question) << 2 << Answer::No;
     QTest::newRow("question with Cancel: Cancel")
         << BoxKind::QuestionCancel << int(QMessageBox::Cancel) << int(QMessageBox::Question) << 3
         << Answer::Cancel;
-    QTest::newRow("warning question: Yes")
-        << BoxKind::WarningQuestion << int(QMessageBox::Yes) << int(QMessageBox::Warning) << 2
-        << Answer::Yes;
-    QTest::newRow("warning question: No")
-        << BoxKind::WarningQuestion << int(QMessageBox::No) << int(QMessageBox::Warning) << 2
-        << Answer::No;
+    QTest::newRow("warning question: Yes") << BoxKind::WarningQuestion << int(QMessageBox::Yes)
+                                           << int(QMessageBox::Warning) << 2 << Answer::Yes;
+    QTest::newRow("warning question: No") << BoxKind::WarningQuestion << int(QMessageBox::No)
+                                          << int(QMessageBox::Warning) << 2 << Answer::No;
     // a value refused or corrected, and a failure, each with its own icon and OK
-    QTest::newRow("warning: OK")
-        << BoxKind::Warning << int(QMessageBox::Ok) << int(QMessageBox::Warning) << 1
-        << Answer::Ok;
-    QTest::newRow("error: OK")
-        << BoxKind::Error << int(QMessageBox::Ok) << int(QMessageBox::Critical) << 1
-        << Answer::Ok;
+    QTest::newRow("warning: OK") << BoxKind::Warning << int(QMessageBox::Ok)
+                                 << int(QMessageBox::Warning) << 1 << Answer::Ok;
+    QTest::newRow("error: OK") << BoxKind::Error << int(QMessageBox::Ok)
+                               << int(QMessageBox::Critical) << 1 << Answer::Ok;
 }
 
 void MsgBoxTest::realBox() {
@@ -133,8 +126,10 @@ void MsgBoxTest::responderAnswersInstead() {
                          BoxKind::Question),
              Answer::No);
     SetMessageResponder(nullptr);
-    QCOMPARE(responder.asked, QStringList{QStringLiteral("Caution|Frequecy is Out of range.|%1")
-                                              .arg(int(BoxKind::Question))});
+    QCOMPARE(
+        responder.asked,
+        QStringList{
+            QStringLiteral("Caution|Frequecy is Out of range.|%1").arg(int(BoxKind::Question))});
 }
 
 QTEST_MAIN(MsgBoxTest)

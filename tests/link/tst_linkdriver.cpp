@@ -295,8 +295,9 @@ void LinkDriverTest::writeFaults() {
     QCOMPARE(int(o.result.after), after);
     // the message, then for a link failure a second line saying what happened
     const QString text = LinkResultText(Language(), o.result);
-    QVERIFY2(text.startsWith(kind == LinkResult::ModelRejected ? Language().wrongModel
-                                                               : Language().checkConnections + u'\n'),
+    QVERIFY2(text.startsWith(kind == LinkResult::ModelRejected
+                                 ? Language().wrongModel
+                                 : Language().checkConnections + u'\n'),
              qPrintable(text));
 }
 
