@@ -34,7 +34,7 @@ enum class MessageKind {
     X(opened, "Open", Word, "Opened")                                                              \
     X(closed, "Close", Word, "Closed")                                                             \
                                                                                                    \
-    /* Questions: the box offers Yes and No. */                                                    \
+    /* Questions: the box offers Yes and No, and Cancel too before saving changes. */              \
     X(exitProgram, "ExitProgram", Question, "Do you want to exit the program?")                    \
     X(saveChanges, "SaveProgram", Question, "Do you want to save your changes?")                   \
     X(clearData, "ClearData", Question, "Do you want to clear the data?")                          \
