@@ -32,7 +32,7 @@ void ApplicationState::LoadMessages() {
     toolkit_.Apply(locale);
     languageProblem_.clear();
     if (!read.ok() && !Settings.LanguageName.isEmpty())
-        languageProblem_ = Messages.LanguageUnreadable.arg(QDir::toNativeSeparators(file),
+        languageProblem_ = Messages.languageUnreadable.arg(QDir::toNativeSeparators(file),
                                                            DescribeFileResult(read, Messages));
 }
 

@@ -28,11 +28,11 @@ const QString& FileCommands::FileName() const {
 
 bool FileCommands::OfferSave() {
     if (!state_.document.IsModified()) return true;
-    switch (ShowMessage(state_.Messages.Confirmation, state_.Messages.SaveProgram,
-                        msgbox::QuestionCancel)) {
-    case msgbox::Yes:
+    switch (ShowMessage(state_.Messages.confirmationTitle, state_.Messages.saveChanges,
+                        BoxKind::QuestionCancel)) {
+    case Answer::Yes:
         return Save();
-    case msgbox::No:
+    case Answer::No:
         return true;
     default:
         return false;
@@ -41,8 +41,8 @@ bool FileCommands::OfferSave() {
 
 void FileCommands::ShowFailure(const QString& path, const DataFileResult& result, bool saving) {
     const FileAction action = saving ? FileAction::Save : FileAction::Open;
-    ShowMessage(state_.Messages.Confirmation,
-                DataFileMessage(state_.Messages, action, path, result), msgbox::Error);
+    ShowMessage(state_.Messages.confirmationTitle,
+                DataFileMessage(state_.Messages, action, path, result), BoxKind::Error);
 }
 
 bool FileCommands::New() {

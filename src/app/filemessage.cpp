@@ -6,7 +6,7 @@
 
 QString DataFileMessage(const Language& texts, FileAction action, const QString& path,
                         const DataFileResult& result) {
-    const QString& first = action == FileAction::Open ? texts.OpenFileError : texts.SaveFileError;
+    const QString& first = action == FileAction::Open ? texts.fileCannotOpen : texts.fileCannotSave;
     return QString(first).arg(QDir::toNativeSeparators(path)) + u'\n' +
            DescribeDataFileResult(result, texts);
 }

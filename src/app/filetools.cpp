@@ -33,8 +33,8 @@ bool FileTools::translate() const {
 }
 
 void FileTools::showFailure(FileAction action, const QString& path, const DataFileResult& result) {
-    ShowMessage(host_.Messages().Confirmation,
-                DataFileMessage(host_.Messages(), action, path, result), msgbox::Error);
+    ShowMessage(host_.Messages().confirmationTitle,
+                DataFileMessage(host_.Messages(), action, path, result), BoxKind::Error);
 }
 
 void FileTools::ExportChannels() {
@@ -90,8 +90,8 @@ void FileTools::OpenBackupFolder() {
     QDir().mkpath(folder);
     // without a file manager the user still learns where the backups are; the answer may
     // come after this object has gone, so the message takes copies
-    const QString text = host_.Messages().NoFileManager.arg(QDir::toNativeSeparators(folder));
-    const QString title = host_.Messages().Confirmation;
-    const auto noFileManager = [title, text] { ShowMessage(title, text, msgbox::Warning); };
+    const QString text = host_.Messages().noFileManager.arg(QDir::toNativeSeparators(folder));
+    const QString title = host_.Messages().confirmationTitle;
+    const auto noFileManager = [title, text] { ShowMessage(title, text, BoxKind::Warning); };
     if (!desktop_.OpenUrl(QUrl::fromLocalFile(folder), noFileManager)) noFileManager();
 }

@@ -289,7 +289,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::MayClose() {
     const Language& m = state_.Messages;
-    if (ShowMessage(m.Confirmation, m.ExitProgram, msgbox::Question) != msgbox::Yes) return false;
+    if (ShowMessage(m.confirmationTitle, m.exitProgram, BoxKind::Question) != Answer::Yes)
+        return false;
     // unsaved edits stop the exit unless they were saved or the user gave them up
     return files_.OfferSave();
 }
@@ -542,8 +543,8 @@ void MainWindow::PrintChannelSheet() {
 bool MainWindow::ChangeModel(const QString& modelName, const QString& bandText) {
     const Catalogue& catalogue = Catalogue::BuiltIn();
     if (state_.document.IsModified() &&
-        ShowMessage(state_.Messages.Confirmation, state_.Messages.ClearData, msgbox::Question) !=
-            msgbox::Yes)
+        ShowMessage(state_.Messages.confirmationTitle, state_.Messages.clearData,
+                    BoxKind::Question) != Answer::Yes)
         return false;
     const MacType* entry = catalogue.Models().FindByName(modelName);
     if (!entry) return false;
@@ -574,7 +575,7 @@ void MainWindow::ChooseLanguage() {
 
 void MainWindow::ReportLanguageFile() {
     if (const QString& problem = state_.LanguageFileProblem(); !problem.isEmpty())
-        ShowMessage(state_.Messages.Confirmation, problem, msgbox::Warning);
+        ShowMessage(state_.Messages.confirmationTitle, problem, BoxKind::Warning);
 }
 
 void MainWindow::ShowHelp() {
@@ -582,14 +583,14 @@ void MainWindow::ShowHelp() {
     const QString file = HelpFile(state_.Settings);
     if (file.isEmpty()) {
         const QString wanted = QDir::toNativeSeparators(WantedHelpFile(state_.Settings));
-        ShowMessage(m.Confirmation, QString(m.HelpMissing).arg(wanted), msgbox::Warning);
+        ShowMessage(m.confirmationTitle, QString(m.userGuideMissing).arg(wanted), BoxKind::Warning);
     } else {
         // the answer may come after this window has gone
         const auto noBrowser = [self = QPointer<MainWindow>(this), file] {
             if (!self) return;
             const Language& m = self->state_.Messages;
-            ShowMessage(m.Confirmation, QString(m.NoBrowser).arg(QDir::toNativeSeparators(file)),
-                        msgbox::Warning);
+            ShowMessage(m.confirmationTitle,
+                        QString(m.noBrowser).arg(QDir::toNativeSeparators(file)), BoxKind::Warning);
         };
         if (!desktop_.OpenUrl(QUrl::fromLocalFile(file), noBrowser)) noBrowser();
     }

@@ -52,9 +52,9 @@ void PrintCommands::Print() {
     if (!PrintReport(printer, tables_, desktop_.Now())) {
         const QString where =
             printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        ShowMessage(state_.Messages.Caution,
+        ShowMessage(state_.Messages.cautionTitle,
                     Text("lPrintError", "Cannot print on %1.").arg(QDir::toNativeSeparators(where)),
-                    msgbox::Error);
+                    BoxKind::Error);
     }
 }
 
@@ -105,8 +105,8 @@ QString PrintCommands::PdfFileName(QWidget* parent) {
 }
 
 void PrintCommands::ReportExportFailure(const QString& path, const QString& error) {
-    ShowMessage(state_.Messages.Caution, QDir::toNativeSeparators(path) + u'\n' + error,
-                msgbox::Error);
+    ShowMessage(state_.Messages.cautionTitle, QDir::toNativeSeparators(path) + u'\n' + error,
+                BoxKind::Error);
 }
 
 void PrintCommands::ExportPdf(QWidget* parent) {

@@ -33,8 +33,9 @@ void RecentFiles::Choose(const QString& path) {
     }
     files_.removeAll(path);
     Rebuild();
-    ShowMessage(messages_.Confirmation,
-                QString(messages_.FileGone).arg(QDir::toNativeSeparators(path)), msgbox::Warning);
+    ShowMessage(messages_.confirmationTitle,
+                QString(messages_.recentFileGone).arg(QDir::toNativeSeparators(path)),
+                BoxKind::Warning);
 }
 
 void RecentFiles::Rebuild() {

@@ -96,7 +96,7 @@ RadioRead ReadRadio(const MacList& models, const LinkSettings& settings, const Q
     progress.Begin(what);
     QObject::connect(&reader, &ReadPipeline::reread, &reader,
                      [&](int address, const QByteArray& header) {
-                         progress.Note(Language().BlockReread.arg(
+                         progress.Note(Language().blockReadAgain.arg(
                              wire::AddressText(address), wire::HexLogLine(header).trimmed()));
                      });
     QEventLoop loop;
@@ -108,7 +108,7 @@ RadioRead ReadRadio(const MacList& models, const LinkSettings& settings, const Q
 
 bool ReportBackup(const BackupResult& backup) {
     if (!backup.ok()) {
-        PrintError(Language().BackupError.arg(backup.error));
+        PrintError(Language().backupFailed.arg(backup.error));
         return false;
     }
     std::printf("Backup: %s\n", qPrintable(QDir::toNativeSeparators(backup.path)));

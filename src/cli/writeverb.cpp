@@ -77,7 +77,7 @@ int RunWrite(const QStringList& args) {
         if (backup.ok() || noBackup) ReportBackup(backup);
     });
     pipeline.confirmOtherRadio = [&](const QString& radioKind, const QString& documentKind) {
-        const QString text = language.CheckRadio.arg(radioKind, documentKind);
+        const QString text = language.otherRadioModel.arg(radioKind, documentKind);
         if (!force) {
             PrintError(text + QStringLiteral(" Nothing written; give --force to write it."));
             return false;

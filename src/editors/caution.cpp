@@ -12,15 +12,15 @@ QString ChangeCautionText(const Language& messages, const ChannelChange& change,
     const QString text = typed.trimmed();
     switch (change.problem) {
     case ChannelChange::NotAFrequency:
-        return messages.FrequencyNotValid + u'\n' + messages.NotFrequency.arg(text);
+        return messages.frequencyNotValid + u'\n' + messages.notFrequencyNotStored.arg(text);
     case ChannelChange::OutsideBand:
-        return messages.FrequencyOutsideBand + u'\n' +
-               messages.OutsideBand.arg(text, FormatFrequency(band.lower),
-                                        FormatFrequency(band.upper));
+        return messages.frequencyOutsideBand + u'\n' +
+               messages.outsideBandNotStored.arg(text, FormatFrequency(band.lower),
+                                                 FormatFrequency(band.upper));
     case ChannelChange::NotATone:
-        return messages.ErrTone.arg(text);
+        return messages.notTone.arg(text);
     case ChannelChange::ToneOutsideRange:
-        return messages.ToneRange.arg(text);
+        return messages.toneOutsideRange.arg(text);
     case ChannelChange::NoProblem:
         break;
     }
@@ -30,12 +30,12 @@ QString ChangeCautionText(const Language& messages, const ChannelChange& change,
 void ShowChangeCaution(const Language& messages, const ChannelChange& change, const QString& typed,
                        const BandLimits& band) {
     const QString text = ChangeCautionText(messages, change, typed, band);
-    if (!text.isEmpty()) ShowMessage(messages.Caution, text, msgbox::Warning);
+    if (!text.isEmpty()) ShowMessage(messages.cautionTitle, text, BoxKind::Warning);
 }
 
 QString SnapNote(const Language& messages, const ChannelChange& change, const QString& typed) {
     if (change.outcome != ChannelChange::Snapped) return {};
-    return messages.Snapped.arg(typed.trimmed(), change.text);
+    return messages.snappedToRaster.arg(typed.trimmed(), change.text);
 }
 
 QString ChannelStepName(const QString& caption, const Language& messages, int channel) {
@@ -43,5 +43,5 @@ QString ChannelStepName(const QString& caption, const Language& messages, int ch
     static const QRegularExpression unit(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$"));
     QString name = caption;
     name.remove(u'&').remove(unit);
-    return QStringLiteral("%1, %2 %3").arg(name.trimmed(), messages.Channel.toLower()).arg(channel);
+    return QStringLiteral("%1, %2 %3").arg(name.trimmed(), messages.channel.toLower()).arg(channel);
 }

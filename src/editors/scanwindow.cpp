@@ -119,7 +119,8 @@ void ScanWindow::Validate(bool lowerBound) {
     const std::optional<double> value = number(typed);
     if (!value) {
         edit->setText(kept);
-        ShowMessage(messages.Caution, messages.FmBoundText.arg(typed, kept), msgbox::Warning);
+        ShowMessage(messages.cautionTitle, messages.fmBoundNotFrequency.arg(typed, kept),
+                    BoxKind::Warning);
         return;
     }
     const double other =
@@ -129,7 +130,7 @@ void ScanWindow::Validate(bool lowerBound) {
     // equal bounds are no scan range: the radio's next read would reset both to 88-108
     if (corrected == other) {
         edit->setText(kept);
-        ShowMessage(messages.Caution, messages.FmBoundOrder.arg(kept), msgbox::Warning);
+        ShowMessage(messages.cautionTitle, messages.fmBoundsOutOfOrder.arg(kept), BoxKind::Warning);
         return;
     }
     edit->setText(QString::number(corrected, 'f', 3));

@@ -7,13 +7,13 @@ QString DescribeFileResult(const FileResult& result, const Language& texts) {
     case FileResult::SystemError:
         return result.detail;
     case FileResult::Folder:
-        return texts.FileIsFolder;
+        return texts.fileIsFolder;
     case FileResult::NotAFile:
-        return texts.FileNotRegular;
+        return texts.fileNotRegular;
     case FileResult::TooLarge:
-        return QString(texts.FileTooLarge).arg(result.size).arg(result.limit);
+        return QString(texts.fileTooLarge).arg(result.size).arg(result.limit);
     case FileResult::NoReader:
-        return texts.FileNoReader;
+        return texts.pipeWithoutReader;
     }
     return {};
 }
@@ -25,11 +25,11 @@ QString DescribeDataFileResult(const DataFileResult& result, const Language& tex
     case DataFileResult::SystemError:
         return result.file.ok() ? result.detail : DescribeFileResult(result.file, texts);
     case DataFileResult::WrongSize:
-        return QString(texts.NotDataFile).arg(result.detail).arg(datafile::FileSize);
+        return QString(texts.notDataFileSize).arg(result.detail).arg(datafile::FileSize);
     case DataFileResult::UnknownModel:
-        return texts.ModError;
+        return texts.wrongModel;
     case DataFileResult::BadBandDigits:
-        return QString(texts.BadBandDigits).arg(result.detail);
+        return QString(texts.badBandDigits).arg(result.detail);
     }
     return {};
 }

@@ -25,9 +25,9 @@ FileResult LoadMessages(Language& messages, const QString& languageFile, QString
     IniFile file;
     const FileResult read = file.Load(languageFile);
     const Language english;
-    for (const Language::Entry& entry : Language::Entries) {
+    for (const Language::Entry& entry : Language::entries) {
         const QString key = QString::fromLatin1(entry.key);
-        messages.*entry.field = file.ReadString(kSection, key, english.*entry.field);
+        messages.*entry.text = file.ReadString(kSection, key, english.*entry.text);
     }
     if (locale) *locale = file.ReadString(kSection, kLocale, {});
     return read;

@@ -7,53 +7,54 @@ namespace {
 MessageResponder* gResponder = nullptr;
 }
 
-QMessageBox::Icon IconOf(int kind) {
+QMessageBox::Icon IconOf(BoxKind kind) {
     switch (kind) {
-    case msgbox::Question:
-    case msgbox::QuestionCancel:
+    case BoxKind::Question:
+    case BoxKind::QuestionCancel:
         return QMessageBox::Question;
-    case msgbox::WarningQuestion:
-    case msgbox::Warning:
+    case BoxKind::WarningQuestion:
+    case BoxKind::Warning:
         return QMessageBox::Warning;
-    case msgbox::Error:
+    case BoxKind::Error:
         return QMessageBox::Critical;
-    default:
-        return QMessageBox::Information;
+    case BoxKind::Information:
+        break;
     }
+    return QMessageBox::Information;
 }
 
 void SetMessageResponder(MessageResponder* responder) {
     gResponder = responder;
 }
 
-int ShowMessage(const QString& title, const QString& text, int kind) {
-    if (gResponder) return gResponder->Answer(title, text, kind);
+Answer ShowMessage(const QString& title, const QString& text, BoxKind kind) {
+    if (gResponder) return gResponder->answer(title, text, kind);
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent) parent = QApplication::activeWindow();
     QMessageBox box(IconOf(kind), title, text, QMessageBox::NoButton, parent);
     // file names, port names and language texts are shown as written, never as markup
     box.setTextFormat(Qt::PlainText);
-    if (kind == msgbox::QuestionCancel) {
+    if (kind == BoxKind::QuestionCancel) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
         switch (box.exec()) {
         case QMessageBox::Yes:
-            return msgbox::Yes;
+            return Answer::Yes;
         case QMessageBox::No:
-            return msgbox::No;
+            return Answer::No;
         default:
-            return msgbox::Cancel;
+            return Answer::Cancel;
         }
     }
-    if (kind == msgbox::Question || kind == msgbox::WarningQuestion) {
-        const bool warning = kind == msgbox::WarningQuestion;
+    if (kind == BoxKind::Question || kind == BoxKind::WarningQuestion) {
+        const bool warning = kind == BoxKind::WarningQuestion;
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(warning ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? msgbox::Yes : msgbox::No;
+        return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
-    return msgbox::Ok;
+    return Answer::Ok;
 }

@@ -305,13 +305,13 @@ void Exchange::finish(LinkResult::Kind kind, const QString& detail) {
     case LinkResult::Cancelled:
         break;
     case LinkResult::PortFailed:
-        action.result.message = &Language::PortError;
+        action.result.message = &Language::portCannotOpen;
         break;
     case LinkResult::ModelRejected:
-        action.result.message = &Language::ModError;
+        action.result.message = &Language::wrongModel;
         break;
     default:
-        action.result.message = &Language::ComError;
+        action.result.message = &Language::checkConnections;
         break;
     }
     out_ << action;

@@ -8,15 +8,15 @@ namespace {
 QString cause(const Language& language, const LinkResult& result) {
     switch (result.kind) {
     case LinkResult::NoAnswer:
-        return result.identification ? language.ComNoIdent : language.ComNoAnswer;
+        return result.identification ? language.noIdentification : language.noAnswerToOpening;
     case LinkResult::KeyMismatch:
-        return language.ComWrongKey;
+        return language.wrongIdentificationKey;
     case LinkResult::TransferTimeout:
-        return language.ComStopped.arg(result.block).arg(result.blocks);
+        return language.radioStoppedAnswering.arg(result.block).arg(result.blocks);
     case LinkResult::LineFailed:
-        return language.ComLineError.arg(result.detail);
+        return language.lineError.arg(result.detail);
     case LinkResult::DeviceGone:
-        return language.ComGone.arg(result.block).arg(result.blocks);
+        return language.radioGone.arg(result.block).arg(result.blocks);
     default:
         return {};
     }
@@ -28,18 +28,18 @@ QString portAdvice(const Language& language, const QString& location, const Port
     switch (trouble.kind) {
     case PortTrouble::NoAccess:
         if (!trouble.group.isEmpty())
-            text = QString(language.PortAccess).arg(location, trouble.group);
+            text = QString(language.portJoinGroup).arg(location, trouble.group);
         break;
     case PortTrouble::Held:
     case PortTrouble::MaybeHeld:
-        text =
-            QString(trouble.kind == PortTrouble::Held ? language.PortHeld : language.PortMaybeHeld)
-                .arg(location, trouble.holder, QString::number(trouble.holderPid));
+        text = QString(trouble.kind == PortTrouble::Held ? language.portHeldBy
+                                                         : language.portMaybeHeldBy)
+                   .arg(location, trouble.holder, QString::number(trouble.holderPid));
         if (!trouble.service.isEmpty())
-            text += u'\n' + QString(language.PortStopService).arg(trouble.service);
+            text += u'\n' + QString(language.stopService).arg(trouble.service);
         break;
     case PortTrouble::Busy:
-        text = QString(language.PortBusy).arg(location);
+        text = QString(language.portBusy).arg(location);
         break;
     case PortTrouble::Locked: // said in place of the system's reason
     case PortTrouble::Unknown:
@@ -64,13 +64,13 @@ QString LinkResultText(const Language& language, const LinkResult& result) {
         const PortTrouble& trouble = result.trouble;
         const QString reason =
             trouble.kind == PortTrouble::Locked
-                ? QString(language.PortLocked)
+                ? QString(language.portLocked)
                       .arg(QString::number(trouble.holderPid),
                            trouble.holder.isEmpty() ? QStringLiteral("?") : trouble.holder,
                            trouble.lockFile)
                 : result.detail;
         if (!port.isEmpty() || !reason.isEmpty())
-            text += u'\n' + QString(language.PortReason).arg(port, reason);
+            text += u'\n' + QString(language.portReason).arg(port, reason);
         const QString advice = portAdvice(language, result.location, result.trouble);
         if (!advice.isEmpty()) text += u'\n' + advice;
         return text;
@@ -80,8 +80,8 @@ QString LinkResultText(const Language& language, const LinkResult& result) {
     const QString line = cause(language, result);
     if (!line.isEmpty()) text += u'\n' + line;
     if (result.written == LinkResult::HalfWritten)
-        text += u'\n' + language.HalfWritten;
+        text += u'\n' + language.halfWritten;
     else if (result.written == LinkResult::Unchanged)
-        text += u'\n' + language.NotChanged;
+        text += u'\n' + language.radioNotChanged;
     return text;
 }

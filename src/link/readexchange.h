@@ -43,7 +43,7 @@ protected:
     void lineError(const QString& reason) override;
     bool logsBytes() const override { return true; }
     LinkResult::After afterResult(LinkResult::Kind kind) const override;
-    QString Language::*completedMessage() const override { return &Language::ReadOk; }
+    QString Language::*completedMessage() const override { return &Language::readComplete; }
     int drainCap() const override { return Timings().readDrainCap; }
     int currentBlock() const override {
         return std::min(receivedCount_ / wire::BlockBytes + 1, TotalBlocks());

@@ -60,7 +60,7 @@ void ReadPipeline::passFinished(const LinkResult& result) {
         const int address = FirstDifference(first_, reader().ReceivedImage(), addr::ImageSize);
         if (address >= 0) {
             outcome.kind = LinkResult::ReadsDiffer;
-            outcome.message = &Language::ReadsDiffer;
+            outcome.message = &Language::readsDiffer;
             outcome.address = address;
             // the radio is as it was: the user may try again at once
             outcome.after = LinkResult::ReadyAgain;

@@ -37,7 +37,7 @@ protected:
     void transferReply() override;
     void lineError(const QString& reason) override;
     LinkResult::After afterResult(LinkResult::Kind kind) const override;
-    QString Language::*completedMessage() const override { return &Language::WriteOk; }
+    QString Language::*completedMessage() const override { return &Language::writeComplete; }
     int drainCap() const override { return Timings().writeDrainCap; }
     int currentBlock() const override { return std::max(blockCount_, 1); }
 

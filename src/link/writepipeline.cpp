@@ -98,7 +98,7 @@ void WritePipeline::stepFinished(const LinkResult& result) {
         if (const QString error = std::exchange(backupError_, {}); !error.isEmpty()) {
             outcome = LinkResult{};
             outcome.kind = LinkResult::BackupFailed;
-            outcome.message = &Language::BackupError;
+            outcome.message = &Language::backupFailed;
             outcome.detail = error;
             // the user may free the folder and write the radio again
             outcome.after = LinkResult::ReadyAgain;
@@ -117,7 +117,7 @@ void WritePipeline::stepFinished(const LinkResult& result) {
             const int address = FirstDifference(sent_, reader().ReceivedImage());
             if (address >= 0) {
                 outcome.kind = LinkResult::VerifyFailed;
-                outcome.message = &Language::VerifyError;
+                outcome.message = &Language::verifyFailed;
                 outcome.address = address;
             }
         }
@@ -133,9 +133,9 @@ LinkResult WritePipeline::writtenResult(LinkResult result) const {
         result.serial = serialOf(sent_);
         const bool verified = options_.verifyAfter;
         if (result.serial.isEmpty())
-            result.message = verified ? &Language::WriteVerified : &Language::WriteOk;
+            result.message = verified ? &Language::writeVerified : &Language::writeComplete;
         else
-            result.message = verified ? &Language::SerialVerified : &Language::SerialWritten;
+            result.message = verified ? &Language::serialVerified : &Language::serialWritten;
     } else if (result.kind != LinkResult::Cancelled) {
         // a frame that left may have been stored, acknowledged or not
         if (writer_->FramesSent() > 0) {

@@ -271,8 +271,8 @@ bool FleetWindow::unitIdsWillBeSent() {
     if (reach.noChannelWithPttId) lines << QStringLiteral("- ") + text(texts_, kNoPttChannel);
     if (reach.modeSendsNoBot) lines << QStringLiteral("- ") + text(texts_, kEotOnly);
     lines << text(texts_, kStartAnyway);
-    return ShowMessage(language_.messages.Caution, lines.join(u'\n'), msgbox::WarningQuestion) ==
-           msgbox::Yes;
+    return ShowMessage(language_.messages.cautionTitle, lines.join(u'\n'),
+                       BoxKind::WarningQuestion) == Answer::Yes;
 }
 
 void FleetWindow::showEvent(QShowEvent* event) {
@@ -486,7 +486,7 @@ void FleetWindow::showCounters(const FleetCounters& counters) {
 }
 
 void FleetWindow::say(const QString& text) {
-    ShowMessage(language_.messages.Caution, text, msgbox::Warning);
+    ShowMessage(language_.messages.cautionTitle, text, BoxKind::Warning);
 }
 
 void FleetWindow::reject() {

@@ -113,8 +113,8 @@ void LinkWindow::SetNotice(const QString& text) {
 void LinkWindow::startRun(bool ask) {
     if (runner_->IsRunning()) return;
     if (ask && !startQuestion_.isEmpty() &&
-        ShowMessage(Messages().Confirmation, startQuestion_, msgbox::WarningQuestion) !=
-            msgbox::Yes)
+        ShowMessage(Messages().confirmationTitle, startQuestion_, BoxKind::WarningQuestion) !=
+            Answer::Yes)
         return;
     okButton_->setEnabled(false);
     progressBar_->setValue(0);
@@ -155,8 +155,8 @@ void LinkWindow::runEnded(const LinkResult&) {}
 
 bool LinkWindow::showResult(const LinkResult& result, const QString& text) {
     if (!text.isEmpty())
-        ShowMessage(Messages().Confirmation, text,
-                    result.ok() ? msgbox::Information : msgbox::Error);
+        ShowMessage(Messages().confirmationTitle, text,
+                    result.ok() ? BoxKind::Information : BoxKind::Error);
     return false;
 }
 

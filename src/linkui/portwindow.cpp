@@ -192,8 +192,8 @@ void PortWindow::acceptChoice() {
         if (!typed.isEmpty() && typed != configuredPort_ && !listed && !PortDeviceExists(typed)) {
             Language messages;
             LoadMessages(messages, languageFile_);
-            const QString text = QString(messages.DeviceMissing).arg(PortSystemLocation(typed));
-            if (ShowMessage(messages.Confirmation, text, msgbox::Question) != msgbox::Yes) {
+            const QString text = QString(messages.keepMissingDevice).arg(PortSystemLocation(typed));
+            if (ShowMessage(messages.confirmationTitle, text, BoxKind::Question) != Answer::Yes) {
                 deviceEdit_->setFocus();
                 deviceEdit_->selectAll();
                 return;

@@ -48,7 +48,7 @@ ReadRadioWindow::ReadRadioWindow(Document& document, const LinkWindowLanguage& l
         receivedLog_->appendPlainText(wire::HexLogLine(bytes));
     });
     connect(reader, &ReadPipeline::reread, this, [this](int address, const QByteArray& header) {
-        receivedLog_->appendPlainText(Messages().BlockReread.arg(
+        receivedLog_->appendPlainText(Messages().blockReadAgain.arg(
             wire::AddressText(address), wire::HexLogLine(header).trimmed()));
     });
 }
@@ -79,6 +79,7 @@ void ReadRadioWindow::runEnded(const LinkResult& result) {
         KeepBackup(Catalogue::BuiltIn().Bands(), reader_->ReceivedImage(),
                    reader_->ReportedModelCode(), QDateTime::currentDateTime());
     if (!backup.ok())
-        ShowMessage(Messages().Caution, Messages().BackupError.arg(backup.error), msgbox::Error);
+        ShowMessage(Messages().cautionTitle, Messages().backupFailed.arg(backup.error),
+                    BoxKind::Error);
     document_.TakeRadioImage(reader_->ReceivedImage(), reader_->ReportedModelCode());
 }

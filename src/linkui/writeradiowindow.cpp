@@ -60,23 +60,25 @@ void WriteRadioWindow::runStarting() {
 
 bool WriteRadioWindow::confirmNoBackup(const BackupResult& backup) {
     askedAboutBackup_ = true;
-    return ShowMessage(Messages().Confirmation,
-                       Messages().BackupError.arg(backup.error) + u'\n' + Messages().NoBackupWrite,
-                       msgbox::WarningQuestion) == msgbox::Yes;
+    return ShowMessage(Messages().confirmationTitle,
+                       Messages().backupFailed.arg(backup.error) + u'\n' +
+                           Messages().writeWithoutBackup,
+                       BoxKind::WarningQuestion) == Answer::Yes;
 }
 
 bool WriteRadioWindow::confirmOtherRadio(const QString& radioKind, const QString& documentKind) {
-    const QString text = Messages().CheckRadio.arg(radioKind, documentKind);
-    return ShowMessage(Messages().Confirmation, text + u'\n' + Messages().Modforce,
-                       msgbox::WarningQuestion) == msgbox::Yes;
+    const QString text = Messages().otherRadioModel.arg(radioKind, documentKind);
+    return ShowMessage(Messages().confirmationTitle, text + u'\n' + Messages().forceWrite,
+                       BoxKind::WarningQuestion) == Answer::Yes;
 }
 
 bool WriteRadioWindow::confirmUnreadRadio(const LinkResult& readResult, const QString& dataSerial) {
     LinkResult read = readResult;
     read.written = LinkResult::NotWriting;
     const QString reason = LinkResultText(Messages(), read).split(u'\n').join(u' ');
-    return ShowMessage(Messages().Confirmation, Messages().UnreadRadio.arg(reason, dataSerial),
-                       msgbox::WarningQuestion) == msgbox::Yes;
+    return ShowMessage(Messages().confirmationTitle,
+                       Messages().writeUnreadRadio.arg(reason, dataSerial),
+                       BoxKind::WarningQuestion) == Answer::Yes;
 }
 
 bool WriteRadioWindow::showResult(const LinkResult& result, const QString& text) {
@@ -84,8 +86,8 @@ bool WriteRadioWindow::showResult(const LinkResult& result, const QString& text)
     if (result.kind == LinkResult::BackupFailed && askedAboutBackup_) return false;
     if (result.written != LinkResult::HalfWritten) return LinkWindow::showResult(result, text);
     // the radio is unusable until written again: offer it at once
-    if (ShowMessage(Messages().Confirmation, text + u'\n' + Messages().WriteAgain,
-                    msgbox::Question) != msgbox::Yes)
+    if (ShowMessage(Messages().confirmationTitle, text + u'\n' + Messages().writeAgain,
+                    BoxKind::Question) != Answer::Yes)
         return false;
     // the port may have gone with the radio: the next run opens it afresh
     pipeline_->Close();

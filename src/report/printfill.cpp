@@ -86,7 +86,7 @@ void fillChannels(PrintTables& tables, const RadioData& data, const Language& me
 
     PrintRow row;
     row.TypeID = printgroup::Channels;
-    row.TypeName = messages.Channel + messages.Info;
+    row.TypeName = messages.channel + messages.information;
     tables.rows.append(row);
 
     for (int n = 1; n <= data.model.channelCount; ++n) {

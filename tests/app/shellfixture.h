@@ -98,23 +98,23 @@ public:
     ScriptedMessages() { SetMessageResponder(this); }
     ~ScriptedMessages() override { SetMessageResponder(nullptr); }
 
-    std::deque<int> answers;
+    std::deque<Answer> answers;
     QStringList texts;
     QStringList titles;
-    QList<int> kinds;
+    QList<BoxKind> kinds;
 
     // Runs as each message is shown, to look at the windows behind it.
     std::function<void(const QString& text)> whenShown;
 
-    int Answer(const QString& title, const QString& text, int kind) override {
+    Answer answer(const QString& title, const QString& text, BoxKind kind) override {
         titles << title;
         texts << text;
         kinds << kind;
         if (whenShown) whenShown(text);
-        if (kind == msgbox::Information || kind == msgbox::Warning || kind == msgbox::Error)
-            return msgbox::Ok;
-        if (answers.empty()) return msgbox::Yes;
-        const int a = answers.front();
+        if (kind == BoxKind::Information || kind == BoxKind::Warning || kind == BoxKind::Error)
+            return Answer::Ok;
+        if (answers.empty()) return Answer::Yes;
+        const Answer a = answers.front();
         answers.pop_front();
         return a;
     }

@@ -202,13 +202,13 @@ void CheckedWriteTest::factoryModeWritesTheDocumentsSerialNumber() {
 }
 
 void CheckedWriteTest::asksBeforeWritingAnotherBand_data() {
-    QTest::addColumn<int>("answer");
-    QTest::newRow("the user says No") << msgbox::No;
-    QTest::newRow("the user says Yes") << msgbox::Yes;
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("the user says No") << Answer::No;
+    QTest::newRow("the user says Yes") << Answer::Yes;
 }
 
 void CheckedWriteTest::asksBeforeWritingAnotherBand() {
-    QFETCH(int, answer);
+    QFETCH(Answer, answer);
     Image vhf = radioImage(0xF0);
     ApplyEdit(vhf, StoreSerial(*FindSetting(setting::Serial), QStringLiteral("AB12CD34")));
     SimRadio sim(vhf, {}, FastRadioQuietMs);
@@ -221,7 +221,7 @@ void CheckedWriteTest::asksBeforeWritingAnotherBand() {
     bool ready = false;
     playUser(f, [&](QDialog& d) {
         if (!pressOk(d) || !messagesShown(f, 1)) return;
-        if (answer == msgbox::Yes && !messagesShown(f, 2)) return;
+        if (answer == Answer::Yes && !messagesShown(f, 2)) return;
         ready = readyAgain(d);
     });
     f.frame->Action(command::WriteToRadio)->trigger();
@@ -231,12 +231,12 @@ void CheckedWriteTest::asksBeforeWritingAnotherBand() {
              QStringLiteral("The radio is a K-904(VHF), 134 - 174MHz but this data is for a "
                             "K-904(UHF), 400 - 520MHz.\nDo you want to force the write?"));
     // a warning, and Enter answers No
-    QCOMPARE(f.messages.kinds[0], msgbox::WarningQuestion);
+    QCOMPARE(f.messages.kinds[0], BoxKind::WarningQuestion);
     QVERIFY(ready);
     // the radio was read first, and kept as it was
     QCOMPARE(backupCount(), backupsBefore + 1);
     QVERIFY(!f.modified());
-    if (answer == msgbox::No) {
+    if (answer == Answer::No) {
         QCOMPARE(f.messages.texts.size(), 1);
         QTRY_COMPARE(sim.Dumped().toHex(' '), bytes(vhf).toHex(' '));
     } else {
@@ -248,19 +248,19 @@ void CheckedWriteTest::asksBeforeWritingAnotherBand() {
 }
 
 void CheckedWriteTest::asksBeforeWritingARadioItCannotRead_data() {
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<Answer>("answer");
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<QString>("radioSerial");
     QTest::newRow("the user says No")
-        << msgbox::No << "Wrong model type.\nThe radio was not changed."
+        << Answer::No << "Wrong model type.\nThe radio was not changed."
         << "AB12CD34";
     QTest::newRow("the user says Yes, the radio gets the file's serial number")
-        << msgbox::Yes << "Serial FILE0001 written and verified."
+        << Answer::Yes << "Serial FILE0001 written and verified."
         << "FILE0001";
 }
 
 void CheckedWriteTest::asksBeforeWritingARadioItCannotRead() {
-    QFETCH(int, answer);
+    QFETCH(Answer, answer);
     QFETCH(QString, outcome);
     QFETCH(QString, radioSerial);
     // the read meets a model the program does not know; the write that follows does not
@@ -281,9 +281,9 @@ void CheckedWriteTest::asksBeforeWritingARadioItCannotRead() {
              QStringLiteral("The radio could not be read before writing (Wrong model type.), so "
                             "its own serial number cannot be kept: written all the same, it gets "
                             "the serial number of this data, “FILE0001”. Write it all the same?"));
-    QCOMPARE(f.messages.kinds[0], msgbox::WarningQuestion);
+    QCOMPARE(f.messages.kinds[0], BoxKind::WarningQuestion);
     QCOMPARE(f.messages.texts[1], outcome);
-    if (answer == msgbox::Yes)
+    if (answer == Answer::Yes)
         QCOMPARE(sim.Dumped().mid(addr::SerialNumber, 16), serialBytes(radioSerial));
 }
 
@@ -322,13 +322,13 @@ void CheckedWriteTest::verifyCatchesAWrongByte() {
 }
 
 void CheckedWriteTest::cutOffWriteOffersToWriteAgain_data() {
-    QTest::addColumn<int>("answer");
-    QTest::newRow("the user writes again") << msgbox::Yes;
-    QTest::newRow("the user does not") << msgbox::No;
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("the user writes again") << Answer::Yes;
+    QTest::newRow("the user does not") << Answer::No;
 }
 
 void CheckedWriteTest::cutOffWriteOffersToWriteAgain() {
-    QFETCH(int, answer);
+    QFETCH(Answer, answer);
     SimRadio sim(radioImage(0xF3), {"--serial", "AB12CD34", "--fault", "cut-write=32"},
                  FastRadioQuietMs);
     ShellFixture f;
@@ -337,7 +337,7 @@ void CheckedWriteTest::cutOffWriteOffersToWriteAgain() {
     f.messages.answers = {answer};
     bool ready = false;
     playUser(f, [&](QDialog& d) {
-        if (!pressOk(d) || !messagesShown(f, answer == msgbox::Yes ? 2 : 1)) return;
+        if (!pressOk(d) || !messagesShown(f, answer == Answer::Yes ? 2 : 1)) return;
         ready = readyAgain(d);
     });
     f.frame->Action(command::WriteToRadio)->trigger();
@@ -348,10 +348,10 @@ void CheckedWriteTest::cutOffWriteOffersToWriteAgain() {
                                         "radio now holds part of the new data and part of the "
                                         "old: write it again before using it.\nWrite it again "
                                         "now?"));
-    QCOMPARE(f.messages.kinds[0], msgbox::Question);
+    QCOMPARE(f.messages.kinds[0], BoxKind::Question);
     // either way the window stays, ready to write the radio
     QVERIFY(ready);
-    if (answer == msgbox::Yes) {
+    if (answer == Answer::Yes) {
         QCOMPARE(f.messages.texts.mid(1), QStringList{"Serial AB12CD34 written and verified."});
         QCOMPARE(channelsAndSettings(sim.Dumped()),
                  channelsAndSettings(bytes(f.document().image())));
@@ -402,13 +402,13 @@ void CheckedWriteTest::readKeepsABackup() {
 }
 
 void CheckedWriteTest::asksBeforeWritingWithoutItsBackup_data() {
-    QTest::addColumn<int>("answer");
-    QTest::newRow("the user says No") << msgbox::No;
-    QTest::newRow("the user says Yes") << msgbox::Yes;
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("the user says No") << Answer::No;
+    QTest::newRow("the user says Yes") << Answer::Yes;
 }
 
 void CheckedWriteTest::asksBeforeWritingWithoutItsBackup() {
-    QFETCH(int, answer);
+    QFETCH(Answer, answer);
     // a file where the backup folder should be: the folder cannot be made
     QTemporaryDir blocked;
     QVERIFY(QDir(blocked.path()).mkpath(QStringLiteral("K-904")));
@@ -428,7 +428,7 @@ void CheckedWriteTest::asksBeforeWritingWithoutItsBackup() {
     bool ready = false;
     playUser(f, [&](QDialog& d) {
         if (!pressOk(d) || !messagesShown(f, 1)) return;
-        if (answer == msgbox::Yes && !messagesShown(f, 2)) return;
+        if (answer == Answer::Yes && !messagesShown(f, 2)) return;
         ready = readyAgain(d);
     });
     f.frame->Action(command::WriteToRadio)->trigger();
@@ -439,9 +439,9 @@ void CheckedWriteTest::asksBeforeWritingWithoutItsBackup() {
                             "folder cannot be made\nNothing has been written. Write the radio all "
                             "the same, without a backup of what it holds now?")
                  .arg(QDir::toNativeSeparators(blocker.fileName())));
-    QCOMPARE(f.messages.kinds[0], msgbox::WarningQuestion);
+    QCOMPARE(f.messages.kinds[0], BoxKind::WarningQuestion);
     QVERIFY(ready);
-    if (answer == msgbox::No) {
+    if (answer == Answer::No) {
         // no second message: the user knows
         QCOMPARE(f.messages.texts.size(), 1);
         QTRY_COMPARE(sim.Dumped().toHex(' '), bytes(radio).toHex(' '));

@@ -88,7 +88,7 @@ void CheckPanelTest::followsTheDocument() {
     QCOMPARE(panel->List()->topLevelItemCount(), 0);
     f.document().Redo();
     QCOMPARE(panel->List()->topLevelItemCount(), 2);
-    f.messages.answers = {msgbox::No}; // not saved
+    f.messages.answers = {Answer::No}; // not saved
     f.run(command::New);
     QCOMPARE(panel->List()->topLevelItemCount(), 0);
 }
@@ -153,7 +153,7 @@ void CheckPanelTest::writeWindowNamesFindingsAndAsksAboutErrors() {
         auto* ok = d.findChild<QPushButton*>(QStringLiteral("btnOk"));
         // the port is not there in the test: press Ok as if it were open
         ok->setEnabled(true);
-        f.messages.answers = {msgbox::No};
+        f.messages.answers = {Answer::No};
         ok->click();
         started = !ok->isEnabled();
         d.reject();
@@ -166,7 +166,7 @@ void CheckPanelTest::writeWindowNamesFindingsAndAsksAboutErrors() {
     f.run(command::WriteToRadio);
     QCOMPARE(notice, QStringLiteral("The check finds 2 errors and 2 warnings in this data (View > "
                                     "Check Channels)."));
-    QCOMPARE(f.messages.kinds.value(0), msgbox::WarningQuestion);
+    QCOMPARE(f.messages.kinds.value(0), BoxKind::WarningQuestion);
     QCOMPARE(f.messages.texts.value(0),
              QStringLiteral("This data has 2 errors the radio may not take. Write it all the "
                             "same?"));

@@ -104,7 +104,7 @@ void DesktopFilesTest::captionMarksUnsavedEdits() {
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904 [%1]").arg(path));
     // New after edits the user dropped: no file and no mark
     f.Edit(addr::SquelchLevel, 3);
-    f.messages.answers = {msgbox::No};
+    f.messages.answers = {Answer::No};
     f.frame->Action(command::New)->trigger();
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
 }
@@ -183,7 +183,7 @@ void DesktopFilesTest::droppedDataFileOpens() {
 
     // unsaved edits are offered for saving first, as Open does
     f.Edit();
-    f.messages.answers = {msgbox::No};
+    f.messages.answers = {Answer::No};
     QVERIFY(drop(f.frame.get(), {QUrl::fromLocalFile(path)}));
     // a cell being edited is ended first, into the image it was typed into
     QCOMPARE(f.log.value(0), QStringLiteral("end-cell-editing"));

@@ -141,7 +141,7 @@ void EditingKeysTest::editingKeysActOnTheText() {
     edit->end(false);
     QGuiApplication::clipboard()->setText(QStringLiteral("6.125"));
     f.log.clear();
-    f.messages.answers = {msgbox::No, msgbox::No};
+    f.messages.answers = {Answer::No, Answer::No};
 
     for (QChar key : keys)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key.unicode()), Qt::ControlModifier);
@@ -182,7 +182,7 @@ void EditingKeysTest::acceleratorsStayOutsideTextFields() {
     QWidget* focused = focusOn(f, where);
     QCOMPARE(QApplication::focusWidget(), focused);
     f.log.clear();
-    f.messages.answers = {msgbox::No, msgbox::No}; // do not exit; do not save
+    f.messages.answers = {Answer::No, Answer::No}; // do not exit; do not save
     f.desktop.saveNames = {QString()};
 
     QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);

@@ -323,7 +323,7 @@ void FileCommandsTest::failedOpenChangesNothing() {
     if (!QStringList{"missing", "folder", "pipe"}.contains(damage)) QVERIFY(writeAll(bad, bytes));
 
     const Snapshot before(f);
-    f.messages.answers = {msgbox::No}; // do not save the edits first
+    f.messages.answers = {Answer::No}; // do not save the edits first
     f.desktop.openNames = {bad};
     f.frame->Action(command::Open)->trigger();
 
@@ -339,31 +339,31 @@ void FileCommandsTest::failedOpenChangesNothing() {
 void FileCommandsTest::unsavedEditsAreOfferedForSaving_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("changed");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<Answer>("answer");
     QTest::addColumn<QStringList>("dialogs");
     QTest::newRow("New, nothing to save") << command::New << false << 0 << QStringList{};
     QTest::newRow("New, edits kept: Yes")
-        << command::New << true << msgbox::Yes << QStringList{"save-dialog"};
-    QTest::newRow("New, edits dropped: No") << command::New << true << msgbox::No << QStringList{};
+        << command::New << true << Answer::Yes << QStringList{"save-dialog"};
+    QTest::newRow("New, edits dropped: No") << command::New << true << Answer::No << QStringList{};
     QTest::newRow("Open, nothing to save")
         << command::Open << false << 0 << QStringList{"open-dialog"};
     QTest::newRow("Open, edits kept: Yes")
-        << command::Open << true << msgbox::Yes << QStringList{"save-dialog", "open-dialog"};
+        << command::Open << true << Answer::Yes << QStringList{"save-dialog", "open-dialog"};
     QTest::newRow("Open, edits dropped: No")
-        << command::Open << true << msgbox::No << QStringList{"open-dialog"};
+        << command::Open << true << Answer::No << QStringList{"open-dialog"};
     // a completed read replaces the document and its history as Open does
     QTest::newRow("Read, nothing to save")
         << command::ReadFromRadio << false << 0 << QStringList{"dialog:fReadRadio"};
-    QTest::newRow("Read, edits kept: Yes") << command::ReadFromRadio << true << msgbox::Yes
+    QTest::newRow("Read, edits kept: Yes") << command::ReadFromRadio << true << Answer::Yes
                                            << QStringList{"save-dialog", "dialog:fReadRadio"};
     QTest::newRow("Read, edits dropped: No")
-        << command::ReadFromRadio << true << msgbox::No << QStringList{"dialog:fReadRadio"};
+        << command::ReadFromRadio << true << Answer::No << QStringList{"dialog:fReadRadio"};
 }
 
 void FileCommandsTest::unsavedEditsAreOfferedForSaving() {
     QFETCH(QString, command);
     QFETCH(bool, changed);
-    QFETCH(int, answer);
+    QFETCH(Answer, answer);
     QFETCH(QStringList, dialogs);
     ShellFixture f;
     if (changed) f.Edit(addr::SquelchLevel, 7);
@@ -377,7 +377,7 @@ void FileCommandsTest::unsavedEditsAreOfferedForSaving() {
     QCOMPARE(seen, dialogs);
     QCOMPARE(f.messages.texts,
              changed ? QStringList{"Do you want to save your changes?"} : QStringList{});
-    QCOMPARE(QFileInfo::exists(f.dir.filePath(QStringLiteral("kept.dat"))), answer == msgbox::Yes);
+    QCOMPARE(QFileInfo::exists(f.dir.filePath(QStringLiteral("kept.dat"))), answer == Answer::Yes);
     if (command == QLatin1String(command::New)) {
         // a new image: the edit is gone, no file, nothing to save
         QCOMPARE(f.document().image()[addr::SquelchLevel], quint8(5));
@@ -388,15 +388,15 @@ void FileCommandsTest::unsavedEditsAreOfferedForSaving() {
 
 void FileCommandsTest::editsStayWhenSavingStops_data() {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QList<Answer>>("answers");
     QTest::addColumn<QString>("saveName"); // "": the save dialog is cancelled
-    const int Y = msgbox::Yes, C = msgbox::Cancel;
+    const Answer Y = Answer::Yes, C = Answer::Cancel;
     const QString failing = QStringLiteral("missing/radio.dat");
     for (const char* command : {"new", "open", "read", "model", "exit"}) {
         // the model command asks "ClearData" first, exit asks to exit first
         const bool asksFirst = QByteArray(command) == "model" || QByteArray(command) == "exit";
-        const auto script = [&](int last) {
-            return asksFirst ? QList<int>{Y, last} : QList<int>{last};
+        const auto script = [&](Answer last) {
+            return asksFirst ? QList<Answer>{Y, last} : QList<Answer>{last};
         };
         QTest::addRow("%s: Cancel", command) << command << script(C) << "";
         QTest::addRow("%s: Yes, save dialog cancelled", command) << command << script(Y) << "";
@@ -406,7 +406,7 @@ void FileCommandsTest::editsStayWhenSavingStops_data() {
 
 void FileCommandsTest::editsStayWhenSavingStops() {
     QFETCH(QString, command);
-    QFETCH(QList<int>, answers);
+    QFETCH(QList<Answer>, answers);
     QFETCH(QString, saveName);
     ShellFixture f;
     f.Edit(addr::SquelchLevel, 7);

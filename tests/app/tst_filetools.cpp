@@ -369,7 +369,7 @@ void FileToolsTest::backupFolderOpens() {
     // without a file manager the message says where the folder is
     f.desktop.browser = false;
     f.frame->Action(command::OpenBackupFolder)->trigger();
-    QCOMPARE(f.messages.kinds, QList<int>{msgbox::Warning});
+    QCOMPARE(f.messages.kinds, QList<BoxKind>{BoxKind::Warning});
     QVERIFY2(f.messages.texts.value(0).contains(QDir::toNativeSeparators(BackupFolder())),
              qPrintable(f.messages.texts.value(0)));
 }

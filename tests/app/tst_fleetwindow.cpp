@@ -356,18 +356,18 @@ void FleetWindowTest::failureReadsInTheChosenLanguage() {
 }
 
 void FleetWindowTest::unsavedDocumentIsOfferedForSaving_data() {
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<Answer>("answer");
     QTest::addColumn<bool>("windowShown");
     QTest::addColumn<bool>("saved");
     QTest::addColumn<QString>("logged"); // the template as the log names it; empty: no run
     QTest::newRow("Cancel: no window, nothing saved") << 2 << false << false << "";
-    QTest::newRow("Yes: saved, then the window") << msgbox::Yes << true << true << "";
+    QTest::newRow("Yes: saved, then the window") << Answer::Yes << true << true << "";
     QTest::newRow("No: what the document holds now, named unsaved in the log")
-        << msgbox::No << true << false << " (unsaved changes)";
+        << Answer::No << true << false << " (unsaved changes)";
 }
 
 void FleetWindowTest::unsavedDocumentIsOfferedForSaving() {
-    QFETCH(int, answer);
+    QFETCH(Answer, answer);
     QFETCH(bool, windowShown);
     QFETCH(bool, saved);
     QFETCH(QString, logged);
@@ -439,7 +439,7 @@ void FleetWindowTest::asksWhenUnitIdsWouldNotBeSent() {
     FleetWindow window(sendingTemplate(f.document().Data(), mode, pttIdOn),
                        f.dir.filePath(QStringLiteral("t.dat")), {f.db->Messages, QString(), false},
                        {}, choices, FastTimings(), Catalogue::BuiltIn().BaudRate());
-    f.messages.answers = {msgbox::No};
+    f.messages.answers = {Answer::No};
     window.show();
     window.Start();
     if (named.isEmpty()) {
@@ -449,7 +449,7 @@ void FleetWindowTest::asksWhenUnitIdsWouldNotBeSent() {
         return;
     }
     QCOMPARE(f.messages.texts.size(), 1);
-    QCOMPARE(f.messages.kinds[0], msgbox::WarningQuestion);
+    QCOMPARE(f.messages.kinds[0], BoxKind::WarningQuestion);
     const QString& text = f.messages.texts[0];
     QVERIFY2(text.startsWith(u"The radios will never send the unit IDs handed out:"),
              qPrintable(text));

@@ -102,11 +102,11 @@ void LanguageFilesTest::englishFileKeepsTheShapeOfTheDesignTexts() {
         if (const QString m = shapeMismatch(it.key(), it.value(), text); !m.isEmpty()) wrong << m;
     }
     const Language defaults;
-    for (const Language::Entry& entry : Language::Entries) {
+    for (const Language::Entry& entry : Language::entries) {
         const QString key = QLatin1String(entry.key);
         const QString text = english.ReadString(QStringLiteral("Language"), key, {});
         if (text.isEmpty()) wrong << key + QStringLiteral(": missing");
-        if (const QString m = shapeMismatch(key, defaults.*entry.field, text); !m.isEmpty())
+        if (const QString m = shapeMismatch(key, defaults.*entry.text, text); !m.isEmpty())
             wrong << m;
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
@@ -140,11 +140,11 @@ void LanguageFilesTest::everyMessageIsTranslated() {
     const IniFile chinese(shipped("Chinese.Ini"));
     const Language defaults;
     const QString section = QStringLiteral("Language");
-    for (const Language::Entry& entry : Language::Entries) {
+    for (const Language::Entry& entry : Language::entries) {
         const QString key = QLatin1String(entry.key);
         QVERIFY2(!english.ReadString(section, key, {}).isEmpty(), entry.key);
         const QString text = chinese.ReadString(section, key, {});
-        QVERIFY2(!text.isEmpty() && text != defaults.*entry.field, entry.key);
+        QVERIFY2(!text.isEmpty() && text != defaults.*entry.text, entry.key);
     }
     QCOMPARE(chinese.ReadString(section, QStringLiteral("Locale"), {}), QStringLiteral("zh_CN"));
 }
@@ -198,7 +198,7 @@ void LanguageFilesTest::programMessagesFollowTheLanguage() {
     if (message == QLatin1String("port")) {
         LinkResult result;
         result.kind = LinkResult::PortFailed;
-        result.message = &Language::PortError;
+        result.message = &Language::portCannotOpen;
         result.detail = QStringLiteral("Permission denied");
         result.port = QStringLiteral("COM1");
         result.location = QStringLiteral("/dev/ttyS0");
@@ -209,7 +209,7 @@ void LanguageFilesTest::programMessagesFollowTheLanguage() {
     if (message == QLatin1String("held")) {
         LinkResult result;
         result.kind = LinkResult::PortFailed;
-        result.message = &Language::PortError;
+        result.message = &Language::portCannotOpen;
         result.detail = QStringLiteral("Permission denied");
         result.port = QStringLiteral("ttyUSB0");
         result.location = QStringLiteral("/dev/ttyUSB0");

@@ -43,32 +43,33 @@ private Q_SLOTS:
 
 void LifecycleTest::closeSequence_data() {
     QTest::addColumn<bool>("changed");
-    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QList<Answer>>("answers");
     QTest::addColumn<QString>("saveName");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<bool>("fileWritten");
     const QString exit = QStringLiteral("Do you want to exit the program?");
     const QString save = QStringLiteral("Do you want to save your changes?");
-    const int Y = msgbox::Yes, N = msgbox::No, C = msgbox::Cancel;
+    const Answer Y = Answer::Yes, N = Answer::No, C = Answer::Cancel;
     QTest::newRow("No to exit keeps running, edits and all")
-        << true << QList<int>{N} << "" << false << QStringList{exit} << false;
+        << true << QList<Answer>{N} << "" << false << QStringList{exit} << false;
     QTest::newRow("nothing unsaved: only the exit question")
-        << false << QList<int>{Y} << "" << true << QStringList{exit} << false;
+        << false << QList<Answer>{Y} << "" << true << QStringList{exit} << false;
     QTest::newRow("unsaved, saved under a chosen name")
-        << true << QList<int>{Y, Y} << "closing.dat" << true << QStringList{exit, save} << true;
+        << true << QList<Answer>{Y, Y} << "closing.dat" << true << QStringList{exit, save} << true;
     // the user asked to keep the edits and nothing was saved: the program stays
     QTest::newRow("unsaved, Cancel in the save dialog keeps running")
-        << true << QList<int>{Y, Y} << "" << false << QStringList{exit, save} << false;
+        << true << QList<Answer>{Y, Y} << "" << false << QStringList{exit, save} << false;
     QTest::newRow("unsaved, Cancel to the save question keeps running")
-        << true << QList<int>{Y, C} << "closing.dat" << false << QStringList{exit, save} << false;
+        << true << QList<Answer>{Y, C} << "closing.dat" << false << QStringList{exit, save}
+        << false;
     QTest::newRow("unsaved, not saved")
-        << true << QList<int>{Y, N} << "closing.dat" << true << QStringList{exit, save} << false;
+        << true << QList<Answer>{Y, N} << "closing.dat" << true << QStringList{exit, save} << false;
 }
 
 void LifecycleTest::closeSequence() {
     QFETCH(bool, changed);
-    QFETCH(QList<int>, answers);
+    QFETCH(QList<Answer>, answers);
     QFETCH(QString, saveName);
     QFETCH(bool, closed);
     QFETCH(QStringList, asked);
@@ -127,7 +128,7 @@ void LifecycleTest::languageChange() {
     QVERIFY(f.modified()); // the edits stay, still to be saved
     QVERIFY(f.messages.texts.isEmpty());
     // message texts, menus, toolbar hints, tree and status bar follow the new language
-    QCOMPARE(f.db->Messages.Confirmation, QString::fromUtf8("确认"));
+    QCOMPARE(f.db->Messages.confirmationTitle, QString::fromUtf8("确认"));
     QCOMPARE(f.frame->Action(command::New)->text(), QString::fromUtf8("新建(&N)"));
     QCOMPARE(f.frame->findChild<QMenu*>(QStringLiteral("nFile"))->title(),
              QString::fromUtf8("文件(&F)"));
@@ -145,7 +146,7 @@ void LifecycleTest::languageChange() {
 
     // leaving now asks the exit question and offers the edits for saving, in Chinese
     f.messages.texts.clear();
-    f.messages.answers = {msgbox::Yes, msgbox::No};
+    f.messages.answers = {Answer::Yes, Answer::No};
     f.frame->close();
     QCOMPARE(f.messages.texts.size(), 2);
     QCOMPARE(f.messages.texts[0], QString::fromUtf8("确定要退出程序吗？"));
@@ -183,7 +184,7 @@ void LifecycleTest::startsInTheConfiguredLanguage() {
     QCOMPARE(f.frame->Action(command::Open)->text(), QString::fromUtf8("打开(&O)"));
     QCOMPARE(f.frame->Tree()->topLevelItem(0)->child(0)->text(0), QString::fromUtf8("电台信息"));
     QCOMPARE(f.frame->statusPanels()->PanelText(3), QString::fromUtf8("端口：COM3"));
-    QCOMPARE(f.db->Messages.ExitProgram, QString::fromUtf8("确定要退出程序吗？"));
+    QCOMPARE(f.db->Messages.exitProgram, QString::fromUtf8("确定要退出程序吗？"));
 }
 
 void LifecycleTest::commaDecimalRegionStillShowsPoints() {

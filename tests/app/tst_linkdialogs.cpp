@@ -209,7 +209,7 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
     f.settings().PortName = sim.Path();
     const QString file = saveDocument(f);
     f.Edit();                          // unsaved edits a failed read must not lose
-    f.messages.answers = {msgbox::No}; // not saved before the read
+    f.messages.answers = {Answer::No}; // not saved before the read
     const DocumentState before = DocumentState::Of(f.db->document);
 
     Seen seen;
@@ -309,7 +309,7 @@ void LinkDialogsTest::readTwiceComparesAndIsRemembered() {
     QVERIFY(f.settings().ReadTwice);
 
     // the next window starts ticked
-    f.messages.answers = {msgbox::No}; // the read data not saved first
+    f.messages.answers = {Answer::No}; // the read data not saved first
     bool shownTicked = false;
     playUser(f, seen, [&](QDialog& d) {
         auto* twice = d.findChild<QCheckBox*>(QStringLiteral("cbReadTwice"));
@@ -414,7 +414,7 @@ void LinkDialogsTest::failedWrite() {
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
     f.settings().PortName = sim.Path();
-    f.messages.answers = {msgbox::No};
+    f.messages.answers = {Answer::No};
 
     Seen seen;
     bool stayedOpen = false;
@@ -458,7 +458,7 @@ void LinkDialogsTest::portCannotBeOpened() {
     const DocumentState before = DocumentState::Of(f.db->document);
     Seen seen;
     playUser(f, seen, [](QDialog& d) { closes(d); });
-    f.messages.answers = {msgbox::No}; // a read first offers to save the edits: not now
+    f.messages.answers = {Answer::No}; // a read first offers to save the edits: not now
     f.run(command);
 
     if (command == QLatin1String(command::ReadFromRadio))

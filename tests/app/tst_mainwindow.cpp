@@ -518,14 +518,14 @@ void MainWindowTest::configuredDeviceThatIsThereIsKept() {
 void MainWindowTest::changeModel() {
     ShellFixture f;
     f.Edit();
-    f.messages.answers = {msgbox::No};
+    f.messages.answers = {Answer::No};
     QVERIFY(!f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz")));
     QCOMPARE(f.model().name, QStringLiteral("K-904(UHF)"));
     QVERIFY(f.modified());
 
     // Yes to clearing; No to saving the edits that New then offers to save
     f.messages.texts.clear();
-    f.messages.answers = {msgbox::Yes, msgbox::No};
+    f.messages.answers = {Answer::Yes, Answer::No};
     QVERIFY(f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("200 - 260MHz")));
     QCOMPARE(f.messages.texts,
              (QStringList{"Do you want to clear the data?", "Do you want to save your changes?"}));

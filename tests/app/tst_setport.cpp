@@ -218,28 +218,30 @@ void SetPortTest::deviceChoice_data() {
     QTest::addColumn<int>("row");        // -1: none clicked
     QTest::addColumn<QString>("typed");  // replaces the field's text when not null
     QTest::addColumn<QString>("press");  // a button, or "double-click" on the row
-    QTest::addColumn<int>("answer");     // to "the device is not there"; 0: not asked
+    QTest::addColumn<QList<Answer>>("answer"); // to "the device is not there"; none: not asked
     QTest::addColumn<QString>("result"); // empty: the window stays open
-    QTest::newRow("a listed port") << "ttyS0" << 2 << QString() << "btnOk" << 0 << "ttyUSB1";
+    QTest::newRow("a listed port")
+        << "ttyS0" << 2 << QString() << "btnOk" << QList<Answer>{} << "ttyUSB1";
     QTest::newRow("double-click on a port")
-        << "ttyS0" << 1 << QString() << "double-click" << 0 << "ttyUSB0";
+        << "ttyS0" << 1 << QString() << "double-click" << QList<Answer>{} << "ttyUSB0";
     // a device no list shows, as a pseudo-terminal; /dev/null is there on every machine
     QTest::newRow("a device path typed in") << "ttyS0" << -1 << "/dev/null"
-                                            << "btnOk" << 0 << "/dev/null";
+                                            << "btnOk" << QList<Answer>{} << "/dev/null";
     QTest::newRow("a device typed that is not there: kept on Yes")
         << "ttyS0" << 1 << "  /dev/k904-none "
-        << "btnOk" << msgbox::Yes << "/dev/k904-none";
+        << "btnOk" << QList<Answer>{Answer::Yes} << "/dev/k904-none";
     QTest::newRow("a device typed that is not there: No goes back to the field")
         << "ttyS0" << -1 << "/dev/k904-none"
-        << "btnOk" << msgbox::No << "";
-    QTest::newRow("a name typed that is not there") << "ttyS0" << 1 << "ttyK904"
-                                                    << "btnOk" << msgbox::Yes << "ttyK904";
+        << "btnOk" << QList<Answer>{Answer::No} << "";
+    QTest::newRow("a name typed that is not there")
+        << "ttyS0" << 1 << "ttyK904"
+        << "btnOk" << QList<Answer>{Answer::Yes} << "ttyK904";
     QTest::newRow("a port no longer present stays, unasked")
-        << "ttyUSB9" << -1 << QString() << "btnOk" << 0 << "ttyUSB9";
+        << "ttyUSB9" << -1 << QString() << "btnOk" << QList<Answer>{} << "ttyUSB9";
     QTest::newRow("an empty field keeps the port") << "ttyS0" << -1 << ""
-                                                   << "btnOk" << 0 << "ttyS0";
+                                                   << "btnOk" << QList<Answer>{} << "ttyS0";
     QTest::newRow("Cancel keeps the port") << "ttyS0" << 2 << "/dev/k904-none"
-                                           << "btnCancel" << 0 << "ttyS0";
+                                           << "btnCancel" << QList<Answer>{} << "ttyS0";
 }
 
 void SetPortTest::deviceChoice() {
@@ -247,10 +249,10 @@ void SetPortTest::deviceChoice() {
     QFETCH(int, row);
     QFETCH(QString, typed);
     QFETCH(QString, press);
-    QFETCH(int, answer);
+    QFETCH(QList<Answer>, answer);
     QFETCH(QString, result);
     ScriptedMessages messages;
-    if (answer) messages.answers = {answer};
+    messages.answers.assign(answer.begin(), answer.end());
     AppSettings all;
     all.PortName = portName;
     PortWindow d(all.PortName, devices(), QString(), all.LanguageIndex > 0, nullptr,
@@ -273,12 +275,12 @@ void SetPortTest::deviceChoice() {
     }
     if (press != QLatin1String("double-click"))
         QTest::mouseClick(button(d, qPrintable(press)), Qt::LeftButton);
-    if (answer) {
+    if (!answer.isEmpty()) {
         const QString device = deviceField(d)->text().trimmed();
         const QString location =
             device.startsWith(u'/') ? device : QStringLiteral("/dev/") + device;
         QCOMPARE(messages.texts, QStringList{QStringLiteral("The device %1 is not there. Do you "
-                                                            "wish to keep it as the port?")
+                                                            "want to keep it as the port?")
                                                  .arg(location)});
     } else {
         QCOMPARE(messages.texts, QStringList());

@@ -264,7 +264,7 @@ void SettingsCommandsTest::modelDialogBandsFollowTheModel() {
 void SettingsCommandsTest::modelCommand_data() {
     QTest::addColumn<bool>("edited");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QList<Answer>>("answers");
     QTest::addColumn<QStringList>("questions");
     QTest::addColumn<QString>("band"); // afterwards
     QTest::addColumn<bool>("editKept");
@@ -272,20 +272,20 @@ void SettingsCommandsTest::modelCommand_data() {
     const QString clear = QStringLiteral("Do you want to clear the data?");
     const QString save = QStringLiteral("Do you want to save your changes?");
     QTest::newRow("no edits: applied at once")
-        << false << "btnOk" << QList<int>{} << QStringList{} << "200 - 260MHz" << false;
+        << false << "btnOk" << QList<Answer>{} << QStringList{} << "200 - 260MHz" << false;
     QTest::newRow("edits cleared and given up")
-        << true << "btnOk" << QList<int>{msgbox::Yes, msgbox::No} << QStringList{clear, save}
+        << true << "btnOk" << QList<Answer>{Answer::Yes, Answer::No} << QStringList{clear, save}
         << "200 - 260MHz" << false;
-    QTest::newRow("edits kept: No to clearing") << true << "btnOk" << QList<int>{msgbox::No}
+    QTest::newRow("edits kept: No to clearing") << true << "btnOk" << QList<Answer>{Answer::No}
                                                 << QStringList{clear} << "400 - 520MHz" << true;
     QTest::newRow("cancel asks nothing")
-        << true << "btnCancel" << QList<int>{} << QStringList{} << "400 - 520MHz" << true;
+        << true << "btnCancel" << QList<Answer>{} << QStringList{} << "400 - 520MHz" << true;
 }
 
 void SettingsCommandsTest::modelCommand() {
     QFETCH(bool, edited);
     QFETCH(QString, button);
-    QFETCH(QList<int>, answers);
+    QFETCH(QList<Answer>, answers);
     QFETCH(QStringList, questions);
     QFETCH(QString, band);
     QFETCH(bool, editKept);

@@ -50,10 +50,10 @@ private Q_SLOTS:
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("100"));
-        f.messages.answers = {msgbox::Yes, msgbox::No}; // exit, then do not save
+        f.messages.answers = {Answer::Yes, Answer::No}; // exit, then do not save
         QVERIFY(f.frame->close());
         QCOMPARE(f.messages.texts,
-                 (QStringList{f.db->Messages.ExitProgram, f.db->Messages.SaveProgram}));
+                 (QStringList{f.db->Messages.exitProgram, f.db->Messages.saveChanges}));
         QCOMPARE(f.db->document.image()[addr::FmScanLower], quint8(4000 & 0xFF));
     }
 };

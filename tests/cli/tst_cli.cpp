@@ -278,7 +278,7 @@ void CliTest::infoFailures_data() {
     QTest::addColumn<QString>("message");
     QByteArray good = hexBytes("50 54 34 37 43 40 05 20 E8 07 05 01 0C 1E FF FF");
     good.append(addr::ImageSize + 16, '\xFF');
-    QTest::newRow("unknown model") << QByteArray(good).replace(1, 4, "X99Z") << "Model Type Wrong.";
+    QTest::newRow("unknown model") << QByteArray(good).replace(1, 4, "X99Z") << "Wrong model type.";
     QTest::newRow("short file") << good.left(300) << "300 bytes";
     QTest::newRow("bad band digits") << QByteArray(good).replace(5, 1, "\xA0") << "band digits";
     QTest::newRow("missing file") << QByteArray() << "No such file";
@@ -539,7 +539,7 @@ void CliTest::readThenWriteThroughVirtualRadio() {
     const Run read = cli({"read", "--port", source.Path(), "-o", path}, LinkWaits::Real);
     QCOMPARE(read.exitCode, 0);
     // the result, then where the radio's own bytes were kept
-    QVERIFY2(read.out.startsWith("Reading Completed.\nBackup: "), read.out.constData());
+    QVERIFY2(read.out.startsWith("Reading complete.\nBackup: "), read.out.constData());
     QVERIFY2(read.err.contains(QStringLiteral("Reading: 100%")), qPrintable(read.err));
 
     // saved for the model and band the radio reported, its bytes as the program keeps them
@@ -560,7 +560,7 @@ void CliTest::readThenWriteThroughVirtualRadio() {
     const Run write = cli({"write", "--port", target.Path(), "--no-verify", path}, LinkWaits::Real);
     QCOMPARE(write.exitCode, 0);
     QVERIFY2(write.out.startsWith("Backup: "), write.out.constData());
-    QVERIFY2(write.out.endsWith("\nWriting Completed.\n"), write.out.constData());
+    QVERIFY2(write.out.endsWith("\nWriting complete.\n"), write.out.constData());
     const QByteArray image = file.mid(datafile::HeaderSize, addr::ImageSize);
     // the radio dumps after the read before the write too: wait for the write's own dump.
     // Everything but the new write time, up to the leave-factory time the radio keeps.
@@ -576,15 +576,17 @@ void CliTest::readThenWriteThroughVirtualRadio() {
 void CliTest::readFailures_data() {
     QTest::addColumn<QStringList>("faults");
     QTest::addColumn<QString>("message");
-    QTest::newRow("unknown model") << QStringList{"--fault", "model=X99Z"} << "Model Type Wrong.";
-    QTest::newRow("wrong key") << QStringList{"--fault", "wrong-key"}
-                               << "Please check all connections and communication port settings.";
-    QTest::newRow("stall") << QStringList{"--fault", "stall-after=3"}
-                           << "Please check all connections and communication port settings.";
-    QTest::newRow("no such port") << QStringList() << "Cannot Open Communication Port.\n";
+    QTest::newRow("unknown model") << QStringList{"--fault", "model=X99Z"} << "Wrong model type.";
+    QTest::newRow("wrong key")
+        << QStringList{"--fault", "wrong-key"}
+        << "Please check all cable connections and the communication port settings.";
+    QTest::newRow("stall")
+        << QStringList{"--fault", "stall-after=3"}
+        << "Please check all cable connections and the communication port settings.";
+    QTest::newRow("no such port") << QStringList() << "Cannot open the communication port.\n";
     QTest::newRow("radio gone mid-read")
         << QStringList{"--fault", "vanish-after=5"}
-        << "Please check all connections and communication port settings.\n"
+        << "Please check all cable connections and the communication port settings.\n"
            "The radio or its cable went away at block 6 of 54.";
 }
 
@@ -639,7 +641,7 @@ void CliTest::readVerifyComparesTwoReads() {
         QVERIFY(!QFile::exists(path));
         return;
     }
-    QVERIFY2(run.out.startsWith("Reading Completed.\n"), run.out.constData());
+    QVERIFY2(run.out.startsWith("Reading complete.\n"), run.out.constData());
     // the radio's own bytes, up to what the program repairs on taking them
     LinkTestData expected;
     PrepareCore(expected);
@@ -654,13 +656,14 @@ void CliTest::writeFailures_data() {
     QTest::addColumn<QStringList>("faults");
     QTest::addColumn<QString>("message");
     QTest::newRow("model in small letters")
-        << QStringList{"--fault", "model=t47c"} << "Model Type Wrong.";
-    QTest::newRow("line break") << QStringList{"--fault", "break-after=2", "--writes-only"}
-                                << "Please check all connections and communication port settings.";
-    QTest::newRow("no such port") << QStringList() << "Cannot Open Communication Port.\n";
+        << QStringList{"--fault", "model=t47c"} << "Wrong model type.";
+    QTest::newRow("line break")
+        << QStringList{"--fault", "break-after=2", "--writes-only"}
+        << "Please check all cable connections and the communication port settings.";
+    QTest::newRow("no such port") << QStringList() << "Cannot open the communication port.\n";
     QTest::newRow("radio gone mid-write")
         << QStringList{"--fault", "vanish-after=5", "--writes-only"}
-        << "Please check all connections and communication port settings.\n"
+        << "Please check all cable connections and the communication port settings.\n"
            "The radio or its cable went away at block";
 }
 

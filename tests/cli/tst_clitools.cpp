@@ -400,7 +400,7 @@ void CliToolsTest::readKeepsTheRadioBytes() {
     const Run read = cli({"read", "--port", sim.Path(), "-o", file("read.dat")});
     QCOMPARE(read.exitCode, 0);
     const QList<QByteArray> lines = read.out.split('\n');
-    QCOMPARE(lines[0], QByteArray("Reading Completed."));
+    QCOMPARE(lines[0], QByteArray("Reading complete."));
     QVERIFY2(lines[1].startsWith("Backup: "), read.out.constData());
     const QString backup = QString::fromLocal8Bit(lines[1].mid(8));
     QCOMPARE(QFileInfo(backup).dir().absolutePath(), QDir(CliBackupFolder()).absolutePath());
@@ -477,7 +477,7 @@ void CliToolsTest::writeOfARadioThatCannotBeRead() {
     const Run run = cli(args);
     if (!force) {
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.contains(QStringLiteral("Model Type Wrong.\nThe radio was not changed.")),
+        QVERIFY2(run.err.contains(QStringLiteral("Wrong model type.\nThe radio was not changed.")),
                  qPrintable(run.err));
         QVERIFY2(run.err.contains(u"give --force-unread"), qPrintable(run.err));
         return;
@@ -564,7 +564,8 @@ void CliToolsTest::linkErrorsSayWhatHappened() {
     const Run run = cli(args);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(
-                 QStringLiteral("Please check all connections and communication port settings.\n") +
+                 QStringLiteral(
+                     "Please check all cable connections and the communication port settings.\n") +
                  line),
              qPrintable(run.err));
 }

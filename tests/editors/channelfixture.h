@@ -30,10 +30,10 @@ class NotedMessages : public MessageResponder {
 public:
     NotedMessages() { SetMessageResponder(this); }
     ~NotedMessages() override { SetMessageResponder(nullptr); }
-    int Answer(const QString& title, const QString& text, int kind) override {
+    Answer answer(const QString& title, const QString& text, BoxKind kind) override {
         Q_UNUSED(kind);
         texts << title + u':' + text;
-        return msgbox::Ok;
+        return Answer::Ok;
     }
     QStringList texts;
 };

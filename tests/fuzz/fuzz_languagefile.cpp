@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
     Language messages;
     LoadMessages(messages, path);
     const Language english;
-    for (const Language::Entry& entry : Language::Entries)
-        if ((messages.*entry.field).isNull() && !(english.*entry.field).isNull()) std::abort();
+    for (const Language::Entry& entry : Language::entries)
+        if ((messages.*entry.text).isNull() && !(english.*entry.text).isNull()) std::abort();
     LanguageLocale(path);
     return 0;
 }

@@ -32,12 +32,12 @@ private:
 
 void LanguageFileTest::missingFileGivesEnglish() {
     Language messages;
-    messages.ExitProgram = QStringLiteral("left over");
+    messages.exitProgram = QStringLiteral("left over");
     LoadMessages(messages, dir.filePath(QStringLiteral("Klingon.Ini")));
     const Language english;
-    for (const Language::Entry& entry : Language::Entries)
-        QCOMPARE(messages.*entry.field, english.*entry.field);
-    QCOMPARE(messages.Info, QStringLiteral(" Information"));
+    for (const Language::Entry& entry : Language::entries)
+        QCOMPARE(messages.*entry.text, english.*entry.text);
+    QCOMPARE(messages.information, QStringLiteral(" Information"));
 }
 
 void LanguageFileTest::keysReplaceTextsAndMissingKeysFallBackToEnglish() {
@@ -48,22 +48,22 @@ void LanguageFileTest::keysReplaceTextsAndMissingKeysFallBackToEnglish() {
         writeFile(dir, QStringLiteral("Second.Ini"), "[Language]\nConfirmation=Please confirm\n");
     Language messages;
     LoadMessages(messages, first);
-    QCOMPARE(messages.Confirmation, QString::fromUtf8("确认"));
-    QCOMPARE(messages.ExitProgram, QStringLiteral("Quit?"));
-    QCOMPARE(messages.ReadOk, QStringLiteral("Reading Completed."));
+    QCOMPARE(messages.confirmationTitle, QString::fromUtf8("确认"));
+    QCOMPARE(messages.exitProgram, QStringLiteral("Quit?"));
+    QCOMPARE(messages.readComplete, QStringLiteral("Reading complete."));
 
     // a second language without the key does not keep the first one's text
     LoadMessages(messages, second);
-    QCOMPARE(messages.Confirmation, QStringLiteral("Please confirm"));
-    QCOMPARE(messages.ExitProgram, QStringLiteral("Do you wish to exit program?"));
+    QCOMPARE(messages.confirmationTitle, QStringLiteral("Please confirm"));
+    QCOMPARE(messages.exitProgram, QStringLiteral("Do you want to exit the program?"));
 }
 
 void LanguageFileTest::emptyValueGivesEmptyText() {
     const QString path = writeFile(dir, QStringLiteral("Empty.Ini"), "[Language]\nCaution=\n");
     Language messages;
     LoadMessages(messages, path);
-    QCOMPARE(messages.Caution, QString());
-    QCOMPARE(messages.FrequencyOutsideBand,
+    QCOMPARE(messages.cautionTitle, QString());
+    QCOMPARE(messages.frequencyOutsideBand,
              QStringLiteral("The frequency is outside the radio's band."));
 }
 
@@ -112,7 +112,7 @@ void LanguageFileTest::unreadableFileSaysWhyAndGivesEnglish() {
     const FileResult read = LoadMessages(messages, path, &locale);
     QCOMPARE(int(read.kind), kind);
     const bool ok = kind == FileResult::Ok;
-    QCOMPARE(messages.Confirmation,
+    QCOMPARE(messages.confirmationTitle,
              ok ? QString::fromUtf8("确认") : QStringLiteral("Confirmation"));
     QCOMPARE(locale, ok ? QStringLiteral("zh_CN") : QString());
 }

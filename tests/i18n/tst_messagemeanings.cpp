@@ -86,10 +86,11 @@ QString shipped(const char* name) {
 
 QString builtInText(const QString& key) {
     static const Language english;
-    for (const Language::Entry& entry : Language::Entries)
-        if (key == QLatin1String(entry.key)) return english.*entry.field;
-    return {};
+    const Language::Entry* entry = Language::find(key);
+    return entry ? english.*entry->text : QString();
 }
+
+const QString kSection = QStringLiteral("Language");
 
 } // namespace
 
@@ -102,15 +103,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("never");
         const IniFile english(shipped("English.Ini"));
         const IniFile chinese(shipped("Chinese.Ini"));
-        const QString section = QStringLiteral("Language");
         for (const Meaning& m : meanings()) {
             const QString key = QLatin1String(m.key);
             QTest::addRow("%s, English file", m.key)
-                << english.ReadString(section, key, {}) << m.englishSays << m.englishNever;
+                << english.ReadString(kSection, key, {}) << m.englishSays << m.englishNever;
             QTest::addRow("%s, built-in English", m.key)
                 << builtInText(key) << m.englishSays << m.englishNever;
             QTest::addRow("%s, Chinese file", m.key)
-                << chinese.ReadString(section, key, {}) << m.chineseSays << m.chineseNever;
+                << chinese.ReadString(kSection, key, {}) << m.chineseSays << m.chineseNever;
         }
     }
 
@@ -128,11 +128,85 @@ private Q_SLOTS:
     }
 
     void theBuiltInEnglishIsSpelledRight() {
-        for (const Language::Entry& entry : Language::Entries) {
-            const QString text = Language().*entry.field;
+        for (const Language::Entry& entry : Language::entries) {
+            const QString text = Language().*entry.text;
             for (const char* garble : {"frequecy", "come amiss", "Out of range"})
                 QVERIFY2(!text.contains(QLatin1String(garble), Qt::CaseInsensitive), entry.key);
         }
+    }
+
+    // The files hold every message and nothing else, and the English file says what the
+    // program says with no file at all, so a message reads the same whether or not the
+    // English file could be read (the command-line tool never reads it).
+    void eachFileHoldsTheDeclaredMessages_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("English") << shipped("English.Ini");
+        QTest::newRow("Chinese") << shipped("Chinese.Ini");
+    }
+
+    void eachFileHoldsTheDeclaredMessages() {
+        QFETCH(QString, file);
+        QStringList declared{QStringLiteral("Locale")}; // the toolkit's locale, no message
+        for (const Language::Entry& entry : Language::entries)
+            declared << QLatin1String(entry.key);
+        QStringList held = IniFile(file).Keys(kSection);
+        declared.sort();
+        held.sort();
+        QCOMPARE(held, declared);
+        QCOMPARE(declared.removeDuplicates(), 0);
+    }
+
+    void theEnglishFileSaysTheBuiltInEnglish() {
+        const IniFile english(shipped("English.Ini"));
+        const Language builtIn;
+        for (const Language::Entry& entry : Language::entries)
+            QCOMPARE(english.ReadString(kSection, QLatin1String(entry.key), {}),
+                     builtIn.*entry.text);
+    }
+
+    // A question ends with a question mark in every language, and nothing else does: the
+    // box offers Yes and No to a question only.
+    void questionsAndOnlyQuestionsAsk_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("question");
+        const IniFile english(shipped("English.Ini"));
+        const IniFile chinese(shipped("Chinese.Ini"));
+        for (const Language::Entry& entry : Language::entries) {
+            const QString key = QLatin1String(entry.key);
+            const bool question = entry.kind == MessageKind::Question;
+            QTest::addRow("%s, English", entry.key)
+                << english.ReadString(kSection, key, {}) << question;
+            QTest::addRow("%s, Chinese", entry.key)
+                << chinese.ReadString(kSection, key, {}) << question;
+        }
+    }
+
+    void questionsAndOnlyQuestionsAsk() {
+        QFETCH(QString, text);
+        QFETCH(bool, question);
+        const bool asks = text.endsWith(u'?') || text.endsWith(u'？');
+        QVERIFY2(asks == question, qPrintable(text));
+    }
+
+    void aKeyFindsItsMessage_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text"); // empty: no such message
+        QTest::newRow("as declared") << "FChBigT"
+                                     << "The start channel must be lower than the end channel.";
+        QTest::newRow("in other case, as the files match keys")
+            << "fchbigt"
+            << "The start channel must be lower than the end channel.";
+        QTest::newRow("the locale is no message") << "Locale"
+                                                  << "";
+        QTest::newRow("a window's key is no message") << "LModel"
+                                                      << "";
+    }
+
+    void aKeyFindsItsMessage() {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        const Language::Entry* entry = Language::find(key);
+        QCOMPARE(entry ? Language().*entry->text : QString(), text);
     }
 };
 

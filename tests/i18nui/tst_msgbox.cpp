@@ -41,36 +41,37 @@ private Q_SLOTS:
 };
 
 void MsgBoxTest::realBox_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<BoxKind>("kind");
     QTest::addColumn<int>("press");
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("buttonCount");
-    QTest::addColumn<int>("result");
-    QTest::newRow("kind 1: OK gives 1")
-        << 1 << int(QMessageBox::Ok) << int(QMessageBox::Information) << 1 << 1;
-    QTest::newRow("kind 2: Yes gives 6")
-        << 2 << int(QMessageBox::Yes) << int(QMessageBox::Question) << 2 << 6;
-    QTest::newRow("kind 2: No gives 7")
-        << 2 << int(QMessageBox::No) << int(QMessageBox::Question) << 2 << 7;
-    QTest::newRow("kind 3: Cancel gives 2")
-        << 3 << int(QMessageBox::Cancel) << int(QMessageBox::Question) << 3 << 2;
-    QTest::newRow("kind 4: Yes gives 6")
-        << 4 << int(QMessageBox::Yes) << int(QMessageBox::Warning) << 2 << 6;
-    QTest::newRow("kind 4: No gives 7")
-        << 4 << int(QMessageBox::No) << int(QMessageBox::Warning) << 2 << 7;
+    QTest::addColumn<Answer>("result");
+    QTest::newRow("information: OK") << BoxKind::Information << int(QMessageBox::Ok)
+                                     << int(QMessageBox::Information) << 1 << Answer::Ok;
+    QTest::newRow("question: Yes") << BoxKind::Question << int(QMessageBox::Yes)
+                                   << int(QMessageBox::Question) << 2 << Answer::Yes;
+    QTest::newRow("question: No") << BoxKind::Question << int(QMessageBox::No)
+                                  << int(QMessageBox::Question) << 2 << Answer::No;
+    QTest::newRow("question with Cancel: Cancel")
+        << BoxKind::QuestionCancel << int(QMessageBox::Cancel) << int(QMessageBox::Question) << 3
+        << Answer::Cancel;
+    QTest::newRow("warning question: Yes") << BoxKind::WarningQuestion << int(QMessageBox::Yes)
+                                           << int(QMessageBox::Warning) << 2 << Answer::Yes;
+    QTest::newRow("warning question: No") << BoxKind::WarningQuestion << int(QMessageBox::No)
+                                          << int(QMessageBox::Warning) << 2 << Answer::No;
     // a value refused or corrected, and a failure, each with its own icon and OK
-    QTest::newRow("warning: OK gives 1")
-        << msgbox::Warning << int(QMessageBox::Ok) << int(QMessageBox::Warning) << 1 << 1;
-    QTest::newRow("error: OK gives 1")
-        << msgbox::Error << int(QMessageBox::Ok) << int(QMessageBox::Critical) << 1 << 1;
+    QTest::newRow("warning: OK") << BoxKind::Warning << int(QMessageBox::Ok)
+                                 << int(QMessageBox::Warning) << 1 << Answer::Ok;
+    QTest::newRow("error: OK") << BoxKind::Error << int(QMessageBox::Ok)
+                               << int(QMessageBox::Critical) << 1 << Answer::Ok;
 }
 
 void MsgBoxTest::realBox() {
-    QFETCH(int, kind);
+    QFETCH(BoxKind, kind);
     QFETCH(int, press);
     QFETCH(int, icon);
     QFETCH(int, buttonCount);
-    QFETCH(int, result);
+    QFETCH(Answer, result);
     Presser presser{
         QMessageBox::StandardButton(press), {}, {}, Qt::AutoText, QMessageBox::NoIcon, {}};
     presser.arm();
@@ -86,28 +87,28 @@ void MsgBoxTest::realBox() {
 }
 
 void MsgBoxTest::enterTakesTheDefault_data() {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("enter");
-    QTest::addColumn<int>("escape");
-    QTest::newRow("question: Enter is Yes") << msgbox::Question << msgbox::Yes << msgbox::No;
+    QTest::addColumn<BoxKind>("kind");
+    QTest::addColumn<Answer>("enter");
+    QTest::addColumn<Answer>("escape");
+    QTest::newRow("question: Enter is Yes") << BoxKind::Question << Answer::Yes << Answer::No;
     QTest::newRow("question with Cancel: Enter is Yes")
-        << msgbox::QuestionCancel << msgbox::Yes << msgbox::Cancel;
+        << BoxKind::QuestionCancel << Answer::Yes << Answer::Cancel;
     // a step hard to take back is not one Enter away
     QTest::newRow("warning question: Enter is No")
-        << msgbox::WarningQuestion << msgbox::No << msgbox::No;
+        << BoxKind::WarningQuestion << Answer::No << Answer::No;
 }
 
 void MsgBoxTest::enterTakesTheDefault() {
-    QFETCH(int, kind);
-    QFETCH(int, enter);
-    QFETCH(int, escape);
+    QFETCH(BoxKind, kind);
+    QFETCH(Answer, enter);
+    QFETCH(Answer, escape);
     for (const auto& [key, expected] :
          {std::pair{Qt::Key_Return, enter}, {Qt::Key_Escape, escape}}) {
         QTimer::singleShot(0, [key] {
             if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, key);
         });
         QCOMPARE(ShowMessage(QStringLiteral("Confirmation"),
-                             QStringLiteral("Do you wish to Force write data?"), kind),
+                             QStringLiteral("Do you want to force the write?"), kind),
                  expected);
     }
 }
@@ -115,16 +116,20 @@ void MsgBoxTest::enterTakesTheDefault() {
 void MsgBoxTest::responderAnswersInstead() {
     struct : MessageResponder {
         QStringList asked;
-        int Answer(const QString& title, const QString& text, int kind) override {
-            asked << QStringLiteral("%1|%2|%3").arg(title, text).arg(kind);
-            return msgbox::No;
+        Answer answer(const QString& title, const QString& text, BoxKind kind) override {
+            asked << QStringLiteral("%1|%2|%3").arg(title, text).arg(int(kind));
+            return Answer::No;
         }
     } responder;
     SetMessageResponder(&responder);
-    QCOMPARE(ShowMessage(QStringLiteral("Caution"), QStringLiteral("Frequecy is Out of range."), 2),
-             msgbox::No);
+    QCOMPARE(ShowMessage(QStringLiteral("Caution"), QStringLiteral("Frequecy is Out of range."),
+                         BoxKind::Question),
+             Answer::No);
     SetMessageResponder(nullptr);
-    QCOMPARE(responder.asked, QStringList{QStringLiteral("Caution|Frequecy is Out of range.|2")});
+    QCOMPARE(
+        responder.asked,
+        QStringList{
+            QStringLiteral("Caution|Frequecy is Out of range.|%1").arg(int(BoxKind::Question))});
 }
 
 QTEST_MAIN(MsgBoxTest)

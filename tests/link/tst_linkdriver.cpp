@@ -150,14 +150,14 @@ void LinkDriverTest::readFaults_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
-    const QString comError = Language().ComError;
+    const QString comError = Language().checkConnections;
     QTest::newRow("wrong key") << QStringList{"--fault", "wrong-key"}
                                << int(LinkResult::KeyMismatch) << comError;
     QTest::newRow("unknown model") << QStringList{"--fault", "model=X99Z"}
-                                   << int(LinkResult::ModelRejected) << "Model Type Wrong.";
+                                   << int(LinkResult::ModelRejected) << "Wrong model type.";
     QTest::newRow("model in small letters")
         << QStringList{"--fault", "model=t47c"} << int(LinkResult::ModelRejected)
-        << "Model Type Wrong.";
+        << "Wrong model type.";
     QTest::newRow("silent radio") << QStringList{"--fault", "silent"} << int(LinkResult::NoAnswer)
                                   << comError;
     QTest::newRow("stall after 5 blocks")
@@ -166,7 +166,7 @@ void LinkDriverTest::readFaults_data() {
         << QStringList{"--fault", "break-after=5"} << int(LinkResult::LineFailed) << comError;
     // the read starts over once by itself and then succeeds
     QTest::newRow("line break, once") << QStringList{"--fault", "break-after=5", "--once"}
-                                      << int(LinkResult::Completed) << "Reading Completed.";
+                                      << int(LinkResult::Completed) << "Reading complete.";
     // the read starts over once, and then the port is gone: the radio or its cable went
     // away, at the block the read had reached
     QTest::newRow("device vanishes")
@@ -208,17 +208,17 @@ void LinkDriverTest::readTwiceComparesTheReads_data() {
     QTest::addColumn<QList<int>>("rereads");
     const QString differ = QStringLiteral("The two reads differ at 0x01F: ");
     QTest::newRow("a clean line") << QStringList{} << true << int(LinkResult::Completed)
-                                  << "Reading Completed." << QList<int>{};
+                                  << "Reading complete." << QList<int>{};
     QTest::newRow("a byte flipped in the first read")
         << QStringList{"--fault", "flip-read=0x01F"} << true << int(LinkResult::ReadsDiffer)
         << differ << QList<int>{};
     // what the check is for: read once, the damaged byte passes for the radio's
     QTest::newRow("a byte flipped, read once")
         << QStringList{"--fault", "flip-read=0x01F"} << false << int(LinkResult::Completed)
-        << "Reading Completed." << QList<int>{};
+        << "Reading complete." << QList<int>{};
     QTest::newRow("a header damaged once")
         << QStringList{"--fault", "bad-header=0x010"} << false << int(LinkResult::Completed)
-        << "Reading Completed." << QList<int>{0x010};
+        << "Reading complete." << QList<int>{0x010};
 }
 
 void LinkDriverTest::readTwiceComparesTheReads() {
@@ -295,8 +295,9 @@ void LinkDriverTest::writeFaults() {
     QCOMPARE(int(o.result.after), after);
     // the message, then for a link failure a second line saying what happened
     const QString text = LinkResultText(Language(), o.result);
-    QVERIFY2(text.startsWith(kind == LinkResult::ModelRejected ? Language().ModError
-                                                               : Language().ComError + u'\n'),
+    QVERIFY2(text.startsWith(kind == LinkResult::ModelRejected
+                                 ? Language().wrongModel
+                                 : Language().checkConnections + u'\n'),
              qPrintable(text));
 }
 
@@ -311,7 +312,7 @@ void LinkDriverTest::portCannotBeOpened() {
     QVERIFY(!o.opened);
     QCOMPARE(o.result.kind, LinkResult::PortFailed);
     const QString text = LinkResultText(Language(), o.result);
-    QVERIFY2(text.startsWith(QStringLiteral("Cannot Open Communication Port.\n"
+    QVERIFY2(text.startsWith(QStringLiteral("Cannot open the communication port.\n"
                                             "Port /dev/k904-no-such-port: ")),
              qPrintable(text));
     QVERIFY2(text.size() > 33, qPrintable(text));

@@ -16,7 +16,7 @@ void startCore(LinkTestData& data) {
     BuildNewImage(data, QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0)));
 }
 
-const QString kComError = Language().ComError;
+const QString kComError = Language().checkConnections;
 
 } // namespace
 
@@ -127,7 +127,7 @@ void LinkMessagesTest::noIdentificationReply() {
 void LinkMessagesTest::verifyFailureNamesTheAddress() {
     LinkResult result;
     result.kind = LinkResult::VerifyFailed;
-    result.message = &Language::VerifyError;
+    result.message = &Language::verifyFailed;
     result.address = 0x35;
     QCOMPARE(LinkResultText(Language(), result),
              QStringLiteral("The radio does not hold what was written: the first difference is "
@@ -138,11 +138,11 @@ void LinkMessagesTest::verifyFailureNamesTheAddress() {
 
 void LinkMessagesTest::translatedSecondLine() {
     Language language;
-    language.ComError = QStringLiteral("通信错误");
-    language.ComStopped = QStringLiteral("第 %1 块（共 %2 块）");
+    language.checkConnections = QStringLiteral("通信错误");
+    language.radioStoppedAnswering = QStringLiteral("第 %1 块（共 %2 块）");
     LinkResult result;
     result.kind = LinkResult::TransferTimeout;
-    result.message = &Language::ComError;
+    result.message = &Language::checkConnections;
     result.block = 7;
     result.blocks = 52;
     QCOMPARE(LinkResultText(language, result), QStringLiteral("通信错误\n第 7 块（共 52 块）"));

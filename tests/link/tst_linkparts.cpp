@@ -163,15 +163,15 @@ void LinkPartsTest::portFailureText_data() {
     QTest::addColumn<PortTrouble>("trouble");
     QTest::addColumn<QString>("language"); // a language file's three texts, "|"-separated
     QTest::addColumn<QString>("text");
-    const QString head = QStringLiteral("Cannot Open Communication Port.\nPort ttyUSB0 "
+    const QString head = QStringLiteral("Cannot open the communication port.\nPort ttyUSB0 "
                                         "(/dev/ttyUSB0): No such file or directory\n");
     QTest::newRow("a device path") << "/dev/pts/7"
                                    << "/dev/pts/7" << PortTrouble{} << ""
-                                   << "Cannot Open Communication Port.\n"
+                                   << "Cannot open the communication port.\n"
                                       "Port /dev/pts/7: No such file or directory";
     QTest::newRow("COMn names its device") << "COM1"
                                            << "/dev/ttyS0" << PortTrouble{} << ""
-                                           << "Cannot Open Communication Port.\n"
+                                           << "Cannot open the communication port.\n"
                                               "Port COM1 (/dev/ttyS0): No such file or directory";
     QTest::newRow("permission: the device's group to join")
         << "ttyUSB0"
@@ -219,13 +219,13 @@ void LinkPartsTest::portFailureText() {
     Language texts;
     if (!language.isEmpty()) {
         const QStringList parts = language.split(u'|');
-        texts.PortError = parts[0];
-        texts.PortReason = parts[1];
-        texts.PortAccess = parts[2];
+        texts.portCannotOpen = parts[0];
+        texts.portReason = parts[1];
+        texts.portJoinGroup = parts[2];
     }
     LinkResult result;
     result.kind = LinkResult::PortFailed;
-    result.message = &Language::PortError;
+    result.message = &Language::portCannotOpen;
     result.detail = QStringLiteral("No such file or directory");
     result.port = port;
     result.location = location;

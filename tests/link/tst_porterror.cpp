@@ -269,7 +269,7 @@ private Q_SLOTS:
         QCOMPARE(line.trouble().holderPid, sleeperPid);
         LinkResult result;
         result.kind = LinkResult::PortFailed;
-        result.message = &Language::PortError;
+        result.message = &Language::portCannotOpen;
         result.port = terminal;
         result.location = terminal;
         result.detail = line.errorText();

@@ -104,7 +104,7 @@ void ReadExchangeTest::completes() {
 
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::Completed);
-    QCOMPARE(LinkResultText(Language(), *link.result), QStringLiteral("Reading Completed."));
+    QCOMPARE(LinkResultText(Language(), *link.result), QStringLiteral("Reading complete."));
     QCOMPARE(link.result->after, LinkResult::CloseWindow);
     QList<QByteArray> frames = completeReadFrames(0x63); // COM3
     // a radio whose headers are its own shows it by answering the first block twice so
@@ -190,16 +190,16 @@ void ReadExchangeTest::failures_data() {
     QTest::addColumn<bool>("endFrame");
     QTest::addColumn<qint64>("finishedAt"); // -1: not checked
     const int close = LinkResult::CloseWindow;
-    const QString comError = Language().ComError + u'\n';
+    const QString comError = Language().checkConnections + u'\n';
     QTest::newRow("no handshake acknowledgement")
         << QStringList{"silent"} << int(LinkResult::NoAnswer)
         << comError + "The radio did not answer the opening frame." << close << false
         << qint64(500 + 500 + 2500);
     QTest::newRow("unknown model code")
-        << QStringList{"model=X99Z"} << int(LinkResult::ModelRejected) << "Model Type Wrong."
+        << QStringList{"model=X99Z"} << int(LinkResult::ModelRejected) << "Wrong model type."
         << int(LinkResult::StayOpen) << true << qint64(-1);
     QTest::newRow("model code in small letters")
-        << QStringList{"model=t47c"} << int(LinkResult::ModelRejected) << "Model Type Wrong."
+        << QStringList{"model=t47c"} << int(LinkResult::ModelRejected) << "Wrong model type."
         << int(LinkResult::StayOpen) << true << qint64(-1);
     QTest::newRow("key not echoed")
         << QStringList{"wrong-key"} << int(LinkResult::KeyMismatch)
@@ -277,7 +277,7 @@ void ReadExchangeTest::noIdentificationReply() {
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::NoAnswer);
     QCOMPARE(LinkResultText(Language(), *link.result),
-             Language().ComError + u'\n' + Language().ComNoIdent);
+             Language().checkConnections + u'\n' + Language().noIdentification);
     QCOMPARE(link.finishedAt, finishedAt);
     QCOMPARE(link.frames(), (QList<QByteArray>{wire::OpeningFrame(0x63), hex("02")}));
     QVERIFY(DocumentState::Of(document) == before);
@@ -295,7 +295,7 @@ void ReadExchangeTest::portCannotBeOpened() {
     QCOMPARE(link.result->kind, LinkResult::PortFailed);
     QCOMPARE(LinkResultText(Language(), *link.result),
              QStringLiteral(
-                 "Cannot Open Communication Port.\nPort COM3 (/dev/ttyS2): Permission denied"));
+                 "Cannot open the communication port.\nPort COM3 (/dev/ttyS2): Permission denied"));
     QCOMPARE(link.result->after, LinkResult::CloseWindow);
     link.Start();
     link.Run();

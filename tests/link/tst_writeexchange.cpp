@@ -67,7 +67,7 @@ void WriteExchangeTest::completes() {
 
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::Completed);
-    QCOMPARE(LinkResultText(Language(), *link.result), QStringLiteral("Writing Completed."));
+    QCOMPARE(LinkResultText(Language(), *link.result), QStringLiteral("Writing complete."));
     QCOMPARE(link.result->after, LinkResult::ReadyAgain);
 
     // the stamped copy goes to the radio; the document itself is left for the caller
@@ -132,16 +132,16 @@ void WriteExchangeTest::failures_data() {
     QTest::addColumn<bool>("timeStamped");
     QTest::addColumn<qint64>("finishedAt"); // -1: not checked
     const int close = LinkResult::CloseWindow;
-    const QString comError = Language().ComError + u'\n';
+    const QString comError = Language().checkConnections + u'\n';
     QTest::newRow("no handshake acknowledgement")
         << QStringList{"silent"} << int(LinkResult::NoAnswer)
         << comError + "The radio did not answer the opening frame." << close << false << false
         << qint64(500 + 500 + 2500);
     QTest::newRow("another model code")
-        << QStringList{"model=X99Z"} << int(LinkResult::ModelRejected) << "Model Type Wrong."
+        << QStringList{"model=X99Z"} << int(LinkResult::ModelRejected) << "Wrong model type."
         << close << true << false << qint64(-1);
     QTest::newRow("model code in small letters")
-        << QStringList{"model=t47c"} << int(LinkResult::ModelRejected) << "Model Type Wrong."
+        << QStringList{"model=t47c"} << int(LinkResult::ModelRejected) << "Wrong model type."
         << close << true << false << qint64(-1);
     QTest::newRow("key not echoed")
         << QStringList{"wrong-key"} << int(LinkResult::KeyMismatch)
@@ -209,7 +209,7 @@ void WriteExchangeTest::portCannotBeOpened() {
     link.PortFailed(QStringLiteral("No such file or directory"));
     QVERIFY(link.result);
     QCOMPARE(LinkResultText(Language(), *link.result),
-             QStringLiteral("Cannot Open Communication Port.\n"
+             QStringLiteral("Cannot open the communication port.\n"
                             "Port COM3 (/dev/ttyS2): No such file or directory"));
     QCOMPARE(link.result->after, LinkResult::CloseWindow);
 }

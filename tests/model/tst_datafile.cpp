@@ -263,7 +263,7 @@ void DataFileTest::save_failureKeepsChangedFlag() {
     document.Write(addr::SquelchLevel, QByteArray(1, '\x02'), QStringLiteral("squelch"));
     const DataFileResult result = document.Save(dir.path(), kSavedAt); // a folder
     QCOMPARE(result.kind, DataFileResult::SystemError);
-    QCOMPARE(DescribeDataFileResult(result, Language()), Language().FileIsFolder);
+    QCOMPARE(DescribeDataFileResult(result, Language()), Language().fileIsFolder);
     QVERIFY(QFileInfo(dir.path()).isDir());
     QVERIFY(document.IsModified());
     QVERIFY(document.FileName().isEmpty());
