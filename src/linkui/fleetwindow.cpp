@@ -455,24 +455,30 @@ QString FleetWindow::stateText(const FleetPortStatus& status) const {
     return text(texts_, kFinished);
 }
 
-QString FleetWindow::resultText(const QString& result, const QString& failure) const {
-    // the log keeps its words; the window says them in the user's language
-    if (result == QLatin1String(fleetresult::Verified)) return text(texts_, kVerified);
-    if (result == QLatin1String(fleetresult::Refused)) return text(texts_, kRefused);
-    if (result == QLatin1String(fleetresult::Interrupted)) return text(texts_, kInterrupted);
-    if (result == QLatin1String(fleetresult::NotVerified)) return text(texts_, kNotVerified);
-    if (result.startsWith(QLatin1String(fleetresult::Failed)))
-        return text(texts_, kFailed)
-            .arg(failure.isEmpty() ? result.mid(int(qstrlen(fleetresult::Failed))) : failure);
-    if (result == QLatin1String(fleetresult::StoppedBeforeWriting)) return text(texts_, kStopped);
-    return result;
+QString FleetWindow::resultText(const FleetPortStatus& status) const {
+    if (!status.lastEnd) return {};
+    switch (*status.lastEnd) {
+    case FleetRadioEnd::Verified:
+        return text(texts_, kVerified);
+    case FleetRadioEnd::Refused:
+        return text(texts_, kRefused);
+    case FleetRadioEnd::Failed:
+        return text(texts_, kFailed).arg(status.lastFailure);
+    case FleetRadioEnd::Interrupted:
+        return text(texts_, kInterrupted);
+    case FleetRadioEnd::NotVerified:
+        return text(texts_, kNotVerified);
+    case FleetRadioEnd::Stopped:
+        break;
+    }
+    return text(texts_, kStopped);
 }
 
 void FleetWindow::showPort(int index, const FleetPortStatus& status) {
     if (index < 0 || index >= runRows_.size() || runRows_[index] < 0) return;
     const int row = runRows_[index];
     portTable_->item(row, StateColumn)->setText(stateText(status));
-    const QString lastRadio = resultText(status.lastResult, status.lastFailure);
+    const QString lastRadio = resultText(status);
     portTable_->item(row, LastRadioColumn)->setText(lastRadio);
     portTable_->item(row, LastRadioColumn)->setToolTip(PlainToolTip(lastRadio));
     portTable_->item(row, SerialColumn)->setText(status.serial);

@@ -76,7 +76,7 @@ private:
     void setEditable(bool editable);
     void say(const QString& text);
     QString stateText(const FleetPortStatus& status) const;
-    QString resultText(const QString& result, const QString& failure) const;
+    QString resultText(const FleetPortStatus& status) const;
     int rowOfPort(const QString& port) const;
 
     RadioData template_;
