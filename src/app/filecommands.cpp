@@ -28,8 +28,8 @@ const QString& FileCommands::FileName() const {
 
 bool FileCommands::OfferSave() {
     if (!state_.document.IsModified()) return true;
-    switch (ShowMessage(state_.Messages.Confirmation, state_.Messages.SaveProgram,
-                        msgbox::QuestionCancel)) {
+    switch (ShowMessage(state_.language.messages().Confirmation,
+                        state_.language.messages().SaveProgram, msgbox::QuestionCancel)) {
     case msgbox::Yes:
         return Save();
     case msgbox::No:
@@ -41,8 +41,8 @@ bool FileCommands::OfferSave() {
 
 void FileCommands::ShowFailure(const QString& path, const DataFileResult& result, bool saving) {
     const FileAction action = saving ? FileAction::Save : FileAction::Open;
-    ShowMessage(state_.Messages.Confirmation,
-                DataFileMessage(state_.Messages, action, path, result), msgbox::Error);
+    ShowMessage(state_.language.messages().Confirmation,
+                DataFileMessage(state_.language.messages(), action, path, result), msgbox::Error);
 }
 
 bool FileCommands::New() {

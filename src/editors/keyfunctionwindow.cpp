@@ -49,8 +49,10 @@ void KeyFunctionWindow::LoadFields() {
 }
 
 void KeyFunctionWindow::TranslateTexts(TextSource& source) {
-    shortPressFunctions_ = TranslatedEntries(
-        source, objectName(), QLatin1String(langkey::ShortPressList), shortPressFunctions_);
+    // from the built-in names each time: the language may change while the window is open
+    const QStringList& names = FindSetting(setting::Key1)->items;
+    shortPressFunctions_ =
+        TranslatedEntries(source, objectName(), QLatin1String(langkey::ShortPressList), names);
     longPressFunctions_ =
-        TranslatedEntries(source, objectName(), QLatin1String(kLongPressList), longPressFunctions_);
+        TranslatedEntries(source, objectName(), QLatin1String(kLongPressList), names);
 }

@@ -186,7 +186,15 @@ struct ShellFixture {
     }
 
     QString programDir() const { return dir.path() + QStringLiteral("/program/"); }
-    AppSettings& settings() { return db->Settings; }
+    ApplicationSettings& settings() { return db->settings; }
+    // The language `name` at place `index` of the list, as the language dialog makes it.
+    void useLanguage(const QString& name, int index) { db->language.choose({name, index}); }
+    // The fleet window's log, as if it had been chosen there before.
+    void useFleetLog(const QString& path) {
+        FleetChoices choices = settings().fleetChoices();
+        choices.logPath = path;
+        settings().setFleetChoices(choices);
+    }
     Document& document() { return db->document; }
     const ModelIdentity& model() { return db->document.Model(); }
     // An edit through the document, as a window makes one: the document is modified.

@@ -154,9 +154,10 @@ void FirstStartTest::readWindowNamesThePortAndWhatToDo() {
     ShellFixture f;
     LinkSettings settings;
     settings.portName = QStringLiteral("ttyUSB7");
-    ReadRadioWindow read(f.db->document,
-                         {f.db->Messages, f.programDir() + language + QStringLiteral(".Ini"), true},
-                         settings);
+    ReadRadioWindow read(
+        f.db->document,
+        {f.db->language.messages(), f.programDir() + language + QStringLiteral(".Ini"), true},
+        settings);
     read.show();
     auto* before = read.findChild<QLabel*>(QStringLiteral("lBefore"));
     QVERIFY(before);

@@ -52,8 +52,8 @@ private Q_SLOTS:
         QTest::keyClicks(edit, QStringLiteral("100"));
         f.messages.answers = {msgbox::Yes, msgbox::No}; // exit, then do not save
         QVERIFY(f.frame->close());
-        QCOMPARE(f.messages.texts,
-                 (QStringList{f.db->Messages.ExitProgram, f.db->Messages.SaveProgram}));
+        QCOMPARE(f.messages.texts, (QStringList{f.db->language.messages().ExitProgram,
+                                                f.db->language.messages().SaveProgram}));
         QCOMPARE(f.db->document.image()[addr::FmScanLower], quint8(4000 & 0xFF));
     }
 };
