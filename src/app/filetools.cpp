@@ -1,7 +1,5 @@
 #include "filetools.h"
 
-#include "i18n/currentlanguage.h"
-
 #include "comparewindow.h"
 #include "desktop.h"
 #include "filecommands.h"
@@ -9,6 +7,7 @@
 #include "importpreview.h"
 
 #include "editors/editorhost.h"
+#include "i18n/currentlanguage.h"
 #include "i18n/language.h"
 #include "i18nui/msgbox.h"
 #include "model/backup.h"

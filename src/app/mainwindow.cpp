@@ -441,7 +441,7 @@ void MainWindow::ReadFromRadio() {
     // a completed read replaces the document and starts a fresh history, as Open does
     if (!files_.OfferSave()) return;
     ApplicationSettings& settings = state_.settings;
-    ReadRadioWindow dialog(state_.document, linkLanguage(), linkSettings(), settings.readTwice(),
+    ReadRadioWindow dialog(state_.document, state_.language, linkSettings(), settings.readTwice(),
                            this);
     desktop_.RunDialog(dialog);
     settings.setReadTwice(dialog.ReadsTwice());
@@ -450,7 +450,7 @@ void MainWindow::ReadFromRadio() {
 
 void MainWindow::WriteToRadio() {
     ApplicationSettings& settings = state_.settings;
-    WriteRadioWindow dialog(state_.document, linkLanguage(), linkSettings(),
+    WriteRadioWindow dialog(state_.document, state_.language, linkSettings(),
                             // only the factory gives a radio the serial number of the data
                             {settings.verifyAfterWrite(), catalogue().FactoryMode()}, this);
     // what the check finds is named before Ok, and errors are asked about
@@ -486,7 +486,7 @@ void MainWindow::FleetWrite() {
     // the first time, the configured port is ticked when it is there
     if (!settings.fleetChoicesMade() && desktop_.PortExists(settings.portName()))
         choices.ports = {settings.portName()};
-    FleetWindow dialog(state_.document.Data(), state_.document.FileName(), linkLanguage(),
+    FleetWindow dialog(state_.document.Data(), state_.document.FileName(), state_.language,
                        desktop_.PresentPortDetails(), choices, linkTimings_, settings.baudRate(),
                        this);
     dialog.SetTemplateUnsaved(state_.document.IsModified());
@@ -496,11 +496,6 @@ void MainWindow::FleetWrite() {
 
 LinkSettings MainWindow::linkSettings() const {
     return {state_.settings.portName(), state_.settings.baudRate(), linkTimings_};
-}
-
-LinkWindowLanguage MainWindow::linkLanguage() const {
-    const CurrentLanguage& language = state_.language;
-    return {language.messages(), language.filePath(), language.isChosen()};
 }
 
 void MainWindow::ChooseCommunicationPort() {

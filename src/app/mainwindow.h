@@ -7,7 +7,6 @@
 
 #include "editors/editorhost.h"
 #include "link/linktimings.h"
-#include "linkui/linkwindow.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -135,8 +134,6 @@ protected:
 
 private:
     LinkSettings linkSettings() const;
-    // What the read, write and fleet windows speak.
-    LinkWindowLanguage linkLanguage() const;
     void BuildComponents();
     void ConnectViews();
     // F1, the recent files and files dropped on the window.

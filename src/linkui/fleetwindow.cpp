@@ -98,12 +98,11 @@ QString text(const WindowTexts& texts, const TextKey& key) {
 } // namespace
 
 FleetWindow::FleetWindow(const RadioData& fleetTemplate, const QString& templateFile,
-                         const LinkWindowLanguage& language, const QList<PresentPort>& present,
+                         const CurrentLanguage& language, const QList<PresentPort>& present,
                          const FleetChoices& choices, const LinkTimings& timings, quint32 baudRate,
                          QWidget* parent)
     : QDialog(parent), template_(fleetTemplate), templateFile_(templateFile), language_(language),
-      timings_(timings), baudRate_(baudRate),
-      texts_(language.translated ? language.file : QString()) {
+      timings_(timings), baudRate_(baudRate), texts_(language.texts()) {
     setObjectName(QLatin1String(langkey::FleetWrite));
     setWindowTitle(QStringLiteral("Fleet Write"));
 
@@ -271,7 +270,7 @@ bool FleetWindow::unitIdsWillBeSent() {
     if (reach.noChannelWithPttId) lines << QStringLiteral("- ") + text(texts_, kNoPttChannel);
     if (reach.modeSendsNoBot) lines << QStringLiteral("- ") + text(texts_, kEotOnly);
     lines << text(texts_, kStartAnyway);
-    return ShowMessage(language_.messages.Caution, lines.join(u'\n'), msgbox::WarningQuestion) ==
+    return ShowMessage(language_.messages().Caution, lines.join(u'\n'), msgbox::WarningQuestion) ==
            msgbox::Yes;
 }
 
@@ -279,7 +278,7 @@ void FleetWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    if (language_.translated) TranslateForm(this, language_.file, false);
+    if (language_.isChosen()) TranslateForm(this, language_.texts(), false);
     stopCaption_ = stopButton_->text();
 }
 
@@ -364,7 +363,7 @@ bool FleetWindow::optionsFromChoices(FleetOptions& options) {
     options.templateName = templateLogName();
     options.timings = timings_;
     options.baudRate = baudRate_;
-    options.messages = &language_.messages;
+    options.messages = &language_.messages();
     options.handOutUnitIds = choices.handOutUnitIds;
     if (choices.handOutUnitIds) {
         if (choices.unitIds.isEmpty()) return say(text(texts_, kNoIds)), false;
@@ -492,7 +491,7 @@ void FleetWindow::showCounters(const FleetCounters& counters) {
 }
 
 void FleetWindow::say(const QString& text) {
-    ShowMessage(language_.messages.Caution, text, msgbox::Warning);
+    ShowMessage(language_.messages().Caution, text, msgbox::Warning);
 }
 
 void FleetWindow::reject() {

@@ -191,7 +191,7 @@ void CheckedWriteTest::factoryModeWritesTheDocumentsSerialNumber() {
     // in factory mode the radio information window edits the serial number on purpose
     WriteOptions factory;
     factory.sendDataSerial = true;
-    WriteRadioWindow window(f.document(), {f.db->language.messages(), QString(), false},
+    WriteRadioWindow window(f.document(), f.db->language,
                             {sim.Path(), Catalogue::BuiltIn().BaudRate(), FastTimings()}, factory);
     window.show();
     QVERIFY(pressOk(window));

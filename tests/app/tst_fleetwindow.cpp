@@ -435,9 +435,8 @@ void FleetWindowTest::asksWhenUnitIdsWouldNotBeSent() {
     choices.handOutUnitIds = true;
     choices.unitIds = QStringLiteral("101-199");
     FleetWindow window(sendingTemplate(f.document().Data(), mode, pttIdOn),
-                       f.dir.filePath(QStringLiteral("t.dat")),
-                       {f.db->language.messages(), QString(), false}, {}, choices, FastTimings(),
-                       Catalogue::BuiltIn().BaudRate());
+                       f.dir.filePath(QStringLiteral("t.dat")), f.db->language, {}, choices,
+                       FastTimings(), Catalogue::BuiltIn().BaudRate());
     f.messages.answers = {msgbox::No};
     window.show();
     window.Start();

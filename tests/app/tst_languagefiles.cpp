@@ -38,9 +38,9 @@ QMap<QString, QString> windowKeys() {
         PortWindow port(f.settings().portName(), {}, QString(), false, nullptr, picker);
         port.Translate(collector);
     }
-    ReadRadioWindow read(f.db->document, {f.db->language.messages(), QString(), false}, {});
+    ReadRadioWindow read(f.db->document, f.db->language, {});
     TranslateForm(&read, collector, true);
-    WriteRadioWindow write(f.db->document, {f.db->language.messages(), QString(), false}, {}, {});
+    WriteRadioWindow write(f.db->document, f.db->language, {}, {});
     TranslateForm(&write, collector, true);
     return collector.keys;
 }
