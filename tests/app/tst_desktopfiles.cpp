@@ -9,6 +9,7 @@
 #include "app/filedrop.h"
 #include "app/recentfiles.h"
 #include "app/startupfile.h"
+#include "app/statuspanels.h"
 #include "i18n/inifile.h"
 #include "i18n/languagekeys.h"
 #include "model/addresses.h"
