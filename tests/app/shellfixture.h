@@ -189,11 +189,11 @@ struct ShellFixture {
     ApplicationSettings& settings() { return db->settings; }
     // The language `name` at place `index` of the list, as the language dialog makes it.
     void useLanguage(const QString& name, int index) { db->language.choose({name, index}); }
-    // The fleet window's log, as if it had been chosen there before.
+    // The fleet window's log, as if SysInfo.Ini had kept it from an earlier run.
     void useFleetLog(const QString& path) {
-        FleetChoices choices = settings().fleetChoices();
-        choices.logPath = path;
-        settings().setFleetChoices(choices);
+        AppSettings stored = settings().stored(db->language.choice());
+        stored.FleetLogPath = path;
+        settings().load(stored);
     }
     Document& document() { return db->document; }
     const ModelIdentity& model() { return db->document.Model(); }
