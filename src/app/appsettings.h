@@ -3,11 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-// The program's configuration, as the user set it up: where the program's files are, the
-// serial port, the language, the read window's read-twice box, the write window's verify
-// box and the recent files. A value:
-// the shell reads it at start, hands copies to what needs them and writes it at exit
-// (sysinfo.h).
+// What SysInfo.Ini holds (sysinfo.h): where the program's files are, the serial port, the
+// language, the read window's read-twice box, the write window's verify box, the fleet log
+// and the recent files. A record of the file only: at start the shell hands it to the
+// settings object and the language owner, which keep each fact while the program runs,
+// and at exit puts it together again from them.
 struct AppSettings {
     QString ProgramDir; // with trailing separator
     QString PortName;   // "COM1", or a device name on Linux and macOS

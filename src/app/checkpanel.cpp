@@ -59,13 +59,13 @@ CheckPanel::CheckPanel(const Document& document, QWidget* parent)
     connect(list_, &QTreeWidget::itemDoubleClicked, this, &CheckPanel::choose);
     connect(&document_, &Document::bytesChanged, this, &CheckPanel::recheck);
     connect(&document_, &Document::replaced, this, &CheckPanel::recheck);
-    SetLanguageFile({});
+    SetTexts({});
 }
 
 CheckPanel::~CheckPanel() = default;
 
-void CheckPanel::SetLanguageFile(const QString& languageFile) {
-    texts_ = std::make_unique<WindowTexts>(languageFile);
+void CheckPanel::SetTexts(const WindowTexts& texts) {
+    texts_ = std::make_unique<WindowTexts>(texts);
     const QString section = QLatin1String(langkey::Check);
     setWindowTitle(texts_->WindowCaption(section, QStringLiteral("Check Channels")));
     static const char* const kColumns[] = {"Severity", "Where", "Finding"};

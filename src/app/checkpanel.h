@@ -21,8 +21,8 @@ public:
     CheckPanel(const Document& document, QWidget* parent = nullptr);
     ~CheckPanel() override;
 
-    // The language file the texts come from; empty for the built-in English.
-    void SetLanguageFile(const QString& languageFile);
+    // The texts of the language the program speaks; the panel words itself again.
+    void SetTexts(const WindowTexts& texts);
     const QList<CheckFinding>& Findings() const { return findings_; }
     QTreeWidget* List() const { return list_; }
 

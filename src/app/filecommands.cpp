@@ -28,8 +28,8 @@ const QString& FileCommands::FileName() const {
 
 bool FileCommands::OfferSave() {
     if (!state_.document.IsModified()) return true;
-    switch (ShowMessage(state_.Messages.confirmationTitle, state_.Messages.saveChanges,
-                        BoxKind::QuestionCancel)) {
+    switch (ShowMessage(state_.language.messages().confirmationTitle,
+                        state_.language.messages().saveChanges, BoxKind::QuestionCancel)) {
     case Answer::Yes:
         return Save();
     case Answer::No:
@@ -41,8 +41,8 @@ bool FileCommands::OfferSave() {
 
 void FileCommands::ShowFailure(const QString& path, const DataFileResult& result, bool saving) {
     const FileAction action = saving ? FileAction::Save : FileAction::Open;
-    ShowMessage(state_.Messages.confirmationTitle,
-                DataFileMessage(state_.Messages, action, path, result), BoxKind::Error);
+    ShowMessage(state_.language.messages().confirmationTitle,
+                DataFileMessage(state_.language.messages(), action, path, result), BoxKind::Error);
 }
 
 bool FileCommands::New() {

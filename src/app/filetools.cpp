@@ -7,6 +7,7 @@
 #include "importpreview.h"
 
 #include "editors/editorhost.h"
+#include "i18n/currentlanguage.h"
 #include "i18n/language.h"
 #include "i18nui/msgbox.h"
 #include "model/backup.h"
@@ -29,7 +30,7 @@ FileTools::FileTools(EditorHost& host, Desktop& desktop, QWidget* dialogParent)
     : host_(host), desktop_(desktop), dialogParent_(dialogParent) {}
 
 bool FileTools::translate() const {
-    return host_.Translating();
+    return host_.language().isChosen();
 }
 
 void FileTools::showFailure(FileAction action, const QString& path, const DataFileResult& result) {
@@ -65,7 +66,7 @@ void FileTools::ImportChannels() {
         return;
     }
     ImportPreviewDialog preview(document.image(), band, model.channelCount, csv,
-                                host_.LanguageFile(), translate(), dialogParent_);
+                                host_.language().filePath(), translate(), dialogParent_);
     if (desktop_.RunDialog(preview) != QDialog::Accepted) return;
     document.Apply(preview.Import().edit, preview.windowTitle());
 }
@@ -80,8 +81,8 @@ void FileTools::CompareWith() {
         showFailure(FileAction::Open, path, opened);
         return;
     }
-    CompareWindow window(DiffImages(host_.document().Data(), other), path, host_.LanguageFile(),
-                         translate(), dialogParent_);
+    CompareWindow window(DiffImages(host_.document().Data(), other), path,
+                         host_.language().filePath(), translate(), dialogParent_);
     desktop_.RunDialog(window);
 }
 

@@ -19,6 +19,7 @@
 #include "editors/embeddedmessagedialog.h"
 #include "editors/modelchoicedialog.h"
 #include "i18n/checktexts.h"
+#include "i18n/currentlanguage.h"
 #include "i18n/inifile.h"
 #include "i18n/languagekeys.h"
 #include "i18n/tag.h"
@@ -56,13 +57,14 @@ namespace {
 const QString kSection = QLatin1String(langkey::MainWindow);
 const QString kPortPrefixKey = QStringLiteral("lCom.Caption");
 const QString kChannelPrefixKey = QStringLiteral("Label5.Caption");
+const QString kPortPrefix = QStringLiteral("Port: ");
+const QString kChannelPrefix = QStringLiteral("No. - ");
 
 } // namespace
 
 MainWindow::MainWindow(ApplicationState& state, Desktop& desktop, QWidget* parent)
     : QMainWindow(parent), state_(state), desktop_(desktop), files_(state, desktop, this),
-      print_(state, desktop, this), portPrefix_(QStringLiteral("Port: ")),
-      channelPrefix_(QStringLiteral("No. - ")) {
+      print_(state, desktop, this), portPrefix_(kPortPrefix), channelPrefix_(kChannelPrefix) {
     setObjectName(QLatin1String(langkey::MainWindow));
     setWindowTitle(Catalogue::BuiltIn().AppTitle());
     BuildComponents();
@@ -77,6 +79,8 @@ MainWindow::~MainWindow() {
     editors_->DestroyAll();
     disconnect(&state_.document, nullptr, this, nullptr);
     disconnect(&state_.Selection, nullptr, this, nullptr);
+    disconnect(&state_.language, nullptr, this, nullptr);
+    disconnect(&state_.settings, nullptr, this, nullptr);
 }
 
 void MainWindow::BuildComponents() {
@@ -164,6 +168,9 @@ void MainWindow::ConnectViews() {
     connect(&document, &Document::historyChanged, this, &MainWindow::UpdateUndoItems);
     connect(checkPanel_, &CheckPanel::channelChosen, this, &MainWindow::OpenCheckedChannel);
     connect(checkPanel_, &CheckPanel::settingChosen, this, &MainWindow::OpenCheckedSetting);
+    connect(&state_.settings, &ApplicationSettings::portNameChanged, this,
+            &MainWindow::StatusRefresh);
+    connect(&state_.language, &CurrentLanguage::changed, this, &MainWindow::LanguageChanged);
 }
 
 Document& MainWindow::document() {
@@ -176,8 +183,8 @@ ChannelSelection& MainWindow::Selection() {
 
 void MainWindow::Translate(TextSource& source) {
     TranslateForm(this, source, true);
-    portPrefix_ = source.Text(kSection, kPortPrefixKey, portPrefix_);
-    channelPrefix_ = source.Text(kSection, kChannelPrefixKey, channelPrefix_);
+    portPrefix_ = source.Text(kSection, kPortPrefixKey, kPortPrefix);
+    channelPrefix_ = source.Text(kSection, kChannelPrefixKey, kChannelPrefix);
 }
 
 void MainWindow::TranslateMainForm() {
@@ -185,9 +192,10 @@ void MainWindow::TranslateMainForm() {
     // a file without these keys leaves the captions, not "Undo RX Frequency, channel 3"
     Action(command::Undo)->setText(undoCaption_);
     Action(command::Redo)->setText(redoCaption_);
-    LanguageFileSource texts(LanguageFile());
+    const CurrentLanguage& language = state_.language;
+    WindowTextSource texts(language.texts());
     Translate(texts);
-    checkPanel_->SetLanguageFile(DialogLanguageFile());
+    checkPanel_->SetTexts(language.texts());
     undoCaption_ = Action(command::Undo)->text();
     redoCaption_ = Action(command::Redo)->text();
     UpdateUndoItems();
@@ -208,8 +216,7 @@ void MainWindow::ConnectDesktopFiles() {
     auto* fileMenu = findChild<QMenu*>(QStringLiteral("nFile"));
     const QList<QAction*> fileItems = fileMenu->actions();
     recent_ = new RecentFiles(fileMenu, fileItems.value(fileItems.indexOf(saveAs) + 1),
-                              state_.Settings.recentFiles, SysInfo::MaxRecentFiles, state_.Messages,
-                              this);
+                              state_.settings, state_.language, this);
     if (!recent_->Files().isEmpty())
         desktop_.SetLastFolder(QFileInfo(recent_->Files().constFirst()).absolutePath());
     connect(recent_, &RecentFiles::openRequested, this, &MainWindow::OpenFileNamed);
@@ -228,11 +235,11 @@ const Catalogue& MainWindow::catalogue() const {
 }
 
 const Language& MainWindow::Messages() const {
-    return state_.Messages;
+    return state_.language.messages();
 }
 
-QString MainWindow::LanguageFile() const {
-    return state_.LanguageFile();
+const CurrentLanguage& MainWindow::language() const {
+    return state_.language;
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -251,18 +258,18 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::StartUp() {
-    AppSettings& settings = state_.Settings;
+    ApplicationSettings& settings = state_.settings;
     background_ = QPixmap(QStringLiteral(":/pictures/pic.svg"));
     documentArea_->setBackground(QBrush(background_));
     Action(command::TestOnline)->setVisible(Catalogue::BuiltIn().OnlineTest());
     state_.document.NewImage(desktop_.Now());
 
     const QStringList ports = desktop_.PresentPorts();
-    settings.PortName = ChoosePort(settings.PortName, ports, [this](const QString& name) {
-                            return desktop_.PortExists(name);
-                        }).portName;
+    settings.setPortName(ChoosePort(settings.portName(), ports, [this](const QString& name) {
+                             return desktop_.PortExists(name);
+                         }).portName);
 
-    if (Translating()) TranslateMainForm();
+    if (state_.language.isChosen()) TranslateMainForm();
     RebuildTree();
     FitTreePanel();
     setWindowTitle(Catalogue::BuiltIn().AppTitle());
@@ -288,16 +295,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::MayClose() {
-    const Language& m = state_.Messages;
-    if (ShowMessage(m.confirmationTitle, m.exitProgram, BoxKind::Question) != Answer::Yes)
-        return false;
+    const Language& m = state_.language.messages();
+    if (ShowMessage(m.confirmationTitle, m.exitProgram, BoxKind::Question) != Answer::Yes) return false;
     // unsaved edits stop the exit unless they were saved or the user gave them up
     return files_.OfferSave();
 }
 
 void MainWindow::SaveSettings() {
     clock_->stop();
-    state_.SaveConfiguration(recent_->Files());
+    state_.SaveConfiguration();
 }
 
 void MainWindow::ShowTime() {
@@ -311,13 +317,13 @@ void MainWindow::RefreshCaption() {
 
 void MainWindow::StatusRefresh() {
     const ModelIdentity& model = state_.document.Model();
-    statusPanels_->Refresh(desktop_.Now(), portPrefix_ + state_.Settings.PortName, model.name,
+    statusPanels_->Refresh(desktop_.Now(), portPrefix_ + state_.settings.portName(), model.name,
                            model.bandText);
     RefreshCaption();
     // the file the caption names is the newest of the recent files
     const QString& file = files_.FileName();
     if (!file.isEmpty()) {
-        recent_->Add(file);
+        state_.settings.addRecentFile(file);
         desktop_.SetLastFolder(QFileInfo(file).absolutePath());
     }
 }
@@ -434,25 +440,24 @@ void MainWindow::OpenEditorWindow(EditorKind kind) {
 void MainWindow::ReadFromRadio() {
     // a completed read replaces the document and starts a fresh history, as Open does
     if (!files_.OfferSave()) return;
-    AppSettings& settings = state_.Settings;
-    ReadRadioWindow dialog(state_.document, {state_.Messages, LanguageFile(), Translating()},
-                           linkSettings(), settings.ReadTwice, this);
+    ApplicationSettings& settings = state_.settings;
+    ReadRadioWindow dialog(state_.document, state_.language, linkSettings(), settings.readTwice(),
+                           this);
     desktop_.RunDialog(dialog);
-    settings.ReadTwice = dialog.ReadsTwice();
+    settings.setReadTwice(dialog.ReadsTwice());
     if (dialog.ReadComplete()) startPanel_->hide();
 }
 
 void MainWindow::WriteToRadio() {
-    AppSettings& settings = state_.Settings;
-    WriteRadioWindow dialog(state_.document, {state_.Messages, LanguageFile(), Translating()},
-                            linkSettings(),
+    ApplicationSettings& settings = state_.settings;
+    WriteRadioWindow dialog(state_.document, state_.language, linkSettings(),
                             // only the factory gives a radio the serial number of the data
-                            {settings.VerifyAfterWrite, catalogue().FactoryMode()}, this);
+                            {settings.verifyAfterWrite(), catalogue().FactoryMode()}, this);
     // what the check finds is named before Ok, and errors are asked about
     const QList<CheckFinding> findings = CheckImage(state_.document.Data());
     const int errors = CountFindings(findings, CheckSeverity::Error);
     const int warnings = CountFindings(findings, CheckSeverity::Warning);
-    const WindowTexts texts(DialogLanguageFile());
+    const WindowTexts& texts = state_.language.texts();
     const QString section = QLatin1String(langkey::Check);
     if (errors + warnings > 0)
         dialog.SetNotice(texts
@@ -469,59 +474,47 @@ void MainWindow::WriteToRadio() {
                                      "all the same?"))
                 .arg(errors));
     desktop_.RunDialog(dialog);
-    settings.VerifyAfterWrite = dialog.ChosenOptions().verifyAfter;
+    settings.setVerifyAfterWrite(dialog.ChosenOptions().verifyAfter);
 }
 
 void MainWindow::FleetWrite() {
     // Unsaved edits are offered for saving, never saved unasked: No writes what the document
     // holds now, and the window and the log say that it differs from its file.
     if (!files_.OfferSave()) return;
-    AppSettings& settings = state_.Settings;
-    if (!fleetChoicesMade_) {
-        // the first time, the configured port is ticked when it is there
-        if (desktop_.PortExists(settings.PortName)) fleetChoices_.ports = {settings.PortName};
-        fleetChoicesMade_ = true;
-    }
-    fleetChoices_.logPath = settings.FleetLogPath;
-    FleetWindow dialog(state_.document.Data(), state_.document.FileName(),
-                       {state_.Messages, LanguageFile(), Translating()},
-                       desktop_.PresentPortDetails(), fleetChoices_, linkTimings_,
-                       settings.BaudRate, this);
+    ApplicationSettings& settings = state_.settings;
+    FleetChoices choices = settings.fleetChoices();
+    // the first time, the configured port is ticked when it is there
+    if (!settings.fleetChoicesMade() && desktop_.PortExists(settings.portName()))
+        choices.ports = {settings.portName()};
+    FleetWindow dialog(state_.document.Data(), state_.document.FileName(), state_.language,
+                       desktop_.PresentPortDetails(), choices, linkTimings_, settings.baudRate(),
+                       this);
     dialog.SetTemplateUnsaved(state_.document.IsModified());
     desktop_.RunDialog(dialog);
-    fleetChoices_ = dialog.Choices();
-    settings.FleetLogPath = fleetChoices_.logPath;
+    settings.setFleetChoices(dialog.Choices());
 }
 
 LinkSettings MainWindow::linkSettings() const {
-    return {state_.Settings.PortName, state_.Settings.BaudRate, linkTimings_};
+    return {state_.settings.portName(), state_.settings.baudRate(), linkTimings_};
 }
 
 void MainWindow::ChooseCommunicationPort() {
-    PortWindow dialog(state_.Settings.PortName, desktop_.PresentPortDetails(), LanguageFile(),
-                      Translating(), this);
+    const CurrentLanguage& language = state_.language;
+    PortWindow dialog(state_.settings.portName(), desktop_.PresentPortDetails(),
+                      language.filePath(), language.isChosen(), this);
     desktop_.RunDialog(dialog);
-    if (dialog.result() == QDialog::Accepted) state_.Settings.PortName = dialog.ChosenPort();
-    StatusRefresh();
+    if (dialog.result() == QDialog::Accepted) state_.settings.setPortName(dialog.ChosenPort());
 }
 
 void MainWindow::ChooseModel() {
-    ModelChoiceDialog dialog(state_.document.Model(), DialogLanguageFile(), this);
+    ModelChoiceDialog dialog(state_.document.Model(), state_.language.filePath(), this);
     desktop_.RunDialog(dialog);
     if (dialog.Confirmed()) ChangeModel(dialog.ModelName(), dialog.BandText());
 }
 
 void MainWindow::EmbeddedMessage() {
-    EmbeddedMessageDialog dialog(DialogLanguageFile(), this);
+    EmbeddedMessageDialog dialog(state_.language.filePath(), this);
     desktop_.RunDialog(dialog);
-}
-
-bool MainWindow::Translating() const {
-    return state_.Translating();
-}
-
-QString MainWindow::DialogLanguageFile() const {
-    return Translating() ? LanguageFile() : QString();
 }
 
 void MainWindow::Print() {
@@ -542,9 +535,9 @@ void MainWindow::PrintChannelSheet() {
 
 bool MainWindow::ChangeModel(const QString& modelName, const QString& bandText) {
     const Catalogue& catalogue = Catalogue::BuiltIn();
+    const Language& m = state_.language.messages();
     if (state_.document.IsModified() &&
-        ShowMessage(state_.Messages.confirmationTitle, state_.Messages.clearData,
-                    BoxKind::Question) != Answer::Yes)
+        ShowMessage(m.confirmationTitle, m.clearData, BoxKind::Question) != Answer::Yes)
         return false;
     const MacType* entry = catalogue.Models().FindByName(modelName);
     if (!entry) return false;
@@ -552,52 +545,53 @@ bool MainWindow::ChangeModel(const QString& modelName, const QString& bandText) 
 }
 
 void MainWindow::ChooseLanguage() {
-    AppSettings& settings = state_.Settings;
+    CurrentLanguage& language = state_.language;
     QStringList displayNames, languages;
-    state_.sysInfo.LanguageLists(settings.LanguageName, displayNames, languages);
-    LanguageDialog dialog({settings.LanguageName, settings.LanguageIndex}, DialogLanguageFile(),
-                          displayNames, languages, this);
+    state_.sysInfo.LanguageLists(language.name(), displayNames, languages);
+    LanguageDialog dialog(language.choice(), language.filePath(), displayNames, languages, this);
     desktop_.RunDialog(dialog);
     if (!dialog.Chosen()) return;
-    settings.LanguageName = dialog.Chosen()->name;
-    settings.LanguageIndex = dialog.Chosen()->index;
-    state_.LoadMessages();
-    TranslateMainForm();
-    StatusRefresh();
-    // the editor windows translate themselves as they are made
-    editors_->CloseAll();
-    RebuildTree();
-    FitTreePanel();
-    // the edits stay, and are still offered for saving
-    editors_->Open(EditorKind::ChannelTable);
+    // every window listens: the open ones translate themselves where they stand, and the
+    // edits stay, still offered for saving
+    language.choose(*dialog.Chosen());
     ReportLanguageFile();
 }
 
+void MainWindow::LanguageChanged() {
+    TranslateMainForm();
+    RebuildTree();
+    tree_->SelectChannelNode(state_.Selection.Current());
+    FitTreePanel();
+    StatusRefresh();
+}
+
 void MainWindow::ReportLanguageFile() {
-    if (const QString& problem = state_.LanguageFileProblem(); !problem.isEmpty())
-        ShowMessage(state_.Messages.confirmationTitle, problem, BoxKind::Warning);
+    const CurrentLanguage& language = state_.language;
+    if (const QString& problem = language.problem(); !problem.isEmpty())
+        ShowMessage(language.messages().confirmationTitle, problem, BoxKind::Warning);
 }
 
 void MainWindow::ShowHelp() {
-    const Language& m = state_.Messages;
-    const QString file = HelpFile(state_.Settings);
+    const Language& m = state_.language.messages();
+    const AppSettings stored = state_.settings.stored(state_.language.choice());
+    const QString file = HelpFile(stored);
     if (file.isEmpty()) {
-        const QString wanted = QDir::toNativeSeparators(WantedHelpFile(state_.Settings));
+        const QString wanted = QDir::toNativeSeparators(WantedHelpFile(stored));
         ShowMessage(m.confirmationTitle, QString(m.userGuideMissing).arg(wanted), BoxKind::Warning);
     } else {
         // the answer may come after this window has gone
         const auto noBrowser = [self = QPointer<MainWindow>(this), file] {
             if (!self) return;
-            const Language& m = self->state_.Messages;
-            ShowMessage(m.confirmationTitle,
-                        QString(m.noBrowser).arg(QDir::toNativeSeparators(file)), BoxKind::Warning);
+            const Language& m = self->state_.language.messages();
+            ShowMessage(m.confirmationTitle, QString(m.noBrowser).arg(QDir::toNativeSeparators(file)),
+                        BoxKind::Warning);
         };
         if (!desktop_.OpenUrl(QUrl::fromLocalFile(file), noBrowser)) noBrowser();
     }
 }
 
 void MainWindow::ShowAbout() {
-    AboutBox about(Catalogue::BuiltIn().AppTitle(), LanguageFile(), this);
+    AboutBox about(Catalogue::BuiltIn().AppTitle(), state_.language.filePath(), this);
     desktop_.RunDialog(about);
 }
 

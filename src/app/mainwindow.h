@@ -7,7 +7,6 @@
 
 #include "editors/editorhost.h"
 #include "link/linktimings.h"
-#include "linkui/fleetchoices.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -42,8 +41,7 @@ public:
     Document& document() override;
     ChannelSelection& Selection() override;
     const Language& Messages() const override;
-    QString LanguageFile() const override;
-    bool Translating() const override;
+    const CurrentLanguage& language() const override;
     void ShowStatusNote(const QString& text) override;
     // Commits an edit still open in a channel table cell, before any command looks at the
     // image.
@@ -97,13 +95,15 @@ public:
     void ReadFromRadio();
     void WriteToRadio();
     void FleetWrite();
-    // Setup > Communication Port; the status bar is refreshed afterwards.
+    // Setup > Communication Port; the status bar follows the port chosen.
     void ChooseCommunicationPort();
     // How long reads and writes wait; tests against a virtual radio shorten them.
     void SetLinkTimings(const LinkTimings& timings) { linkTimings_ = timings; }
     // Setup > Model Information: the model dialog runs here and hands the chosen model
     // and band to ChangeModel().
     void ChooseModel();
+    // Setup > Language: the windows, the tree and the status bar take the language chosen
+    // where they stand; nothing closes, and the edits stay.
     void ChooseLanguage();
     void ToggleTree();
     void HideTree();
@@ -157,13 +157,12 @@ private:
     // or the window that shows its setting.
     void OpenCheckedChannel(int channel);
     void OpenCheckedSetting(const QString& setting);
-    // What the model and embedded message dialogs translate themselves from: nothing
-    // while the language index is 0.
-    QString DialogLanguageFile() const;
     // Edit > Undo and Redo say what they would take back or put again.
     void UpdateUndoItems();
     // Translates the main window; keeps the "&Undo" / "&Redo" that the step names follow.
     void TranslateMainForm();
+    // Another language was chosen: the main window's texts, the tree and the status bar.
+    void LanguageChanged();
 
     ApplicationState& state_;
     Desktop& desktop_;
@@ -187,9 +186,6 @@ private:
     QString portPrefix_;
     QString channelPrefix_;
     bool shown_ = false;
-    // what the fleet window was last set to, for its next opening
-    FleetChoices fleetChoices_;
-    bool fleetChoicesMade_ = false;
     bool started_ = false;
     QString undoCaption_; // in the current language
     QString redoCaption_;

@@ -32,14 +32,14 @@ QString PrintCommands::Filter() {
 }
 
 QString PrintCommands::Text(const char* control, const char* english) const {
-    const QString file = state_.Translating() ? state_.LanguageFile() : QString();
-    return WindowTexts(file).Caption(kSection, QLatin1String(control), QLatin1String(english));
+    return state_.language.texts().Caption(kSection, QLatin1String(control),
+                                           QLatin1String(english));
 }
 
 void PrintCommands::Fill() {
     // the windows show their design texts until a language is chosen
-    const WindowTexts texts(state_.Translating() ? state_.LanguageFile() : QString());
-    FillPrintTables(tables_, state_.document.Data(), state_.Messages, texts);
+    FillPrintTables(tables_, state_.document.Data(), state_.language.messages(),
+                    state_.language.texts());
 }
 
 void PrintCommands::Print() {
@@ -52,7 +52,7 @@ void PrintCommands::Print() {
     if (!PrintReport(printer, tables_, desktop_.Now())) {
         const QString where =
             printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        ShowMessage(state_.Messages.cautionTitle,
+        ShowMessage(state_.language.messages().cautionTitle,
                     Text("lPrintError", "Cannot print on %1.").arg(QDir::toNativeSeparators(where)),
                     BoxKind::Error);
     }
@@ -63,7 +63,7 @@ void PrintCommands::Preview() {
     QPrinter printer(QPrinter::HighResolution);
     UseReportPage(printer);
     ReportPreview preview(&printer, tables_, desktop_.Now(), dialogParent_);
-    if (state_.Translating()) TranslateForm(&preview, state_.LanguageFile(), false);
+    if (state_.language.isChosen()) TranslateForm(&preview, state_.language.texts(), false);
     QObject::connect(&preview, &ReportPreview::exportRequested, &preview,
                      [this, &preview] { ExportPdf(&preview); });
     desktop_.RunDialog(preview);
@@ -75,7 +75,7 @@ void PrintCommands::ExportPdf() {
 }
 
 void PrintCommands::PreviewSheet() {
-    const WindowTexts texts(state_.Translating() ? state_.LanguageFile() : QString());
+    const WindowTexts& texts = state_.language.texts();
     sheet_ =
         BuildChannelSheet(state_.document.Data(), QFileInfo(state_.document.FileName()).fileName(),
                           texts, Catalogue::BuiltIn());
@@ -86,7 +86,7 @@ void PrintCommands::PreviewSheet() {
         &printer, sheet_.title,
         [this, printedAt](QPrinter& target) { PrintChannelSheet(target, sheet_, printedAt); },
         dialogParent_);
-    if (state_.Translating()) TranslateForm(&preview, state_.LanguageFile(), false);
+    if (state_.language.isChosen()) TranslateForm(&preview, state_.language.texts(), false);
     QObject::connect(&preview, &ReportPreview::exportRequested, &preview, [&] {
         const QString path = PdfFileName(&preview);
         QString error;
@@ -105,7 +105,7 @@ QString PrintCommands::PdfFileName(QWidget* parent) {
 }
 
 void PrintCommands::ReportExportFailure(const QString& path, const QString& error) {
-    ShowMessage(state_.Messages.cautionTitle, QDir::toNativeSeparators(path) + u'\n' + error,
+    ShowMessage(state_.language.messages().cautionTitle, QDir::toNativeSeparators(path) + u'\n' + error,
                 BoxKind::Error);
 }
 

@@ -5,21 +5,20 @@
 
 class QAction;
 class QMenu;
-class Language;
+class ApplicationSettings;
+class CurrentLanguage;
 
-// File > Recent Files: the data files last opened or saved, newest first, at most
-// `limit`. Choosing one that has gone since (moved, deleted, on a drive no longer there)
-// says so and takes it off the list instead of failing in the Open command.
+// File > Recent Files: a view of the settings' recent files, rebuilt whenever they change.
+// Choosing one that has gone since (moved, deleted, on a drive no longer there) says so and
+// takes it off the list instead of failing in the Open command.
 class RecentFiles : public QObject {
     Q_OBJECT
 public:
     // Puts the submenu "nRecent" into `fileMenu` before `before`.
-    RecentFiles(QMenu* fileMenu, QAction* before, const QStringList& files, int limit,
-                const Language& messages, QObject* parent = nullptr);
+    RecentFiles(QMenu* fileMenu, QAction* before, ApplicationSettings& settings,
+                const CurrentLanguage& language, QObject* parent = nullptr);
 
-    // Moves `path` to the top, adding it when new.
-    void Add(const QString& path);
-    const QStringList& Files() const { return files_; }
+    const QStringList& Files() const;
     QMenu* Menu() const { return menu_; }
 
 Q_SIGNALS:
@@ -31,7 +30,6 @@ private:
     void Rebuild();
 
     QMenu* menu_;
-    QStringList files_;
-    int limit_;
-    const Language& messages_;
+    ApplicationSettings& settings_;
+    const CurrentLanguage& language_;
 };

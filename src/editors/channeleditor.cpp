@@ -7,6 +7,7 @@
 #include "tonebox.h"
 #include "tonepicker.h"
 
+#include "i18n/currentlanguage.h"
 #include "i18n/languagekeys.h"
 #include "i18nui/translate.h"
 #include "model/addresses.h"
@@ -64,7 +65,7 @@ ChannelEditor::ChannelEditor(EditorHost& host, QWidget* parent) : EditorWindow(h
     setWindowTitle(QStringLiteral("Channel Edit"));
     BuildComponents();
     loading_ = true;
-    if (host_.Translating()) TranslateForm(this, host_.LanguageFile(), true);
+    Retranslate();
     channelSpin_->setRange(1, qBound(1, host_.document().Model().channelCount, addr::MaxChannels));
     loading_ = false;
     connect(&host_.document(), &Document::bytesChanged, this,
@@ -74,6 +75,12 @@ ChannelEditor::ChannelEditor(EditorHost& host, QWidget* parent) : EditorWindow(h
         loading_ = true;
         channelSpin_->setRange(1,
                                qBound(1, host_.document().Model().channelCount, addr::MaxChannels));
+        loading_ = false;
+        LoadChannel();
+    });
+    connect(&host_.language(), &CurrentLanguage::changed, this, [this] {
+        loading_ = true;
+        Retranslate();
         loading_ = false;
         LoadChannel();
     });
@@ -184,6 +191,14 @@ void ChannelEditor::BuildComponents() {
             StoreFlag(field, checked != inverted, box->text());
         });
     }
+}
+
+void ChannelEditor::Retranslate() {
+    // the built-in texts stay untouched until a language is chosen
+    const CurrentLanguage& language = host_.language();
+    if (!language.isChosen() && !translated_) return;
+    translated_ = true;
+    TranslateForm(this, language.texts(), true);
 }
 
 void ChannelEditor::showEvent(QShowEvent* event) {
@@ -309,7 +324,7 @@ void ChannelEditor::StoreFlag(ChannelField field, bool bit, const QString& capti
 void ChannelEditor::PickTone(ToneBox* box) {
     if (!box->isEnabled()) return;
     const QString current = box->ToneText();
-    TonePicker picker(current, host_.LanguageFile(), host_.Translating(), this);
+    TonePicker picker(current, host_.language().filePath(), host_.language().isChosen(), this);
     picker.exec();
     // cancelled, or the tone the channel has: nothing to store
     const std::optional<QString> picked = picker.PickedTone();

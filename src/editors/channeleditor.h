@@ -47,6 +47,8 @@ protected:
 
 private:
     void BuildComponents();
+    // The texts of the language the program speaks now.
+    void Retranslate();
     QLabel* AddLabel(const char* name, const QString& text);
     void EnableChannelControls(bool on);
     void ShowChannel(const Channel& channel);
@@ -78,5 +80,6 @@ private:
     QWidget* channelPage_ = nullptr;
     QList<QLabel*> labels_;
     bool loading_ = false;
+    bool translated_ = false;
     bool placed_ = false;
 };

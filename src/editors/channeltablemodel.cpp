@@ -20,6 +20,12 @@ ChannelTableModel::ChannelTableModel(Document& document, const Language& message
     });
 }
 
+void ChannelTableModel::SetTexts(ChannelTexts texts) {
+    texts_ = std::move(texts);
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rowCount() > 0) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 int ChannelTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : qBound(0, document_.Model().channelCount, addr::MaxChannels);
 }

@@ -7,6 +7,7 @@
 #include "editorhost.h"
 #include "tonepicker.h"
 
+#include "i18n/currentlanguage.h"
 #include "i18n/languagekeys.h"
 #include "i18nui/translate.h"
 #include "model/catalogue.h"
@@ -47,11 +48,13 @@ ChannelTableWindow::ChannelTableWindow(EditorHost& host, QWidget* parent)
     setWindowTitle(QStringLiteral("Channel Information"));
     BuildDesignTexts();
     BuildGrid();
-    if (host_.Translating()) {
-        LanguageFileSource source(host_.LanguageFile());
+    if (host_.language().isChosen()) {
+        translated_ = true;
+        WindowTextSource source(host_.language().texts());
         Translate(source);
     }
     BuildColumns();
+    connect(&host_.language(), &CurrentLanguage::changed, this, &ChannelTableWindow::Retranslate);
 }
 
 ChannelTableWindow::~ChannelTableWindow() {
@@ -60,6 +63,8 @@ ChannelTableWindow::~ChannelTableWindow() {
 }
 
 void ChannelTableWindow::BuildDesignTexts() {
+    columnLayout_.clear();
+    flagWords_.clear();
     for (int c = 0; c < chcol::Count; ++c)
         columnLayout_ << QLatin1String(ChannelColumnTitle(c));
     for (int width : kWidths)
@@ -95,10 +100,23 @@ void ChannelTableWindow::BuildGrid() {
     setFocusProxy(grid_);
 }
 
-void ChannelTableWindow::BuildColumns() {
+void ChannelTableWindow::Retranslate() {
+    // the built-in texts stay untouched until a language is chosen
+    const CurrentLanguage& language = host_.language();
+    if (!language.isChosen() && !translated_) return;
+    translated_ = true;
+    BuildDesignTexts();
+    WindowTextSource source(language.texts());
+    Translate(source);
+    QList<int> widths;
+    model_->SetTexts(ColumnTexts(widths));
+    FitColumns(widths);
+}
+
+ChannelTexts ChannelTableWindow::ColumnTexts(QList<int>& widths) const {
     const int n = int(columnLayout_.size()) / 3;
     ChannelTexts texts;
-    QList<int> widths;
+    widths.clear();
     for (int c = 0; c < n; ++c) {
         texts.titles << columnLayout_[c];
         widths << columnLayout_[n + c].trimmed().toInt();
@@ -106,7 +124,12 @@ void ChannelTableWindow::BuildColumns() {
     }
     texts.noTone = noTone_;
     texts.flagWordLists = flagWords_;
+    return texts;
+}
 
+void ChannelTableWindow::BuildColumns() {
+    QList<int> widths;
+    const ChannelTexts texts = ColumnTexts(widths);
     model_ = new ChannelTableModel(host_.document(), host_.Messages(), texts, this);
     connect(model_, &ChannelTableModel::caution, this,
             [this](const ChannelChange& change, const QString& typed) {
@@ -140,6 +163,13 @@ void ChannelTableWindow::BuildColumns() {
     connect(&host_.Selection(), &ChannelSelection::currentChanged, this, showCurrentChannel);
     connect(&host_.document(), &Document::replaced, this, showCurrentChannel);
 
+    FitColumns(widths);
+    resize(preferred_);
+    const QModelIndex current = model_->index(host_.Selection().Current() - 1, chcol::RxFreq);
+    grid_->setCurrentIndex(current.isValid() ? current : model_->index(0, chcol::RxFreq));
+}
+
+void ChannelTableWindow::FitColumns(const QList<int>& widths) {
     // the widths of the list are a minimum: a title in a larger font or another language
     // still fits
     int width = 0;
@@ -153,9 +183,6 @@ void ChannelTableWindow::BuildColumns() {
     const int frame = 2 * grid_->frameWidth();
     preferred_ = QSize(width + frame + grid_->verticalScrollBar()->sizeHint().width(),
                        grid_->horizontalHeader()->height() + 20 * model_->rowCount() + frame);
-    resize(preferred_);
-    const QModelIndex current = model_->index(host_.Selection().Current() - 1, chcol::RxFreq);
-    grid_->setCurrentIndex(current.isValid() ? current : model_->index(0, chcol::RxFreq));
 }
 
 QSize ChannelTableWindow::sizeHint() const {
@@ -177,7 +204,7 @@ void ChannelTableWindow::EndInCellEditing() {
 void ChannelTableWindow::PickTone(const QModelIndex& index) {
     if (!(model_->flags(index) & Qt::ItemIsEditable)) return;
     const QString current = model_->ToneAt(index);
-    TonePicker picker(current, host_.LanguageFile(), host_.Translating(), this);
+    TonePicker picker(current, host_.language().filePath(), host_.language().isChosen(), this);
     picker.exec();
     // cancelled, or the tone the channel has: nothing to store
     const std::optional<QString> picked = picker.PickedTone();

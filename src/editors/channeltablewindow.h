@@ -8,6 +8,7 @@
 class ChannelGrid;
 class ChannelTableModel;
 class TextSource;
+struct ChannelTexts;
 
 // The channel table ("Channel Information"): every channel of the radio as one row, each
 // cell edited in place and stored at once as one undo step. Titles, widths and alignment
@@ -33,6 +34,9 @@ public:
     // Reads the window's texts (caption, column layout, cell words) from `source`; the
     // columns take them when the window is built.
     void Translate(TextSource& source);
+    // Takes the texts of the language the program speaks now: the caption, the headings
+    // and the cells' words change where the table stands.
+    void Retranslate();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,6 +45,10 @@ private:
     void BuildDesignTexts();
     void BuildGrid();
     void BuildColumns();
+    // The columns' texts from the column layout; `widths` receives each column's width.
+    ChannelTexts ColumnTexts(QList<int>& widths) const;
+    // Hides and sizes the columns; the window's preferred size follows.
+    void FitColumns(const QList<int>& widths);
     // Makes the channel of the current row the current channel.
     void SelectRowChannel(const QModelIndex& current, const QModelIndex& previous);
 
@@ -51,4 +59,5 @@ private:
     ChannelTableModel* model_ = nullptr;
     QSize preferred_;
     bool placed_ = false;
+    bool translated_ = false;
 };

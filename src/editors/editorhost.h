@@ -3,12 +3,13 @@
 #include <QString>
 
 class Catalogue;
+class CurrentLanguage;
 class ChannelSelection;
 class Document;
 class Language;
 
 // What an editor window needs from the program: the document, the current channel, the
-// message texts and the language file to translate itself from. Windows follow the
+// message texts and the language to translate itself into. Windows follow the
 // document and the selection by listening to them; none refreshes another.
 class EditorHost {
 public:
@@ -20,10 +21,9 @@ public:
     // The channel the channel windows and the navigation tree show.
     virtual ChannelSelection& Selection() = 0;
     virtual const Language& Messages() const = 0;
-    // The current language file; windows translate themselves from it only while
-    // Translating() (a language other than the built-in texts is chosen).
-    virtual QString LanguageFile() const = 0;
-    virtual bool Translating() const = 0;
+    // The language the program speaks: windows translate themselves from its texts, and
+    // again where they stand when it changes.
+    virtual const CurrentLanguage& language() const = 0;
     // A short note in the status bar, for what a store did that needs no box ("446.007 MHz
     // is off the raster; 446.00625 MHz stored").
     virtual void ShowStatusNote(const QString& text) = 0;

@@ -2,6 +2,7 @@
 
 #include "editorhost.h"
 
+#include "i18n/currentlanguage.h"
 #include "i18n/tag.h"
 #include "i18nui/translate.h"
 #include "model/catalogue.h"
@@ -29,6 +30,11 @@ SettingsWindow::SettingsWindow(EditorHost& host, const char* objectName, const c
     connect(&host_.document(), &Document::bytesChanged, this, &SettingsWindow::BytesChanged);
     // New, Open, a read and another model keep the window open: it shows the new image
     connect(&host_.document(), &Document::replaced, this, &SettingsWindow::Load);
+    connect(&host_.language(), &CurrentLanguage::changed, this, [this] {
+        if (!shown_) return; // the first showing translates
+        Retranslate();
+        Load();
+    });
 }
 
 QLabel* SettingsWindow::AddLabel(const char* name, const char* text) {
@@ -224,13 +230,19 @@ void SettingsWindow::TranslateOwnLists(TextSource& source) {
     loading_ = wasLoading;
 }
 
+void SettingsWindow::Retranslate() {
+    // the built-in texts stay untouched until a language is chosen
+    const CurrentLanguage& language = host_.language();
+    if (!language.isChosen() && !translated_) return;
+    translated_ = true;
+    WindowTextSource source(language.texts());
+    Translate(source);
+}
+
 void SettingsWindow::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
-        if (host_.Translating()) {
-            LanguageFileSource source(host_.LanguageFile());
-            Translate(source);
-        }
+        Retranslate();
         if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->move(20, 20);
     }
     Load();

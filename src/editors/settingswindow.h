@@ -21,7 +21,8 @@ struct Setting;
 // their rows, loads them from the image under the loading guard, stores each change of one
 // control as one undo step named after its label, and loads again when an undo or a redo
 // touches the bytes it shows. When first shown the window translates itself (with a
-// language selected) and places itself near the top left of the document area.
+// language selected) and places itself near the top left of the document area; it
+// translates itself again whenever the language changes.
 class SettingsWindow : public EditorWindow {
     Q_OBJECT
 public:
@@ -30,6 +31,8 @@ public:
     // The window's texts from `source`: its components by their names, then the texts the
     // window keeps without a component.
     void Translate(TextSource& source);
+    // Takes the texts of the language the program speaks now, where the window stands.
+    void Retranslate();
 
 protected:
     // A window of the settings table (settingwindow::), captioned as the table says.
@@ -104,4 +107,5 @@ private:
     bool loading_ = false;
     bool storing_ = false;
     bool shown_ = false;
+    bool translated_ = false;
 };

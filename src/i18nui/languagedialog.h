@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/currentlanguage.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <optional>
@@ -7,13 +9,6 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-
-// A language of the configuration's list: the language file's base name (without ".Ini")
-// and its place in the list; place 0 shows the built-in texts.
-struct LanguageChoice {
-    QString name;
-    int index = 0;
-};
 
 // The language dialog: the user picks one of the configured languages by its display
 // name. Created for one use; afterwards Chosen() holds the language picked, when it is

@@ -22,10 +22,23 @@
 
 namespace {
 
+// The texts a form showed before its first translation, by key, kept on the form: every
+// later translation starts from them, so that a key the next language's file lacks shows
+// the built-in text again, not the previous language's.
+constexpr auto kDesignTexts = "k904DesignTexts";
+
 class WindowTranslator {
 public:
-    WindowTranslator(const QString& section, TextSource& source, bool withItemLists)
-        : section_(section), source_(source), withItemLists_(withItemLists) {}
+    WindowTranslator(const QString& section, TextSource& source, bool withItemLists,
+                     QVariantHash& designTexts)
+        : section_(section), source_(source), withItemLists_(withItemLists),
+          designTexts_(designTexts) {}
+
+    QString Text(const QString& key, const QString& current) {
+        auto design = designTexts_.find(key);
+        if (design == designTexts_.end()) design = designTexts_.insert(key, current);
+        return source_.Text(section_, key, design->toString());
+    }
 
     void Component(QObject* object) {
         const QString name = object->objectName();
@@ -70,13 +83,13 @@ public:
 
 private:
     QString Caption(const QString& name, const QString& current) {
-        return source_.Text(section_, name + QStringLiteral(".Caption"), current);
+        return Text(name + QStringLiteral(".Caption"), current);
     }
     QString Hint(const QString& name, const QString& current) {
-        return source_.Text(section_, name + QStringLiteral(".Hint"), current);
+        return Text(name + QStringLiteral(".Hint"), current);
     }
     QString Entry(const QString& name, int i, const QString& current) {
-        return source_.Text(section_, name + u'.' + QString::number(i), current);
+        return Text(name + u'.' + QString::number(i), current);
     }
 
     // A grid's heading of its n-th data column is entry n, counted from 1: the row
@@ -113,6 +126,7 @@ private:
     QString section_;
     TextSource& source_;
     bool withItemLists_;
+    QVariantHash& designTexts_;
 };
 
 // Child windows (editor windows in the document area) and dialogs are forms of their
@@ -135,10 +149,17 @@ void walk(QObject* parent, WindowTranslator& translator) {
 
 void TranslateForm(QWidget* form, TextSource& source, bool withItemLists) {
     const QString section = form->objectName();
+    QVariantHash designTexts = form->property(kDesignTexts).toHash();
+    WindowTranslator translator(section, source, withItemLists, designTexts);
     form->setWindowTitle(
-        source.Text(section, section + QStringLiteral(".Caption"), form->windowTitle()));
-    WindowTranslator translator(section, source, withItemLists);
+        translator.Text(section + QStringLiteral(".Caption"), form->windowTitle()));
     walk(form, translator);
+    form->setProperty(kDesignTexts, designTexts);
+}
+
+void TranslateForm(QWidget* form, const WindowTexts& texts, bool withItemLists) {
+    WindowTextSource source(texts);
+    TranslateForm(form, source, withItemLists);
 }
 
 QString TranslatedCaption(TextSource& source, const QString& section, const QString& name,

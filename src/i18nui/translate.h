@@ -1,6 +1,7 @@
 #pragma once
 
 #include "i18n/inifile.h"
+#include "i18n/windowtexts.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,18 @@ private:
     IniFile file_;
 };
 
+// The texts of the language the program speaks (CurrentLanguage::texts()).
+class WindowTextSource : public TextSource {
+public:
+    explicit WindowTextSource(const WindowTexts& texts) : texts_(texts) {}
+    QString Text(const QString& section, const QString& key, const QString& current) override {
+        return texts_.Text(section, key, current);
+    }
+
+private:
+    const WindowTexts& texts_;
+};
+
 // The translation step every window runs on itself: the window's caption, then each of
 // its components by its objectName, in the order they were created. Labels, menus, menu
 // items, buttons, tool buttons, check boxes, radio buttons, group boxes and tab pages take
@@ -35,8 +48,10 @@ private:
 // control carries the tag -2; combo box entries only `withItemLists`, unless the tag is
 // -2, and with tag -3 only entry 0. Edits, panels, trees and status bars keep what they
 // show. Editor windows inside the window and dialogs it owns are windows of their own
-// and are left to translate themselves.
+// and are left to translate themselves. A form may be translated again into another
+// language: each text starts from what the component showed before the first translation.
 void TranslateForm(QWidget* form, TextSource& source, bool withItemLists);
+void TranslateForm(QWidget* form, const WindowTexts& texts, bool withItemLists);
 
 // The same from a language file; a missing file leaves everything as it is.
 void TranslateForm(QWidget* form, const QString& languageFile, bool withItemLists);

@@ -25,6 +25,24 @@ QString failureText(const LinkResult& result, const Language& language = Languag
 
 } // namespace
 
+QString FleetLogResult(FleetRadioEnd::Kind kind, const QString& reason) {
+    switch (kind) {
+    case FleetRadioEnd::Verified:
+        return QString::fromLatin1(fleetresult::Verified);
+    case FleetRadioEnd::Refused:
+        return QString::fromLatin1(fleetresult::Refused);
+    case FleetRadioEnd::Failed:
+        return QString::fromLatin1(fleetresult::Failed) + reason;
+    case FleetRadioEnd::Interrupted:
+        return QString::fromLatin1(fleetresult::Interrupted);
+    case FleetRadioEnd::NotVerified:
+        return QString::fromLatin1(fleetresult::NotVerified);
+    case FleetRadioEnd::Stopped:
+        break;
+    }
+    return QString::fromLatin1(fleetresult::StoppedBeforeWriting);
+}
+
 FleetPort::FleetPort(const QString& port, const RadioData& fleetTemplate,
                      const FleetOptions& options, FleetQuota& quota, QObject* parent)
     : QObject(parent), template_(fleetTemplate), options_(options), quota_(quota),
@@ -62,7 +80,7 @@ FleetPort::FleetPort(const QString& port, const RadioData& fleetTemplate,
     });
     connect(&pipeline_, &WritePipeline::written, this, [this] { written_ = true; });
     connect(&pipeline_, &WritePipeline::declined, this, [this] {
-        endRadio(FleetRadioEnd::Refused, QString::fromLatin1(fleetresult::Refused));
+        endRadio(FleetRadioEnd::Refused);
         afterRadio();
     });
     connect(&pipeline_, &LinkRunner::finished, this, [this](const LinkResult& result) {
@@ -124,12 +142,9 @@ void FleetPort::Abort() {
     if (probing_ || holdsShare_) pipeline_.Cancel();
     if (holdsShare_) {
         if (!writeBegun_)
-            endRadio(FleetRadioEnd::Stopped,
-                     QString::fromLatin1(fleetresult::StoppedBeforeWriting));
+            endRadio(FleetRadioEnd::Stopped);
         else
-            endRadio(FleetRadioEnd::Interrupted,
-                     QString::fromLatin1(written_ ? fleetresult::NotVerified
-                                                  : fleetresult::Interrupted));
+            endRadio(written_ ? FleetRadioEnd::NotVerified : FleetRadioEnd::Interrupted);
     }
     finish();
 }
@@ -237,25 +252,21 @@ void FleetPort::radioFinished(const LinkResult& result) {
         row_ = FleetLogRow{};
         row_.port = status_.port;
         radioClock_.start();
-        endRadio(FleetRadioEnd::Failed,
-                 QString::fromLatin1(fleetresult::Failed) + failureText(result),
-                 shownFailure(result));
-        finish(status_.lastResult);
+        endRadio(FleetRadioEnd::Failed, failureText(result), shownFailure(result));
+        finish();
         return;
     }
     if (result.ok()) {
         lastSerial_ = row_.serial;
-        endRadio(FleetRadioEnd::Verified, QString::fromLatin1(fleetresult::Verified));
+        endRadio(FleetRadioEnd::Verified);
     } else if (result.kind == LinkResult::Cancelled && !notTaken_.isEmpty()) {
         const QString why =
             QStringLiteral("the unit ID cannot be recorded as taken (%1)").arg(notTaken_);
-        endRadio(FleetRadioEnd::Failed, QString::fromLatin1(fleetresult::Failed) + why);
+        endRadio(FleetRadioEnd::Failed, why);
         stopReason_ = why;
         stopping_ = true;
     } else if (result.kind == LinkResult::BackupFailed) {
-        endRadio(FleetRadioEnd::Failed,
-                 QString::fromLatin1(fleetresult::Failed) + failureText(result),
-                 shownFailure(result));
+        endRadio(FleetRadioEnd::Failed, failureText(result), shownFailure(result));
         stopReason_ = QStringLiteral("the radios' backups cannot be kept (%1)").arg(result.detail);
         stopping_ = true;
     } else if (result.kind == LinkResult::Cancelled && sameRadio_) {
@@ -266,11 +277,9 @@ void FleetPort::radioFinished(const LinkResult& result) {
         // Abort() logs the radio once the pipeline has let go of it
         return;
     } else if (result.kind == LinkResult::Cancelled) {
-        endRadio(FleetRadioEnd::Stopped, QString::fromLatin1(fleetresult::StoppedBeforeWriting));
+        endRadio(FleetRadioEnd::Stopped);
     } else {
-        endRadio(FleetRadioEnd::Failed,
-                 QString::fromLatin1(fleetresult::Failed) + failureText(result),
-                 shownFailure(result));
+        endRadio(FleetRadioEnd::Failed, failureText(result), shownFailure(result));
     }
     afterRadio();
 }
@@ -279,7 +288,7 @@ QString FleetPort::shownFailure(const LinkResult& result) const {
     return options_.messages ? failureText(result, *options_.messages) : failureText(result);
 }
 
-void FleetPort::endRadio(FleetRadioEnd::Kind kind, const QString& result,
+void FleetPort::endRadio(FleetRadioEnd::Kind kind, const QString& reason,
                          const QString& shownFailure) {
     if (holdsShare_) {
         if (kind == FleetRadioEnd::Verified)
@@ -288,12 +297,12 @@ void FleetPort::endRadio(FleetRadioEnd::Kind kind, const QString& result,
             quota_.Release(unitId_, writeBegun_);
         holdsShare_ = false;
     }
-    row_.result = result;
+    row_.result = FleetLogResult(kind, reason);
     if (!writeBegun_) status_.unitId.clear();
     row_.when = QDateTime::currentDateTime();
     row_.seconds = radioClock_.isValid() ? radioClock_.elapsed() / 1000.0 : 0;
-    status_.lastResult = row_.result;
-    status_.lastFailure = shownFailure;
+    status_.lastEnd = kind;
+    status_.lastFailure = shownFailure.isEmpty() ? reason : shownFailure;
     ++status_.radios;
     Q_EMIT radioEnded({kind, row_});
 }
@@ -308,11 +317,10 @@ void FleetPort::afterRadio() {
     probe();
 }
 
-void FleetPort::finish(const QString& why) {
+void FleetPort::finish() {
     if (IsDone()) return;
     nextProbe_.stop();
     pipeline_.Close();
-    if (!why.isEmpty()) status_.lastResult = why;
     status_.stopped = stopReason_;
     setState(FleetPortState::Done);
     Q_EMIT done();

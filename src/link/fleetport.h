@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <optional>
 
 enum class FleetPortState {
     WaitingForRadio, // offering the opening frame until a radio answers
@@ -20,25 +21,38 @@ enum class FleetPortState {
     Done,            // the port takes no more radios
 };
 
+// How one radio ended.
+struct FleetRadioEnd {
+    enum Kind {
+        Verified,
+        Refused,
+        Failed,
+        Interrupted, // cut off while being written: it holds part of the template
+        NotVerified, // cut off after the write, before the read-back was compared
+        Stopped,     // stopped before anything was written
+    };
+    Kind kind = Failed;
+    FleetLogRow row;
+};
+
+// The log's words for an end (fleetresult): always the built-in English, whatever language
+// the user reads. `reason` follows "failed: ".
+QString FleetLogResult(FleetRadioEnd::Kind kind, const QString& reason = {});
+
 // What a port shows: its row in the fleet window, its line on the command line.
 struct FleetPortStatus {
     QString port;
     FleetPortState state = FleetPortState::WaitingForRadio;
     int block = 0; // of the transfer under way
     int blocks = 0;
-    QString serial;      // the radio on the port, once read
-    QString unitId;      // the ID it gets or got
-    QString lastResult;  // the log's result for the last radio that ended, or why the port stopped
+    QString serial; // the radio on the port, once read
+    QString unitId; // the ID it gets or got
+    // How the last radio that ended did; none before the first. The windows word it in the
+    // user's language; the log keeps its English words (FleetLogResult).
+    std::optional<FleetRadioEnd::Kind> lastEnd;
     QString lastFailure; // for a radio that failed: what went wrong, in the run's language
     QString stopped;     // why the port took no more radios before its work was done
     int radios = 0;      // radios this port has ended, whatever the result
-};
-
-// How one radio ended.
-struct FleetRadioEnd {
-    enum Kind { Verified, Refused, Failed, Interrupted, Stopped };
-    Kind kind = Failed;
-    FleetLogRow row;
 };
 
 // One port of a fleet run, on the event loop with a serial line and an exchange of its own,
@@ -89,12 +103,13 @@ private:
     void takeRadio();
     void radioFinished(const LinkResult& result);
     bool prepareWrite(const Image& radioImage, const QString& modelCode);
-    // `shownFailure`: what went wrong, in the language of the run's messages.
-    void endRadio(FleetRadioEnd::Kind kind, const QString& result,
+    // `reason`: what went wrong, in the log's English; `shownFailure`: the same in the
+    // language of the run's messages (the English when not given).
+    void endRadio(FleetRadioEnd::Kind kind, const QString& reason = {},
                   const QString& shownFailure = {});
     QString shownFailure(const LinkResult& result) const;
     void afterRadio();
-    void finish(const QString& why = {});
+    void finish();
     void setState(FleetPortState state);
     void stepStarted(WritePipeline::Step step);
 

@@ -105,6 +105,7 @@ void FleetRun::radioEndedOn(int index, const FleetRadioEnd& end) {
         break;
     case FleetRadioEnd::Failed:
     case FleetRadioEnd::Interrupted:
+    case FleetRadioEnd::NotVerified:
         ++counters_.failed;
         break;
     case FleetRadioEnd::Stopped:

@@ -98,12 +98,11 @@ QString text(const WindowTexts& texts, const TextKey& key) {
 } // namespace
 
 FleetWindow::FleetWindow(const RadioData& fleetTemplate, const QString& templateFile,
-                         const LinkWindowLanguage& language, const QList<PresentPort>& present,
+                         const CurrentLanguage& language, const QList<PresentPort>& present,
                          const FleetChoices& choices, const LinkTimings& timings, quint32 baudRate,
                          QWidget* parent)
     : QDialog(parent), template_(fleetTemplate), templateFile_(templateFile), language_(language),
-      timings_(timings), baudRate_(baudRate),
-      texts_(language.translated ? language.file : QString()) {
+      timings_(timings), baudRate_(baudRate), texts_(language.texts()) {
     setObjectName(QLatin1String(langkey::FleetWrite));
     setWindowTitle(QStringLiteral("Fleet Write"));
 
@@ -271,15 +270,15 @@ bool FleetWindow::unitIdsWillBeSent() {
     if (reach.noChannelWithPttId) lines << QStringLiteral("- ") + text(texts_, kNoPttChannel);
     if (reach.modeSendsNoBot) lines << QStringLiteral("- ") + text(texts_, kEotOnly);
     lines << text(texts_, kStartAnyway);
-    return ShowMessage(language_.messages.cautionTitle, lines.join(u'\n'),
-                       BoxKind::WarningQuestion) == Answer::Yes;
+    return ShowMessage(language_.messages().cautionTitle, lines.join(u'\n'), BoxKind::WarningQuestion) ==
+           Answer::Yes;
 }
 
 void FleetWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    if (language_.translated) TranslateForm(this, language_.file, false);
+    if (language_.isChosen()) TranslateForm(this, language_.texts(), false);
     stopCaption_ = stopButton_->text();
 }
 
@@ -364,7 +363,7 @@ bool FleetWindow::optionsFromChoices(FleetOptions& options) {
     options.templateName = templateLogName();
     options.timings = timings_;
     options.baudRate = baudRate_;
-    options.messages = &language_.messages;
+    options.messages = &language_.messages();
     options.handOutUnitIds = choices.handOutUnitIds;
     if (choices.handOutUnitIds) {
         if (choices.unitIds.isEmpty()) return say(text(texts_, kNoIds)), false;
@@ -455,24 +454,30 @@ QString FleetWindow::stateText(const FleetPortStatus& status) const {
     return text(texts_, kFinished);
 }
 
-QString FleetWindow::resultText(const QString& result, const QString& failure) const {
-    // the log keeps its words; the window says them in the user's language
-    if (result == QLatin1String(fleetresult::Verified)) return text(texts_, kVerified);
-    if (result == QLatin1String(fleetresult::Refused)) return text(texts_, kRefused);
-    if (result == QLatin1String(fleetresult::Interrupted)) return text(texts_, kInterrupted);
-    if (result == QLatin1String(fleetresult::NotVerified)) return text(texts_, kNotVerified);
-    if (result.startsWith(QLatin1String(fleetresult::Failed)))
-        return text(texts_, kFailed)
-            .arg(failure.isEmpty() ? result.mid(int(qstrlen(fleetresult::Failed))) : failure);
-    if (result == QLatin1String(fleetresult::StoppedBeforeWriting)) return text(texts_, kStopped);
-    return result;
+QString FleetWindow::resultText(const FleetPortStatus& status) const {
+    if (!status.lastEnd) return {};
+    switch (*status.lastEnd) {
+    case FleetRadioEnd::Verified:
+        return text(texts_, kVerified);
+    case FleetRadioEnd::Refused:
+        return text(texts_, kRefused);
+    case FleetRadioEnd::Failed:
+        return text(texts_, kFailed).arg(status.lastFailure);
+    case FleetRadioEnd::Interrupted:
+        return text(texts_, kInterrupted);
+    case FleetRadioEnd::NotVerified:
+        return text(texts_, kNotVerified);
+    case FleetRadioEnd::Stopped:
+        break;
+    }
+    return text(texts_, kStopped);
 }
 
 void FleetWindow::showPort(int index, const FleetPortStatus& status) {
     if (index < 0 || index >= runRows_.size() || runRows_[index] < 0) return;
     const int row = runRows_[index];
     portTable_->item(row, StateColumn)->setText(stateText(status));
-    const QString lastRadio = resultText(status.lastResult, status.lastFailure);
+    const QString lastRadio = resultText(status);
     portTable_->item(row, LastRadioColumn)->setText(lastRadio);
     portTable_->item(row, LastRadioColumn)->setToolTip(PlainToolTip(lastRadio));
     portTable_->item(row, SerialColumn)->setText(status.serial);
@@ -486,7 +491,7 @@ void FleetWindow::showCounters(const FleetCounters& counters) {
 }
 
 void FleetWindow::say(const QString& text) {
-    ShowMessage(language_.messages.cautionTitle, text, BoxKind::Warning);
+    ShowMessage(language_.messages().cautionTitle, text, BoxKind::Warning);
 }
 
 void FleetWindow::reject() {

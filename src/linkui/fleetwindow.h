@@ -35,7 +35,7 @@ class FleetWindow : public QDialog {
     Q_OBJECT
 public:
     FleetWindow(const RadioData& fleetTemplate, const QString& templateFile,
-                const LinkWindowLanguage& language, const QList<PresentPort>& present,
+                const CurrentLanguage& language, const QList<PresentPort>& present,
                 const FleetChoices& choices, const LinkTimings& timings, quint32 baudRate,
                 QWidget* parent = nullptr);
     ~FleetWindow() override;
@@ -76,13 +76,13 @@ private:
     void setEditable(bool editable);
     void say(const QString& text);
     QString stateText(const FleetPortStatus& status) const;
-    QString resultText(const QString& result, const QString& failure) const;
+    QString resultText(const FleetPortStatus& status) const;
     int rowOfPort(const QString& port) const;
 
     RadioData template_;
     QString templateFile_;
     bool templateUnsaved_ = false;
-    LinkWindowLanguage language_;
+    const CurrentLanguage& language_;
     LinkTimings timings_;
     quint32 baudRate_;
     WindowTexts texts_; // the values below the controls: states, counters, messages

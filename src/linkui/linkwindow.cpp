@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-LinkWindow::LinkWindow(const LinkWindowLanguage& language, const LinkTimings& timings,
+LinkWindow::LinkWindow(const CurrentLanguage& language, const LinkTimings& timings,
                        LinkRunner* runner, const QString& name, const QString& caption,
                        QWidget* parent)
     : QDialog(parent), language_(language), runner_(runner) {
@@ -84,7 +84,7 @@ void LinkWindow::showEvent(QShowEvent* event) {
 }
 
 void LinkWindow::translateOnFirstShow() {
-    if (language_.translated) TranslateForm(this, language_.file, false);
+    if (language_.isChosen()) TranslateForm(this, language_.texts(), false);
     textsTranslated();
     // the port opens once the window is on screen, so that a message about it has a
     // window to stand over

@@ -4,6 +4,8 @@
 #include "link/linkrunner.h"
 #include "link/linktimings.h"
 
+#include "i18n/currentlanguage.h"
+
 #include <QDialog>
 #include <QTimer>
 
@@ -11,15 +13,6 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
-class Language;
-
-// The language a link window speaks: the messages it shows, and the language file its
-// captions come from when the user chose another language than the built-in English.
-struct LinkWindowLanguage {
-    const Language& messages;
-    QString file;
-    bool translated = false;
-};
 
 // What the read and the write window have in common: a progress bar and the Ok and Cancel
 // buttons over a link runner. The port opens once the window is on screen; Ok starts the
@@ -43,7 +36,7 @@ public:
 
 protected:
     // The window owns `runner`.
-    LinkWindow(const LinkWindowLanguage& language, const LinkTimings& timings, LinkRunner* runner,
+    LinkWindow(const CurrentLanguage& language, const LinkTimings& timings, LinkRunner* runner,
                const QString& name, const QString& caption, QWidget* parent);
 
     void showEvent(QShowEvent* event) override;
@@ -64,7 +57,7 @@ protected:
     // Back to the start: the bar empty, Ok ready for the next run.
     void readyAgain();
 
-    const Language& Messages() const { return language_.messages; }
+    const Language& Messages() const { return language_.messages(); }
     QProgressBar* progressBar_;
     QPushButton* okButton_;
     QPushButton* cancelButton_;
@@ -76,7 +69,8 @@ private:
     void runFinished(const LinkResult& result);
     void closeAfterResult();
 
-    LinkWindowLanguage language_;
+    // the messages it shows, and its captions once a language is chosen
+    const CurrentLanguage& language_;
     LinkRunner* runner_;
     QLabel* notice_ = nullptr;
     QString startQuestion_;

@@ -14,14 +14,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-ReadRadioWindow::ReadRadioWindow(Document& document, const LinkWindowLanguage& language,
+ReadRadioWindow::ReadRadioWindow(Document& document, const CurrentLanguage& language,
                                  const LinkSettings& settings, bool readTwice, QWidget* parent)
     : ReadRadioWindow(document, language, settings, readTwice,
                       new ReadPipeline(Catalogue::BuiltIn().Models(), settings), parent) {}
 
-ReadRadioWindow::ReadRadioWindow(Document& document, const LinkWindowLanguage& language,
-                                 const LinkSettings& settings, bool readTwice,
-                                 ReadPipeline* reader, QWidget* parent)
+ReadRadioWindow::ReadRadioWindow(Document& document, const CurrentLanguage& language,
+                                 const LinkSettings& settings, bool readTwice, ReadPipeline* reader,
+                                 QWidget* parent)
     : LinkWindow(language, settings.timings, reader, QLatin1String(langkey::ReadRadio),
                  QStringLiteral("Read data From radio"), parent),
       document_(document), reader_(reader), portName_(settings.portName) {

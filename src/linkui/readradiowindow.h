@@ -21,7 +21,7 @@ class ReadPipeline;
 class ReadRadioWindow : public LinkWindow {
     Q_OBJECT
 public:
-    ReadRadioWindow(Document& document, const LinkWindowLanguage& language,
+    ReadRadioWindow(Document& document, const CurrentLanguage& language,
                     const LinkSettings& settings, bool readTwice = false,
                     QWidget* parent = nullptr);
 
@@ -36,7 +36,7 @@ protected:
     void runEnded(const LinkResult& result) override;
 
 private:
-    ReadRadioWindow(Document& document, const LinkWindowLanguage& language,
+    ReadRadioWindow(Document& document, const CurrentLanguage& language,
                     const LinkSettings& settings, bool readTwice, ReadPipeline* reader,
                     QWidget* parent);
 

@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-WriteRadioWindow::WriteRadioWindow(Document& document, const LinkWindowLanguage& language,
+WriteRadioWindow::WriteRadioWindow(Document& document, const CurrentLanguage& language,
                                    const LinkSettings& settings, const WriteOptions& options,
                                    QWidget* parent)
     : WriteRadioWindow(language, settings, options, new WritePipeline(document.Data(), settings),
                        parent) {}
 
-WriteRadioWindow::WriteRadioWindow(const LinkWindowLanguage& language, const LinkSettings& settings,
+WriteRadioWindow::WriteRadioWindow(const CurrentLanguage& language, const LinkSettings& settings,
                                    const WriteOptions& options, WritePipeline* pipeline,
                                    QWidget* parent)
     : LinkWindow(language, settings.timings, pipeline, QLatin1String(langkey::WriteRadio),

@@ -25,7 +25,7 @@ class Document;
 class WriteRadioWindow : public LinkWindow {
     Q_OBJECT
 public:
-    WriteRadioWindow(Document& document, const LinkWindowLanguage& language,
+    WriteRadioWindow(Document& document, const CurrentLanguage& language,
                      const LinkSettings& settings, const WriteOptions& options,
                      QWidget* parent = nullptr);
     ~WriteRadioWindow() override;
@@ -38,7 +38,7 @@ protected:
     bool showResult(const LinkResult& result, const QString& text) override;
 
 private:
-    WriteRadioWindow(const LinkWindowLanguage& language, const LinkSettings& settings,
+    WriteRadioWindow(const CurrentLanguage& language, const LinkSettings& settings,
                      const WriteOptions& options, WritePipeline* pipeline, QWidget* parent);
     bool confirmNoBackup(const BackupResult& backup);
     bool confirmOtherRadio(const QString& radioKind, const QString& documentKind);

@@ -186,7 +186,15 @@ struct ShellFixture {
     }
 
     QString programDir() const { return dir.path() + QStringLiteral("/program/"); }
-    AppSettings& settings() { return db->Settings; }
+    ApplicationSettings& settings() { return db->settings; }
+    // The language `name` at place `index` of the list, as the language dialog makes it.
+    void useLanguage(const QString& name, int index) { db->language.choose({name, index}); }
+    // The fleet window's log, as if SysInfo.Ini had kept it from an earlier run.
+    void useFleetLog(const QString& path) {
+        AppSettings stored = settings().stored(db->language.choice());
+        stored.FleetLogPath = path;
+        settings().load(stored);
+    }
     Document& document() { return db->document; }
     const ModelIdentity& model() { return db->document.Model(); }
     // An edit through the document, as a window makes one: the document is modified.

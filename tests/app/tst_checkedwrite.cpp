@@ -129,7 +129,7 @@ private:
 void CheckedWriteTest::verifyIsOnAndRemembered() {
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    QVERIFY(f.settings().VerifyAfterWrite);
+    QVERIFY(f.settings().verifyAfterWrite());
     bool verifyOnly = false;
     playUser(f, [&](QDialog& d) {
         // the check before writing is no longer a choice
@@ -138,11 +138,11 @@ void CheckedWriteTest::verifyIsOnAndRemembered() {
     });
     f.frame->Action(command::WriteToRadio)->trigger();
     QVERIFY(verifyOnly);
-    QVERIFY(!f.settings().VerifyAfterWrite);
+    QVERIFY(!f.settings().verifyAfterWrite());
 
     // kept in SysInfo.Ini and read back by the next run
     const SysInfo sysInfo(f.programDir(), f.userDir.path());
-    QVERIFY(sysInfo.Save(f.db->Settings));
+    QVERIFY(sysInfo.Save(f.settings().stored(f.db->language.choice())));
     AppSettings next;
     sysInfo.Load(next);
     QVERIFY(!next.VerifyAfterWrite);
@@ -164,7 +164,7 @@ void CheckedWriteTest::eachRadioKeepsItsSerialNumber() {
     const QString title = f.frame->windowTitle();
 
     for (SimRadio* sim : {&first, &second}) {
-        f.settings().PortName = sim->Path();
+        f.settings().setPortName(sim->Path());
         const int shown = int(f.messages.texts.size());
         playUser(f, [&](QDialog& d) {
             if (pressOk(d)) messagesShown(f, shown + 1);
@@ -191,7 +191,7 @@ void CheckedWriteTest::factoryModeWritesTheDocumentsSerialNumber() {
     // in factory mode the radio information window edits the serial number on purpose
     WriteOptions factory;
     factory.sendDataSerial = true;
-    WriteRadioWindow window(f.document(), {f.db->Messages, QString(), false},
+    WriteRadioWindow window(f.document(), f.db->language,
                             {sim.Path(), Catalogue::BuiltIn().BaudRate(), FastTimings()}, factory);
     window.show();
     QVERIFY(pressOk(window));
@@ -215,7 +215,7 @@ void CheckedWriteTest::asksBeforeWritingAnotherBand() {
     QVERIFY(!sim.Path().isEmpty());
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.settings().PortName = sim.Path();
+    f.settings().setPortName(sim.Path());
     f.messages.answers = {answer};
     const int backupsBefore = backupCount();
     bool ready = false;
@@ -268,7 +268,7 @@ void CheckedWriteTest::asksBeforeWritingARadioItCannotRead() {
                  FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.settings().PortName = sim.Path();
+    f.settings().setPortName(sim.Path());
     openFileWithSerial(f, QStringLiteral("FILE0001"));
     f.messages.answers = {answer};
     playUser(f, [&](QDialog& d) {
@@ -303,7 +303,7 @@ void CheckedWriteTest::verifyCatchesAWrongByte() {
     SimRadio sim(radioImage(0xF3), QStringList{"--serial", "AB12CD34"} + faults, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.settings().PortName = sim.Path();
+    f.settings().setPortName(sim.Path());
     const int backupsBefore = backupCount();
     int barMaximum = 0;
     playUser(f, [&](QDialog& d) {
@@ -333,7 +333,7 @@ void CheckedWriteTest::cutOffWriteOffersToWriteAgain() {
                  FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.settings().PortName = sim.Path();
+    f.settings().setPortName(sim.Path());
     f.messages.answers = {answer};
     bool ready = false;
     playUser(f, [&](QDialog& d) {
@@ -366,7 +366,7 @@ void CheckedWriteTest::writeCutOffBeforeItsFirstBlockChangedNothing() {
     SimRadio sim(radioImage(0xF3), {"--stay", "1"}, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.settings().PortName = sim.Path();
+    f.settings().setPortName(sim.Path());
     playUser(f, [&](QDialog& d) {
         if (pressOk(d)) messagesShown(f, 1);
     });
@@ -381,7 +381,7 @@ void CheckedWriteTest::readKeepsABackup() {
     SimRadio sim(radio, {}, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.settings().PortName = sim.Path();
+    f.settings().setPortName(sim.Path());
     const QStringList before = QDir(BackupFolder()).entryList(QDir::Files);
     playUser(f, [&](QDialog& d) {
         if (pressOk(d)) QVERIFY(WaitUntil([&d] { return !d.isVisible(); }, 15000));
@@ -423,7 +423,7 @@ void CheckedWriteTest::asksBeforeWritingWithoutItsBackup() {
     SimRadio sim(radio, {}, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.settings().PortName = sim.Path();
+    f.settings().setPortName(sim.Path());
     f.messages.answers = {answer};
     bool ready = false;
     playUser(f, [&](QDialog& d) {

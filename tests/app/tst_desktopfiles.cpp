@@ -9,6 +9,7 @@
 #include "app/filedrop.h"
 #include "app/recentfiles.h"
 #include "app/startupfile.h"
+#include "app/statuspanels.h"
 #include "i18n/inifile.h"
 #include "i18n/languagekeys.h"
 #include "model/addresses.h"
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void commandLineAnswers();
     void droppedDataFileOpens();
     void recentFilesAcrossRuns();
+    void changedSettingsReachTheirViews();
     void recentFileThatIsGone();
     void helpWithoutGuideOrBrowser();
     void openerWithoutBrowserIsNoticed_data();
@@ -224,6 +226,25 @@ void DesktopFilesTest::recentFilesAcrossRuns() {
     QCOMPARE(f.desktop.LastFolder(), f.dir.filePath(QStringLiteral("sub")));
     QVERIFY(!f.log.contains(QStringLiteral("open-dialog")));
     QVERIFY(f.messages.texts.isEmpty());
+}
+
+// Whoever changes a setting, the status bar and the recent-files menu show it at once.
+void DesktopFilesTest::changedSettingsReachTheirViews() {
+    ShellFixture f;
+    f.settings().setPortName(QStringLiteral("COM9"));
+    QCOMPARE(f.frame->statusPanels()->PanelText(3), QStringLiteral("Port: COM9"));
+
+    const QString a = f.dir.filePath(QStringLiteral("a.dat"));
+    const QString b = f.dir.filePath(QStringLiteral("b.dat"));
+    f.settings().addRecentFile(a);
+    f.settings().addRecentFile(b);
+    QCOMPARE(recentMenu(f), (QStringList{"&1 " + QDir::toNativeSeparators(b),
+                                         "&2 " + QDir::toNativeSeparators(a)}));
+    QVERIFY(f.frame->recentFiles()->Menu()->menuAction()->isEnabled());
+    f.settings().removeRecentFile(b);
+    f.settings().removeRecentFile(a);
+    QVERIFY(recentMenu(f).isEmpty());
+    QVERIFY(!f.frame->recentFiles()->Menu()->menuAction()->isEnabled());
 }
 
 void DesktopFilesTest::recentFileThatIsGone() {

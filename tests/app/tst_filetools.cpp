@@ -130,7 +130,8 @@ void FileToolsTest::importReplaceInThePreview_data() {
                                         "520.00000 MHz");
     QTest::newRow("kept without replacing")
         << false
-        << QStringList{"|5|450.00000|Kept", "2|6|452.00000|Imported",
+        << QStringList{"|5|450.00000|Kept",
+                       "2|6|452.00000|Imported",
                        "3|7|470.00000|Kept, its row skipped: " + am,
                        "4|8|471.00000|Kept, its row skipped: " + band.arg("600.000000"),
                        "5|9|472.00000|Kept, its row skipped: " + band.arg("446.1.2"),
@@ -138,7 +139,8 @@ void FileToolsTest::importReplaceInThePreview_data() {
         << QStringList{"5", "6", "7", "8", "9"};
     QTest::newRow("removed when replacing")
         << true
-        << QStringList{"|5||Removed", "2|6|452.00000|Imported",
+        << QStringList{"|5||Removed",
+                       "2|6|452.00000|Imported",
                        "3|7||Removed, its row skipped: " + am,
                        "4|8||Removed, its row skipped: " + band.arg("600.000000"),
                        "5|9||Removed, its row skipped: " + band.arg("446.1.2"),
@@ -203,7 +205,8 @@ void FileToolsTest::importInFileOrderInThePreview() {
             QStringList rows;
             // the rows the list decides: a channel it names, or a row that names none
             for (int r = 0; r < table->rowCount(); ++r)
-                if (!cell(table, r, 0).isEmpty()) rows << cell(table, r, 1) + u'|' + cell(table, r, 8);
+                if (!cell(table, r, 0).isEmpty())
+                    rows << cell(table, r, 1) + u'|' + cell(table, r, 8);
             seen << QStringLiteral("%1 %2 %3: %4")
                         .arg(inOrder->isChecked())
                         .arg(first->isEnabled())
@@ -309,8 +312,8 @@ void FileToolsTest::compareListsTheDifferences_data() {
     QTest::addColumn<QStringList>("expected"); // rows the comparison must hold
     QTest::newRow("English") << "English"
                              << QStringList{"Channel 3: RX Frequency|446.00000|-",
-                                            "Channel 3: Power|High|-",
-                                            "Channel 3: RX Tone|None|-", "Squelch Level|7|5"};
+                                            "Channel 3: Power|High|-", "Channel 3: RX Tone|None|-",
+                                            "Squelch Level|7|5"};
     QTest::newRow("Chinese") << "Chinese"
                              << QStringList{"信道 3: 接收频率|446.00000|-", "信道 3: 发射功率|高|-",
                                             "信道 3: 接收亚音|无|-", "静噪等级|7|5"};
@@ -320,8 +323,7 @@ void FileToolsTest::compareListsTheDifferences() {
     QFETCH(QString, language);
     QFETCH(QStringList, expected);
     ShellFixture f;
-    f.settings().LanguageName = language;
-    f.settings().LanguageIndex = language == u"Chinese" ? 1 : 0;
+    f.useLanguage(language, language == u"Chinese" ? 1 : 0);
     const QString path = f.dir.filePath(QStringLiteral("other.dat"));
     f.desktop.saveNames = {path};
     QVERIFY(f.frame->Files().Save());
@@ -376,8 +378,7 @@ void FileToolsTest::backupFolderOpens() {
 
 void FileToolsTest::previewTranslates() {
     ShellFixture f;
-    f.settings().LanguageIndex = 1;
-    f.settings().LanguageName = QStringLiteral("Chinese");
+    f.useLanguage(QStringLiteral("Chinese"), 1);
     f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("in.csv")), kList)};
     QString summary;
     QString skipped;

@@ -154,9 +154,9 @@ void FirstStartTest::readWindowNamesThePortAndWhatToDo() {
     ShellFixture f;
     LinkSettings settings;
     settings.portName = QStringLiteral("ttyUSB7");
-    ReadRadioWindow read(f.db->document,
-                         {f.db->Messages, f.programDir() + language + QStringLiteral(".Ini"), true},
-                         settings);
+    CurrentLanguage chosen(f.programDir());
+    chosen.choose({language, 1});
+    ReadRadioWindow read(f.db->document, chosen, settings);
     read.show();
     auto* before = read.findChild<QLabel*>(QStringLiteral("lBefore"));
     QVERIFY(before);

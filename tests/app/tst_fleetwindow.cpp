@@ -167,7 +167,7 @@ void FleetWindowTest::writesEveryTickedPort() {
     QFile log(logPath);
     QVERIFY(log.open(QIODevice::ReadOnly));
     QCOMPARE(log.readAll().count('\n'), 4);
-    QCOMPARE(f.settings().FleetLogPath, logPath);
+    QCOMPARE(f.settings().fleetChoices().logPath, logPath);
 }
 
 void FleetWindowTest::refusesToStartWithoutWhatItNeeds_data() {
@@ -197,7 +197,7 @@ void FleetWindowTest::refusesToStartWithoutWhatItNeeds() {
     QFETCH(QString, message);
     ShellFixture f(true, {QStringLiteral("ttyUSB0")});
     saveDocument(f);
-    f.settings().FleetLogPath = log.isEmpty() ? QString() : f.dir.filePath(log);
+    f.useFleetLog(log.isEmpty() ? QString() : f.dir.filePath(log));
     bool running = true;
     f.desktop.runDialog = [&](QDialog& d) {
         d.show();
@@ -225,9 +225,9 @@ void FleetWindowTest::stopEndsAWaitingRun() {
     SimRadio radio(RadioImage(band::Uhf400), {"--away", "60000"}, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.settings().PortName = radio.Path();
+    f.settings().setPortName(radio.Path());
     f.desktop.existing = {radio.Path()};
-    f.settings().FleetLogPath = f.dir.filePath(QStringLiteral("fleet.csv"));
+    f.useFleetLog(f.dir.filePath(QStringLiteral("fleet.csv")));
     saveDocument(f);
     QString waiting, stopCaption, after;
     bool finished = false;
@@ -275,9 +275,9 @@ void FleetWindowTest::portWithoutBackupsStopsBeforeWriting() {
     SimRadio radio(radioImage, {}, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.settings().PortName = radio.Path();
+    f.settings().setPortName(radio.Path());
     f.desktop.existing = {radio.Path()};
-    f.settings().FleetLogPath = f.dir.filePath(QStringLiteral("fleet.csv"));
+    f.useFleetLog(f.dir.filePath(QStringLiteral("fleet.csv")));
     saveDocument(f);
     QStringList after;
     bool finished = false;
@@ -296,8 +296,8 @@ void FleetWindowTest::portWithoutBackupsStopsBeforeWriting() {
     QVERIFY(finished);
     if (force) {
         QCOMPARE(after.value(2), QStringLiteral("Written and verified"));
-        QTRY_VERIFY(radio.Dumped() != QByteArray(reinterpret_cast<const char*>(radioImage.data()),
-                                                 addr::ImageSize));
+        QTRY_VERIFY(radio.Dumped() !=
+                    QByteArray(reinterpret_cast<const char*>(radioImage.data()), addr::ImageSize));
         return;
     }
     const QString reason = QDir::toNativeSeparators(blocker.fileName()) +
@@ -319,13 +319,11 @@ void FleetWindowTest::failureReadsInTheChosenLanguage() {
     SimRadio radio(RadioImage(band::Uhf400), {"--fault", "wrong-byte=0x35"}, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.settings().PortName = radio.Path();
+    f.settings().setPortName(radio.Path());
     f.desktop.existing = {radio.Path()};
-    f.settings().LanguageName = QStringLiteral("Chinese");
-    f.settings().LanguageIndex = 1;
-    f.db->LoadMessages();
+    f.useLanguage(QStringLiteral("Chinese"), 1);
     const QString logPath = f.dir.filePath(QStringLiteral("fleet.csv"));
-    f.settings().FleetLogPath = logPath;
+    f.useFleetLog(logPath);
     saveDocument(f);
     QString lastRadio;
     bool finished = false;
@@ -437,8 +435,8 @@ void FleetWindowTest::asksWhenUnitIdsWouldNotBeSent() {
     choices.handOutUnitIds = true;
     choices.unitIds = QStringLiteral("101-199");
     FleetWindow window(sendingTemplate(f.document().Data(), mode, pttIdOn),
-                       f.dir.filePath(QStringLiteral("t.dat")), {f.db->Messages, QString(), false},
-                       {}, choices, FastTimings(), Catalogue::BuiltIn().BaudRate());
+                       f.dir.filePath(QStringLiteral("t.dat")), f.db->language, {}, choices,
+                       FastTimings(), Catalogue::BuiltIn().BaudRate());
     f.messages.answers = {Answer::No};
     window.show();
     window.Start();
@@ -463,8 +461,7 @@ void FleetWindowTest::asksWhenUnitIdsWouldNotBeSent() {
 void FleetWindowTest::speaksTheChosenLanguage() {
     ShellFixture f;
     saveDocument(f);
-    f.settings().LanguageName = QStringLiteral("Chinese");
-    f.settings().LanguageIndex = 1;
+    f.useLanguage(QStringLiteral("Chinese"), 1);
     QStringList shown;
     f.desktop.runDialog = [&shown](QDialog& d) {
         d.show();

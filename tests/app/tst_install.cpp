@@ -275,8 +275,8 @@ void InstallTest::installedProgramFindsItsFilesAndKeepsSettingsWithTheUser() {
     db.sysInfo.LanguageLists(QStringLiteral("Chinese"), names, languages);
     QCOMPARE(languages, (QStringList{"English", "Chinese"}));
     QCOMPARE(names, (QStringList{QString::fromUtf8("英文"), QString::fromUtf8("中文")}));
-    db.Settings.PortName = QStringLiteral("ttyUSB0");
-    db.SaveConfiguration(db.Settings.recentFiles);
+    db.settings.setPortName(QStringLiteral("ttyUSB0"));
+    db.SaveConfiguration();
     QCOMPARE(IniFile(user.filePath(QStringLiteral("SysInfo.Ini")))
                  .ReadString(QStringLiteral("SysInfo"), QStringLiteral("Com"), {}),
              QStringLiteral("ttyUSB0"));

@@ -35,12 +35,12 @@ QMap<QString, QString> windowKeys() {
     AboutBox about(Catalogue::BuiltIn().AppTitle(), QString());
     about.Translate(collector);
     for (const auto picker : {PortWindow::Picker::ComButtons, PortWindow::Picker::DeviceList}) {
-        PortWindow port(f.settings().PortName, {}, QString(), false, nullptr, picker);
+        PortWindow port(f.settings().portName(), {}, QString(), false, nullptr, picker);
         port.Translate(collector);
     }
-    ReadRadioWindow read(f.db->document, {f.db->Messages, QString(), false}, {});
+    ReadRadioWindow read(f.db->document, f.db->language, {});
     TranslateForm(&read, collector, true);
-    WriteRadioWindow write(f.db->document, {f.db->Messages, QString(), false}, {}, {});
+    WriteRadioWindow write(f.db->document, f.db->language, {}, {});
     TranslateForm(&write, collector, true);
     return collector.keys;
 }
@@ -151,8 +151,8 @@ void LanguageFilesTest::everyMessageIsTranslated() {
 
 void LanguageFilesTest::shippedConfigurationStartsInEnglish() {
     ShellFixture f;
-    QCOMPARE(f.settings().LanguageName, QStringLiteral("English"));
-    QCOMPARE(f.settings().LanguageIndex, 0);
+    QCOMPARE(f.db->language.name(), QStringLiteral("English"));
+    QCOMPARE(f.db->language.choice().index, 0);
     QStringList names, files;
     f.db->sysInfo.LanguageLists(QStringLiteral("English"), names, files);
     QCOMPARE(files, (QStringList{"English", "Chinese"}));

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void closeSequence();
     void newcomerStartsInEnglishAndWritesTheConfiguration();
     void languageChange();
+    void languageChangeBackGivesTheSameTexts();
     void languageChangeToTheSameLanguageDoesNothing();
     void startsInTheConfiguredLanguage();
     void commaDecimalRegionStillShowsPoints();
@@ -76,7 +77,7 @@ void LifecycleTest::closeSequence() {
     QFETCH(bool, fileWritten);
     ShellFixture f;
     if (changed) f.Edit();
-    f.settings().PortName = QStringLiteral("COM7"); // as the port dialog would leave it
+    f.settings().setPortName(QStringLiteral("COM7")); // as the port dialog would leave it
     f.messages.answers.assign(answers.begin(), answers.end());
     const QString path = saveName.isEmpty() ? QString() : f.dir.filePath(saveName);
     f.desktop.saveNames = {path};
@@ -97,10 +98,10 @@ void LifecycleTest::newcomerStartsInEnglishAndWritesTheConfiguration() {
     ShellFixture f(false);
     const QString config = f.programDir() + QStringLiteral("SysInfo.Ini");
     QVERIFY(!QFileInfo::exists(config));
-    QCOMPARE(f.settings().LanguageName, QStringLiteral("English"));
-    QCOMPARE(f.settings().LanguageIndex, 0);
-    QCOMPARE(f.settings().HelpPrefix, QStringLiteral("K904"));
-    QCOMPARE(f.settings().PortName, QStringLiteral("COM1"));
+    QCOMPARE(f.db->language.name(), QStringLiteral("English"));
+    QCOMPARE(f.db->language.choice().index, 0);
+    QCOMPARE(f.settings().helpPrefix(), QStringLiteral("K904"));
+    QCOMPARE(f.settings().portName(), QStringLiteral("COM1"));
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
 
     QTest::keyClick(f.frame.get(), Qt::Key_X, Qt::ControlModifier);
@@ -123,12 +124,12 @@ void LifecycleTest::languageChange() {
     f.desktop.runDialog = chooseSecondLanguage;
     f.frame->Action(command::LanguageSetup)->trigger();
 
-    QCOMPARE(f.settings().LanguageName, QStringLiteral("Chinese"));
-    QCOMPARE(f.settings().LanguageIndex, 1);
+    QCOMPARE(f.db->language.name(), QStringLiteral("Chinese"));
+    QCOMPARE(f.db->language.choice().index, 1);
     QVERIFY(f.modified()); // the edits stay, still to be saved
     QVERIFY(f.messages.texts.isEmpty());
     // message texts, menus, toolbar hints, tree and status bar follow the new language
-    QCOMPARE(f.db->Messages.confirmationTitle, QString::fromUtf8("确认"));
+    QCOMPARE(f.db->language.messages().confirmationTitle, QString::fromUtf8("确认"));
     QCOMPARE(f.frame->Action(command::New)->text(), QString::fromUtf8("新建(&N)"));
     QCOMPARE(f.frame->findChild<QMenu*>(QStringLiteral("nFile"))->title(),
              QString::fromUtf8("文件(&F)"));
@@ -140,9 +141,9 @@ void LifecycleTest::languageChange() {
     QCOMPARE(f.frame->Tree()->ChannelNode(1)->text(0), QString::fromUtf8("信道 1"));
     QCOMPARE(f.frame->statusPanels()->PanelText(3), QString::fromUtf8("端口：COM1"));
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*")); // the edits are still unsaved
-    // every editor window closed, a fresh channel table opened
-    QVERIFY(!f.frame->Editors().Find(EditorKind::KeyFunction));
-    QCOMPARE(f.log, (QStringList{"end-cell-editing", "dialog:fSetLanguage", "create:10"}));
+    // the editor windows stay open where they were, and none is made afresh
+    QVERIFY(f.frame->Editors().Find(EditorKind::KeyFunction));
+    QCOMPARE(f.log, (QStringList{"end-cell-editing", "dialog:fSetLanguage"}));
 
     // leaving now asks the exit question and offers the edits for saving, in Chinese
     f.messages.texts.clear();
@@ -156,6 +157,31 @@ void LifecycleTest::languageChange() {
     // the shipped lists stay in the file
     QCOMPARE(config.ReadString(kSection, QStringLiteral("Chinese"), {}),
              QString::fromUtf8("英文|中文"));
+}
+
+void LifecycleTest::languageChangeBackGivesTheSameTexts() {
+    ShellFixture f;
+    const auto shown = [&f] {
+        return QStringList{f.frame->Action(command::New)->text(),
+                           f.frame->findChild<QMenu*>(QStringLiteral("nFile"))->title(),
+                           f.frame->Tree()->topLevelItem(0)->child(1)->text(0),
+                           f.frame->Tree()->ChannelNode(1)->text(0),
+                           f.frame->statusPanels()->PanelText(3)};
+    };
+    const QStringList english = shown();
+    f.desktop.runDialog = chooseSecondLanguage;
+    f.frame->Action(command::LanguageSetup)->trigger();
+    QCOMPARE(shown().value(0), QString::fromUtf8("新建(&N)"));
+    f.desktop.runDialog = [](QDialog& dialog) {
+        dialog.show();
+        dialog.findChild<QComboBox*>(QStringLiteral("cbLanguage"))->setCurrentIndex(0);
+        dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        return dialog.result();
+    };
+    f.frame->Action(command::LanguageSetup)->trigger();
+    QCOMPARE(f.db->language.name(), QStringLiteral("English"));
+    QCOMPARE(shown(), english);
+    QCOMPARE(f.db->language.messages().confirmationTitle, QStringLiteral("Confirmation"));
 }
 
 void LifecycleTest::languageChangeToTheSameLanguageDoesNothing() {
@@ -180,11 +206,11 @@ void LifecycleTest::startsInTheConfiguredLanguage() {
     config.WriteString(kSection, QStringLiteral("Com"), QStringLiteral("com3"));
     QVERIFY(config.Save(f.programDir() + QStringLiteral("SysInfo.Ini")));
     f.Start();
-    QCOMPARE(f.settings().PortName, QStringLiteral("COM3"));
+    QCOMPARE(f.settings().portName(), QStringLiteral("COM3"));
     QCOMPARE(f.frame->Action(command::Open)->text(), QString::fromUtf8("打开(&O)"));
     QCOMPARE(f.frame->Tree()->topLevelItem(0)->child(0)->text(0), QString::fromUtf8("电台信息"));
     QCOMPARE(f.frame->statusPanels()->PanelText(3), QString::fromUtf8("端口：COM3"));
-    QCOMPARE(f.db->Messages.exitProgram, QString::fromUtf8("确定要退出程序吗？"));
+    QCOMPARE(f.db->language.messages().exitProgram, QString::fromUtf8("确定要退出程序吗？"));
 }
 
 void LifecycleTest::commaDecimalRegionStillShowsPoints() {
@@ -262,10 +288,10 @@ void LifecycleTest::outOfRangeSettingsStartWithTheDefaults() {
     file.close();
     f.Start();
     QVERIFY(f.frame->isVisible());
-    QCOMPARE(f.settings().LanguageIndex, index);
-    QCOMPARE(f.settings().LanguageName,
+    QCOMPARE(f.db->language.choice().index, index);
+    QCOMPARE(f.db->language.name(),
              index == 0 ? QStringLiteral("English") : QStringLiteral("Chinese"));
-    QCOMPARE(f.settings().PictureNumber, picture);
+    QCOMPARE(f.settings().pictureNumber(), picture);
     QCOMPARE(f.frame->Action(command::Open)->text(),
              index == 0 ? QStringLiteral("&Open") : QString::fromUtf8("打开(&O)"));
     // what the program writes back is in range, so the next start is a plain one

@@ -136,7 +136,7 @@ void LinkDialogsTest::readCompletes() {
     QVERIFY(!sim.Path().isEmpty());
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.settings().PortName = sim.Path();
+    f.settings().setPortName(sim.Path());
     saveDocument(f);
     QVERIFY(!f.modified());
 
@@ -206,7 +206,7 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
     QVERIFY(!sim.Path().isEmpty());
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.settings().PortName = sim.Path();
+    f.settings().setPortName(sim.Path());
     const QString file = saveDocument(f);
     f.Edit();                          // unsaved edits a failed read must not lose
     f.messages.answers = {Answer::No}; // not saved before the read
@@ -240,7 +240,7 @@ void LinkDialogsTest::cancelDuringTheRead() {
     SimRadio sim(RadioImage(0xF1), {}, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.settings().PortName = sim.Path();
+    f.settings().setPortName(sim.Path());
     const QString file = saveDocument(f);
     const DocumentState before = DocumentState::Of(f.db->document);
 
@@ -277,8 +277,8 @@ void LinkDialogsTest::readTwiceComparesAndIsRemembered() {
     QVERIFY(!sim.Path().isEmpty());
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.settings().PortName = sim.Path();
-    QVERIFY(!f.settings().ReadTwice);
+    f.settings().setPortName(sim.Path());
+    QVERIFY(!f.settings().readTwice());
     saveDocument(f);
     const DocumentState before = DocumentState::Of(f.db->document);
 
@@ -306,7 +306,7 @@ void LinkDialogsTest::readTwiceComparesAndIsRemembered() {
     QCOMPARE(f.messages.texts.last(), kReadOk);
     QCOMPARE(seen.barMaximum, 108);
     QCOMPARE(f.model().bandText, QStringLiteral("200 - 260MHz"));
-    QVERIFY(f.settings().ReadTwice);
+    QVERIFY(f.settings().readTwice());
 
     // the next window starts ticked
     f.messages.answers = {Answer::No}; // the read data not saved first
@@ -323,9 +323,9 @@ void LinkDialogsTest::writesTwiceInOneWindow() {
     SimRadio sim(RadioImage(0xF3), {"--serial", "SN000001"}, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.settings().PortName = sim.Path();
+    f.settings().setPortName(sim.Path());
     // plain writes: the last transfer of each run is the write itself
-    f.settings().VerifyAfterWrite = false;
+    f.settings().setVerifyAfterWrite(false);
     // bytes no channel codec reads: the check finds errors in them, and each Ok asks first
     QByteArray channel2;
     for (int a = addr::ChannelRecord(2); a < addr::ChannelRecord(3); ++a)
@@ -413,7 +413,7 @@ void LinkDialogsTest::failedWrite() {
     SimRadio sim(RadioImage(0xF3), options, FastRadioQuietMs);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.settings().PortName = sim.Path();
+    f.settings().setPortName(sim.Path());
     f.messages.answers = {Answer::No};
 
     Seen seen;
@@ -453,7 +453,7 @@ void LinkDialogsTest::portCannotBeOpened() {
     QFETCH(QString, command);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.settings().PortName = f.dir.filePath(QStringLiteral("no-such-port"));
+    f.settings().setPortName(f.dir.filePath(QStringLiteral("no-such-port")));
     f.Edit();
     const DocumentState before = DocumentState::Of(f.db->document);
     Seen seen;
@@ -487,9 +487,8 @@ void LinkDialogsTest::dialogsTranslateThemselves() {
     QFETCH(QString, section);
     ShellFixture f;
     f.frame->SetLinkTimings(FastTimings());
-    f.settings().PortName = f.dir.filePath(QStringLiteral("no-such-port"));
-    f.settings().LanguageName = QStringLiteral("Chinese");
-    f.settings().LanguageIndex = 1;
+    f.settings().setPortName(f.dir.filePath(QStringLiteral("no-such-port")));
+    f.useLanguage(QStringLiteral("Chinese"), 1);
     QStringList shown;
     f.desktop.runDialog = [&shown](QDialog& d) {
         d.show();

@@ -499,7 +499,7 @@ void MainWindowTest::windowArrangement() {
 
 void MainWindowTest::firstPresentPortReplacesAnAbsentOne() {
     ShellFixture f(true, {QStringLiteral("ttyS0"), QStringLiteral("ttyUSB0")});
-    QCOMPARE(f.settings().PortName, QStringLiteral("ttyS0"));
+    QCOMPARE(f.settings().portName(), QStringLiteral("ttyS0"));
     QCOMPARE(f.frame->statusPanels()->PanelText(3), QStringLiteral("Port: ttyS0"));
 }
 
@@ -511,7 +511,7 @@ void MainWindowTest::configuredDeviceThatIsThereIsKept() {
     QVERIFY(config.Save(f.programDir() + QStringLiteral("SysInfo.Ini")));
     f.desktop.existing = {QStringLiteral("/dev/pts/7")};
     f.Start();
-    QCOMPARE(f.settings().PortName, QStringLiteral("/dev/pts/7"));
+    QCOMPARE(f.settings().portName(), QStringLiteral("/dev/pts/7"));
     QCOMPARE(f.frame->statusPanels()->PanelText(3), QStringLiteral("Port: /dev/pts/7"));
 }
 

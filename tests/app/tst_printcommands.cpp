@@ -134,9 +134,7 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
     QFETCH(QString, language);
     ShellFixture f;
     if (!language.isEmpty()) {
-        f.settings().LanguageName = language;
-        f.settings().LanguageIndex = 1;
-        f.db->LoadMessages();
+        f.useLanguage(language, 1);
     }
     EditorWindows& editors = f.frame->Editors();
     editors.Register(EditorKind::KeyFunction,
@@ -301,9 +299,7 @@ void PrintCommandsTest::exportFailureIsShown() {
 
 void PrintCommandsTest::printoutFollowsTheLanguage() {
     ShellFixture f;
-    f.settings().LanguageName = QStringLiteral("Chinese");
-    f.settings().LanguageIndex = 1;
-    f.db->LoadMessages();
+    f.useLanguage(QStringLiteral("Chinese"), 1);
     QString exportText;
     f.desktop.runDialog = [&](QDialog& d) {
         if (auto* preview = qobject_cast<ReportPreview*>(&d))
@@ -314,15 +310,14 @@ void PrintCommandsTest::printoutFollowsTheLanguage() {
     QCOMPARE(exportText, QString::fromUtf8("导出PDF..."));
     QCOMPARE(f.frame->Printing().Tables().rows.constLast().TypeName, QString::fromUtf8("信道信息"));
 
-    // back to English: the English file's texts (the messages stay until they are loaded)
-    f.settings().LanguageName = QStringLiteral("English");
-    f.settings().LanguageIndex = 0;
+    // back to English: the English file's texts, messages and all
+    f.useLanguage(QStringLiteral("English"), 0);
     f.db->document.Write(addr::ChannelRecord(1), channelRecord(), QStringLiteral("RX Frequency"));
     f.frame->Action(command::PrintPreview)->trigger();
     QCOMPARE(exportText, QStringLiteral("Export PDF..."));
-    QVERIFY(
-        printedRows(f.frame->Printing().Tables())
-            .contains(QString::fromUtf8("信道信息|RX Frequency|446.00000|TX Frequency|446.00000")));
+    QVERIFY(printedRows(f.frame->Printing().Tables())
+                .contains(QStringLiteral(
+                    "Channel Information|RX Frequency|446.00000|TX Frequency|446.00000")));
 }
 
 void PrintCommandsTest::shortcutsReachPrintAndPreview_data() {
@@ -364,9 +359,7 @@ void PrintCommandsTest::channelSheetPreviewAndExport() {
     QFETCH(QString, exportText);
     ShellFixture f;
     if (chinese) {
-        f.settings().LanguageName = QStringLiteral("Chinese");
-        f.settings().LanguageIndex = 1;
-        f.db->LoadMessages();
+        f.useLanguage(QStringLiteral("Chinese"), 1);
     }
     QAction* item = f.frame->Action(command::PrintSheet);
     QVERIFY(item);

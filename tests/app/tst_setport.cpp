@@ -299,7 +299,7 @@ void SetPortTest::choiceReachesStatusBarAndConfiguration() {
     };
     f.frame->ToolbarButton(command::CommunicationPort)->click();
     QCOMPARE(f.log, (QStringList{"end-cell-editing", "dialog:fSetPort"}));
-    QCOMPARE(f.settings().PortName, QStringLiteral("ttyUSB1"));
+    QCOMPARE(f.settings().portName(), QStringLiteral("ttyUSB1"));
     QCOMPARE(f.frame->statusPanels()->PanelText(3), QStringLiteral("Port: ttyUSB1"));
 
     f.frame->Action(command::Exit)->trigger();

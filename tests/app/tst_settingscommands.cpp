@@ -9,6 +9,7 @@
 #include "model/settings.h"
 #include "report/channelsheet.h"
 
+#include <QPointer>
 #include <QtTest>
 #include <QtWidgets>
 
@@ -59,13 +60,13 @@ struct ControlWalk {
     const char* command; // the command that opens its window
     EditorKind window;
     const char* control;
-    const char* setting; // the settings table's row it stores
-    const char* value;   // the entry chosen, the text typed, or "clear" for a check box
-    int address;         // where the bytes land (past the image: the file's spare block)
-    const char* bytes;   // what they hold afterwards, in hex
-    const char* step;    // the undo step: the control's label
-    const char* info;    // the setting's word, as `k904-cli info` shows it
-    const char* sheet;   // the channel sheet's "group|label|value"
+    const char* setting;          // the settings table's row it stores
+    const char* value;            // the entry chosen, the text typed, or "clear" for a check box
+    int address;                  // where the bytes land (past the image: the file's spare block)
+    const char* bytes;            // what they hold afterwards, in hex
+    const char* step;             // the undo step: the control's label
+    const char* info;             // the setting's word, as `k904-cli info` shows it
+    const char* sheet;            // the channel sheet's "group|label|value"
     const char* before = nullptr; // "control=entry" chosen first, to enable the control
 };
 
@@ -79,9 +80,8 @@ const ControlWalk kWalks[] = {
      addr::LongPressTime, "05", "Long Press Time [s]", "2.5",
      "Key Functions|Long Press Time [s]|2.5"},
     // the option flags of a new image are FF: every option on, 1:4, Chinese prompts
-    {command::OptionalFunction, EditorKind::OptionalFunction, "cxRate", setting::BatterySave,
-     "1:2", addr::OptionFlags, "FD", "Battery Saver", "1:2",
-     "Optional Functions|Battery Saver|1:2"},
+    {command::OptionalFunction, EditorKind::OptionalFunction, "cxRate", setting::BatterySave, "1:2",
+     addr::OptionFlags, "FD", "Battery Saver", "1:2", "Optional Functions|Battery Saver|1:2"},
     {command::OptionalFunction, EditorKind::OptionalFunction, "cxAlt", setting::InceptAlarm, "Off",
      addr::OptionFlags, "F7", "Receive Alert", "Off", "Optional Functions|Receive Alert|Off"},
     {command::OptionalFunction, EditorKind::OptionalFunction, "cxWavs", setting::Voice, "English",
@@ -108,11 +108,11 @@ const ControlWalk kWalks[] = {
     {command::ScanInformation, EditorKind::ScanInformation, "cxScanDely", setting::DropoutDelay,
      "30", addr::ScanDropoutDelay, "1B", "Dwell Time [s]", "30", "Scan Settings|Dwell Time [s]|30"},
     // 25 kHz steps: 90 MHz is 3600, 100 MHz 4000
-    {command::ScanInformation, EditorKind::ScanInformation, "cxFM_Min", setting::FmScanLower,
-     "90", addr::FmScanLower, "10 0E", "FM Scan Range [MHz]", "90.000",
+    {command::ScanInformation, EditorKind::ScanInformation, "cxFM_Min", setting::FmScanLower, "90",
+     addr::FmScanLower, "10 0E", "FM Scan Range [MHz]", "90.000",
      "Scan Settings|FM Scan Range [MHz]|90.000 - 108.000"},
-    {command::ScanInformation, EditorKind::ScanInformation, "cxFM_Max", setting::FmScanUpper,
-     "100", addr::FmScanUpper, "A0 0F", "FM Scan Range [MHz]", "100.000",
+    {command::ScanInformation, EditorKind::ScanInformation, "cxFM_Max", setting::FmScanUpper, "100",
+     addr::FmScanUpper, "A0 0F", "FM Scan Range [MHz]", "100.000",
      "Scan Settings|FM Scan Range [MHz]|88.000 - 100.000"},
     // the signalling byte of a new image is F0: Start of TX, side tone on, TX disabled on stun
     {command::Dtmf, EditorKind::Dtmf, "cxPttID", setting::PttIdMode, "Start and End",
@@ -123,10 +123,10 @@ const ControlWalk kWalks[] = {
      addr::DtmfSignalling, "20", "Stun Type", "TX and RX Disabled",
      "DTMF|Stun Type|TX and RX Disabled"},
     // the length byte and the digits two to a byte; the digits after the code stay
-    {command::Dtmf, EditorKind::Dtmf, "cxEnt", setting::BotCode, "7#", addr::DtmfBotLength,
-     "02", "Start-of-TX Code", "7#", "DTMF|Start-of-TX Code|7#"},
-    {command::Dtmf, EditorKind::Dtmf, "cxEnd", setting::EotCode, "905", addr::DtmfEotCode,
-     "90 5F", "End-of-TX Code", "905", "DTMF|End-of-TX Code|905", "cxPttID=Start and End"},
+    {command::Dtmf, EditorKind::Dtmf, "cxEnt", setting::BotCode, "7#", addr::DtmfBotLength, "02",
+     "Start-of-TX Code", "7#", "DTMF|Start-of-TX Code|7#"},
+    {command::Dtmf, EditorKind::Dtmf, "cxEnd", setting::EotCode, "905", addr::DtmfEotCode, "90 5F",
+     "End-of-TX Code", "905", "DTMF|End-of-TX Code|905", "cxPttID=Start and End"},
     {command::Dtmf, EditorKind::Dtmf, "cxStunCode", setting::StunCode, "12", addr::DtmfStunCode,
      "12 FF", "Stun Code", "12", "DTMF|Stun Code|12"},
 };
@@ -159,11 +159,10 @@ QByteArray heldBytes(const Document& document, const ControlWalk& walk) {
 }
 
 QStringList sheetItems(ShellFixture& f) {
-    const WindowTexts texts(f.db->Translating() ? f.db->LanguageFile() : QString());
+    const WindowTexts& texts = f.db->language.texts();
     QStringList items;
-    for (const SheetGroup& g : BuildChannelSheet(f.document().Data(), {}, texts,
-                                                 Catalogue::BuiltIn())
-                                   .groups)
+    for (const SheetGroup& g :
+         BuildChannelSheet(f.document().Data(), {}, texts, Catalogue::BuiltIn()).groups)
         for (const SheetItem& item : g.items)
             items << g.heading + u'|' + item.label + u'|' + item.value;
     return items;
@@ -384,17 +383,17 @@ void SettingsCommandsTest::everyControlStores() {
     const QStringList sheet = sheetItems(f);
     QVERIFY2(sheet.contains(QLatin1String(walk->sheet)), qPrintable(sheet.join(u'\n')));
 
-    // the language switch closes the windows; opened again, the window shows the choice
+    // the language switch keeps the window open, and it still shows the choice
     const QString shownBefore = controlState(control);
     const bool typed = qobject_cast<QLineEdit*>(control);
+    const QPointer<QWidget> open = window;
     f.desktop.runDialog = chooseSecondLanguage;
     f.run(command::LanguageSetup);
-    QCOMPARE(f.settings().LanguageName, QStringLiteral("Chinese"));
+    QCOMPARE(f.db->language.name(), QStringLiteral("Chinese"));
     QCOMPARE(heldBytes(f.document(), *walk).toHex(' '), expected.toHex(' '));
-    f.run(walk->command);
-    window = f.frame->Editors().Find(walk->window);
-    QVERIFY(window);
-    QCOMPARE(controlState(window->findChild<QWidget*>(QLatin1String(walk->control))), shownBefore);
+    QVERIFY(open);
+    QCOMPARE(static_cast<QWidget*>(f.frame->Editors().Find(walk->window)), open.data());
+    QCOMPARE(controlState(open->findChild<QWidget*>(QLatin1String(walk->control))), shownBefore);
 
     // a choice is one step, and undoing it gives the bytes back (typing stores each key)
     if (!typed && !walk->before) {

@@ -80,7 +80,7 @@ void UserGuideTest::guideNamesOnlyTheMenusItems() {
                        QString::number(index));
     QVERIFY(config.Save(f.programDir() + QStringLiteral("SysInfo.Ini")));
     f.Start();
-    QCOMPARE(f.settings().LanguageName, language);
+    QCOMPARE(f.db->language.name(), language);
     const QMap<QString, QString> items = visibleMenuItems(*f.frame);
     QVERIFY(!items.isEmpty());
 

@@ -52,8 +52,8 @@ private Q_SLOTS:
         QTest::keyClicks(edit, QStringLiteral("100"));
         f.messages.answers = {Answer::Yes, Answer::No}; // exit, then do not save
         QVERIFY(f.frame->close());
-        QCOMPARE(f.messages.texts,
-                 (QStringList{f.db->Messages.exitProgram, f.db->Messages.saveChanges}));
+        QCOMPARE(f.messages.texts, (QStringList{f.db->language.messages().exitProgram,
+                                                f.db->language.messages().saveChanges}));
         QCOMPARE(f.db->document.image()[addr::FmScanLower], quint8(4000 & 0xFF));
     }
 };

@@ -5,6 +5,7 @@
 
 #include "editors/editorhost.h"
 #include "editors/editorwindow.h"
+#include "i18n/currentlanguage.h"
 #include "i18n/language.h"
 #include "model/addresses.h"
 #include "model/catalogue.h"
@@ -21,19 +22,16 @@ public:
     const Catalogue& catalogue() const override { return catalogue_; }
     Document& document() override { return document_; }
     const Language& Messages() const override { return messages; }
-    QString LanguageFile() const override { return languageFile; }
-    bool Translating() const override { return translating; }
+    const CurrentLanguage& language() const override { return currentLanguage; }
     ChannelSelection& Selection() override { return selection; }
     void ShowStatusNote(const QString& text) override { notes << text; }
 
     // The start-up switches from now on; a test may give the windows other ones.
     void UseCatalogue(Catalogue catalogue) { catalogue_ = std::move(catalogue); }
 
-    // A language used from now on: windows created afterwards translate themselves.
-    void UseLanguage(const QString& file) {
-        languageFile = file;
-        translating = true;
-    }
+    // A language of the shipped files ("Chinese") used from now on: open windows translate
+    // themselves again, windows created afterwards translate themselves.
+    void UseLanguage(const QString& name, int index = 1) { currentLanguage.choose({name, index}); }
 
     quint8 byte(int address) const { return document_.image()[address]; }
     QByteArray bytes(int address, int size) const {
@@ -54,7 +52,6 @@ public:
     Document document_;
     ChannelSelection selection{document_};
     Language messages;
-    QString languageFile;
-    bool translating = false;
+    CurrentLanguage currentLanguage{QStringLiteral(K904_RESOURCES "/")};
     QStringList notes;
 };

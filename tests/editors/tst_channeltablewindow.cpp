@@ -423,8 +423,7 @@ private Q_SLOTS:
     }
 
     void chineseTitlesFitTheirColumns() {
-        host->languageFile = QStringLiteral(K904_RESOURCES "/Chinese.Ini");
-        host->translating = true;
+        host->UseLanguage(QStringLiteral("Chinese"));
         window = std::make_unique<ChannelTableWindow>(*host);
         window->show();
         QApplication::setActiveWindow(window.get());

@@ -1,6 +1,7 @@
 #include "editorfixture.h"
 
 #include "editors/channeleditor.h"
+#include "editors/channeltablemodel.h"
 #include "editors/channeltablewindow.h"
 #include "editors/dtmfwindow.h"
 #include "editors/embeddedmessagedialog.h"
@@ -13,6 +14,7 @@
 #include "editors/tonepicker.h"
 #include "editors/voxwindow.h"
 #include "i18n/inifile.h"
+#include "i18n/languagekeys.h"
 #include "i18nui/translate.h"
 
 #include "../i18nui/keycollector.h"
@@ -61,6 +63,7 @@ private Q_SLOTS:
     void everyKeyIsInTheFile_data();
     void everyKeyIsInTheFile();
     void englishFileKeepsTheShapeOfTheDesignTexts();
+    void openWindowsFollowTheLanguage();
 };
 
 void EditorLanguagesTest::everyKeyIsInTheFile_data() {
@@ -95,6 +98,56 @@ void EditorLanguagesTest::englishFileKeepsTheShapeOfTheDesignTexts() {
         if (const QString m = shapeMismatch(it.key(), it.value(), text); !m.isEmpty()) wrong << m;
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+// Another language chosen: the open windows take its words where they stand, keep what
+// they show, and come back to the same words when the first language is chosen again.
+void EditorLanguagesTest::openWindowsFollowTheLanguage() {
+    TestHost host;
+    host.UseLanguage(QStringLiteral("English"), 0);
+    KeyFunctionWindow keys(host);
+    ChannelTableWindow channels(host);
+    ChannelEditor channel(host);
+    const QList<QWidget*> windows{&keys, &channels, &channel};
+    for (QWidget* w : windows)
+        w->show();
+    auto* key1 = part<QComboBox>(&keys, "cxKey1_S");
+    const int key1Index = key1->currentIndex();
+    const QString rxTitle =
+        QLatin1String(langkey::ColumnTitles) + u'.' + QString::number(int(chcol::RxFreq));
+    const auto shown = [&] {
+        QStringList texts;
+        for (QWidget* w : windows)
+            texts << w->windowTitle();
+        texts << key1->currentText()
+              << channels.Model()
+                     ->headerData(chcol::RxFreq, Qt::Horizontal, Qt::DisplayRole)
+                     .toString();
+        return texts;
+    };
+    const QStringList english = shown();
+
+    host.UseLanguage(QStringLiteral("Chinese"));
+    const IniFile chinese(shipped("Chinese.Ini"));
+    const auto word = [&chinese](const char* section, const QString& key) {
+        return chinese.ReadString(QLatin1String(section), key, {});
+    };
+    const auto caption = [&word](const char* section) {
+        return word(section, QLatin1String(section) + QStringLiteral(".Caption"));
+    };
+    const QStringList expected{caption(langkey::KeyFunctions), caption(langkey::ChannelTable),
+                               caption(langkey::ChannelEditor),
+                               word(langkey::KeyFunctions, QLatin1String(langkey::ShortPressList) +
+                                                               u'.' + QString::number(key1Index)),
+                               word(langkey::ChannelTable, rxTitle)};
+    QVERIFY(!expected.contains(QString()));
+    QCOMPARE(shown(), expected);
+    QCOMPARE(key1->currentIndex(), key1Index);
+    for (QWidget* w : windows)
+        QVERIFY(w->isVisible());
+
+    host.UseLanguage(QStringLiteral("English"), 0);
+    QCOMPARE(shown(), english);
 }
 
 QTEST_MAIN(EditorLanguagesTest)

@@ -580,7 +580,7 @@ void SettingsWindowsTest::newPasswordFollowsItsBox() {
 
 void SettingsWindowsTest::windowsTranslateThemselves() {
     TestHost host;
-    host.UseLanguage(QStringLiteral(K904_RESOURCES "/Chinese.Ini"));
+    host.UseLanguage(QStringLiteral("Chinese"));
     auto keys = openWindow(host, QStringLiteral("fKeyFun"));
     auto* key1 = part<QComboBox>(keys.get(), "cxKey1_S");
     // the function names come from the translated hidden list; the index stays
