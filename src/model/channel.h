@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image.h"
+#include "tones.h"
 
 #include <QString>
 #include <QStringList>
@@ -70,14 +71,8 @@ std::optional<std::array<quint8, 4>> FrequencyToBcd(Frequency tenHz);
 // the TX tone as well. A frequency FrequencyToBcd cannot store changes nothing and gives
 // false.
 bool PutChannelFrequency(Image& image, int channelNumber, ChannelField field, Frequency tenHz);
-void PutChannelTone(Image& image, int channelNumber, ChannelField field, const QString& tone);
+void PutChannelTone(Image& image, int channelNumber, ChannelField field, const Tone& tone);
 void PutChannelFlag(Image& image, int channelNumber, ChannelField field, bool bit);
 
-// "67.0" gives 70 06, "D023N" gives 23 80, "D023I" 23 C0, the empty text FF FF.
-std::array<quint8, 2> ToneToBytes(const QString& text);
-QString ToneToText(quint8 first, quint8 second);
 // Brings a typed or picked tone text into one of the stored forms.
 QString NormaliseToneText(const QString& text);
-
-// Item 0 "None" (no tone), the 50 CTCSS tones, the 105 DCS codes normal, then inverted.
-const QStringList& ToneChoiceList();

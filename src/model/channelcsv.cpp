@@ -359,7 +359,7 @@ private:
         const QString text = f_.text(column, kUnusedCtcss);
         const TypedTone tone = ParseToneText(text);
         if (tone.kind != TypedTone::Ctcss || !tone.inRange) return fail(CsvSkip::Tone, {text});
-        out = tone.text;
+        out = tone.tone.text();
         return true;
     }
 

@@ -201,14 +201,14 @@ ChannelChange SetTone(const Image& image, int channel, ChannelField field, const
         change.problem = ChannelChange::NotATone;
         return change;
     }
-    change.text = tone.text;
+    change.text = tone.tone.text();
     if (!tone.inRange) {
         change.outcome = ChannelChange::OutOfRange;
         change.problem = ChannelChange::ToneOutsideRange;
         return change;
     }
     change.record = edited(image, channel,
-                           [&](Image& copy) { PutChannelTone(copy, channel, field, change.text); });
+                           [&](Image& copy) { PutChannelTone(copy, channel, field, tone.tone); });
     return change;
 }
 

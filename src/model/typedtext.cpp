@@ -66,10 +66,12 @@ TypedTone ParseToneText(const QString& text, const QString& noneWord) {
         return {};
     static const QRegularExpression dcs(QStringLiteral("^[Dd]([0-7]{3})([NnIi])$"));
     if (const auto m = dcs.match(trimmed); m.hasMatch())
-        return {TypedTone::Dcs, u'D' + m.captured(1) + m.captured(2).toUpper(), true};
+        return {TypedTone::Dcs,
+                Tone::dcs(m.captured(1).toInt(nullptr, 16), m.captured(2).toUpper() == u"I"),
+                true};
     const auto decimal = splitDecimal(trimmed);
     if (!decimal) return {TypedTone::Invalid, {}, false};
     const qint64 tenths = scaled(*decimal, 1);
     const bool inRange = tenths >= kCtcssMinTenths && tenths <= kCtcssMaxTenths;
-    return {TypedTone::Ctcss, QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10), inRange};
+    return {TypedTone::Ctcss, Tone::ctcss(tenths), inRange};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tones.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -37,17 +39,13 @@ struct TypedTone {
     enum Kind {
         None,
         Invalid,
-        Ctcss, // `text` is "67.0"; `inRange` tells whether it lies in 30.0-290.0 Hz, the
-               // tones the radio holds (a tone outside is refused, never moved to an end)
-        Dcs,   // `text` is "D023N" or "D023I"
+        Ctcss, // `inRange` tells whether it lies in 30.0-290.0 Hz, the tones the radio
+               // holds (a tone outside is refused, never moved to an end)
+        Dcs,
     };
     Kind kind = None;
-    QString text;
+    Tone tone; // the tone read, also when out of range; none when Invalid
     bool inRange = true;
 };
 
 TypedTone ParseToneText(const QString& text, const QString& noneWord = {});
-
-// The CTCSS tones the radio stores: 30.0 to 290.0 Hz.
-constexpr int kCtcssMinTenths = 300;
-constexpr int kCtcssMaxTenths = 2900;

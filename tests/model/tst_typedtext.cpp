@@ -134,7 +134,7 @@ void TypedTextTest::tone() {
     QFETCH(bool, inRange);
     const TypedTone parsed = ParseToneText(text, noneWord);
     QCOMPARE(int(parsed.kind), kind);
-    QCOMPARE(parsed.text, stored);
+    QCOMPARE(parsed.tone.text(), stored);
     if (kind != TypedTone::Invalid) QCOMPARE(parsed.inRange, inRange);
 }
 
