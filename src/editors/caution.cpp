@@ -15,8 +15,7 @@ QString ChangeCautionText(const Language& messages, const ChannelChange& change,
         return messages.FrequencyNotValid + u'\n' + messages.NotFrequency.arg(text);
     case ChannelChange::OutsideBand:
         return messages.FrequencyOutsideBand + u'\n' +
-               messages.OutsideBand.arg(text, FormatFrequency(band.lower),
-                                        FormatFrequency(band.upper));
+               messages.OutsideBand.arg(text, FrequencyText(band.lower), FrequencyText(band.upper));
     case ChannelChange::NotATone:
         return messages.ErrTone.arg(text);
     case ChannelChange::ToneOutsideRange:

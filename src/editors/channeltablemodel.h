@@ -43,7 +43,6 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     const ChannelTexts& Texts() const { return texts_; }
-    BandLimits Band() const;
     // The tone a tone cell's channel has, as stored ("67.0", "D023N"); empty for none.
     QString ToneAt(const QModelIndex& index) const;
     // The channel (from 1) a row shows.

@@ -31,10 +31,6 @@ bool DecodeChannel(std::span<const quint8> record, Channel& channel) {
     return true;
 }
 
-QString FrequencyText(Frequency tenHz) {
-    return tenHz ? FormatTenHz(*tenHz) : QString();
-}
-
 std::optional<std::array<quint8, 4>> FrequencyToBcd(Frequency tenHz) {
     std::array<quint8, 4> bytes{0xFF, 0xFF, 0xFF, 0xFF};
     if (!tenHz) return bytes;

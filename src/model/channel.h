@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frequency.h"
 #include "image.h"
 #include "tones.h"
 
@@ -8,10 +9,6 @@
 #include <array>
 #include <optional>
 #include <span>
-
-// A frequency as the radio keeps it: a count of 10 Hz steps, from the moment a text is
-// parsed until it is shown. Empty when a record holds none.
-using Frequency = std::optional<qint64>;
 
 // The decoded view of one 16-byte channel record. The flag byte is kept as stored;
 // channelflags.h tells what each bit means (several are inverted: a clear bit means the
@@ -57,10 +54,6 @@ enum ChannelField {
 // Fills `channel` from a 16-byte record. Returns false when the RX frequency is absent;
 // then only RxFreq (empty) is meaningful.
 bool DecodeChannel(std::span<const quint8> record, Channel& channel);
-
-// "446.00625" and so on, as every window shows a frequency; the empty text when there is
-// none.
-QString FrequencyText(Frequency tenHz);
 
 // 446.00625 MHz gives 25 06 60 44, no frequency FF FF FF FF. Nothing when the frequency
 // does not fit the field's eight decimal digits (negative, or 1000 MHz and more).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frequency.h"
 #include "tones.h"
 
 #include <QString>
@@ -25,10 +26,6 @@ struct TypedFrequency {
 
 TypedFrequency ParseFrequencyText(const QString& text);
 
-// Frequencies are counted in 10 Hz steps from the moment they are parsed.
-constexpr qint64 kTenHzPerMHz = 100000;
-// "446.00625": MHz with five decimals, the form every window shows.
-QString FormatTenHz(qint64 tenHz);
 // Moves a frequency down onto the nearest point of the 5 kHz or 6.25 kHz raster.
 qint64 SnapTenHz(qint64 tenHz);
 

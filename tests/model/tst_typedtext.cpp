@@ -73,8 +73,8 @@ void TypedTextTest::formatAndSnap() {
     QFETCH(qint64, tenHz);
     QFETCH(QString, shown);
     QFETCH(QString, snapped);
-    QCOMPARE(FormatTenHz(tenHz), shown);
-    QCOMPARE(FormatTenHz(SnapTenHz(tenHz)), snapped);
+    QCOMPARE(FrequencyText(tenHz), shown);
+    QCOMPARE(FrequencyText(SnapTenHz(tenHz)), snapped);
 }
 
 void TypedTextTest::tone_data() {
