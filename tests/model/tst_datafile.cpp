@@ -31,13 +31,13 @@ struct Snapshot {
     SpareBlock spare;
     std::array<quint8, 8> password;
     QString model, code, band;
-    BandLimits band;
+    BandLimits limits;
     bool modified;
     QString fileName;
     explicit Snapshot(const Document& d)
         : image(d.image()), spare(d.Data().spare), password(d.Data().passwords.password),
           model(d.Data().model.name), code(d.Data().model.code), band(d.Data().model.bandText),
-          band(d.Data().model.band), modified(d.IsModified()), fileName(d.FileName()) {}
+          limits(d.Data().model.band), modified(d.IsModified()), fileName(d.FileName()) {}
     bool operator==(const Snapshot&) const = default;
 };
 
