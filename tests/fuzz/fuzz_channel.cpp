@@ -39,9 +39,9 @@ void checkRecord(const quint8* record) {
 void checkToneText(const QString& typed) {
     const QString tone = NormaliseToneText(typed);
     if (NormaliseToneText(tone) != tone) std::abort();
-    const TypedTone typed = ParseToneText(tone);
-    if (typed.kind == TypedTone::Invalid) std::abort();
-    const auto bytes = ToneToBytes(typed.tone);
+    const TypedTone read = ParseToneText(tone);
+    if (read.kind == TypedTone::Invalid) std::abort();
+    const auto bytes = ToneToBytes(read.tone);
     if (ToneToText(bytes[0], bytes[1]) != tone.toUpper()) std::abort();
 }
 
