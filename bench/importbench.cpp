@@ -34,8 +34,8 @@ int main(int argc, char* argv[]) {
 
     QElapsedTimer timer;
     timer.start();
-    ImportPreviewDialog preview(data.image, {data.model.bandLower, data.model.bandUpper},
-                                data.model.channelCount, csv, QString(), false);
+    ImportPreviewDialog preview(data.image, data.model.band, data.model.channelCount, csv,
+                                QString(), false);
     preview.show();
     QApplication::processEvents();
     const auto* table = preview.findChild<QTableWidget*>(QStringLiteral("sgPreview"));

@@ -57,7 +57,7 @@ void FileTools::ImportChannels() {
     }
     Document& document = host_.document();
     const ModelIdentity& model = document.Model();
-    const BandLimits band{model.bandLower, model.bandUpper};
+    const BandLimits& band = model.band;
     const CsvImport probe = ImportChannelCsv(document.image(), csv, band, model.channelCount, false,
                                              SuggestedCsvPlacement(csv));
     if (!probe.ok()) {

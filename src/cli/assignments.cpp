@@ -53,12 +53,11 @@ public:
 private:
     void write(const ImageEdit& edit) { ApplyEdit(data_, edit); }
 
-    BandLimits band() const { return {data_.model.bandLower, data_.model.bandUpper}; }
+    const BandLimits& band() const { return data_.model.band; }
 
     QString frequencyRefusal() const {
         return QStringLiteral("not a frequency in the band %1 (%2 to %3 MHz), or empty")
-            .arg(data_.model.bandText, FormatFrequency(band().lower),
-                 FormatFrequency(band().upper));
+            .arg(data_.model.bandText, FrequencyText(band().lower), FrequencyText(band().upper));
     }
 
     static QString flagNames() {

@@ -106,8 +106,8 @@ int RunImportCsv(const QStringList& args) {
                               .arg(data.model.channelCount),
                           syntax);
     const CsvImport import =
-        ImportChannelCsv(data.image, csv, {data.model.bandLower, data.model.bandUpper},
-                         data.model.channelCount, parser.isSet(replaceOption), placement);
+        ImportChannelCsv(data.image, csv, data.model.band, data.model.channelCount,
+                         parser.isSet(replaceOption), placement);
     // a list numbered another way is most likely meant to be taken in file order
     const QString hint = !placement.inOrder && SuggestedCsvPlacement(csv).inOrder
                              ? QStringLiteral(" (--in-order takes its rows in file order)")

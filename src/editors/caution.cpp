@@ -15,8 +15,8 @@ QString ChangeCautionText(const Language& messages, const ChannelChange& change,
         return messages.frequencyNotValid + u'\n' + messages.notFrequencyNotStored.arg(text);
     case ChannelChange::OutsideBand:
         return messages.frequencyOutsideBand + u'\n' +
-               messages.outsideBandNotStored.arg(text, FormatFrequency(band.lower),
-                                                 FormatFrequency(band.upper));
+               messages.outsideBandNotStored.arg(text, FrequencyText(band.lower),
+                                                 FrequencyText(band.upper));
     case ChannelChange::NotATone:
         return messages.notTone.arg(text);
     case ChannelChange::ToneOutsideRange:

@@ -212,10 +212,6 @@ int ChannelEditor::currentChannel() const {
     return host_.Selection().Current();
 }
 
-BandLimits ChannelEditor::Band() const {
-    return {host_.document().Model().bandLower, host_.document().Model().bandUpper};
-}
-
 void ChannelEditor::EnableChannelControls(bool on) {
     for (QWidget* control :
          std::initializer_list<QWidget*>{txFrequencyEdit_, rxToneBox_, txToneBox_})
@@ -280,16 +276,17 @@ void ChannelEditor::StoreRxFrequency() {
     if (loading_ || !rxFrequencyEdit_->isModified()) return;
     rxFrequencyEdit_->setModified(false);
     const QString text = rxFrequencyEdit_->text();
-    Finish(TypeRxFrequency(host_.document().image(), currentChannel(), text, Band()), text,
-           labels_[LRx]->text());
+    Finish(TypeRxFrequency(host_.document().image(), currentChannel(), text,
+                           host_.document().Model().band),
+           text, labels_[LRx]->text());
 }
 
 void ChannelEditor::StoreTxFrequency() {
     if (loading_ || !txFrequencyEdit_->isModified()) return;
     txFrequencyEdit_->setModified(false);
     const QString text = txFrequencyEdit_->text();
-    const ChannelChange change =
-        SetTxFrequency(host_.document().image(), currentChannel(), text, Band());
+    const ChannelChange change = SetTxFrequency(host_.document().image(), currentChannel(), text,
+                                                host_.document().Model().band);
     Finish(change, text, labels_[LTx]->text());
     // the next thing a dealer sets for a channel with both frequencies is its tone
     if (!change.refused() && change.frequency) rxToneBox_->setFocus();
@@ -310,7 +307,7 @@ void ChannelEditor::Finish(const ChannelChange& change, const QString& typed,
     // the controls show the channel as stored ("446.007" became "446.00625") or as it was
     // (a text the radio cannot hold is refused)
     LoadChannel();
-    ShowChangeCaution(host_.Messages(), change, typed, Band());
+    ShowChangeCaution(host_.Messages(), change, typed, host_.document().Model().band);
     if (const QString note = SnapNote(host_.Messages(), change, typed); !note.isEmpty())
         host_.ShowStatusNote(note);
 }

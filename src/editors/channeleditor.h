@@ -66,7 +66,6 @@ private:
     // became of the text.
     void Finish(const ChannelChange& change, const QString& typed, const QString& caption);
     int currentChannel() const;
-    BandLimits Band() const;
 
     ChannelSpin* channelSpin_ = nullptr;
     QLineEdit* rxFrequencyEdit_ = nullptr;

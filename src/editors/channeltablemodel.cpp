@@ -99,17 +99,13 @@ Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
     return base | Qt::ItemIsEditable;
 }
 
-BandLimits ChannelTableModel::Band() const {
-    return {document_.Model().bandLower, document_.Model().bandUpper};
-}
-
 bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     const Image& image = document_.image();
     const int channel = ChannelOf(index.row());
     const int column = index.column();
-    const BandLimits band = Band();
+    const BandLimits& band = document_.Model().band;
     ChannelChange change;
     if (column == chcol::RxFreq) {
         change = SetRxFrequency(image, channel, value.toString(), band);

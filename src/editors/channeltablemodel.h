@@ -45,7 +45,6 @@ public:
     const ChannelTexts& Texts() const { return texts_; }
     // Another language's texts: the headings and every cell show them at once.
     void SetTexts(ChannelTexts texts);
-    BandLimits Band() const;
     // The tone a tone cell's channel has, as stored ("67.0", "D023N"); empty for none.
     QString ToneAt(const QModelIndex& index) const;
     // The channel (from 1) a row shows.

@@ -135,7 +135,8 @@ void ChannelTableWindow::BuildColumns() {
             [this](const ChannelChange& change, const QString& typed) {
                 // later: the message box must not open inside the cell editor's commit
                 QTimer::singleShot(0, this, [this, change, typed] {
-                    ShowChangeCaution(host_.Messages(), change, typed, model_->Band());
+                    ShowChangeCaution(host_.Messages(), change, typed,
+                                      host_.document().Model().band);
                 });
             });
     connect(model_, &ChannelTableModel::note, this,

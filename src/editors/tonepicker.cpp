@@ -4,6 +4,7 @@
 #include "i18n/tag.h"
 #include "i18nui/okcancel.h"
 #include "i18nui/translate.h"
+#include "model/tones.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -21,151 +22,10 @@
 
 namespace {
 
-// 42 CTCSS tones as index-tone-code (the code is the radio maker's two-character name),
-// three empty entries, the 85 DCS codes as number-code, three empty entries.
-const char* const kToneEntries[] = {"01-67.0-XZ",
-                                    "02-69.3-WZ",
-                                    "03-71.9-XA",
-                                    "04-74.4-WA",
-                                    "05-77.0-XB",
-                                    "06-79.7-WB",
-                                    "07-82.5-YZ",
-                                    "08-85.4-YA",
-                                    "09-88.5-YB",
-                                    "0A-91.5-ZZ",
-                                    "0B-94.8-ZA",
-                                    "0C-97.4-ZB",
-                                    "0D-100.0-1Z",
-                                    "0E-103.5-1A",
-                                    "0F-107.2-1B",
-                                    "10-110.9-2Z",
-                                    "11-114.8-2A",
-                                    "12-118.8-2B",
-                                    "13-123.0-3Z",
-                                    "14-127.3-3A",
-                                    "15-131.8-3B",
-                                    "16-136.5-4Z",
-                                    "17-141.3-4A",
-                                    "18-146.2-4B",
-                                    "19-151.4-5Z",
-                                    "1A-156.7-5A",
-                                    "1B-162.2-5B",
-                                    "1C-167.9-6Z",
-                                    "1D-173.8-6A",
-                                    "1E-179.9-6B",
-                                    "1F-186.2-7Z",
-                                    "20-192.8-7A",
-                                    "21-203.5-M1",
-                                    "22-206.5-8Z",
-                                    "23-210.7-M2",
-                                    "24-218.1-M3",
-                                    "25-225.7-M4",
-                                    "26-229.1-9Z",
-                                    "27-233.6-M5",
-                                    "28-241.8-M6",
-                                    "29-250.3-M7",
-                                    "2A-254.1-0Z",
-                                    "",
-                                    "",
-                                    "",
-                                    "1-D023",
-                                    "2-D025",
-                                    "3-D026",
-                                    "4-D031",
-                                    "5-D032",
-                                    "6-D043",
-                                    "7-D047",
-                                    "8-D051",
-                                    "9-D054",
-                                    "10-D065",
-                                    "11-D071",
-                                    "12-D072",
-                                    "13-D073",
-                                    "14-D074",
-                                    "15-D114",
-                                    "16-D115",
-                                    "17-D116",
-                                    "18-D125",
-                                    "19-D131",
-                                    "20-D132",
-                                    "21-D134",
-                                    "22-D143",
-                                    "23-D152",
-                                    "24-D155",
-                                    "25-D156",
-                                    "26-D162",
-                                    "27-D165",
-                                    "28-D172",
-                                    "29-D174",
-                                    "30-D205",
-                                    "31-D223",
-                                    "32-D226",
-                                    "33-D243",
-                                    "34-D244",
-                                    "35-D245",
-                                    "36-D251",
-                                    "37-D261",
-                                    "38-D263",
-                                    "39-D265",
-                                    "40-D271",
-                                    "41-D306",
-                                    "42-D311",
-                                    "43-D315",
-                                    "44-D331",
-                                    "45-D343",
-                                    "46-D346",
-                                    "47-D351",
-                                    "48-D364",
-                                    "49-D365",
-                                    "50-D371",
-                                    "51-D411",
-                                    "52-D412",
-                                    "53-D413",
-                                    "54-D423",
-                                    "55-D431",
-                                    "56-D432",
-                                    "57-D445",
-                                    "58-D464",
-                                    "59-D465",
-                                    "60-D466",
-                                    "61-D503",
-                                    "62-D506",
-                                    "63-D516",
-                                    "64-D525",
-                                    "65-D532",
-                                    "66-D546",
-                                    "67-D565",
-                                    "68-D606",
-                                    "69-D612",
-                                    "70-D624",
-                                    "71-D627",
-                                    "72-D631",
-                                    "73-D632",
-                                    "74-D645",
-                                    "75-D654",
-                                    "76-D662",
-                                    "77-D664",
-                                    "78-D703",
-                                    "79-D712",
-                                    "80-D723",
-                                    "81-D731",
-                                    "82-D732",
-                                    "83-D734",
-                                    "84-D743",
-                                    "85-D754",
-                                    "",
-                                    "",
-                                    ""};
-constexpr int kFirstDcsEntry = 45;
-
 // A pickable column carries this mark on its cells, the channel's tone the other.
 constexpr int kPickableRole = Qt::UserRole + 1;
 constexpr int kCurrentToneRole = Qt::UserRole + 2;
 
-const QColor kIndexColour(249, 141, 227);
-const QColor kCodeColour(225, 249, 112);
-const QColor kNumberColour(47, 231, 220);
-const QColor kToneColour(Qt::white);
 // the channel's tone: a fill and a frame, so that it shows even while the cell is selected
 const QColor kCurrentColour(255, 190, 60);
 const QColor kCurrentFrame(200, 90, 0);
@@ -185,8 +45,12 @@ public:
     }
 };
 
-QTableWidget* newToneTable(QWidget* parent, const char* name, int columns, int rows) {
-    auto* table = new QTableWidget(rows, columns, parent);
+QColor colourOf(quint32 rgb) {
+    return QColor(QRgb(rgb));
+}
+
+QTableWidget* newToneTable(QWidget* parent, const char* name, const TonePickerChart& chart) {
+    auto* table = new QTableWidget(chart.rows, chart.groups * int(chart.columns.size()), parent);
     table->setObjectName(QLatin1String(name));
     SetTag(table, tag::NotTranslated);
     table->horizontalHeader()->hide();
@@ -202,7 +66,7 @@ QTableWidget* newToneTable(QWidget* parent, const char* name, int columns, int r
     return table;
 }
 
-// One cell of a column that is `width` pixels wide and of the given background.
+// One cell of the given background.
 void setCell(QTableWidget* table, int row, int column, const QString& text, const QColor& colour,
              bool pickable) {
     auto* item = new QTableWidgetItem(text);
@@ -215,6 +79,50 @@ void setCell(QTableWidget* table, int row, int column, const QString& text, cons
         item->setData(kPickableRole, true);
     }
     table->setItem(row, column, item);
+}
+
+struct ChartTone {
+    QString tone;
+    QString eiaCode;
+};
+
+// "01".."2A" in the CTCSS chart, "1".."85" in the DCS charts.
+QString placeNumber(const TonePickerChart& chart, qsizetype number) {
+    if (chart.numberBase == 16)
+        return QStringLiteral("%1").arg(number, 2, 16, QLatin1Char('0')).toUpper();
+    return QString::number(number);
+}
+
+// Lays `tones` out as the chart says: down the rows of a column group, then the next group.
+void fillChart(QTableWidget* table, const TonePickerChart& chart, const QList<ChartTone>& tones,
+               int toneWidth) {
+    const int perGroup = int(chart.columns.size());
+    for (int g = 0; g < chart.groups; ++g) {
+        for (int c = 0; c < perGroup; ++c) {
+            const TonePickerColumn& column = chart.columns[size_t(c)];
+            const bool pickable = column.shows == TonePickerColumn::PickableTone;
+            table->setColumnWidth(g * perGroup + c,
+                                  pickable ? qMax(column.width, toneWidth) : column.width);
+            for (int r = 0; r < chart.rows; ++r) {
+                const qsizetype place = qsizetype(g) * chart.rows + r;
+                QString text;
+                if (place < tones.size()) {
+                    switch (column.shows) {
+                    case TonePickerColumn::PlaceNumber:
+                        text = placeNumber(chart, place + 1);
+                        break;
+                    case TonePickerColumn::PickableTone:
+                        text = tones[place].tone;
+                        break;
+                    case TonePickerColumn::EiaCode:
+                        text = tones[place].eiaCode;
+                        break;
+                    }
+                }
+                setCell(table, r, g * perGroup + c, text, colourOf(column.rgb), pickable);
+            }
+        }
+    }
 }
 
 void fitToColumns(QTableWidget* table) {
@@ -235,11 +143,11 @@ QWidget* swatch(QWidget* parent, const QColor& fill, const QColor& frame = Qt::g
 }
 
 // A swatch and the label that says what its column holds.
-QWidget* legendEntry(QWidget* parent, const QColor& fill, const char* name, const char* text) {
+QWidget* legendEntry(QWidget* parent, quint32 fill, const char* name, const char* text) {
     auto* entry = new QWidget(parent);
     auto* row = new QHBoxLayout(entry);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(swatch(entry, fill));
+    row->addWidget(swatch(entry, colourOf(fill)));
     auto* label = new QLabel(QLatin1String(text), entry);
     label->setObjectName(QLatin1String(name));
     row->addWidget(label);
@@ -297,9 +205,9 @@ void TonePicker::BuildComponents() {
     // titled by the list it shows, from the translated tone kinds
     SetTag(toneGroup_, tag::NotTranslated);
     auto* stack = new QStackedLayout(toneGroup_);
-    tables_[Ctcss] = newToneTable(toneGroup_, "gvCtcss", 15, 9);
-    tables_[DcsNormal] = newToneTable(toneGroup_, "gvDcsN", 16, 11);
-    tables_[DcsInverted] = newToneTable(toneGroup_, "gvDcsI", 16, 11);
+    tables_[Ctcss] = newToneTable(toneGroup_, "gvCtcss", ctcssPickerChart());
+    tables_[DcsNormal] = newToneTable(toneGroup_, "gvDcsN", dcsPickerChart());
+    tables_[DcsInverted] = newToneTable(toneGroup_, "gvDcsI", dcsPickerChart());
     for (QTableWidget* table : tables_) {
         stack->addWidget(table);
         table->installEventFilter(this);
@@ -336,64 +244,37 @@ QWidget* TonePicker::BuildLegend() {
     auto* legend = new QWidget(this);
     auto* row = new QHBoxLayout(legend);
     row->setContentsMargins(0, 0, 0, 0);
-    legendEntries_[0] =
-        legendEntry(legend, kIndexColour, langkey::LegendIndex, "No. in the radio (hex)");
-    legendEntries_[1] =
-        legendEntry(legend, kToneColour, langkey::LegendCtcss, "CTCSS tone in Hz: pick one");
-    legendEntries_[2] = legendEntry(legend, kCodeColour, langkey::LegendCode, "EIA tone code");
+    legendEntries_[0] = legendEntry(legend, tonecolour::CtcssNumber, langkey::LegendIndex,
+                                    "No. in the radio (hex)");
+    legendEntries_[1] = legendEntry(legend, tonecolour::PickableTone, langkey::LegendCtcss,
+                                    "CTCSS tone in Hz: pick one");
+    legendEntries_[2] =
+        legendEntry(legend, tonecolour::EiaCode, langkey::LegendCode, "EIA tone code");
     legendEntries_[3] =
-        legendEntry(legend, kNumberColour, langkey::LegendNumber, "No. in the list");
-    legendEntries_[4] = legendEntry(legend, kToneColour, langkey::LegendDcs, "DCS code: pick one");
+        legendEntry(legend, tonecolour::DcsNumber, langkey::LegendNumber, "No. in the list");
+    legendEntries_[4] =
+        legendEntry(legend, tonecolour::PickableTone, langkey::LegendDcs, "DCS code: pick one");
     for (QWidget* entry : legendEntries_)
         row->addWidget(entry);
     row->addStretch(1);
     return legend;
 }
 
-TonePicker::Parts TonePicker::SplitToneEntry(const QString& entry) {
-    Parts parts;
-    const int dash = entry.indexOf(u'-');
-    if (dash < 0) return parts;
-    parts.first = entry.left(dash);
-    const QString rest = entry.mid(dash + 1);
-    const int second = rest.indexOf(u'-');
-    parts.value = second < 0 ? rest : rest.left(second);
-    parts.name = second < 0 ? rest : rest.mid(second + 1);
-    return parts;
-}
-
 void TonePicker::FillToneGrids() {
-    // 43 pixels hold a bold tone in a small font; a larger one gets what it needs
+    // a bold tone in a small font fits the chart's width; a larger one gets what it needs
     QFont bold = font();
     bold.setBold(true);
-    const int toneWidth =
-        qMax(43, QFontMetrics(bold).horizontalAdvance(QStringLiteral("D000N")) + 8);
-    const auto entry = [](int i) { return SplitToneEntry(QLatin1String(kToneEntries[i])); };
-    QTableWidget* ctcss = tables_[Ctcss];
-    for (int g = 0; g < 5; ++g) {
-        ctcss->setColumnWidth(3 * g, 32);
-        ctcss->setColumnWidth(3 * g + 1, toneWidth);
-        ctcss->setColumnWidth(3 * g + 2, 32);
-        for (int r = 0; r < 9; ++r) {
-            const Parts parts = entry(g * 9 + r);
-            setCell(ctcss, r, 3 * g, parts.first, kIndexColour, false);
-            setCell(ctcss, r, 3 * g + 1, parts.value, kToneColour, true);
-            setCell(ctcss, r, 3 * g + 2, parts.name, kCodeColour, false);
-        }
-    }
-    const QString polarity[] = {QStringLiteral("N"), QStringLiteral("I")};
-    for (int p = 0; p < 2; ++p) {
-        QTableWidget* dcs = tables_[p + 1];
-        for (int g = 0; g < 8; ++g) {
-            dcs->setColumnWidth(2 * g, 25);
-            dcs->setColumnWidth(2 * g + 1, toneWidth);
-            for (int r = 0; r < 11; ++r) {
-                const Parts parts = entry(kFirstDcsEntry + g * 11 + r);
-                const QString code = parts.value.isEmpty() ? QString() : parts.value + polarity[p];
-                setCell(dcs, r, 2 * g, parts.first, kNumberColour, false);
-                setCell(dcs, r, 2 * g + 1, code, kToneColour, true);
-            }
-        }
+    const int toneWidth = QFontMetrics(bold).horizontalAdvance(QStringLiteral("D000N")) + 8;
+    QList<ChartTone> ctcss;
+    for (const CtcssEntry& entry : ctcssTable())
+        if (entry.offeredIn & InPicker)
+            ctcss.append({entry.tone().text(), QLatin1String(entry.eiaCode)});
+    fillChart(tables_[Ctcss], ctcssPickerChart(), ctcss, toneWidth);
+    for (bool inverted : {false, true}) {
+        QList<ChartTone> dcs;
+        for (const DcsEntry& entry : dcsTable())
+            if (entry.offeredIn & InPicker) dcs.append({entry.tone(inverted).text(), {}});
+        fillChart(tables_[inverted ? DcsInverted : DcsNormal], dcsPickerChart(), dcs, toneWidth);
     }
     for (QTableWidget* table : tables_)
         fitToColumns(table);

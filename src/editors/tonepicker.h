@@ -44,13 +44,6 @@ public:
     // True for the cell that holds the channel's tone.
     static bool IsCurrentTone(const QTableWidget* table, int row, int column);
 
-    // An entry of the tone list split at its dashes: "01-67.0-XZ" gives "01", "67.0",
-    // "XZ"; "1-D023" gives "1", "D023", "D023"; the empty entry three empty parts.
-    struct Parts {
-        QString first, value, name;
-    };
-    static Parts SplitToneEntry(const QString& entry);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

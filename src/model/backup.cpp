@@ -11,7 +11,6 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-
 namespace {
 
 QString fileSafe(const QString& text) {
@@ -50,9 +49,8 @@ BackupResult KeepBackup(const FrqList& bands, const Image& received, const QStri
         return result;
     };
     if (!QDir().mkpath(folder)) return failure(QStringLiteral("the folder cannot be made"));
-    const BandLimits band =
-        ParseBandText(bands.TextOf(received[addr::BandCode])).value_or(BandLimits{});
-    const DataFileHeader header = BuildDataFileHeader(modelCode, band.lower, band.upper, when);
+    const DataFileHeader header =
+        BuildDataFileHeader(modelCode, bands.limitsOf(received[addr::BandCode]), when);
     QByteArray bytes(reinterpret_cast<const char*>(header.data()), header.size());
     bytes.append(reinterpret_cast<const char*>(received.data()), received.size());
     bytes.append(datafile::FileSize - bytes.size(), char(0xFF));

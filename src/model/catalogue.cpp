@@ -1,7 +1,5 @@
 #include "catalogue.h"
 
-#include "valuecodecs.h"
-
 const Catalogue& Catalogue::BuiltIn() {
     static const Catalogue catalogue;
     return catalogue;
@@ -15,14 +13,12 @@ Catalogue::Catalogue(const CatalogueSwitches& switches)
     bands_.AddBand(QStringLiteral("400 - 520MHz"), band::Uhf400);
 
     auto uhf = std::make_unique<MacType>(QStringLiteral("T47C"), appTitle_ + "(UHF)", 16, 2);
-    uhf->SetLimits(320.0, 520.0);
     uhf->AddBand(QStringLiteral("320 - 400MHz"));
     uhf->AddBand(QStringLiteral("400 - 520MHz"));
     uhf->SetDefaultBand(QStringLiteral("400 - 520MHz"));
     models_.Add(std::move(uhf));
 
     auto vhf = std::make_unique<MacType>(QStringLiteral("T47C"), appTitle_ + "(VHF)", 16, 2);
-    vhf->SetLimits(134.0, 260.0);
     vhf->AddBand(QStringLiteral("134 - 174MHz"));
     vhf->AddBand(QStringLiteral("200 - 260MHz"));
     vhf->SetDefaultBand(QStringLiteral("134 - 174MHz"));
@@ -39,11 +35,7 @@ ModelIdentity Catalogue::WithModel(const ModelIdentity& current, const QString& 
         identity.channelCount = entry->ChannelCount;
     }
     identity.bandText = bandText;
-    // registered band texts always parse
-    if (const auto limits = ParseBandText(bandText)) {
-        identity.bandLower = limits->lower;
-        identity.bandUpper = limits->upper;
-    }
+    identity.band = bands_.limitsOf(bandCode);
     return identity;
 }
 

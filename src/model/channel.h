@@ -1,16 +1,14 @@
 #pragma once
 
+#include "frequency.h"
 #include "image.h"
+#include "tones.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
 #include <span>
-
-// A frequency as the radio keeps it: a count of 10 Hz steps, from the moment a text is
-// parsed until it is shown. Empty when a record holds none.
-using Frequency = std::optional<qint64>;
 
 // The decoded view of one 16-byte channel record. The flag byte is kept as stored;
 // channelflags.h tells what each bit means (several are inverted: a clear bit means the
@@ -57,10 +55,6 @@ enum ChannelField {
 // then only RxFreq (empty) is meaningful.
 bool DecodeChannel(std::span<const quint8> record, Channel& channel);
 
-// "446.00625" and so on, as every window shows a frequency; the empty text when there is
-// none.
-QString FrequencyText(Frequency tenHz);
-
 // 446.00625 MHz gives 25 06 60 44, no frequency FF FF FF FF. Nothing when the frequency
 // does not fit the field's eight decimal digits (negative, or 1000 MHz and more).
 std::optional<std::array<quint8, 4>> FrequencyToBcd(Frequency tenHz);
@@ -70,14 +64,8 @@ std::optional<std::array<quint8, 4>> FrequencyToBcd(Frequency tenHz);
 // the TX tone as well. A frequency FrequencyToBcd cannot store changes nothing and gives
 // false.
 bool PutChannelFrequency(Image& image, int channelNumber, ChannelField field, Frequency tenHz);
-void PutChannelTone(Image& image, int channelNumber, ChannelField field, const QString& tone);
+void PutChannelTone(Image& image, int channelNumber, ChannelField field, const Tone& tone);
 void PutChannelFlag(Image& image, int channelNumber, ChannelField field, bool bit);
 
-// "67.0" gives 70 06, "D023N" gives 23 80, "D023I" 23 C0, the empty text FF FF.
-std::array<quint8, 2> ToneToBytes(const QString& text);
-QString ToneToText(quint8 first, quint8 second);
 // Brings a typed or picked tone text into one of the stored forms.
 QString NormaliseToneText(const QString& text);
-
-// Item 0 "None" (no tone), the 50 CTCSS tones, the 105 DCS codes normal, then inverted.
-const QStringList& ToneChoiceList();

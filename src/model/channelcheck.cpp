@@ -9,7 +9,6 @@
 
 #include <QMap>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -36,10 +35,6 @@ QString numberList(const QList<int>& numbers) {
 
 QString toneOrNone(const QString& tone) {
     return tone.isEmpty() ? QStringLiteral("None") : tone;
-}
-
-qint64 tenHzOf(double mhz) {
-    return std::llround(mhz * double(kTenHzPerMHz));
 }
 
 // A channel as the check sees it: decoded, with the raw record beside it.
@@ -103,18 +98,17 @@ private:
     }
 
     void checkChannel(const CheckedChannel& c) {
-        const qint64 lower = tenHzOf(data_.model.bandLower);
-        const qint64 upper = tenHzOf(data_.model.bandUpper);
-        const auto inBand = [&](qint64 f) { return f >= lower && f <= upper; };
-        const QStringList band{FormatTenHz(lower), FormatTenHz(upper)};
+        const BandLimits& limits = data_.model.band;
+        const auto inBand = [&](qint64 f) { return limits.contains(f); };
+        const QStringList band{FrequencyText(limits.lower), FrequencyText(limits.upper)};
         const int n = c.number;
         const qint64 rx = *c.ch.RxFreq;
         if (!inBand(rx))
             addChannel(CheckSeverity::Error, CheckRule::RxOutOfBand, n,
-                       QStringList{FormatTenHz(rx)} + band);
+                       QStringList{FrequencyText(rx)} + band);
         if (c.ch.TxFreq && !inBand(*c.ch.TxFreq))
             addChannel(CheckSeverity::Error, CheckRule::TxOutOfBand, n,
-                       QStringList{FormatTenHz(*c.ch.TxFreq)} + band);
+                       QStringList{FrequencyText(*c.ch.TxFreq)} + band);
         const auto txBytes = c.record.subspan(chrec::TxFreq, chrec::FreqSize);
         if (!c.ch.TxFreq && !allFF(txBytes))
             addChannel(CheckSeverity::Error, CheckRule::UnreadableTxFrequency, n,
@@ -125,10 +119,10 @@ private:
                   CheckRule::UnusableTxTone);
 
         if (SnapTenHz(rx) != rx)
-            addChannel(CheckSeverity::Warning, CheckRule::RxOffRaster, n, {FormatTenHz(rx)});
+            addChannel(CheckSeverity::Warning, CheckRule::RxOffRaster, n, {FrequencyText(rx)});
         if (c.ch.TxFreq && SnapTenHz(*c.ch.TxFreq) != *c.ch.TxFreq)
             addChannel(CheckSeverity::Warning, CheckRule::TxOffRaster, n,
-                       {FormatTenHz(*c.ch.TxFreq)});
+                       {FrequencyText(*c.ch.TxFreq)});
         if (!c.ch.TxFreq && !c.ch.TxTone.isEmpty())
             addChannel(CheckSeverity::Warning, CheckRule::TxToneWithoutTx, n, {c.ch.TxTone});
         const bool txToneBytesEmpty = allFF(c.record.subspan(chrec::TxTone, chrec::ToneSize));
@@ -163,7 +157,7 @@ private:
         for (auto it = byRx.cbegin(); it != byRx.cend(); ++it) {
             if (it.value().size() < 2) continue;
             addChannel(CheckSeverity::Note, CheckRule::SameRxFrequency, it.value().first(),
-                       {numberList(it.value().mid(1)), FormatTenHz(it.key())});
+                       {numberList(it.value().mid(1)), FrequencyText(it.key())});
         }
 
         QList<int> wide;
@@ -238,10 +232,10 @@ private:
             return CheckFinding{CheckSeverity::Error, rule, c.number, {}, args};
         };
         if (c.ch.TxFreq && !row.tx)
-            return finding(CheckRule::PlanReceiveOnly, {FormatTenHz(*c.ch.TxFreq), line});
+            return finding(CheckRule::PlanReceiveOnly, {FrequencyText(*c.ch.TxFreq), line});
         if (c.ch.TxFreq && *row.tx != *c.ch.TxFreq)
             return finding(CheckRule::PlanTxFrequency,
-                           {FormatTenHz(*c.ch.TxFreq), FormatTenHz(*row.tx), line});
+                           {FrequencyText(*c.ch.TxFreq), FrequencyText(*row.tx), line});
         if (row.narrow && !ChannelFlagOf(c.ch, FieldNarrow))
             return finding(CheckRule::PlanWider, {line});
         if (row.lowPower && ChannelFlagOf(c.ch, FieldPower))
@@ -265,7 +259,7 @@ private:
             findings_ << *first;
         else
             addChannel(CheckSeverity::Error, CheckRule::NotInPlan, c.number,
-                       {FormatTenHz(*c.ch.RxFreq)});
+                       {FrequencyText(*c.ch.RxFreq)});
     }
 
     const RadioData& data_;

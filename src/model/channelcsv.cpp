@@ -308,8 +308,8 @@ private:
         row_.skipArgs = args;
         return false;
     }
-    QString lower() const { return FormatFrequency(band_.lower); }
-    QString upper() const { return FormatFrequency(band_.upper); }
+    QString lower() const { return FrequencyText(band_.lower); }
+    QString upper() const { return FrequencyText(band_.upper); }
 
     // A frequency in the band, snapped onto the raster with a note; nothing when refused.
     Frequency inBand(const QString& text) { return inBand(CheckFrequency(text, band_), text); }
@@ -359,7 +359,7 @@ private:
         const QString text = f_.text(column, kUnusedCtcss);
         const TypedTone tone = ParseToneText(text);
         if (tone.kind != TypedTone::Ctcss || !tone.inRange) return fail(CsvSkip::Tone, {text});
-        out = tone.text;
+        out = tone.tone.text();
         return true;
     }
 

@@ -3,8 +3,6 @@
 #include "channelflags.h"
 #include "typedtext.h"
 
-#include <cmath>
-
 namespace {
 
 QByteArray recordOf(const Image& image, int channel) {
@@ -59,21 +57,18 @@ ChannelChange CheckFrequency(const QString& typed, const BandLimits& band) {
 ChannelChange CheckFrequency(Frequency frequency, const BandLimits& band) {
     ChannelChange change;
     if (!frequency) return change;
-    // the band limits are MHz in the catalogue; counted in 10 Hz steps once, here
-    const qint64 lower = std::llround(band.lower * kTenHzPerMHz);
-    const qint64 upper = std::llround(band.upper * kTenHzPerMHz);
     const qint64 tenHz = *frequency;
-    if (tenHz > upper || tenHz < lower) {
+    if (!band.contains(tenHz)) {
         // a typo such as 600 for 460 must not become a channel on the band's edge
         change.outcome = ChannelChange::OutOfRange;
         change.problem = ChannelChange::OutsideBand;
-        change.text = FormatTenHz(tenHz);
+        change.text = FrequencyText(tenHz);
         return change;
     }
     const qint64 snapped = SnapTenHz(tenHz);
     if (snapped != tenHz) change.outcome = ChannelChange::Snapped;
     change.frequency = snapped;
-    change.text = FormatTenHz(snapped);
+    change.text = FrequencyText(snapped);
     return change;
 }
 
@@ -82,7 +77,7 @@ ChannelChange StartChannel(const Image& image, int channel, qint64 rxTenHz) {
     ChannelChange change;
     change.channel = channel;
     change.frequency = rxTenHz;
-    change.text = FormatTenHz(rxTenHz);
+    change.text = FrequencyText(rxTenHz);
     change.record = edited(image, channel, [&](Image& copy) {
         FillFF(std::span(copy).subspan(addr::ChannelRecord(channel), addr::ChannelRecordSize));
         PutChannelFrequency(copy, channel, FieldRxFreq, rxTenHz);
@@ -201,14 +196,14 @@ ChannelChange SetTone(const Image& image, int channel, ChannelField field, const
         change.problem = ChannelChange::NotATone;
         return change;
     }
-    change.text = tone.text;
+    change.text = tone.tone.text();
     if (!tone.inRange) {
         change.outcome = ChannelChange::OutOfRange;
         change.problem = ChannelChange::ToneOutsideRange;
         return change;
     }
     change.record = edited(image, channel,
-                           [&](Image& copy) { PutChannelTone(copy, channel, field, change.text); });
+                           [&](Image& copy) { PutChannelTone(copy, channel, field, tone.tone); });
     return change;
 }
 

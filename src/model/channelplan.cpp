@@ -8,7 +8,7 @@ namespace {
 
 // A plan row may allow any frequency the channel field can hold: whether the radio's band
 // takes it is the check's business, not the plan's.
-constexpr BandLimits kAnyFrequency{0.0, 999.99999};
+constexpr BandLimits kAnyFrequency{0, 99999999};
 
 Image emptyImage() {
     Image image;

@@ -4,8 +4,6 @@
 
 #include "catalogue.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr int kModelCodeOffset = 1;
@@ -28,7 +26,7 @@ QString trimmedModelCode(const QByteArray& raw) {
 
 } // namespace
 
-DataFileHeader BuildDataFileHeader(const QString& modelCode, double bandLower, double bandUpper,
+DataFileHeader BuildDataFileHeader(const QString& modelCode, const BandLimits& band,
                                    const QDateTime& savedAt) {
     DataFileHeader header{};
     header[0] = 'P';
@@ -36,10 +34,11 @@ DataFileHeader BuildDataFileHeader(const QString& modelCode, double bandLower, d
     for (int i = 0; i < 4; ++i)
         header[kModelCodeOffset + i] = quint8(code[i]);
 
-    const auto three = [](double mhz) {
-        return QStringLiteral("%1").arg(std::llround(mhz), 3, 10, QLatin1Char('0')).right(3);
+    const auto three = [](qint64 tenHz) {
+        const qint64 mhz = (tenHz + kTenHzPerMHz / 2) / kTenHzPerMHz;
+        return QStringLiteral("%1").arg(mhz, 3, 10, QLatin1Char('0')).right(3);
     };
-    const QString digits = three(bandLower) + three(bandUpper);
+    const QString digits = three(band.lower) + three(band.upper);
     for (int i = 0; i < 3; ++i)
         header[kBandDigitsOffset + i] = bcdPair(digits, 2 * i);
 
@@ -57,8 +56,7 @@ DataFileHeader BuildDataFileHeader(const QString& modelCode, double bandLower, d
 }
 
 QByteArray DataFileBytes(const RadioData& data, const QDateTime& savedAt) {
-    const DataFileHeader header =
-        BuildDataFileHeader(data.model.code, data.model.bandLower, data.model.bandUpper, savedAt);
+    const DataFileHeader header = BuildDataFileHeader(data.model.code, data.model.band, savedAt);
     QByteArray bytes;
     bytes.reserve(datafile::FileSize);
     bytes.append(reinterpret_cast<const char*>(header.data()), header.size());

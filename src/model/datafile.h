@@ -33,7 +33,8 @@ struct DataFileResult {
     static DataFileResult Of(const FileResult& failure) { return {SystemError, {}, failure}; }
 };
 
-DataFileHeader BuildDataFileHeader(const QString& modelCode, double bandLower, double bandUpper,
+// The header's band digits are the band's limits in whole MHz, three digits each.
+DataFileHeader BuildDataFileHeader(const QString& modelCode, const BandLimits& band,
                                    const QDateTime& savedAt);
 
 // Writes header, image and spare block to a temporary file beside `path` and renames it

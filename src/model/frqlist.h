@@ -1,22 +1,34 @@
 #pragma once
 
+#include "frequency.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <utility>
 #include <vector>
 
 // The frequency bands in registration order, each with the code byte the radio keeps at
-// the band code address. Texts compare exactly: "400 - 520MHz", blanks and all.
+// the band code address and its limits. Texts compare exactly: "400 - 520MHz", blanks and
+// all. A band's limits are read from its text once, here, for everyone.
 class FrqList {
 public:
-    void AddBand(const QString& text, quint8 code) { bands_.emplace_back(text, code); }
+    // `text` must read as band limits (ParseBandText); the built-in texts all do.
+    void AddBand(const QString& text, quint8 code);
     int Count() const { return int(bands_.size()); }
-    QString Text(int i) const { return bands_[size_t(i)].first; }
+    QString Text(int i) const { return bands_[size_t(i)].text; }
     // Unknown text: the code of the first band.
     quint8 CodeOf(const QString& text) const;
     // Unknown code: the text of the fourth band.
     QString TextOf(quint8 code) const;
+    // The limits of the band TextOf names; none when there is no such band.
+    BandLimits limitsOf(quint8 code) const;
 
 private:
-    std::vector<std::pair<QString, quint8>> bands_;
+    struct Band {
+        QString text;
+        quint8 code;
+        BandLimits limits;
+    };
+    const Band* find(quint8 code) const;
+    std::vector<Band> bands_;
 };

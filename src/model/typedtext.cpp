@@ -46,12 +46,6 @@ TypedFrequency ParseFrequencyText(const QString& text) {
     return {TypedFrequency::Number, scaled(*decimal, 5)};
 }
 
-QString FormatTenHz(qint64 tenHz) {
-    return QStringLiteral("%1.%2")
-        .arg(tenHz / kTenHzPerMHz)
-        .arg(tenHz % kTenHzPerMHz, 5, 10, QLatin1Char('0'));
-}
-
 qint64 SnapTenHz(qint64 tenHz) {
     const qint64 r5 = tenHz % 500;
     const qint64 r6 = tenHz % 625;
@@ -66,10 +60,11 @@ TypedTone ParseToneText(const QString& text, const QString& noneWord) {
         return {};
     static const QRegularExpression dcs(QStringLiteral("^[Dd]([0-7]{3})([NnIi])$"));
     if (const auto m = dcs.match(trimmed); m.hasMatch())
-        return {TypedTone::Dcs, u'D' + m.captured(1) + m.captured(2).toUpper(), true};
+        return {TypedTone::Dcs,
+                Tone::dcs(m.captured(1).toInt(nullptr, 16), m.captured(2).toUpper() == u"I"), true};
     const auto decimal = splitDecimal(trimmed);
     if (!decimal) return {TypedTone::Invalid, {}, false};
     const qint64 tenths = scaled(*decimal, 1);
     const bool inRange = tenths >= kCtcssMinTenths && tenths <= kCtcssMaxTenths;
-    return {TypedTone::Ctcss, QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10), inRange};
+    return {TypedTone::Ctcss, Tone::ctcss(tenths), inRange};
 }

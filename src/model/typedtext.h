@@ -1,5 +1,8 @@
 #pragma once
 
+#include "frequency.h"
+#include "tones.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -23,10 +26,6 @@ struct TypedFrequency {
 
 TypedFrequency ParseFrequencyText(const QString& text);
 
-// Frequencies are counted in 10 Hz steps from the moment they are parsed.
-constexpr qint64 kTenHzPerMHz = 100000;
-// "446.00625": MHz with five decimals, the form every window shows.
-QString FormatTenHz(qint64 tenHz);
 // Moves a frequency down onto the nearest point of the 5 kHz or 6.25 kHz raster.
 qint64 SnapTenHz(qint64 tenHz);
 
@@ -37,17 +36,13 @@ struct TypedTone {
     enum Kind {
         None,
         Invalid,
-        Ctcss, // `text` is "67.0"; `inRange` tells whether it lies in 30.0-290.0 Hz, the
-               // tones the radio holds (a tone outside is refused, never moved to an end)
-        Dcs,   // `text` is "D023N" or "D023I"
+        Ctcss, // `inRange` tells whether it lies in 30.0-290.0 Hz, the tones the radio
+               // holds (a tone outside is refused, never moved to an end)
+        Dcs,
     };
     Kind kind = None;
-    QString text;
+    Tone tone; // the tone read, also when out of range; none when Invalid
     bool inRange = true;
 };
 
 TypedTone ParseToneText(const QString& text, const QString& noneWord = {});
-
-// The CTCSS tones the radio stores: 30.0 to 290.0 Hz.
-constexpr int kCtcssMinTenths = 300;
-constexpr int kCtcssMaxTenths = 2900;

@@ -1,9 +1,5 @@
 #include "valuecodecs.h"
 
-#include "typedtext.h"
-
-#include <cmath>
-
 bool BitIsSet(quint8 value, int bit) {
     return bit >= 0 && bit <= 7 && (value >> bit) & 1;
 }
@@ -95,32 +91,10 @@ void FillFF(std::span<quint8> bytes) {
         b = 0xFF;
 }
 
-double SnapFrequency(double mhz) {
-    const long long tenHz = std::llround(mhz * kTenHzPerMHz);
-    const qint64 snapped = SnapTenHz(tenHz);
-    return snapped == tenHz ? mhz : double(snapped) / kTenHzPerMHz;
-}
-
 QString BytesToText(std::span<const quint8> bytes) {
     QString text;
     text.reserve(qsizetype(bytes.size()));
     for (quint8 b : bytes)
         text.append(QChar(b));
     return text;
-}
-
-std::optional<BandLimits> ParseBandText(const QString& text) {
-    const qsizetype dash = text.indexOf(u'-');
-    if (dash < 0) return std::nullopt;
-    const qsizetype unit = text.indexOf(QStringLiteral("MHz"), dash + 1);
-    if (unit < 0) return std::nullopt;
-    bool lowerOk = false, upperOk = false;
-    const double lower = text.left(dash).trimmed().toDouble(&lowerOk);
-    const double upper = text.mid(dash + 1, unit - dash - 1).trimmed().toDouble(&upperOk);
-    if (!lowerOk || !upperOk) return std::nullopt;
-    return BandLimits{lower, upper};
-}
-
-QString FormatFrequency(double mhz) {
-    return QString::number(mhz, 'f', 5);
 }

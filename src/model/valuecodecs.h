@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frequency.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -30,19 +32,5 @@ quint8 HexPairToByte(const QString& text);
 
 void FillFF(std::span<quint8> bytes);
 
-// Moves a frequency down onto the nearest point of the 5 kHz or 6.25 kHz raster; a
-// frequency already on either raster comes back unchanged.
-double SnapFrequency(double mhz);
-
 // Byte k becomes character k, zero bytes included.
 QString BytesToText(std::span<const quint8> bytes);
-
-struct BandLimits {
-    double lower = 0.0;
-    double upper = 0.0;
-};
-// "400 - 520MHz" gives 400 and 520.
-std::optional<BandLimits> ParseBandText(const QString& text);
-
-// Frequencies are shown in MHz with five decimals, whatever the locale.
-QString FormatFrequency(double mhz);

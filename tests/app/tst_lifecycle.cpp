@@ -219,7 +219,7 @@ void LifecycleTest::commaDecimalRegionStillShowsPoints() {
     QCOMPARE(QLocale().toString(1.5), QStringLiteral("1,5"));
     {
         ShellFixture f;
-        QCOMPARE(FormatFrequency(446.00625), QStringLiteral("446.00625"));
+        QCOMPARE(FrequencyText(44600625), QStringLiteral("446.00625"));
         QCOMPARE(QLocale().toString(446.00625, 'f', 5), QStringLiteral("446.00625"));
         bool ok = false;
         QCOMPARE(QLocale().toDouble(QStringLiteral("446.00625"), &ok), 446.00625);

@@ -531,7 +531,7 @@ void MainWindowTest::changeModel() {
              (QStringList{"Do you want to clear the data?", "Do you want to save your changes?"}));
     QCOMPARE(f.model().name, QStringLiteral("K-904(VHF)"));
     QCOMPARE(f.model().bandText, QStringLiteral("200 - 260MHz"));
-    QCOMPARE(f.model().bandLower, 200.0);
+    QCOMPARE(f.model().band.lower, qint64(20000000));
     QCOMPARE(f.document().image()[addr::BandCode], quint8(0xF1));
     QVERIFY(!f.modified());
     QCOMPARE(f.frame->statusPanels()->PanelText(4), QStringLiteral("K-904(VHF)"));

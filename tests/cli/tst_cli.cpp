@@ -117,8 +117,7 @@ void CliTest::newMatchesDefaults() {
     const qsizetype timeAt = datafile::HeaderSize + addr::WriteTime;
     expected.replace(addr::WriteTime, 7, file.mid(timeAt, 7));
     QCOMPARE(file.mid(datafile::HeaderSize, addr::ImageSize).toHex(' '), expected.toHex(' '));
-    const auto header =
-        BuildDataFileHeader(data.model.code, data.model.bandLower, data.model.bandUpper, now);
+    const auto header = BuildDataFileHeader(data.model.code, data.model.band, now);
     QCOMPARE(file.left(8).toHex(' '),
              QByteArray(reinterpret_cast<const char*>(header.data()), 8).toHex(' '));
     QCOMPARE(file.right(16), QByteArray(16, '\0'));

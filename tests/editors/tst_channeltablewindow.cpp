@@ -6,6 +6,7 @@
 #include "editors/channeltablewindow.h"
 #include "editors/tonepicker.h"
 #include "model/channel.h"
+#include "model/typedtext.h"
 #include "model/valuecodecs.h"
 
 #include <QApplication>
@@ -309,7 +310,7 @@ private Q_SLOTS:
         QCOMPARE(text(8, chcol::RxTone), shown);
         QTRY_COMPARE(messages->texts,
                      message.isEmpty() ? QStringList() : QStringList{"Caution:" + message});
-        const auto bytes = ToneToBytes(shown);
+        const auto bytes = ToneToBytes(ParseToneText(shown).tone);
         QCOMPARE(host->record(8).mid(chrec::RxTone, 2),
                  QByteArray(reinterpret_cast<const char*>(bytes.data()), 2));
         if (!message.isEmpty()) QCOMPARE(host->record(8), before);

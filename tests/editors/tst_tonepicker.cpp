@@ -1,4 +1,5 @@
 #include "editors/tonepicker.h"
+#include "model/tones.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,18 +33,35 @@ private:
     }
 
 private Q_SLOTS:
-    void splitsEntries_data() {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QStringList>("parts");
-        QTest::newRow("ctcss") << "01-67.0-XZ" << QStringList{"01", "67.0", "XZ"};
-        QTest::newRow("dcs") << "1-D023" << QStringList{"1", "D023", "D023"};
-        QTest::newRow("empty") << "" << QStringList{"", "", ""};
-    }
-    void splitsEntries() {
-        QFETCH(QString, entry);
-        QFETCH(QStringList, parts);
-        const TonePicker::Parts p = TonePicker::SplitToneEntry(entry);
-        QCOMPARE((QStringList{p.first, p.value, p.name}), parts);
+    // The picker offers exactly the tones the model marks for it, in the model's order,
+    // down each column group and then across.
+    void offersTheModelsPickerTones() {
+        QStringList ctcss, dcsNormal, dcsInverted;
+        for (const CtcssEntry& entry : ctcssTable())
+            if (entry.offeredIn & InPicker) ctcss << entry.tone().text();
+        for (const DcsEntry& entry : dcsTable())
+            if (entry.offeredIn & InPicker) {
+                dcsNormal << entry.tone(false).text();
+                dcsInverted << entry.tone(true).text();
+            }
+        TonePicker picker({}, {}, false);
+        const auto shown = [&](List list) {
+            const TonePickerChart& chart =
+                list == List::Ctcss ? ctcssPickerChart() : dcsPickerChart();
+            QTableWidget* table = picker.Table(list);
+            const int perGroup = int(chart.columns.size());
+            QStringList tones;
+            for (int c = 0; c < table->columnCount(); ++c)
+                for (int r = 0; r < table->rowCount(); ++r)
+                    if (chart.columns[size_t(c % perGroup)].shows ==
+                            TonePickerColumn::PickableTone &&
+                        !table->item(r, c)->text().isEmpty())
+                        tones << table->item(r, c)->text();
+            return tones;
+        };
+        QCOMPARE(shown(List::Ctcss), ctcss);
+        QCOMPARE(shown(List::DcsNormal), dcsNormal);
+        QCOMPARE(shown(List::DcsInverted), dcsInverted);
     }
 
     void tablesHoldTheTones() {

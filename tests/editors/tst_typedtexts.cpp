@@ -131,9 +131,8 @@ private:
         QString csv = field == u"rx" ? QStringLiteral("Location,Frequency\n1,\"%1\"\n")
                                      : QStringLiteral("Location,Frequency,Tone,cToneFreq\n"
                                                       "1,446.000000,TSQL,\"%1\"\n");
-        const CsvImport import = ImportChannelCsv(
-            host->document().image(), csv.arg(text).toUtf8(),
-            {host->document().Model().bandLower, host->document().Model().bandUpper}, 16, false);
+        const CsvImport import = ImportChannelCsv(host->document().image(), csv.arg(text).toUtf8(),
+                                                  host->document().Model().band, 16, false);
         if (!import.ok() || import.rows.size() != 1) return QStringLiteral("not read");
         if (import.rows[0].kind == CsvRow::Skipped) return kRefused;
         Image image = host->document().image();

@@ -1,7 +1,9 @@
-// A record decodes to texts that encode back to a record decoding the same way, and the
-// tone check always yields a text the codec stores and reads back unchanged.
+// A record decodes to fields that encode back to a record decoding the same way, and the
+// tone check always yields a text that reads as a tone the codec stores and reads back
+// unchanged.
 #include "model/channel.h"
 #include "model/channelflags.h"
+#include "model/typedtext.h"
 
 #include <cstdlib>
 
@@ -23,8 +25,9 @@ void checkRecord(const quint8* record) {
     rebuilt.fill(0xFF);
     bool ok = PutChannelFrequency(rebuilt, 1, FieldRxFreq, decoded.RxFreq);
     ok = ok && PutChannelFrequency(rebuilt, 1, FieldTxFreq, decoded.TxFreq);
-    PutChannelTone(rebuilt, 1, FieldRxTone, decoded.RxTone);
-    PutChannelTone(rebuilt, 1, FieldTxTone, decoded.TxTone);
+    const quint8* tones = record + chrec::RxTone;
+    PutChannelTone(rebuilt, 1, FieldRxTone, toneFromBytes(tones[0], tones[1]));
+    PutChannelTone(rebuilt, 1, FieldTxTone, toneFromBytes(tones[2], tones[3]));
     for (const ChannelFlag& flag : ChannelFlags())
         PutChannelFlag(rebuilt, 1, flag.field, ChannelFlagOf(decoded, flag.field));
     if (!ok) std::abort();
@@ -36,7 +39,9 @@ void checkRecord(const quint8* record) {
 void checkToneText(const QString& typed) {
     const QString tone = NormaliseToneText(typed);
     if (NormaliseToneText(tone) != tone) std::abort();
-    const auto bytes = ToneToBytes(tone);
+    const TypedTone read = ParseToneText(tone);
+    if (read.kind == TypedTone::Invalid) std::abort();
+    const auto bytes = ToneToBytes(read.tone);
     if (ToneToText(bytes[0], bytes[1]) != tone.toUpper()) std::abort();
 }
 

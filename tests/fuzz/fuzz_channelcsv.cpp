@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
         put(image, StartChannel(image, 3, 44600625).edit());
         return image;
     }();
-    const BandLimits band{400.0, 520.0};
+    const BandLimits band{40000000, 52000000};
     // the band as a channel holds frequencies: in 10 Hz steps
     const qint64 lowest = 40000000;
     const qint64 highest = 52000000;

@@ -71,7 +71,7 @@ struct DocumentState {
     std::array<quint8, 8> password;
     bool modified;
     QString fileName, modelName, modelCode, bandText;
-    double lower, upper;
+    BandLimits band;
 
     static DocumentState Of(const Document& document) {
         const RadioData& a = document.Data();
@@ -83,8 +83,7 @@ struct DocumentState {
                 a.model.name,
                 a.model.code,
                 a.model.bandText,
-                a.model.bandLower,
-                a.model.bandUpper};
+                a.model.band};
     }
     bool operator==(const DocumentState&) const = default;
 };

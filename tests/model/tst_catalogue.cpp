@@ -90,18 +90,18 @@ void CatalogueTest::withModel_data() {
     QTest::addColumn<int>("bandCode");
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("band");
-    QTest::addColumn<double>("lower");
-    QTest::addColumn<double>("upper");
+    QTest::addColumn<qint64>("lowerMHz");
+    QTest::addColumn<qint64>("upperMHz");
     QTest::newRow("F0") << 0xF0 << "K-904(VHF)"
-                        << "134 - 174MHz" << 134.0 << 174.0;
+                        << "134 - 174MHz" << qint64(134) << qint64(174);
     QTest::newRow("F1") << 0xF1 << "K-904(VHF)"
-                        << "200 - 260MHz" << 200.0 << 260.0;
+                        << "200 - 260MHz" << qint64(200) << qint64(260);
     QTest::newRow("F2") << 0xF2 << "K-904(UHF)"
-                        << "320 - 400MHz" << 320.0 << 400.0;
+                        << "320 - 400MHz" << qint64(320) << qint64(400);
     QTest::newRow("F3") << 0xF3 << "K-904(UHF)"
-                        << "400 - 520MHz" << 400.0 << 520.0;
+                        << "400 - 520MHz" << qint64(400) << qint64(520);
     QTest::newRow("unknown band code") << 0x00 << "K-904(UHF)"
-                                       << "400 - 520MHz" << 400.0 << 520.0;
+                                       << "400 - 520MHz" << qint64(400) << qint64(520);
 }
 
 void CatalogueTest::withModel() {
@@ -109,15 +109,14 @@ void CatalogueTest::withModel() {
     QFETCH(int, bandCode);
     QFETCH(QString, model);
     QFETCH(QString, band);
-    QFETCH(double, lower);
-    QFETCH(double, upper);
+    QFETCH(qint64, lowerMHz);
+    QFETCH(qint64, upperMHz);
     data->model = catalogue.WithModel(data->model, QStringLiteral("T47C"), quint8(bandCode));
     QCOMPARE(data->model.name, model);
     QCOMPARE(data->model.code, QStringLiteral("T47C"));
     QCOMPARE(data->model.channelCount, 16);
     QCOMPARE(data->model.bandText, band);
-    QCOMPARE(data->model.bandLower, lower);
-    QCOMPARE(data->model.bandUpper, upper);
+    QCOMPARE(data->model.band, (BandLimits{lowerMHz * kTenHzPerMHz, upperMHz * kTenHzPerMHz}));
 }
 
 void CatalogueTest::withModel_unknownCodeStillAppliesBand() {
@@ -127,7 +126,7 @@ void CatalogueTest::withModel_unknownCodeStillAppliesBand() {
     QCOMPARE(data->model.name, QStringLiteral("K-904(UHF)"));
     QCOMPARE(data->model.code, QStringLiteral("T47C"));
     QCOMPARE(data->model.bandText, QStringLiteral("134 - 174MHz"));
-    QCOMPARE(data->model.bandLower, 134.0);
+    QCOMPARE(data->model.band.lower, qint64(13400000));
 }
 
 void CatalogueTest::firstModel() {
@@ -135,8 +134,7 @@ void CatalogueTest::firstModel() {
     data->model = catalogue.FirstModel();
     QCOMPARE(data->model.name, QStringLiteral("K-904(UHF)"));
     QCOMPARE(data->model.bandText, QStringLiteral("400 - 520MHz"));
-    QCOMPARE(data->model.bandLower, 400.0);
-    QCOMPARE(data->model.bandUpper, 520.0);
+    QCOMPARE(data->model.band, (BandLimits{40000000, 52000000}));
 }
 
 QTEST_APPLESS_MAIN(CatalogueTest)

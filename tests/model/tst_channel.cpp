@@ -1,6 +1,7 @@
 #include "bytes.h"
 #include "model/channel.h"
 #include "model/channelflags.h"
+#include "model/typedtext.h"
 
 #include <QtTest>
 
@@ -38,14 +39,16 @@ private Q_SLOTS:
     void encode_frequencyDigits();
     void encode_refusesUnstorableFrequency_data();
     void encode_refusesUnstorableFrequency();
-    void encode_toneTexts_data();
-    void encode_toneTexts();
+    void encode_typedTones_data();
+    void encode_typedTones();
     void encode_flagBits_data();
     void encode_flagBits();
     void encode_dcsAsStoredRoundTrips();
     void normaliseToneText_data();
     void normaliseToneText();
     void toneChoiceList();
+    void toneTable_everyToneRoundTrips();
+    void toneTable_whereEachIsOffered();
 };
 
 void ChannelTest::decode_workedRecord() {
@@ -135,8 +138,8 @@ void ChannelTest::encode_buildsWorkedRecord() {
     QVERIFY(PutChannelFrequency(image, 1, FieldRxFreq, 44600625));
     QCOMPARE(channelBytes(image, 1).left(4), hexBytes("25 06 60 44"));
     QVERIFY(PutChannelFrequency(image, 1, FieldTxFreq, 44600625));
-    PutChannelTone(image, 1, FieldRxTone, QStringLiteral("67.0"));
-    PutChannelTone(image, 1, FieldTxTone, QStringLiteral("D023N"));
+    PutChannelTone(image, 1, FieldRxTone, Tone::ctcss(670));
+    PutChannelTone(image, 1, FieldTxTone, Tone::dcs(0x023, false));
     // from FF: scan add on (0), PTT ID off (1), busy lock, compander, scrambler off (1)
     PutChannelFlag(image, 1, FieldScanAdd, false);
     PutChannelFlag(image, 1, FieldNarrow, false);
@@ -191,11 +194,12 @@ void ChannelTest::encode_refusesUnstorableFrequency() {
     QVERIFY(!FrequencyToBcd(tenHz).has_value());
 }
 
-void ChannelTest::encode_toneTexts_data() {
+// Typed text is read once; the bytes come from the tone read.
+void ChannelTest::encode_typedTones_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("67.0") << "67.0" << hexBytes("70 06");
-    QTest::newRow("with unit") << "88.5Hz" << hexBytes("85 08");
+    QTest::newRow("comma") << "88,5" << hexBytes("85 08");
     QTest::newRow("D023N") << "D023N" << hexBytes("23 80");
     QTest::newRow("small n") << "D023n" << hexBytes("23 80");
     QTest::newRow("D023I") << "D023I" << hexBytes("23 C0");
@@ -204,12 +208,14 @@ void ChannelTest::encode_toneTexts_data() {
     QTest::newRow("none") << "" << hexBytes("FF FF");
 }
 
-void ChannelTest::encode_toneTexts() {
+void ChannelTest::encode_typedTones() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     Image image = imageWithChannel1(kWorkedRecord);
-    PutChannelTone(image, 1, FieldRxTone, text);
-    PutChannelTone(image, 1, FieldTxTone, text);
+    const TypedTone typed = ParseToneText(text);
+    QVERIFY(typed.kind != TypedTone::Invalid);
+    PutChannelTone(image, 1, FieldRxTone, typed.tone);
+    PutChannelTone(image, 1, FieldTxTone, typed.tone);
     QCOMPARE(channelBytes(image, 1).mid(8, 4), bytes + bytes);
 }
 
@@ -251,8 +257,10 @@ void ChannelTest::encode_dcsAsStoredRoundTrips() {
     Channel ch;
     QVERIFY(DecodeChannel(std::span(image).subspan(addr::ChannelRecord(1), 16), ch));
     QCOMPARE(ch.RxTone, QStringLiteral("D72AN"));
-    PutChannelTone(image, 1, FieldRxTone, ch.RxTone);
-    QCOMPARE(channelBytes(image, 1).mid(8, 2), hexBytes("2A 87"));
+    const Tone tone = toneFromBytes(0x2A, 0x87);
+    QCOMPARE(tone.text(), ch.RxTone);
+    PutChannelTone(image, 1, FieldTxTone, tone);
+    QCOMPARE(channelBytes(image, 1).mid(8, 4), hexBytes("2A 87 2A 87"));
 }
 
 void ChannelTest::normaliseToneText_data() {
@@ -305,9 +313,58 @@ void ChannelTest::toneChoiceList() {
     // every entry survives the tone check and the codec unchanged
     for (int i = 1; i < list.size(); ++i) {
         QCOMPARE(NormaliseToneText(list.at(i)), list.at(i));
-        const auto bytes = ToneToBytes(list.at(i));
+        const auto bytes = ToneToBytes(ParseToneText(list.at(i)).tone);
         QCOMPARE(ToneToText(bytes[0], bytes[1]), list.at(i));
     }
+}
+
+// Every tone of the table, picker-only ones included, in both polarities: its text reads
+// back as the same tone, and its bytes decode to it.
+void ChannelTest::toneTable_everyToneRoundTrips() {
+    QList<Tone> tones;
+    for (const CtcssEntry& entry : ctcssTable())
+        tones << entry.tone();
+    for (const DcsEntry& entry : dcsTable())
+        tones << entry.tone(false) << entry.tone(true);
+    QCOMPARE(tones.size(), 50 + 2 * 107);
+    for (const Tone& tone : tones) {
+        const TypedTone typed = ParseToneText(tone.text());
+        QVERIFY2(typed.tone == tone && typed.inRange, qPrintable(tone.text()));
+        const auto bytes = ToneToBytes(tone);
+        QVERIFY2(toneFromBytes(bytes[0], bytes[1]) == tone, qPrintable(tone.text()));
+    }
+}
+
+// The tone boxes and the picker offer different tones on purpose; a tone moved between
+// them changes what a user can choose.
+void ChannelTest::toneTable_whereEachIsOffered() {
+    QStringList ctcssBox, ctcssPicker, dcsBox, dcsPicker;
+    for (const CtcssEntry& entry : ctcssTable()) {
+        if (entry.offeredIn & InToneBox) ctcssBox << entry.tone().text();
+        if (entry.offeredIn & InPicker) ctcssPicker << entry.tone().text();
+        // the picker shows the two-letter code of each of its tones
+        QCOMPARE(bool(entry.offeredIn & InPicker), qstrlen(entry.eiaCode) == 2);
+    }
+    for (const DcsEntry& entry : dcsTable()) {
+        if (entry.offeredIn & InToneBox) dcsBox << entry.tone(false).text();
+        if (entry.offeredIn & InPicker) dcsPicker << entry.tone(false).text();
+    }
+    QCOMPARE(ctcssBox.size(), 50);
+    QCOMPARE(ctcssPicker.size(), 42);
+    QCOMPARE(dcsBox.size(), 105);
+    QCOMPARE(dcsPicker.size(), 85);
+    const auto missing = [](const QStringList& from, const QStringList& in) {
+        QStringList out;
+        for (const QString& tone : from)
+            if (!in.contains(tone)) out << tone;
+        return out;
+    };
+    QCOMPARE(missing(ctcssBox, ctcssPicker),
+             (QStringList{"159.8", "165.5", "171.3", "177.3", "183.5", "189.9", "196.6",
+                          "199.5"}));
+    QCOMPARE(missing(ctcssPicker, ctcssBox), QStringList());
+    QCOMPARE(missing(dcsPicker, dcsBox), (QStringList{"D143N", "D525N"}));
+    QCOMPARE(missing(dcsBox, dcsPicker).size(), 105 - 83);
 }
 
 QTEST_APPLESS_MAIN(ChannelTest)

@@ -11,7 +11,7 @@
 
 namespace {
 
-const BandLimits kUhf{400.0, 520.0};
+const BandLimits kUhf{40000000, 52000000};
 
 // What a channel holds, in the terms the tests set and compare.
 struct Ch {

@@ -6,7 +6,7 @@
 
 namespace {
 
-const BandLimits kUhf400{400.0, 520.0};
+const BandLimits kUhf400{40000000, 52000000};
 
 // An image of erased bytes with channel 2 in use: 446.00625 MHz both ways, 67.0 / D023N.
 Image imageWithChannel2() {
@@ -331,7 +331,7 @@ void ChannelOpsTest::frequenciesAreComparedWithTheBandInTenHzSteps() {
     QCOMPARE(checked.text, shown);
     // what is out of the band is no frequency to store
     QCOMPARE(checked.frequency.has_value(), outcome != ChannelChange::OutOfRange);
-    if (checked.frequency) QCOMPARE(FormatTenHz(*checked.frequency), shown);
+    if (checked.frequency) QCOMPARE(FrequencyText(checked.frequency), shown);
 }
 
 QTEST_APPLESS_MAIN(ChannelOpsTest)

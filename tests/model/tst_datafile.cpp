@@ -31,14 +31,13 @@ struct Snapshot {
     SpareBlock spare;
     std::array<quint8, 8> password;
     QString model, code, band;
-    double lower, upper;
+    BandLimits limits;
     bool modified;
     QString fileName;
     explicit Snapshot(const Document& d)
         : image(d.image()), spare(d.Data().spare), password(d.Data().passwords.password),
           model(d.Data().model.name), code(d.Data().model.code), band(d.Data().model.bandText),
-          lower(d.Data().model.bandLower), upper(d.Data().model.bandUpper),
-          modified(d.IsModified()), fileName(d.FileName()) {}
+          limits(d.Data().model.band), modified(d.IsModified()), fileName(d.FileName()) {}
     bool operator==(const Snapshot&) const = default;
 };
 
@@ -86,8 +85,7 @@ void DataFileTest::header() {
     QFETCH(QByteArray, header);
     data->model =
         Catalogue::BuiltIn().WithModel(data->model, QStringLiteral("T47C"), quint8(bandCode));
-    const auto built = BuildDataFileHeader(data->model.code, data->model.bandLower,
-                                           data->model.bandUpper, kSavedAt);
+    const auto built = BuildDataFileHeader(data->model.code, data->model.band, kSavedAt);
     QCOMPARE(toBytes(built), header);
 }
 
@@ -210,8 +208,7 @@ void DataFileTest::open_takesModelBandAndPassword() {
     QVERIFY(OpenDataFile(other, path).ok());
     QCOMPARE(other.model.name, QStringLiteral("K-904(VHF)"));
     QCOMPARE(other.model.bandText, QStringLiteral("200 - 260MHz"));
-    QCOMPARE(other.model.bandLower, 200.0);
-    QCOMPARE(other.model.bandUpper, 260.0);
+    QCOMPARE(other.model.band, (BandLimits{20000000, 26000000}));
     QCOMPARE(other.image[addr::SquelchLevel], quint8(5));
     QCOMPARE(toBytes(other.passwords.password),
              hexBytes("50 54 34 37 43 20 02 60")); // "PT47C" + band digits

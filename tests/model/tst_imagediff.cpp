@@ -52,7 +52,7 @@ void ImageDiffTest::sameImagesDoNotDiffer() {
 void ImageDiffTest::differences_data() {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QStringList>("lines");
-    const BandLimits uhf{400.0, 520.0};
+    const BandLimits uhf{40000000, 52000000};
     QTest::newRow("a channel's RX tone") << Change([](RadioData& c) {
         put(c, SetTone(c.image, 3, FieldRxTone, QStringLiteral("D023N")).edit());
     }) << QStringList{"ch3 rxTone: 67.0 -> D023N"};

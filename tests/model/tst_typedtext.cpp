@@ -73,8 +73,8 @@ void TypedTextTest::formatAndSnap() {
     QFETCH(qint64, tenHz);
     QFETCH(QString, shown);
     QFETCH(QString, snapped);
-    QCOMPARE(FormatTenHz(tenHz), shown);
-    QCOMPARE(FormatTenHz(SnapTenHz(tenHz)), snapped);
+    QCOMPARE(FrequencyText(tenHz), shown);
+    QCOMPARE(FrequencyText(SnapTenHz(tenHz)), snapped);
 }
 
 void TypedTextTest::tone_data() {
@@ -134,7 +134,7 @@ void TypedTextTest::tone() {
     QFETCH(bool, inRange);
     const TypedTone parsed = ParseToneText(text, noneWord);
     QCOMPARE(int(parsed.kind), kind);
-    QCOMPARE(parsed.text, stored);
+    QCOMPARE(parsed.tone.text(), stored);
     if (kind != TypedTone::Invalid) QCOMPARE(parsed.inRange, inRange);
 }
 

@@ -1,3 +1,4 @@
+#include "model/typedtext.h"
 #include "model/valuecodecs.h"
 
 #include <QtTest>
@@ -130,22 +131,22 @@ void ValueCodecsTest::hexPairToByte() {
     QCOMPARE(int(HexPairToByte(QStringLiteral("0d"))), 0x0D);
 }
 
+// Frequencies in 10 Hz steps, the only unit they have once parsed.
 void ValueCodecsTest::snapFrequency_data() {
-    QTest::addColumn<double>("in");
-    QTest::addColumn<double>("out");
-    QTest::newRow("on 6.25 raster only") << 446.00625 << 446.00625;
-    QTest::newRow("on 5 raster only") << 446.005 << 446.005;
-    QTest::newRow("down to 6.25 point") << 446.007 << 446.00625;
-    QTest::newRow("equal remainders") << 446.0049 << 446.0;
-    QTest::newRow("down to 5 point") << 446.012 << 446.01;
-    QTest::newRow("10 Hz below a point") << 446.00499 << 446.0;
-    QTest::newRow("within 5 Hz stays as given") << 446.004996 << 446.004996;
+    QTest::addColumn<qint64>("in");
+    QTest::addColumn<qint64>("out");
+    QTest::newRow("on 6.25 raster only") << qint64(44600625) << qint64(44600625);
+    QTest::newRow("on 5 raster only") << qint64(44600500) << qint64(44600500);
+    QTest::newRow("down to 6.25 point") << qint64(44600700) << qint64(44600625);
+    QTest::newRow("equal remainders") << qint64(44600490) << qint64(44600000);
+    QTest::newRow("down to 5 point") << qint64(44601200) << qint64(44601000);
+    QTest::newRow("10 Hz below a point") << qint64(44600499) << qint64(44600000);
 }
 
 void ValueCodecsTest::snapFrequency() {
-    QFETCH(double, in);
-    QFETCH(double, out);
-    QCOMPARE(SnapFrequency(in), out);
+    QFETCH(qint64, in);
+    QFETCH(qint64, out);
+    QCOMPARE(SnapTenHz(in), out);
 }
 
 void ValueCodecsTest::bytesToText_keepsZeros() {
@@ -159,20 +160,20 @@ void ValueCodecsTest::bytesToText_keepsZeros() {
 void ValueCodecsTest::parseBandText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ok");
-    QTest::addColumn<double>("lower");
-    QTest::addColumn<double>("upper");
-    QTest::newRow("400-520") << "400 - 520MHz" << true << 400.0 << 520.0;
-    QTest::newRow("134-174") << "134 - 174MHz" << true << 134.0 << 174.0;
-    QTest::newRow("no dash") << "400 520MHz" << false << 0.0 << 0.0;
-    QTest::newRow("no unit") << "400 - 520" << false << 0.0 << 0.0;
-    QTest::newRow("not numbers") << "abc - defMHz" << false << 0.0 << 0.0;
+    QTest::addColumn<qint64>("lower");
+    QTest::addColumn<qint64>("upper");
+    QTest::newRow("400-520") << "400 - 520MHz" << true << qint64(40000000) << qint64(52000000);
+    QTest::newRow("134-174") << "134 - 174MHz" << true << qint64(13400000) << qint64(17400000);
+    QTest::newRow("no dash") << "400 520MHz" << false << qint64(0) << qint64(0);
+    QTest::newRow("no unit") << "400 - 520" << false << qint64(0) << qint64(0);
+    QTest::newRow("not numbers") << "abc - defMHz" << false << qint64(0) << qint64(0);
 }
 
 void ValueCodecsTest::parseBandText() {
     QFETCH(QString, text);
     QFETCH(bool, ok);
-    QFETCH(double, lower);
-    QFETCH(double, upper);
+    QFETCH(qint64, lower);
+    QFETCH(qint64, upper);
     const auto limits = ParseBandText(text);
     QCOMPARE(limits.has_value(), ok);
     if (ok) {
@@ -183,8 +184,8 @@ void ValueCodecsTest::parseBandText() {
 
 void ValueCodecsTest::formatFrequency_ignoresLocale() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(FormatFrequency(446.00625), QStringLiteral("446.00625"));
-    QCOMPARE(ParseBandText(QStringLiteral("134 - 174MHz"))->upper, 174.0);
+    QCOMPARE(FrequencyText(44600625), QStringLiteral("446.00625"));
+    QCOMPARE(ParseBandText(QStringLiteral("134 - 174MHz"))->upper, qint64(17400000));
     QLocale::setDefault(QLocale::c());
 }
 
