@@ -341,19 +341,19 @@ void FileCommandsTest::unsavedEditsAreOfferedForSaving_data() {
     QTest::addColumn<bool>("changed");
     QTest::addColumn<Answer>("answer");
     QTest::addColumn<QStringList>("dialogs");
-    QTest::newRow("New, nothing to save") << command::New << false << 0 << QStringList{};
+    QTest::newRow("New, nothing to save") << command::New << false << Answer::Ok << QStringList{};
     QTest::newRow("New, edits kept: Yes")
         << command::New << true << Answer::Yes << QStringList{"save-dialog"};
     QTest::newRow("New, edits dropped: No") << command::New << true << Answer::No << QStringList{};
     QTest::newRow("Open, nothing to save")
-        << command::Open << false << 0 << QStringList{"open-dialog"};
+        << command::Open << false << Answer::Ok << QStringList{"open-dialog"};
     QTest::newRow("Open, edits kept: Yes")
         << command::Open << true << Answer::Yes << QStringList{"save-dialog", "open-dialog"};
     QTest::newRow("Open, edits dropped: No")
         << command::Open << true << Answer::No << QStringList{"open-dialog"};
     // a completed read replaces the document and its history as Open does
     QTest::newRow("Read, nothing to save")
-        << command::ReadFromRadio << false << 0 << QStringList{"dialog:fReadRadio"};
+        << command::ReadFromRadio << false << Answer::Ok << QStringList{"dialog:fReadRadio"};
     QTest::newRow("Read, edits kept: Yes") << command::ReadFromRadio << true << Answer::Yes
                                            << QStringList{"save-dialog", "dialog:fReadRadio"};
     QTest::newRow("Read, edits dropped: No")
@@ -370,7 +370,7 @@ void FileCommandsTest::unsavedEditsAreOfferedForSaving() {
     f.desktop.saveNames = {f.dir.filePath(QStringLiteral("kept.dat"))};
     // the read window opens and the user closes it
     f.desktop.runDialog = [](QDialog&) { return int(QDialog::Rejected); };
-    if (answer) f.messages.answers = {answer};
+    if (changed) f.messages.answers = {answer}; // asked only about unsaved edits
     f.run(command);
 
     QStringList seen = f.log.filter(QStringLiteral("dialog"));

@@ -358,7 +358,7 @@ void FleetWindowTest::unsavedDocumentIsOfferedForSaving_data() {
     QTest::addColumn<bool>("windowShown");
     QTest::addColumn<bool>("saved");
     QTest::addColumn<QString>("logged"); // the template as the log names it; empty: no run
-    QTest::newRow("Cancel: no window, nothing saved") << 2 << false << false << "";
+    QTest::newRow("Cancel: no window, nothing saved") << Answer::Cancel << false << false << "";
     QTest::newRow("Yes: saved, then the window") << Answer::Yes << true << true << "";
     QTest::newRow("No: what the document holds now, named unsaved in the log")
         << Answer::No << true << false << " (unsaved changes)";

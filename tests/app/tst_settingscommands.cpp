@@ -492,7 +492,7 @@ void SettingsCommandsTest::everyOutputNamesASettingAlike() {
     CheckFinding finding;
     finding.rule = CheckRule::SettingReset;
     finding.setting = s.name;
-    const WindowTexts panel(f.db->LanguageFile());
+    const WindowTexts& panel = f.db->language.texts();
     const QString target = FindingTarget(finding, panel);
     QVERIFY2(label.startsWith(target) && !target.isEmpty(), qPrintable(target));
     QVERIFY2(label == target || label.mid(target.size()).trimmed().startsWith(u'['),

@@ -20,6 +20,8 @@
 #include "../i18nui/keycollector.h"
 #include "../i18nui/textshape.h"
 
+#include "model/settings.h"
+
 #include <QtTest>
 
 namespace {
@@ -135,11 +137,12 @@ void EditorLanguagesTest::openWindowsFollowTheLanguage() {
     const auto caption = [&word](const char* section) {
         return word(section, QLatin1String(section) + QStringLiteral(".Caption"));
     };
-    const QStringList expected{caption(langkey::KeyFunctions), caption(langkey::ChannelTable),
-                               caption(langkey::ChannelEditor),
-                               word(langkey::KeyFunctions, QLatin1String(langkey::ShortPressList) +
-                                                               u'.' + QString::number(key1Index)),
-                               word(langkey::ChannelTable, rxTitle)};
+    const QStringList expected{
+        caption(langkey::KeyFunctions), caption(langkey::ChannelTable),
+        caption(langkey::ChannelEditor),
+        word(langkey::KeyFunctions, QLatin1String(FindSetting(setting::Key1)->shown.words) + u'.' +
+                                        QString::number(key1Index)),
+        word(langkey::ChannelTable, rxTitle)};
     QVERIFY(!expected.contains(QString()));
     QCOMPARE(shown(), expected);
     QCOMPARE(key1->currentIndex(), key1Index);

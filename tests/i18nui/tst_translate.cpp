@@ -140,7 +140,7 @@ private Q_SLOTS:
     void translatesEachKind_data();
     void translatesEachKind();
     void itemListsOnlyWhenAsked();
-    void secondFileWithoutKeyKeepsFirstTranslation();
+    void secondFileWithoutKeyShowsTheBuiltInText();
     void emptyValueGivesEmptyText();
     void missingFileChangesNothing();
     void markupInCaptionsIsShownAsWritten();
@@ -271,7 +271,7 @@ void TranslateTest::itemListsOnlyWhenAsked() {
     QVERIFY(!source.asked.contains(QStringLiteral("fTest/cxWords.0")));
 }
 
-void TranslateTest::secondFileWithoutKeyKeepsFirstTranslation() {
+void TranslateTest::secondFileWithoutKeyShowsTheBuiltInText() {
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("First.Ini"));
     const QString second = dir.filePath(QStringLiteral("Second.Ini"));
@@ -285,7 +285,8 @@ void TranslateTest::secondFileWithoutKeyKeepsFirstTranslation() {
     TestForm form;
     TranslateForm(&form, first, true);
     TranslateForm(&form, second, true);
-    QCOMPARE(form.label("Label1"), QStringLiteral("First label"));
+    // a text the second language lacks is the window's own, never the first language's
+    QCOMPARE(form.label("Label1"), QStringLiteral("Label"));
     QCOMPARE(form.button("btnOk"), QStringLiteral("Second ok"));
 }
 
@@ -323,11 +324,12 @@ void TranslateTest::markupInCaptionsIsShownAsWritten() {
         return shown.toPlainText();
     };
     QCOMPARE(shownTip(), hint);
-    // another language without that hint leaves it as it was, not escaped twice
+    // another language without them brings back the window's own texts, as plain as before
     TableSource other({});
     TranslateForm(&form, other, true);
-    QCOMPARE(shownTip(), hint);
-    QCOMPARE(label->text(), caption);
+    QCOMPARE(shownTip(), QStringLiteral("Read"));
+    QCOMPARE(label->text(), QStringLiteral("Label"));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
 }
 
 QTEST_MAIN(TranslateTest)
