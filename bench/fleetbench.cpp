@@ -46,10 +46,10 @@ double timeRun(const RadioData& data, const QStringList& ports, const QString& l
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     QElapsedTimer clock;
     clock.start();
-    if (!run.Start()) return -1;
-    if (run.IsRunning()) loop.exec();
+    if (!run.start()) return -1;
+    if (run.isRunning()) loop.exec();
     const double ms = clock.nsecsElapsed() / 1e6;
-    return run.Counters().done == ports.size() ? ms : -1;
+    return run.counters().done == ports.size() ? ms : -1;
 }
 
 double median(QList<double> values) {
@@ -77,8 +77,8 @@ int main(int argc, char* argv[]) {
         ports << radios.back().port;
     }
     RadioData data;
-    data.model = Catalogue::BuiltIn().FirstModel();
-    BuildNewImage(data, QDateTime::currentDateTime());
+    data.model = Catalogue::builtIn().firstModel();
+    buildNewImage(data, QDateTime::currentDateTime());
 
     std::printf("three virtual radios paced at 9600 baud 8N2; each radio is read, written and "
                 "read back\n");

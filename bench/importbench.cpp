@@ -29,8 +29,8 @@ int main(int argc, char* argv[]) {
     }
     const QByteArray csv = file.readAll();
     RadioData data;
-    data.model = Catalogue::BuiltIn().FirstModel();
-    BuildNewImage(data, QDateTime::currentDateTime());
+    data.model = Catalogue::builtIn().firstModel();
+    buildNewImage(data, QDateTime::currentDateTime());
 
     QElapsedTimer timer;
     timer.start();

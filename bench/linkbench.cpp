@@ -51,11 +51,11 @@ double timeOne(std::unique_ptr<Exchange> exchange) {
         result = r;
         loop.quit();
     });
-    if (!driver.Open()) return -1;
+    if (!driver.open()) return -1;
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     QElapsedTimer clock;
     clock.start();
-    driver.Start();
+    driver.start();
     loop.exec();
     const double ms = clock.nsecsElapsed() / 1e6;
     return result.ok() ? ms : -1;
@@ -78,10 +78,10 @@ int main(int argc, char* argv[]) {
     }
     const QString port = QString::fromLocal8Bit(sim.readLine()).trimmed();
 
-    const Catalogue& catalogue = Catalogue::BuiltIn();
+    const Catalogue& catalogue = Catalogue::builtIn();
     RadioData data;
-    data.model = catalogue.FirstModel();
-    BuildNewImage(data, QDateTime::currentDateTime());
+    data.model = catalogue.firstModel();
+    buildNewImage(data, QDateTime::currentDateTime());
 
     const double readFloor = wireMs(readBytes()) + kPausesMs;
     const double writeFloor = wireMs(writeBytes()) + kPausesMs;
@@ -93,8 +93,8 @@ int main(int argc, char* argv[]) {
 
     QList<double> reads, writes;
     for (int i = 0; i < rounds; ++i) {
-        const LinkSettings settings{port, catalogue.BaudRate(), kTimings};
-        const double r = timeOne(std::make_unique<ReadExchange>(catalogue.Models(), settings));
+        const LinkSettings settings{port, catalogue.baudRate(), kTimings};
+        const double r = timeOne(std::make_unique<ReadExchange>(catalogue.models(), settings));
         const double w = timeOne(std::make_unique<WriteExchange>(data, settings));
         if (r < 0 || w < 0) {
             std::fprintf(stderr, "round %d failed\n", i + 1);

@@ -55,12 +55,12 @@ AboutBox::AboutBox(const QString& title, const QString& languageFile, QWidget* p
     // the icon keeps its clicks so that they do not reach the window and close it
     icon_->installEventFilter(this);
 
-    AddLabel("Label1", "1", kMargin);
-    AddLabel("Label2", "2", 34);
-    AddLabel("Label3", "3", 56);
-    AddLabel("Label8", "4", 78);
-    AddLabel("Label4", "5", 100);
-    AddLabel("Label9", "6", 122);
+    addLabel("Label1", "1", kMargin);
+    addLabel("Label2", "2", 34);
+    addLabel("Label3", "3", 56);
+    addLabel("Label8", "4", 78);
+    addLabel("Label4", "5", 100);
+    addLabel("Label9", "6", 122);
 
     notes_ = new QPlainTextEdit(this);
     notes_->setObjectName(QStringLiteral("Memo1"));
@@ -76,7 +76,7 @@ AboutBox::AboutBox(const QString& title, const QString& languageFile, QWidget* p
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QLabel* AboutBox::AddLabel(const char* name, const char* text, int top) {
+QLabel* AboutBox::addLabel(const char* name, const char* text, int top) {
     auto* label = new QLabel(QString::fromUtf8(text), this);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(kTextLeft, top, kTextWidth, 20);
@@ -84,22 +84,22 @@ QLabel* AboutBox::AddLabel(const char* name, const char* text, int top) {
 }
 
 void AboutBox::showEvent(QShowEvent* event) {
-    ShowTexts();
+    showTexts();
     QDialog::showEvent(event);
 }
 
-void AboutBox::ShowTexts() {
+void AboutBox::showTexts() {
     icon_->setPixmap(applicationIcon());
     LanguageFileSource source(languageFile_);
-    Translate(source);
+    translate(source);
 }
 
-void AboutBox::Translate(TextSource& source) {
-    TranslateForm(this, source, false);
+void AboutBox::translate(TextSource& source) {
+    translateForm(this, source, false);
     setWindowTitle(title_);
     const QString section = objectName();
     const auto line = [&](const char* key, const char* placeholder) {
-        return source.Text(section, QLatin1String(key), QLatin1String(placeholder));
+        return source.text(section, QLatin1String(key), QLatin1String(placeholder));
     };
     notes_->clear();
     for (const QString& text :

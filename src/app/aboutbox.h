@@ -19,7 +19,7 @@ public:
     AboutBox(const QString& title, const QString& languageFile, QWidget* parent = nullptr);
     // The window's texts from `source`: its lines by their names, and the notes box's
     // lines, which no component carries.
-    void Translate(TextSource& source);
+    void translate(TextSource& source);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -28,8 +28,8 @@ protected:
 
 private:
     // The texts of the language file.
-    void ShowTexts();
-    QLabel* AddLabel(const char* name, const char* text, int top);
+    void showTexts();
+    QLabel* addLabel(const char* name, const char* text, int top);
 
     QString title_;
     QString languageFile_;

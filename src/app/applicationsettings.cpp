@@ -3,32 +3,32 @@
 #include "sysinfo.h"
 
 void ApplicationSettings::load(const AppSettings& stored) {
-    programDir_ = stored.ProgramDir;
-    portName_ = stored.PortName;
-    baudRate_ = stored.BaudRate;
-    verifyAfterWrite_ = stored.VerifyAfterWrite;
-    readTwice_ = stored.ReadTwice;
+    programDir_ = stored.programDir;
+    portName_ = stored.portName;
+    baudRate_ = stored.baudRate;
+    verifyAfterWrite_ = stored.verifyAfterWrite;
+    readTwice_ = stored.readTwice;
     recentFiles_ = stored.recentFiles.mid(0, SysInfo::MaxRecentFiles);
     fleetChoices_ = FleetChoices{};
-    fleetChoices_.logPath = stored.FleetLogPath;
+    fleetChoices_.logPath = stored.fleetLogPath;
     fleetChoicesMade_ = false;
-    pictureNumber_ = stored.PictureNumber;
-    helpPrefix_ = stored.HelpPrefix;
+    pictureNumber_ = stored.pictureNumber;
+    helpPrefix_ = stored.helpPrefix;
 }
 
 AppSettings ApplicationSettings::stored(const LanguageChoice& language) const {
     AppSettings stored;
-    stored.ProgramDir = programDir_;
-    stored.PortName = portName_;
-    stored.BaudRate = baudRate_;
-    stored.LanguageName = language.name;
-    stored.LanguageIndex = language.index;
-    stored.VerifyAfterWrite = verifyAfterWrite_;
-    stored.ReadTwice = readTwice_;
+    stored.programDir = programDir_;
+    stored.portName = portName_;
+    stored.baudRate = baudRate_;
+    stored.languageName = language.name;
+    stored.languageIndex = language.index;
+    stored.verifyAfterWrite = verifyAfterWrite_;
+    stored.readTwice = readTwice_;
     stored.recentFiles = recentFiles_;
-    stored.FleetLogPath = fleetChoices_.logPath;
-    stored.PictureNumber = pictureNumber_;
-    stored.HelpPrefix = helpPrefix_;
+    stored.fleetLogPath = fleetChoices_.logPath;
+    stored.pictureNumber = pictureNumber_;
+    stored.helpPrefix = helpPrefix_;
     return stored;
 }
 

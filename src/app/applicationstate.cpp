@@ -5,22 +5,22 @@
 ApplicationState::ApplicationState(const QString& programDir, const QString& userConfigDir,
                                    bool installed)
     : sysInfo(programDir, userConfigDir, installed), language(programDir) {
-    ForceDecimalPoint();
+    forceDecimalPoint();
     AppSettings stored;
-    stored.ProgramDir = programDir;
-    sysInfo.Load(stored);
+    stored.programDir = programDir;
+    sysInfo.load(stored);
     settings.load(stored);
     QObject::connect(&language, &CurrentLanguage::changed, &language,
-                     [this] { toolkit_.Apply(language.locale()); });
-    language.choose({stored.LanguageName, stored.LanguageIndex});
+                     [this] { toolkit_.apply(language.locale()); });
+    language.choose({stored.languageName, stored.languageIndex});
 }
 
-void ApplicationState::SaveConfiguration() {
-    sysInfo.Save(settings.stored(language.choice()));
-    sysInfo.SaveRecentFiles(settings.recentFiles());
+void ApplicationState::saveConfiguration() {
+    sysInfo.save(settings.stored(language.choice()));
+    sysInfo.saveRecentFiles(settings.recentFiles());
 }
 
-void ApplicationState::ForceDecimalPoint() {
+void ApplicationState::forceDecimalPoint() {
     QLocale numbers = QLocale::c();
     numbers.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     QLocale::setDefault(numbers);

@@ -30,16 +30,16 @@ public:
     // The image being edited; every change to it goes through here.
     Document document;
     // The channel the channel windows and the navigation tree show.
-    ChannelSelection Selection{document};
+    ChannelSelection selection{document};
 
     // Written once, when the main window closes, with the recent files; a failure goes
     // unreported.
-    void SaveConfiguration();
+    void saveConfiguration();
 
     // Numbers are formatted and parsed with "." whatever the user's regional settings
     // (a frequency reads 446.00625 everywhere). Dates still use the regional separator,
     // which the status bar takes from the system's own locale.
-    static void ForceDecimalPoint();
+    static void forceDecimalPoint();
 
 private:
     ToolkitTranslation toolkit_;

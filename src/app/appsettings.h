@@ -9,15 +9,15 @@
 // settings object and the language owner, which keep each fact while the program runs,
 // and at exit puts it together again from them.
 struct AppSettings {
-    QString ProgramDir; // with trailing separator
-    QString PortName;   // "COM1", or a device name on Linux and macOS
-    quint32 BaudRate = 9600;
-    QString LanguageName;         // base name of the language file, without ".Ini"
-    qint32 LanguageIndex = 0;     // position in the configured language list; 0 = design texts
-    bool VerifyAfterWrite = true; // the write window reads the radio back after writing
-    bool ReadTwice = false;       // the read window reads the radio twice and compares
+    QString programDir; // with trailing separator
+    QString portName;   // "COM1", or a device name on Linux and macOS
+    quint32 baudRate = 9600;
+    QString languageName;         // base name of the language file, without ".Ini"
+    qint32 languageIndex = 0;     // position in the configured language list; 0 = design texts
+    bool verifyAfterWrite = true; // the write window reads the radio back after writing
+    bool readTwice = false;       // the read window reads the radio twice and compares
     QStringList recentFiles;      // newest first
-    QString FleetLogPath;         // the fleet window's log, chosen once
-    qint32 PictureNumber = 0;
-    QString HelpPrefix;
+    QString fleetLogPath;         // the fleet window's log, chosen once
+    qint32 pictureNumber = 0;
+    QString helpPrefix;
 };

@@ -1,6 +1,6 @@
 #include "caption.h"
 
-QString WindowCaption(const QString& appTitle, const QString& fileName, bool modified) {
+QString windowCaption(const QString& appTitle, const QString& fileName, bool modified) {
     QString caption = appTitle;
     if (!fileName.isEmpty()) caption += QStringLiteral(" [") + fileName + u']';
     if (modified) caption += u'*';

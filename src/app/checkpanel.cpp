@@ -59,15 +59,15 @@ CheckPanel::CheckPanel(const Document& document, QWidget* parent)
     connect(list_, &QTreeWidget::itemDoubleClicked, this, &CheckPanel::choose);
     connect(&document_, &Document::bytesChanged, this, &CheckPanel::recheck);
     connect(&document_, &Document::replaced, this, &CheckPanel::recheck);
-    SetTexts({});
+    setTexts({});
 }
 
 CheckPanel::~CheckPanel() = default;
 
-void CheckPanel::SetTexts(const WindowTexts& texts) {
+void CheckPanel::setTexts(const WindowTexts& texts) {
     texts_ = std::make_unique<WindowTexts>(texts);
     const QString section = QLatin1String(langkey::Check);
-    setWindowTitle(texts_->WindowCaption(section, QStringLiteral("Check Channels")));
+    setWindowTitle(texts_->windowCaption(section, QStringLiteral("Check Channels")));
     static const char* const kColumns[] = {"Severity", "Where", "Finding"};
     QStringList titles;
     for (int i = 0; i < 3; ++i)
@@ -79,20 +79,20 @@ void CheckPanel::SetTexts(const WindowTexts& texts) {
 
 void CheckPanel::recheck() {
     // the check reads 432 bytes: cheap enough to run on every change
-    findings_ = CheckImage(document_.Data());
+    findings_ = checkImage(document_.data());
     fill();
 }
 
 void CheckPanel::fill() {
-    summary_->setText(FindingSummary(findings_, *texts_));
+    summary_->setText(findingSummary(findings_, *texts_));
     list_->clear();
     QList<QTreeWidgetItem*> items;
     for (int i = 0; i < findings_.size(); ++i) {
         const CheckFinding& f = findings_[i];
-        auto* item = new QTreeWidgetItem({SeverityWord(f.severity, *texts_),
-                                          FindingTarget(f, *texts_), FindingText(f, *texts_)});
+        auto* item = new QTreeWidgetItem({severityWord(f.severity, *texts_),
+                                          findingTarget(f, *texts_), findingText(f, *texts_)});
         item->setIcon(0, severityIcon(f.severity));
-        item->setToolTip(2, PlainToolTip(item->text(2)));
+        item->setToolTip(2, plainToolTip(item->text(2)));
         item->setData(0, kFindingRole, i);
         items << item;
     }

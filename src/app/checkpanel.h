@@ -22,9 +22,9 @@ public:
     ~CheckPanel() override;
 
     // The texts of the language the program speaks; the panel words itself again.
-    void SetTexts(const WindowTexts& texts);
-    const QList<CheckFinding>& Findings() const { return findings_; }
-    QTreeWidget* List() const { return list_; }
+    void setTexts(const WindowTexts& texts);
+    const QList<CheckFinding>& findings() const { return findings_; }
+    QTreeWidget* list() const { return list_; }
 
 Q_SIGNALS:
     void channelChosen(int channel);

@@ -34,7 +34,7 @@ CompareWindow::CompareWindow(const std::vector<Difference>& differences, const Q
     differencesTable_->horizontalHeader()->setStretchLastSection(true);
     for (int r = 0; r < int(differences.size()); ++r) {
         // the field and its values as the windows that show them name them
-        const DifferenceText d = DescribeDifference(differences[size_t(r)], texts);
+        const DifferenceText d = describeDifference(differences[size_t(r)], texts);
         differencesTable_->setItem(r, 0, new QTableWidgetItem(d.field));
         differencesTable_->setItem(r, 1, new QTableWidgetItem(d.before));
         differencesTable_->setItem(r, 2, new QTableWidgetItem(d.after));
@@ -53,15 +53,15 @@ CompareWindow::CompareWindow(const std::vector<Difference>& differences, const Q
     layout->addLayout(row);
     resize(640, 480);
 
-    if (translate) TranslateForm(this, languageFile, false);
+    if (translate) translateForm(this, languageFile, false);
     const QString name = QDir::toNativeSeparators(fileName);
     const QString section = objectName();
     const QString said =
         differences.empty()
-            ? texts.Text(section, QStringLiteral("Same"), QStringLiteral("No differences from %1."))
+            ? texts.text(section, QStringLiteral("Same"), QStringLiteral("No differences from %1."))
                   .arg(name)
             : texts
-                  .Text(section, QStringLiteral("Differs"),
+                  .text(section, QStringLiteral("Differs"),
                         QStringLiteral("%1 differences from %2:"))
                   .arg(QString::number(differences.size()), name);
     fileLabel_->setText(said);

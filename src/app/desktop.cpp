@@ -33,19 +33,19 @@ QString runFileDialog(QWidget* parent, const QString& filter, QFileDialog::Accep
 
 } // namespace
 
-QString Desktop::OpenFileName(QWidget* parent, const QString& filter) {
+QString Desktop::openFileName(QWidget* parent, const QString& filter) {
     return runFileDialog(parent, filter, QFileDialog::AcceptOpen, lastDir_);
 }
 
-QString Desktop::SaveFileName(QWidget* parent, const QString& filter) {
+QString Desktop::saveFileName(QWidget* parent, const QString& filter) {
     return runFileDialog(parent, filter, QFileDialog::AcceptSave, lastDir_);
 }
 
-int Desktop::RunDialog(QDialog& dialog) {
+int Desktop::runDialog(QDialog& dialog) {
     return dialog.exec();
 }
 
-bool Desktop::OpenUrl(const QUrl& url, const std::function<void()>& failedLater) {
+bool Desktop::openUrl(const QUrl& url, const std::function<void()>& failedLater) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // The toolkit hands the page to xdg-open and forgets it, so a desktop without a
     // browser would show nothing at all. Here xdg-open's exit code tells. It is not waited
@@ -75,18 +75,18 @@ bool Desktop::OpenUrl(const QUrl& url, const std::function<void()>& failedLater)
     return QDesktopServices::openUrl(url);
 }
 
-QStringList Desktop::PresentPorts() {
-    return ListPresentPorts();
+QStringList Desktop::presentPorts() {
+    return listPresentPorts();
 }
 
-QList<PresentPort> Desktop::PresentPortDetails() {
-    return ListPresentPortDetails();
+QList<PresentPort> Desktop::presentPortDetails() {
+    return listPresentPortDetails();
 }
 
-bool Desktop::PortExists(const QString& portName) {
-    return PortDeviceExists(portName);
+bool Desktop::portExists(const QString& portName) {
+    return portDeviceExists(portName);
 }
 
-QDateTime Desktop::Now() {
+QDateTime Desktop::now() {
     return QDateTime::currentDateTime();
 }

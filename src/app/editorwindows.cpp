@@ -34,24 +34,24 @@ void keepMainShortcuts(QMdiSubWindow* frame) {
 EditorWindows::EditorWindows(QMdiArea* area, EditorHost& host, QObject* parent)
     : QObject(parent), area_(area), host_(host) {}
 
-void EditorWindows::Register(EditorKind kind, Factory factory) {
+void EditorWindows::registerWindow(EditorKind kind, Factory factory) {
     factories_[kind] = std::move(factory);
 }
 
-QMdiSubWindow* EditorWindows::Frame(EditorKind kind) const {
+QMdiSubWindow* EditorWindows::frameOf(EditorKind kind) const {
     const auto open = open_.find(kind);
     if (open == open_.end()) return nullptr;
     QMdiSubWindow* frame = open->second.data();
     return frame && !frame->isHidden() ? frame : nullptr;
 }
 
-EditorWindow* EditorWindows::Find(EditorKind kind) const {
-    QMdiSubWindow* frame = Frame(kind);
+EditorWindow* EditorWindows::find(EditorKind kind) const {
+    QMdiSubWindow* frame = frameOf(kind);
     return frame ? qobject_cast<EditorWindow*>(frame->widget()) : nullptr;
 }
 
-EditorWindow* EditorWindows::Open(EditorKind kind) {
-    QMdiSubWindow* frame = Frame(kind);
+EditorWindow* EditorWindows::open(EditorKind kind) {
+    QMdiSubWindow* frame = frameOf(kind);
     if (!frame) {
         const auto factory = factories_.find(kind);
         if (factory == factories_.end()) return nullptr;
@@ -69,13 +69,13 @@ EditorWindow* EditorWindows::Open(EditorKind kind) {
     return qobject_cast<EditorWindow*>(frame->widget());
 }
 
-void EditorWindows::CloseAll() {
+void EditorWindows::closeAll() {
     const QList<QMdiSubWindow*> windows = area_->subWindowList(QMdiArea::CreationOrder);
     for (auto it = windows.crbegin(); it != windows.crend(); ++it)
         (*it)->close();
 }
 
-void EditorWindows::DestroyNow(EditorKind kind) {
+void EditorWindows::destroyNow(EditorKind kind) {
     const auto open = open_.find(kind);
     if (open == open_.end()) return;
     QMdiSubWindow* frame = open->second.data();
@@ -83,19 +83,19 @@ void EditorWindows::DestroyNow(EditorKind kind) {
     delete frame;
 }
 
-void EditorWindows::DestroyAll() {
+void EditorWindows::destroyAll() {
     open_.clear();
     const QList<QMdiSubWindow*> frames = area_->subWindowList();
     for (QMdiSubWindow* frame : frames)
-        if (auto* window = qobject_cast<EditorWindow*>(frame->widget())) window->StopReacting();
+        if (auto* window = qobject_cast<EditorWindow*>(frame->widget())) window->stopReacting();
     qDeleteAll(frames);
 }
 
-void EditorWindows::Cascade() {
+void EditorWindows::cascade() {
     area_->cascadeSubWindows();
 }
 
-void EditorWindows::TileHorizontally() {
+void EditorWindows::tileHorizontally() {
     const QList<QMdiSubWindow*> windows = arrangeable(area_);
     if (windows.isEmpty()) return;
     const QRect r = area_->viewport()->rect();
@@ -104,7 +104,7 @@ void EditorWindows::TileHorizontally() {
         windows[i]->setGeometry(0, i * h, r.width(), h);
 }
 
-void EditorWindows::TileVertically() {
+void EditorWindows::tileVertically() {
     const QList<QMdiSubWindow*> windows = arrangeable(area_);
     if (windows.isEmpty()) return;
     const QRect r = area_->viewport()->rect();
@@ -113,7 +113,7 @@ void EditorWindows::TileVertically() {
         windows[i]->setGeometry(i * w, 0, w, r.height());
 }
 
-void EditorWindows::ArrangeIcons() {
+void EditorWindows::arrangeIcons() {
     const QRect r = area_->viewport()->rect();
     int x = 0;
     for (QMdiSubWindow* w : area_->subWindowList(QMdiArea::CreationOrder)) {

@@ -23,29 +23,29 @@ public:
     EditorWindows(QMdiArea* area, EditorHost& host, QObject* parent = nullptr);
 
     // How a kind of window is made; until a kind is registered, opening it does nothing.
-    void Register(EditorKind kind, Factory factory);
-    bool IsRegistered(EditorKind kind) const { return factories_.contains(kind); }
+    void registerWindow(EditorKind kind, Factory factory);
+    bool isRegistered(EditorKind kind) const { return factories_.contains(kind); }
 
     // The open (or newly created) window; nullptr when the kind is not registered.
-    EditorWindow* Open(EditorKind kind);
+    EditorWindow* open(EditorKind kind);
     // The open window of that kind, or nullptr. A window that is closing counts as gone.
-    EditorWindow* Find(EditorKind kind) const;
-    QMdiSubWindow* Frame(EditorKind kind) const;
+    EditorWindow* find(EditorKind kind) const;
+    QMdiSubWindow* frameOf(EditorKind kind) const;
 
     // Closes every editor window, the last opened first.
-    void CloseAll();
+    void closeAll();
     // Destroys one window at once instead of when control returns to the event loop.
-    void DestroyNow(EditorKind kind);
+    void destroyNow(EditorKind kind);
     // Destroys every window at once, without asking them to close.
-    void DestroyAll();
+    void destroyAll();
 
-    void Cascade();
+    void cascade();
     // One above the other, each as wide as the area.
-    void TileHorizontally();
+    void tileHorizontally();
     // Side by side, each as high as the area.
-    void TileVertically();
+    void tileVertically();
     // Minimised windows in a row along the bottom edge.
-    void ArrangeIcons();
+    void arrangeIcons();
 
 private:
     QMdiArea* area_;

@@ -13,25 +13,25 @@
 FileCommands::FileCommands(ApplicationState& state, Desktop& desktop, QWidget* dialogParent)
     : state_(state), desktop_(desktop), dialogParent_(dialogParent) {}
 
-QString FileCommands::Filter() {
+QString FileCommands::filter() {
     return QStringLiteral("Data File(*.dat)");
 }
 
-QString FileCommands::WithDataExtension(const QString& path) {
+QString FileCommands::withDataExtension(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
     return path.endsWith(u'.') ? path + QStringLiteral("dat") : path + QStringLiteral(".dat");
 }
 
-const QString& FileCommands::FileName() const {
-    return state_.document.FileName();
+const QString& FileCommands::fileName() const {
+    return state_.document.fileName();
 }
 
-bool FileCommands::OfferSave() {
-    if (!state_.document.IsModified()) return true;
-    switch (ShowMessage(state_.language.messages().confirmationTitle,
+bool FileCommands::offerSave() {
+    if (!state_.document.isModified()) return true;
+    switch (showMessage(state_.language.messages().confirmationTitle,
                         state_.language.messages().saveChanges, BoxKind::QuestionCancel)) {
     case Answer::Yes:
-        return Save();
+        return save();
     case Answer::No:
         return true;
     default:
@@ -39,54 +39,54 @@ bool FileCommands::OfferSave() {
     }
 }
 
-void FileCommands::ShowFailure(const QString& path, const DataFileResult& result, bool saving) {
+void FileCommands::showFailure(const QString& path, const DataFileResult& result, bool saving) {
     const FileAction action = saving ? FileAction::Save : FileAction::Open;
-    ShowMessage(state_.language.messages().confirmationTitle,
-                DataFileMessage(state_.language.messages(), action, path, result), BoxKind::Error);
+    showMessage(state_.language.messages().confirmationTitle,
+                dataFileMessage(state_.language.messages(), action, path, result), BoxKind::Error);
 }
 
-bool FileCommands::New() {
-    if (!OfferSave()) return false;
-    state_.document.NewImage(desktop_.Now());
+bool FileCommands::newDocument() {
+    if (!offerSave()) return false;
+    state_.document.newImage(desktop_.now());
     return true;
 }
 
-bool FileCommands::New(const QString& modelCode, quint8 bandCode) {
-    if (!OfferSave()) return false;
-    state_.document.NewImage(desktop_.Now(), modelCode, bandCode);
+bool FileCommands::newDocument(const QString& modelCode, quint8 bandCode) {
+    if (!offerSave()) return false;
+    state_.document.newImage(desktop_.now(), modelCode, bandCode);
     return true;
 }
 
-void FileCommands::Open() {
-    if (!OfferSave()) return;
-    const QString path = desktop_.OpenFileName(dialogParent_, Filter());
-    if (!path.isEmpty()) Load(path);
+void FileCommands::open() {
+    if (!offerSave()) return;
+    const QString path = desktop_.openFileName(dialogParent_, filter());
+    if (!path.isEmpty()) load(path);
 }
 
-bool FileCommands::OpenFile(const QString& path) {
-    return OfferSave() && Load(path);
+bool FileCommands::openFile(const QString& path) {
+    return offerSave() && load(path);
 }
 
-bool FileCommands::Load(const QString& path) {
-    const DataFileResult result = state_.document.Open(path);
-    if (!result.ok()) ShowFailure(path, result, false);
+bool FileCommands::load(const QString& path) {
+    const DataFileResult result = state_.document.open(path);
+    if (!result.ok()) showFailure(path, result, false);
     return result.ok();
 }
 
-bool FileCommands::SaveTo(const QString& target) {
+bool FileCommands::saveTo(const QString& target) {
     if (target.isEmpty()) return false;
-    const DataFileResult result = state_.document.Save(target, desktop_.Now());
-    if (!result.ok()) ShowFailure(target, result, true);
+    const DataFileResult result = state_.document.save(target, desktop_.now());
+    if (!result.ok()) showFailure(target, result, true);
     return result.ok();
 }
 
-bool FileCommands::Save() {
-    const QString& current = FileName();
-    if (!current.isEmpty()) return SaveTo(current);
-    return SaveAs();
+bool FileCommands::save() {
+    const QString& current = fileName();
+    if (!current.isEmpty()) return saveTo(current);
+    return saveAs();
 }
 
-bool FileCommands::SaveAs() {
+bool FileCommands::saveAs() {
     // the document keeps its file until the new one is written
-    return SaveTo(WithDataExtension(desktop_.SaveFileName(dialogParent_, Filter())));
+    return saveTo(withDataExtension(desktop_.saveFileName(dialogParent_, filter())));
 }

@@ -15,42 +15,42 @@ public:
 
     // Offers to save unsaved edits, then starts a new image of the current model. False
     // when the user stopped it (Cancel, or chose to save and nothing was saved).
-    bool New();
+    bool newDocument();
     // The same for another model and band: nothing changes, the model included, unless
     // the unsaved edits were saved or given up.
-    bool New(const QString& modelCode, quint8 bandCode);
+    bool newDocument(const QString& modelCode, quint8 bandCode);
     // Offers to save unsaved edits, then reads a data file. A file that cannot be opened,
     // or is not a data file of a known model, changes nothing at all: image, model, band,
     // the file name and the modified state stay as they were.
-    void Open();
+    void open();
     // Open without the file dialog, for a file named on the command line, dropped on the
     // window or chosen from the recent files: the same save offer, checks and messages.
     // False when the file was not taken.
-    bool OpenFile(const QString& path);
+    bool openFile(const QString& path);
     // Writes the current file, or asks for a name first. The name becomes the document's
     // only once the file is written. False when nothing was written.
-    bool Save();
+    bool save();
     // Saves under a name the user chooses. The document keeps its file name (and the title
     // its path) unless the file was written under the new name.
-    bool SaveAs();
+    bool saveAs();
 
     // Before the document is replaced or the program ends: when there are unsaved edits,
     // asks "SaveProgram" with Yes, No and Cancel. True when the caller may go on: the
     // edits were saved, or the user gave them up with No.
-    bool OfferSave();
+    bool offerSave();
 
-    const QString& FileName() const;
+    const QString& fileName() const;
 
     // The file dialogs' filter.
-    static QString Filter();
+    static QString filter();
     // A name typed without extension gets ".dat".
-    static QString WithDataExtension(const QString& path);
+    static QString withDataExtension(const QString& path);
 
 private:
-    bool SaveTo(const QString& target);
-    bool Load(const QString& path);
+    bool saveTo(const QString& target);
+    bool load(const QString& path);
     // The file's name and what went wrong: the system's own words for a file error.
-    void ShowFailure(const QString& path, const DataFileResult& result, bool saving);
+    void showFailure(const QString& path, const DataFileResult& result, bool saving);
 
     ApplicationState& state_;
     Desktop& desktop_;

@@ -11,7 +11,7 @@ FileDrop::FileDrop(QWidget* window) : QObject(window) {
     window->installEventFilter(this);
 }
 
-QString FileDrop::DataFileOf(const QMimeData* data) {
+QString FileDrop::dataFileOf(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
     const QUrl url = data->urls().constFirst();
     if (!url.isLocalFile()) return {};
@@ -25,7 +25,7 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDropEvent*>(event);
-        if (DataFileOf(drag->mimeData()).isEmpty()) {
+        if (dataFileOf(drag->mimeData()).isEmpty()) {
             drag->ignore();
         } else {
             drag->setDropAction(Qt::CopyAction);
@@ -35,7 +35,7 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        const QString path = DataFileOf(drop->mimeData());
+        const QString path = dataFileOf(drop->mimeData());
         if (path.isEmpty()) return true;
         drop->setDropAction(Qt::CopyAction);
         drop->accept();

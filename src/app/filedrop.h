@@ -15,7 +15,7 @@ public:
     explicit FileDrop(QWidget* window);
 
     // The data file a drag carries; empty when it carries anything else.
-    static QString DataFileOf(const QMimeData* data);
+    static QString dataFileOf(const QMimeData* data);
 
 Q_SIGNALS:
     void dropped(const QString& path);

@@ -4,9 +4,9 @@
 
 #include <QDir>
 
-QString DataFileMessage(const Language& texts, FileAction action, const QString& path,
+QString dataFileMessage(const Language& texts, FileAction action, const QString& path,
                         const DataFileResult& result) {
     const QString& first = action == FileAction::Open ? texts.fileCannotOpen : texts.fileCannotSave;
     return QString(first).arg(QDir::toNativeSeparators(path)) + u'\n' +
-           DescribeDataFileResult(result, texts);
+           describeDataFileResult(result, texts);
 }

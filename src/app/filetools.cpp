@@ -34,32 +34,32 @@ bool FileTools::translate() const {
 }
 
 void FileTools::showFailure(FileAction action, const QString& path, const DataFileResult& result) {
-    ShowMessage(host_.Messages().confirmationTitle,
-                DataFileMessage(host_.Messages(), action, path, result), BoxKind::Error);
+    showMessage(host_.messages().confirmationTitle,
+                dataFileMessage(host_.messages(), action, path, result), BoxKind::Error);
 }
 
-void FileTools::ExportChannels() {
-    const QString path = desktop_.SaveFileName(dialogParent_, kCsvFilter);
+void FileTools::exportChannels() {
+    const QString path = desktop_.saveFileName(dialogParent_, kCsvFilter);
     if (path.isEmpty()) return;
     const Document& document = host_.document();
-    const DataFileResult written = WriteFileAtomically(
-        path, ExportChannelCsv(document.image(), document.Model().channelCount).toUtf8());
+    const DataFileResult written = writeFileAtomically(
+        path, exportChannelCsv(document.image(), document.model().channelCount).toUtf8());
     if (!written.ok()) showFailure(FileAction::Save, path, written);
 }
 
-void FileTools::ImportChannels() {
-    const QString path = desktop_.OpenFileName(dialogParent_, kCsvFilter);
+void FileTools::importChannels() {
+    const QString path = desktop_.openFileName(dialogParent_, kCsvFilter);
     if (path.isEmpty()) return;
     QByteArray csv;
-    if (const FileResult read = ReadChannelCsvFile(path, csv); !read.ok()) {
-        showFailure(FileAction::Open, path, DataFileResult::Of(read));
+    if (const FileResult read = readChannelCsvFile(path, csv); !read.ok()) {
+        showFailure(FileAction::Open, path, DataFileResult::of(read));
         return;
     }
     Document& document = host_.document();
-    const ModelIdentity& model = document.Model();
+    const ModelIdentity& model = document.model();
     const BandLimits& band = model.band;
-    const CsvImport probe = ImportChannelCsv(document.image(), csv, band, model.channelCount, false,
-                                             SuggestedCsvPlacement(csv));
+    const CsvImport probe = importChannelCsv(document.image(), csv, band, model.channelCount, false,
+                                             suggestedCsvPlacement(csv));
     if (!probe.ok()) {
         // not a channel list: why, in the words of the import
         showFailure(FileAction::Open, path, {DataFileResult::SystemError, probe.error});
@@ -67,32 +67,32 @@ void FileTools::ImportChannels() {
     }
     ImportPreviewDialog preview(document.image(), band, model.channelCount, csv,
                                 host_.language().filePath(), translate(), dialogParent_);
-    if (desktop_.RunDialog(preview) != QDialog::Accepted) return;
-    document.Apply(preview.Import().edit, preview.windowTitle());
+    if (desktop_.runDialog(preview) != QDialog::Accepted) return;
+    document.apply(preview.import().edit, preview.windowTitle());
 }
 
-void FileTools::CompareWith() {
-    const QString path = desktop_.OpenFileName(dialogParent_, FileCommands::Filter());
+void FileTools::compareWith() {
+    const QString path = desktop_.openFileName(dialogParent_, FileCommands::filter());
     if (path.isEmpty()) return;
     RadioData other;
-    other.model = Catalogue::BuiltIn().FirstModel();
-    const DataFileResult opened = OpenDataFile(other, path);
+    other.model = Catalogue::builtIn().firstModel();
+    const DataFileResult opened = openDataFile(other, path);
     if (!opened.ok()) {
         showFailure(FileAction::Open, path, opened);
         return;
     }
-    CompareWindow window(DiffImages(host_.document().Data(), other), path,
+    CompareWindow window(diffImages(host_.document().data(), other), path,
                          host_.language().filePath(), translate(), dialogParent_);
-    desktop_.RunDialog(window);
+    desktop_.runDialog(window);
 }
 
-void FileTools::OpenBackupFolder() {
-    const QString folder = BackupFolder();
+void FileTools::openBackupFolder() {
+    const QString folder = backupFolder();
     QDir().mkpath(folder);
     // without a file manager the user still learns where the backups are; the answer may
     // come after this object has gone, so the message takes copies
-    const QString text = host_.Messages().noFileManager.arg(QDir::toNativeSeparators(folder));
-    const QString title = host_.Messages().confirmationTitle;
-    const auto noFileManager = [title, text] { ShowMessage(title, text, BoxKind::Warning); };
-    if (!desktop_.OpenUrl(QUrl::fromLocalFile(folder), noFileManager)) noFileManager();
+    const QString text = host_.messages().noFileManager.arg(QDir::toNativeSeparators(folder));
+    const QString title = host_.messages().confirmationTitle;
+    const auto noFileManager = [title, text] { showMessage(title, text, BoxKind::Warning); };
+    if (!desktop_.openUrl(QUrl::fromLocalFile(folder), noFileManager)) noFileManager();
 }

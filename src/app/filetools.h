@@ -15,14 +15,14 @@ public:
     FileTools(EditorHost& host, Desktop& desktop, QWidget* dialogParent);
 
     // Writes the channels in use to a CSV channel list the user names.
-    void ExportChannels();
+    void exportChannels();
     // Reads a CSV channel list, shows what it would do and, on Import, changes the
     // channels as one undo step.
-    void ImportChannels();
+    void importChannels();
     // Lists what differs between the document and a data file the user picks.
-    void CompareWith();
+    void compareWith();
     // Opens the folder where every read is kept, making it when there is none yet.
-    void OpenBackupFolder();
+    void openBackupFolder();
 
 private:
     void showFailure(FileAction action, const QString& path, const DataFileResult& result);

@@ -2,15 +2,15 @@
 
 #include <QFileInfo>
 
-QString WantedHelpFile(const AppSettings& all) {
-    return all.ProgramDir + all.HelpPrefix + u'_' + all.LanguageName + QStringLiteral(".html");
+QString wantedHelpFile(const AppSettings& all) {
+    return all.programDir + all.helpPrefix + u'_' + all.languageName + QStringLiteral(".html");
 }
 
-QString HelpFile(const AppSettings& all) {
-    const QString base = all.ProgramDir + all.HelpPrefix + u'_';
+QString helpFile(const AppSettings& all) {
+    const QString base = all.programDir + all.helpPrefix + u'_';
     const QString candidates[] = {
-        base + all.LanguageName + QStringLiteral(".chm"),
-        base + all.LanguageName + QStringLiteral(".html"),
+        base + all.languageName + QStringLiteral(".chm"),
+        base + all.languageName + QStringLiteral(".html"),
         base + QStringLiteral("English.html"),
     };
     for (const QString& path : candidates)

@@ -8,6 +8,6 @@
 // language name, as a compiled help file (".chm") where one is supplied, else as the HTML
 // user guide that ships beside the program, else the English guide. Empty when none is
 // there.
-QString HelpFile(const AppSettings& settings);
-// The user guide HelpFile() looks for first in HTML, to name in the message when none is there.
-QString WantedHelpFile(const AppSettings& settings);
+QString helpFile(const AppSettings& settings);
+// The user guide helpFile() looks for first in HTML, to name in the message when none is there.
+QString wantedHelpFile(const AppSettings& settings);

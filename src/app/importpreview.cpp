@@ -41,7 +41,7 @@ ImportPreviewDialog::ImportPreviewDialog(const Image& image, const BandLimits& b
         new QCheckBox(QStringLiteral("&Remove the channels the list does not name"), this);
     replaceCheck_->setObjectName(QStringLiteral("cbReplace"));
     // lists numbered from 0, or longer than the radio has channels, go in file order
-    const CsvPlacement suggested = SuggestedCsvPlacement(csv);
+    const CsvPlacement suggested = suggestedCsvPlacement(csv);
     inOrderCheck_ =
         new QCheckBox(QStringLiteral("Place the rows in &file order, from channel"), this);
     inOrderCheck_->setObjectName(QStringLiteral("cbInOrder"));
@@ -62,7 +62,7 @@ ImportPreviewDialog::ImportPreviewDialog(const Image& image, const BandLimits& b
     previewTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     previewTable_->horizontalHeader()->setStretchLastSection(true);
 
-    const OkCancelButtons buttons = MakeOkCancelButtons(this);
+    const OkCancelButtons buttons = makeOkCancelButtons(this);
     okButton_ = buttons.ok;
     okButton_->setText(QStringLiteral("&Import"));
     auto* layout = new QVBoxLayout(this);
@@ -77,22 +77,22 @@ ImportPreviewDialog::ImportPreviewDialog(const Image& image, const BandLimits& b
     layout->addLayout(buttons.row);
     resize(900, 480);
 
-    if (translate) TranslateForm(this, languageFile, false);
+    if (translate) translateForm(this, languageFile, false);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(replaceCheck_, &QCheckBox::toggled, this, &ImportPreviewDialog::Reload);
+    connect(replaceCheck_, &QCheckBox::toggled, this, &ImportPreviewDialog::reload);
     connect(inOrderCheck_, &QCheckBox::toggled, firstChannelSpin_, &QWidget::setEnabled);
-    connect(inOrderCheck_, &QCheckBox::toggled, this, &ImportPreviewDialog::Reload);
-    connect(firstChannelSpin_, &QSpinBox::valueChanged, this, &ImportPreviewDialog::Reload);
-    Reload();
+    connect(inOrderCheck_, &QCheckBox::toggled, this, &ImportPreviewDialog::reload);
+    connect(firstChannelSpin_, &QSpinBox::valueChanged, this, &ImportPreviewDialog::reload);
+    reload();
 }
 
 ImportPreviewDialog::~ImportPreviewDialog() = default;
 
-void ImportPreviewDialog::Reload() {
+void ImportPreviewDialog::reload() {
     const CsvPlacement placement{inOrderCheck_->isChecked(), firstChannelSpin_->value()};
     import_ =
-        ImportChannelCsv(image_, csv_, band_, channelCount_, replaceCheck_->isChecked(), placement);
+        importChannelCsv(image_, csv_, band_, channelCount_, replaceCheck_->isChecked(), placement);
     // channel by channel, then the rows that name no channel (or one named before)
     QSet<int> placed;
     for (const CsvChannel& c : import_.channels)
@@ -103,21 +103,21 @@ void ImportPreviewDialog::Reload() {
     previewTable_->setRowCount(int(import_.channels.size() + unplaced.size()));
     int shownRow = 0;
     for (const CsvChannel& c : import_.channels)
-        ShowChannel(shownRow++, c);
+        showChannel(shownRow++, c);
     for (int r : unplaced)
-        ShowRow(shownRow++, import_.rows[r], nullptr);
+        showRow(shownRow++, import_.rows[r], nullptr);
     previewTable_->resizeColumnsToContents();
     // a list without a Location column can only be taken in file order
     QString summary = !import_.ok()
                           ? import_.error
-                          : WindowText(QStringLiteral("Summary"),
+                          : windowText(QStringLiteral("Summary"),
                                        QStringLiteral("%1 imported, %2 skipped, %3 removed"))
-                                .arg(import_.Count(CsvRow::Imported))
-                                .arg(import_.Count(CsvRow::Skipped))
-                                .arg(import_.Count(CsvRow::Removed));
+                                .arg(import_.count(CsvRow::Imported))
+                                .arg(import_.count(CsvRow::Skipped))
+                                .arg(import_.count(CsvRow::Removed));
     // a list far longer than the radio has channels shows its first rows only
     if (import_.unlisted > 0)
-        summary += u' ' + WindowText(QStringLiteral("Unlisted"),
+        summary += u' ' + windowText(QStringLiteral("Unlisted"),
                                      QStringLiteral("(%1 more skipped rows not listed)"))
                               .arg(import_.unlisted);
     summaryLabel_->setText(summary);
@@ -125,19 +125,19 @@ void ImportPreviewDialog::Reload() {
     okButton_->setEnabled(!import_.edit.empty());
 }
 
-void ImportPreviewDialog::ShowChannel(int r, const CsvChannel& c) {
+void ImportPreviewDialog::showChannel(int r, const CsvChannel& c) {
     CsvRow row;
     if (c.row >= 0) row = import_.rows[c.row];
     row.location = c.number;
-    ShowRow(r, row, c.inUse ? &c.channel : nullptr);
+    showRow(r, row, c.inUse ? &c.channel : nullptr);
     QTableWidgetItem* result = previewTable_->item(r, Result);
-    result->setText(ResultText(c));
+    result->setText(resultText(c));
     // a long reason runs past the window's edge: the tip shows it whole
-    result->setToolTip(PlainToolTip(result->text()));
+    result->setToolTip(plainToolTip(result->text()));
 }
 
 // `shown`: the channel as it will be, or none for an empty one.
-void ImportPreviewDialog::ShowRow(int r, const CsvRow& row, const Channel* shown) {
+void ImportPreviewDialog::showRow(int r, const CsvRow& row, const Channel* shown) {
     const auto cell = [&](int column, const QString& text) {
         auto* item = new QTableWidgetItem(text);
         if (row.kind == CsvRow::Skipped) item->setForeground(QColor(0xA0, 0x10, 0x10));
@@ -149,65 +149,65 @@ void ImportPreviewDialog::ShowRow(int r, const CsvRow& row, const Channel* shown
     if (row.location > 0) cell(channel, QString::number(row.location));
     if (shown) {
         const Channel& ch = *shown;
-        const QString none = WindowText(QStringLiteral("None"), QStringLiteral("None"));
-        cell(Rx, FrequencyText(ch.RxFreq));
-        cell(Tx, ch.TxFreq ? FrequencyText(ch.TxFreq) : QStringLiteral("-"));
-        cell(RxTone, ch.RxTone.isEmpty() ? none : ch.RxTone);
-        cell(TxTone, ch.TxTone.isEmpty() ? none : ch.TxTone);
+        const QString none = windowText(QStringLiteral("None"), QStringLiteral("None"));
+        cell(Rx, frequencyText(ch.rxFrequency));
+        cell(Tx, ch.txFrequency ? frequencyText(ch.txFrequency) : QStringLiteral("-"));
+        cell(RxTone, ch.rxTone.isEmpty() ? none : ch.rxTone);
+        cell(TxTone, ch.txTone.isEmpty() ? none : ch.txTone);
         const auto word = [&](ChannelField field) {
             const QString english =
-                ChannelFlagWord(*ChannelFlagOfField(field), ChannelFlagOf(ch, field));
-            return WindowText(english, english);
+                channelFlagWord(*channelFlagOfField(field), channelFlagOf(ch, field));
+            return windowText(english, english);
         };
         cell(Power, word(FieldPower));
         cell(Width, word(FieldNarrow));
     }
-    cell(Result, ResultText(row));
+    cell(Result, resultText(row));
 }
 
-QString ImportPreviewDialog::WindowText(const QString& key, const QString& english) const {
-    return texts_->Text(kSection, key, english);
+QString ImportPreviewDialog::windowText(const QString& key, const QString& english) const {
+    return texts_->text(kSection, key, english);
 }
 
-QString ImportPreviewDialog::ResultText(const CsvRow& row) const {
+QString ImportPreviewDialog::resultText(const CsvRow& row) const {
     switch (row.kind) {
     case CsvRow::Imported: {
-        QString text = WindowText(QStringLiteral("Imported"), QStringLiteral("Imported"));
+        QString text = windowText(QStringLiteral("Imported"), QStringLiteral("Imported"));
         if (!row.notes.isEmpty())
-            text += u' ' + WindowText(QStringLiteral("Snapped"), QStringLiteral("(snapped %1)"))
+            text += u' ' + windowText(QStringLiteral("Snapped"), QStringLiteral("(snapped %1)"))
                                .arg(row.notes.join(QStringLiteral(", ")));
         return text;
     }
     case CsvRow::Skipped:
-        return WindowText(QStringLiteral("Skipped"), QStringLiteral("Skipped: %1"))
-            .arg(row.SkipText(WindowText(CsvSkipKey(row.skip), CsvSkipTemplate(row.skip))));
+        return windowText(QStringLiteral("Skipped"), QStringLiteral("Skipped: %1"))
+            .arg(row.SkipText(windowText(csvSkipKey(row.skip), csvSkipTemplate(row.skip))));
     case CsvRow::Removed:
-        return WindowText(QStringLiteral("Removed"), QStringLiteral("Removed"));
+        return windowText(QStringLiteral("Removed"), QStringLiteral("Removed"));
     }
     return {};
 }
 
-QString ImportPreviewDialog::ResultText(const CsvChannel& c) const {
+QString ImportPreviewDialog::resultText(const CsvChannel& c) const {
     const CsvRow* row = c.row >= 0 ? &import_.rows[c.row] : nullptr;
     const bool rowSkipped = row && row->kind == CsvRow::Skipped;
     const QString reason =
-        rowSkipped ? row->SkipText(WindowText(CsvSkipKey(row->skip), CsvSkipTemplate(row->skip)))
+        rowSkipped ? row->SkipText(windowText(csvSkipKey(row->skip), csvSkipTemplate(row->skip)))
                    : QString();
     switch (c.outcome) {
     case CsvChannel::Imported:
-        return ResultText(*row);
+        return resultText(*row);
     case CsvChannel::Emptied:
         if (rowSkipped)
-            return WindowText(QStringLiteral("RemovedSkipped"),
+            return windowText(QStringLiteral("RemovedSkipped"),
                               QStringLiteral("Removed, its row skipped: %1"))
                 .arg(reason);
-        return WindowText(QStringLiteral("Removed"), QStringLiteral("Removed"));
+        return windowText(QStringLiteral("Removed"), QStringLiteral("Removed"));
     case CsvChannel::Kept:
         if (rowSkipped)
-            return WindowText(QStringLiteral("KeptSkipped"),
+            return windowText(QStringLiteral("KeptSkipped"),
                               QStringLiteral("Kept, its row skipped: %1"))
                 .arg(reason);
-        return WindowText(QStringLiteral("Kept"), QStringLiteral("Kept"));
+        return windowText(QStringLiteral("Kept"), QStringLiteral("Kept"));
     }
     return {};
 }

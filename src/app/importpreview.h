@@ -26,16 +26,16 @@ public:
 
     // The import as the window shows it: by location or in file order, with or without
     // emptying unnamed channels.
-    const CsvImport& Import() const { return import_; }
+    const CsvImport& import() const { return import_; }
 
 private:
-    void Reload();
-    void ShowChannel(int r, const CsvChannel& channel);
-    void ShowRow(int r, const CsvRow& row, const Channel* shown);
-    QString ResultText(const CsvRow& row) const;
-    QString ResultText(const CsvChannel& channel) const;
+    void reload();
+    void showChannel(int r, const CsvChannel& channel);
+    void showRow(int r, const CsvRow& row, const Channel* shown);
+    QString resultText(const CsvRow& row) const;
+    QString resultText(const CsvChannel& channel) const;
     // A text this window puts together, in the current language.
-    QString WindowText(const QString& key, const QString& english) const;
+    QString windowText(const QString& key, const QString& english) const;
 
     const Image& image_;
     BandLimits band_;

@@ -1,6 +1,6 @@
 #include "applicationstate.h"
 #include "desktop.h"
-#include "editorcatalog.h"
+#include "editorregistration.h"
 #include "editorwindows.h"
 #include "mainwindow.h"
 #include "programfiles.h"
@@ -17,11 +17,11 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    IgnoreFileSizeSignal();
+    ignoreFileSizeSignal();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (const auto answer = CommandLineAnswer(arguments, QStringLiteral(K904_VERSION))) {
+    if (const auto answer = commandLineAnswer(arguments, QStringLiteral(K904_VERSION))) {
         std::fputs(answer->toLocal8Bit().constData(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/radio.svg")));
 
-    const ProgramFiles files = LocateProgramFiles(QCoreApplication::applicationDirPath());
+    const ProgramFiles files = locateProgramFiles(QCoreApplication::applicationDirPath());
 #ifdef Q_OS_WIN
     // %APPDATA%\K-904 when the program's own folder cannot be written (Program Files):
     // the roaming profile, where Windows programs keep what the user chose
@@ -42,15 +42,15 @@ int main(int argc, char* argv[]) {
                            files.installed);
     Desktop desktop;
     MainWindow mainWindow(state, desktop);
-    RegisterEditorWindows(mainWindow.Editors());
+    registerEditorWindows(mainWindow.editors());
     // a desktop without a window manager ignores "maximised"; start with the whole screen
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         mainWindow.setGeometry(screen->availableGeometry());
     mainWindow.showMaximized();
     // once the window is up, so that a message about a bad file has a window to stand over
-    QTimer::singleShot(0, &mainWindow, [&mainWindow] { mainWindow.ReportLanguageFile(); });
-    if (const QString file = StartupFileOf(QApplication::arguments()); !file.isEmpty())
+    QTimer::singleShot(0, &mainWindow, [&mainWindow] { mainWindow.reportLanguageFile(); });
+    if (const QString file = startupFileOf(QApplication::arguments()); !file.isEmpty())
         QTimer::singleShot(0, &mainWindow,
-                           [&mainWindow, file] { mainWindow.Files().OpenFile(file); });
+                           [&mainWindow, file] { mainWindow.files().openFile(file); });
     return app.exec();
 }

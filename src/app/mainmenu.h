@@ -18,4 +18,4 @@ struct MainMenu {
     QHash<QString, QToolButton*> buttons; // by the object name of the action they trigger
 };
 
-MainMenu BuildMainMenu(MainWindow& window, QToolBar* toolbar);
+MainMenu buildMainMenu(MainWindow& window, QToolBar* toolbar);

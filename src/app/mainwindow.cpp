@@ -66,24 +66,24 @@ MainWindow::MainWindow(ApplicationState& state, Desktop& desktop, QWidget* paren
     : QMainWindow(parent), state_(state), desktop_(desktop), files_(state, desktop, this),
       print_(state, desktop, this), portPrefix_(kPortPrefix), channelPrefix_(kChannelPrefix) {
     setObjectName(QLatin1String(langkey::MainWindow));
-    setWindowTitle(Catalogue::BuiltIn().AppTitle());
-    BuildComponents();
-    ConnectViews();
-    ConnectDesktopFiles();
+    setWindowTitle(Catalogue::builtIn().appTitle());
+    buildComponents();
+    connectViews();
+    connectDesktopFiles();
 }
 
 MainWindow::~MainWindow() {
     // The editor windows go while this window is still whole (a field losing the focus
     // as they go must find what it talks to); then the document and the selection, which
     // outlive this window, no longer reach what is left of it.
-    editors_->DestroyAll();
+    editors_->destroyAll();
     disconnect(&state_.document, nullptr, this, nullptr);
-    disconnect(&state_.Selection, nullptr, this, nullptr);
+    disconnect(&state_.selection, nullptr, this, nullptr);
     disconnect(&state_.language, nullptr, this, nullptr);
     disconnect(&state_.settings, nullptr, this, nullptr);
 }
 
-void MainWindow::BuildComponents() {
+void MainWindow::buildComponents() {
     toolbar_ = new QToolBar(this);
     toolbar_->setObjectName(QStringLiteral("pBar"));
     toolbar_->setMovable(false);
@@ -92,9 +92,9 @@ void MainWindow::BuildComponents() {
     toolbar_->toggleViewAction()->setVisible(false);
     addToolBar(toolbar_);
     setContextMenuPolicy(Qt::PreventContextMenu);
-    menu_ = BuildMainMenu(*this, toolbar_);
-    undoCaption_ = Action(command::Undo)->text();
-    redoCaption_ = Action(command::Redo)->text();
+    menu_ = buildMainMenu(*this, toolbar_);
+    undoCaption_ = action(command::Undo)->text();
+    redoCaption_ = action(command::Redo)->text();
 
     treePanel_ = new QWidget(this);
     treePanel_->setObjectName(QStringLiteral("pTree"));
@@ -122,8 +122,8 @@ void MainWindow::BuildComponents() {
     treeAndDocuments_->addWidget(treePanel_);
     // the first steps stand above the document area until the user has a document
     startPanel_ =
-        new StartPanel({Action(command::CommunicationPort), Action(command::ReadFromRadio),
-                        Action(command::Open), Action(command::WriteToRadio)},
+        new StartPanel({action(command::CommunicationPort), action(command::ReadFromRadio),
+                        action(command::Open), action(command::WriteToRadio)},
                        this);
     auto* documents = new QWidget(this);
     auto* documentsLayout = new QVBoxLayout(documents);
@@ -151,90 +151,90 @@ void MainWindow::BuildComponents() {
     clock_->setInterval(1000);
 }
 
-void MainWindow::ConnectViews() {
-    connect(treeHide_, &QToolButton::clicked, this, &MainWindow::HideTree);
-    ChannelSelection& selection = state_.Selection;
-    connect(tree_, &NavTree::channelClicked, &selection, &ChannelSelection::Select);
-    connect(&selection, &ChannelSelection::currentChanged, tree_, &NavTree::SelectChannelNode);
-    connect(clock_, &QTimer::timeout, this, &MainWindow::ShowTime);
+void MainWindow::connectViews() {
+    connect(treeHide_, &QToolButton::clicked, this, &MainWindow::hideTree);
+    ChannelSelection& selection = state_.selection;
+    connect(tree_, &NavTree::channelClicked, &selection, &ChannelSelection::select);
+    connect(&selection, &ChannelSelection::currentChanged, tree_, &NavTree::selectChannelNode);
+    connect(clock_, &QTimer::timeout, this, &MainWindow::showTime);
 
     Document& document = state_.document;
-    connect(&document, &Document::replaced, this, &MainWindow::DocumentReplaced);
-    connect(&document, &Document::fileNameChanged, this, &MainWindow::StatusRefresh);
+    connect(&document, &Document::replaced, this, &MainWindow::documentReplaced);
+    connect(&document, &Document::fileNameChanged, this, &MainWindow::statusRefresh);
     connect(&document, &Document::fileNameChanged, this, [this] {
-        if (!state_.document.FileName().isEmpty()) startPanel_->hide();
+        if (!state_.document.fileName().isEmpty()) startPanel_->hide();
     });
-    connect(&document, &Document::modifiedChanged, this, &MainWindow::StatusRefresh);
-    connect(&document, &Document::historyChanged, this, &MainWindow::UpdateUndoItems);
-    connect(checkPanel_, &CheckPanel::channelChosen, this, &MainWindow::OpenCheckedChannel);
-    connect(checkPanel_, &CheckPanel::settingChosen, this, &MainWindow::OpenCheckedSetting);
+    connect(&document, &Document::modifiedChanged, this, &MainWindow::statusRefresh);
+    connect(&document, &Document::historyChanged, this, &MainWindow::updateUndoItems);
+    connect(checkPanel_, &CheckPanel::channelChosen, this, &MainWindow::openCheckedChannel);
+    connect(checkPanel_, &CheckPanel::settingChosen, this, &MainWindow::openCheckedSetting);
     connect(&state_.settings, &ApplicationSettings::portNameChanged, this,
-            &MainWindow::StatusRefresh);
-    connect(&state_.language, &CurrentLanguage::changed, this, &MainWindow::LanguageChanged);
+            &MainWindow::statusRefresh);
+    connect(&state_.language, &CurrentLanguage::changed, this, &MainWindow::languageChanged);
 }
 
 Document& MainWindow::document() {
     return state_.document;
 }
 
-ChannelSelection& MainWindow::Selection() {
-    return state_.Selection;
+ChannelSelection& MainWindow::selection() {
+    return state_.selection;
 }
 
-void MainWindow::Translate(TextSource& source) {
-    TranslateForm(this, source, true);
-    portPrefix_ = source.Text(kSection, kPortPrefixKey, kPortPrefix);
-    channelPrefix_ = source.Text(kSection, kChannelPrefixKey, kChannelPrefix);
+void MainWindow::translate(TextSource& source) {
+    translateForm(this, source, true);
+    portPrefix_ = source.text(kSection, kPortPrefixKey, kPortPrefix);
+    channelPrefix_ = source.text(kSection, kChannelPrefixKey, kChannelPrefix);
 }
 
-void MainWindow::TranslateMainForm() {
+void MainWindow::translateMainForm() {
     // the items show their plain captions while the language file replaces them, so that
     // a file without these keys leaves the captions, not "Undo RX Frequency, channel 3"
-    Action(command::Undo)->setText(undoCaption_);
-    Action(command::Redo)->setText(redoCaption_);
+    action(command::Undo)->setText(undoCaption_);
+    action(command::Redo)->setText(redoCaption_);
     const CurrentLanguage& language = state_.language;
     WindowTextSource texts(language.texts());
-    Translate(texts);
-    checkPanel_->SetTexts(language.texts());
-    undoCaption_ = Action(command::Undo)->text();
-    redoCaption_ = Action(command::Redo)->text();
-    UpdateUndoItems();
+    translate(texts);
+    checkPanel_->setTexts(language.texts());
+    undoCaption_ = action(command::Undo)->text();
+    redoCaption_ = action(command::Redo)->text();
+    updateUndoItems();
 }
 
-void MainWindow::UpdateUndoItems() {
+void MainWindow::updateUndoItems() {
     const Document& document = state_.document;
     const auto show = [](QAction* item, const QString& caption, bool can, const QString& what) {
         item->setEnabled(can);
         item->setText(can && !what.isEmpty() ? caption + u' ' + what : caption);
     };
-    show(Action(command::Undo), undoCaption_, document.CanUndo(), document.UndoText());
-    show(Action(command::Redo), redoCaption_, document.CanRedo(), document.RedoText());
+    show(action(command::Undo), undoCaption_, document.canUndo(), document.undoText());
+    show(action(command::Redo), redoCaption_, document.canRedo(), document.redoText());
 }
 
-void MainWindow::ConnectDesktopFiles() {
-    QAction* saveAs = Action(command::SaveAs);
+void MainWindow::connectDesktopFiles() {
+    QAction* saveAs = action(command::SaveAs);
     auto* fileMenu = findChild<QMenu*>(QStringLiteral("nFile"));
     const QList<QAction*> fileItems = fileMenu->actions();
     recent_ = new RecentFiles(fileMenu, fileItems.value(fileItems.indexOf(saveAs) + 1),
                               state_.settings, state_.language, this);
-    if (!recent_->Files().isEmpty())
-        desktop_.SetLastFolder(QFileInfo(recent_->Files().constFirst()).absolutePath());
-    connect(recent_, &RecentFiles::openRequested, this, &MainWindow::OpenFileNamed);
-    connect(new FileDrop(this), &FileDrop::dropped, this, &MainWindow::OpenFileNamed);
+    if (!recent_->files().isEmpty())
+        desktop_.setLastFolder(QFileInfo(recent_->files().constFirst()).absolutePath());
+    connect(recent_, &RecentFiles::openRequested, this, &MainWindow::openFileNamed);
+    connect(new FileDrop(this), &FileDrop::dropped, this, &MainWindow::openFileNamed);
 }
 
-void MainWindow::OpenFileNamed(const QString& path) {
+void MainWindow::openFileNamed(const QString& path) {
     // as before any command: a cell still being edited belongs to the image it was typed
     // into, and is offered for saving with it, not stored into the file opened next
-    EndInCellEditing();
-    files_.OpenFile(path);
+    endInCellEditing();
+    files_.openFile(path);
 }
 
 const Catalogue& MainWindow::catalogue() const {
-    return Catalogue::BuiltIn();
+    return Catalogue::builtIn();
 }
 
-const Language& MainWindow::Messages() const {
+const Language& MainWindow::messages() const {
     return state_.language.messages();
 }
 
@@ -252,29 +252,29 @@ bool MainWindow::event(QEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
-        StartUp();
+        startUp();
     }
     QMainWindow::showEvent(event);
 }
 
-void MainWindow::StartUp() {
+void MainWindow::startUp() {
     ApplicationSettings& settings = state_.settings;
     background_ = QPixmap(QStringLiteral(":/pictures/pic.svg"));
     documentArea_->setBackground(QBrush(background_));
-    Action(command::TestOnline)->setVisible(Catalogue::BuiltIn().OnlineTest());
-    state_.document.NewImage(desktop_.Now());
+    action(command::TestOnline)->setVisible(Catalogue::builtIn().onlineTest());
+    state_.document.newImage(desktop_.now());
 
-    const QStringList ports = desktop_.PresentPorts();
-    settings.setPortName(ChoosePort(settings.portName(), ports, [this](const QString& name) {
-                             return desktop_.PortExists(name);
+    const QStringList ports = desktop_.presentPorts();
+    settings.setPortName(choosePort(settings.portName(), ports, [this](const QString& name) {
+                             return desktop_.portExists(name);
                          }).portName);
 
-    if (state_.language.isChosen()) TranslateMainForm();
-    RebuildTree();
-    FitTreePanel();
-    setWindowTitle(Catalogue::BuiltIn().AppTitle());
-    StatusRefresh();
-    editors_->Open(EditorKind::ChannelTable);
+    if (state_.language.isChosen()) translateMainForm();
+    rebuildTree();
+    fitTreePanel();
+    setWindowTitle(Catalogue::builtIn().appTitle());
+    statusRefresh();
+    editors_->open(EditorKind::ChannelTable);
     started_ = true;
     tree_->expandAll();
     tree_->setCurrentItem(tree_->topLevelItem(0));
@@ -283,99 +283,100 @@ void MainWindow::StartUp() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // a value typed but not yet committed belongs to the document the exit asks about
-    EndInCellEditing();
+    endInCellEditing();
     if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
         focus->clearFocus();
-    if (!MayClose()) {
+    if (!mayClose()) {
         event->ignore();
         return;
     }
-    SaveSettings();
+    saveSettings();
     event->accept();
 }
 
-bool MainWindow::MayClose() {
+bool MainWindow::mayClose() {
     const Language& m = state_.language.messages();
-    if (ShowMessage(m.confirmationTitle, m.exitProgram, BoxKind::Question) != Answer::Yes) return false;
+    if (showMessage(m.confirmationTitle, m.exitProgram, BoxKind::Question) != Answer::Yes)
+        return false;
     // unsaved edits stop the exit unless they were saved or the user gave them up
-    return files_.OfferSave();
+    return files_.offerSave();
 }
 
-void MainWindow::SaveSettings() {
+void MainWindow::saveSettings() {
     clock_->stop();
-    state_.SaveConfiguration();
+    state_.saveConfiguration();
 }
 
-void MainWindow::ShowTime() {
-    statusPanels_->Tick(desktop_.Now());
+void MainWindow::showTime() {
+    statusPanels_->tick(desktop_.now());
 }
 
-void MainWindow::RefreshCaption() {
-    setWindowTitle(WindowCaption(Catalogue::BuiltIn().AppTitle(), files_.FileName(),
-                                 state_.document.IsModified()));
+void MainWindow::refreshCaption() {
+    setWindowTitle(windowCaption(Catalogue::builtIn().appTitle(), files_.fileName(),
+                                 state_.document.isModified()));
 }
 
-void MainWindow::StatusRefresh() {
-    const ModelIdentity& model = state_.document.Model();
-    statusPanels_->Refresh(desktop_.Now(), portPrefix_ + state_.settings.portName(), model.name,
+void MainWindow::statusRefresh() {
+    const ModelIdentity& model = state_.document.model();
+    statusPanels_->refresh(desktop_.now(), portPrefix_ + state_.settings.portName(), model.name,
                            model.bandText);
-    RefreshCaption();
+    refreshCaption();
     // the file the caption names is the newest of the recent files
-    const QString& file = files_.FileName();
+    const QString& file = files_.fileName();
     if (!file.isEmpty()) {
         state_.settings.addRecentFile(file);
-        desktop_.SetLastFolder(QFileInfo(file).absolutePath());
+        desktop_.setLastFolder(QFileInfo(file).absolutePath());
     }
 }
 
-void MainWindow::RebuildTree() {
+void MainWindow::rebuildTree() {
     QList<QAction*> nodes;
     for (const char* name :
          {command::RadioInformation, command::ChannelInformation, command::KeyFunction,
           command::VoxFunction, command::OptionalFunction, command::ScanInformation, command::Dtmf})
-        nodes << Action(name);
-    tree_->Build(Catalogue::BuiltIn().AppTitle(), nodes, Action(command::ChannelEdit),
-                 channelPrefix_, state_.document.Model().channelCount);
+        nodes << action(name);
+    tree_->build(Catalogue::builtIn().appTitle(), nodes, action(command::ChannelEdit),
+                 channelPrefix_, state_.document.model().channelCount);
 }
 
-void MainWindow::FitTreePanel() {
+void MainWindow::fitTreePanel() {
     tree_->expandAll();
-    const int wanted = tree_->ContentWidth() + 2 * tree_->frameWidth() +
+    const int wanted = tree_->contentWidth() + 2 * tree_->frameWidth() +
                        tree_->verticalScrollBar()->sizeHint().width() + 8;
     const int width = qBound(200, wanted, 320);
     treeAndDocuments_->setSizes({width, qMax(treeAndDocuments_->width() - width, 100)});
 }
 
-void MainWindow::EndInCellEditing() {
-    if (EditorWindow* table = editors_->Find(EditorKind::ChannelTable)) table->EndInCellEditing();
+void MainWindow::endInCellEditing() {
+    if (EditorWindow* table = editors_->find(EditorKind::ChannelTable)) table->endInCellEditing();
 }
 
-void MainWindow::ShowStatusNote(const QString& text) {
-    statusPanels_->ShowNote(text);
+void MainWindow::showStatusNote(const QString& text) {
+    statusPanels_->showNote(text);
 }
 
-void MainWindow::DocumentReplaced() {
+void MainWindow::documentReplaced() {
     // the start builds its views itself, in its own order
     if (!started_) return;
-    RebuildTree();
-    tree_->SelectChannelNode(state_.Selection.Current());
-    StatusRefresh();
-    if (!editors_->Find(EditorKind::ChannelTable)) editors_->Open(EditorKind::ChannelTable);
+    rebuildTree();
+    tree_->selectChannelNode(state_.selection.current());
+    statusRefresh();
+    if (!editors_->find(EditorKind::ChannelTable)) editors_->open(EditorKind::ChannelTable);
     // a file the radio may not take says so at once
-    if (CountFindings(checkPanel_->Findings(), CheckSeverity::Error) > 0) ShowCheckPanel();
+    if (countFindings(checkPanel_->findings(), CheckSeverity::Error) > 0) showCheckPanel();
 }
 
-void MainWindow::ShowCheckPanel() {
+void MainWindow::showCheckPanel() {
     checkPanel_->show();
     checkPanel_->raise();
 }
 
-void MainWindow::OpenCheckedChannel(int channel) {
-    state_.Selection.Select(channel);
-    OpenEditorWindow(EditorKind::ChannelEdit);
+void MainWindow::openCheckedChannel(int channel) {
+    state_.selection.select(channel);
+    openEditorWindow(EditorKind::ChannelEdit);
 }
 
-void MainWindow::OpenCheckedSetting(const QString& setting) {
+void MainWindow::openCheckedSetting(const QString& setting) {
     static const std::pair<const char*, EditorKind> kWindows[] = {
         {langkey::KeyFunctions, EditorKind::KeyFunction},
         {langkey::OptionalFunctions, EditorKind::OptionalFunction},
@@ -384,251 +385,251 @@ void MainWindow::OpenCheckedSetting(const QString& setting) {
         {langkey::Dtmf, EditorKind::Dtmf},
         {langkey::RadioInformation, EditorKind::RadioInformation},
     };
-    const QString window = SettingWindow(setting);
+    const QString window = settingWindow(setting);
     for (const auto& [section, kind] : kWindows)
-        if (window == QLatin1String(section)) OpenEditorWindow(kind);
+        if (window == QLatin1String(section)) openEditorWindow(kind);
 }
 
-void MainWindow::NewDocument() {
-    files_.New();
+void MainWindow::newDocument() {
+    files_.newDocument();
 }
 
-void MainWindow::OpenDocument() {
-    files_.Open();
+void MainWindow::openDocument() {
+    files_.open();
 }
 
-void MainWindow::SaveDocument() {
-    files_.Save();
+void MainWindow::saveDocument() {
+    files_.save();
 }
 
-void MainWindow::SaveDocumentAs() {
-    files_.SaveAs();
+void MainWindow::saveDocumentAs() {
+    files_.saveAs();
 }
 
-void MainWindow::ImportChannels() {
-    FileTools(*this, desktop_, this).ImportChannels();
+void MainWindow::importChannels() {
+    FileTools(*this, desktop_, this).importChannels();
 }
 
-void MainWindow::ExportChannels() {
-    FileTools(*this, desktop_, this).ExportChannels();
+void MainWindow::exportChannels() {
+    FileTools(*this, desktop_, this).exportChannels();
 }
 
-void MainWindow::CompareWith() {
-    FileTools(*this, desktop_, this).CompareWith();
+void MainWindow::compareWith() {
+    FileTools(*this, desktop_, this).compareWith();
 }
 
-void MainWindow::OpenBackupFolder() {
-    FileTools(*this, desktop_, this).OpenBackupFolder();
+void MainWindow::openBackupFolder() {
+    FileTools(*this, desktop_, this).openBackupFolder();
 }
 
-void MainWindow::Exit() {
+void MainWindow::exit() {
     close();
 }
 
-void MainWindow::Undo() {
-    state_.document.Undo();
+void MainWindow::undo() {
+    state_.document.undo();
 }
 
-void MainWindow::Redo() {
-    state_.document.Redo();
+void MainWindow::redo() {
+    state_.document.redo();
 }
 
-void MainWindow::OpenEditorWindow(EditorKind kind) {
-    editors_->Open(kind);
+void MainWindow::openEditorWindow(EditorKind kind) {
+    editors_->open(kind);
 }
 
-void MainWindow::ReadFromRadio() {
+void MainWindow::readFromRadio() {
     // a completed read replaces the document and starts a fresh history, as Open does
-    if (!files_.OfferSave()) return;
+    if (!files_.offerSave()) return;
     ApplicationSettings& settings = state_.settings;
     ReadRadioWindow dialog(state_.document, state_.language, linkSettings(), settings.readTwice(),
                            this);
-    desktop_.RunDialog(dialog);
-    settings.setReadTwice(dialog.ReadsTwice());
-    if (dialog.ReadComplete()) startPanel_->hide();
+    desktop_.runDialog(dialog);
+    settings.setReadTwice(dialog.readsTwice());
+    if (dialog.readComplete()) startPanel_->hide();
 }
 
-void MainWindow::WriteToRadio() {
+void MainWindow::writeToRadio() {
     ApplicationSettings& settings = state_.settings;
     WriteRadioWindow dialog(state_.document, state_.language, linkSettings(),
                             // only the factory gives a radio the serial number of the data
-                            {settings.verifyAfterWrite(), catalogue().FactoryMode()}, this);
+                            {settings.verifyAfterWrite(), catalogue().factoryMode()}, this);
     // what the check finds is named before Ok, and errors are asked about
-    const QList<CheckFinding> findings = CheckImage(state_.document.Data());
-    const int errors = CountFindings(findings, CheckSeverity::Error);
-    const int warnings = CountFindings(findings, CheckSeverity::Warning);
+    const QList<CheckFinding> findings = checkImage(state_.document.data());
+    const int errors = countFindings(findings, CheckSeverity::Error);
+    const int warnings = countFindings(findings, CheckSeverity::Warning);
     const WindowTexts& texts = state_.language.texts();
     const QString section = QLatin1String(langkey::Check);
     if (errors + warnings > 0)
-        dialog.SetNotice(texts
-                             .Text(section, QLatin1String(checkkey::WriteSummary),
+        dialog.setNotice(texts
+                             .text(section, QLatin1String(checkkey::WriteSummary),
                                    QStringLiteral("The check finds %1 errors and %2 warnings in "
                                                   "this data (View > Check Channels)."))
                              .arg(errors)
                              .arg(warnings));
     if (errors > 0)
-        dialog.SetStartQuestion(
+        dialog.setStartQuestion(
             texts
-                .Text(section, QLatin1String(checkkey::WriteAnyway),
+                .text(section, QLatin1String(checkkey::WriteAnyway),
                       QStringLiteral("This data has %1 errors the radio may not take. Write it "
                                      "all the same?"))
                 .arg(errors));
-    desktop_.RunDialog(dialog);
-    settings.setVerifyAfterWrite(dialog.ChosenOptions().verifyAfter);
+    desktop_.runDialog(dialog);
+    settings.setVerifyAfterWrite(dialog.chosenOptions().verifyAfter);
 }
 
-void MainWindow::FleetWrite() {
+void MainWindow::fleetWrite() {
     // Unsaved edits are offered for saving, never saved unasked: No writes what the document
     // holds now, and the window and the log say that it differs from its file.
-    if (!files_.OfferSave()) return;
+    if (!files_.offerSave()) return;
     ApplicationSettings& settings = state_.settings;
     FleetChoices choices = settings.fleetChoices();
     // the first time, the configured port is ticked when it is there
-    if (!settings.fleetChoicesMade() && desktop_.PortExists(settings.portName()))
+    if (!settings.fleetChoicesMade() && desktop_.portExists(settings.portName()))
         choices.ports = {settings.portName()};
-    FleetWindow dialog(state_.document.Data(), state_.document.FileName(), state_.language,
-                       desktop_.PresentPortDetails(), choices, linkTimings_, settings.baudRate(),
+    FleetWindow dialog(state_.document.data(), state_.document.fileName(), state_.language,
+                       desktop_.presentPortDetails(), choices, linkTimings_, settings.baudRate(),
                        this);
-    dialog.SetTemplateUnsaved(state_.document.IsModified());
-    desktop_.RunDialog(dialog);
-    settings.setFleetChoices(dialog.Choices());
+    dialog.setTemplateUnsaved(state_.document.isModified());
+    desktop_.runDialog(dialog);
+    settings.setFleetChoices(dialog.currentChoices());
 }
 
 LinkSettings MainWindow::linkSettings() const {
     return {state_.settings.portName(), state_.settings.baudRate(), linkTimings_};
 }
 
-void MainWindow::ChooseCommunicationPort() {
+void MainWindow::chooseCommunicationPort() {
     const CurrentLanguage& language = state_.language;
-    PortWindow dialog(state_.settings.portName(), desktop_.PresentPortDetails(),
+    PortWindow dialog(state_.settings.portName(), desktop_.presentPortDetails(),
                       language.filePath(), language.isChosen(), this);
-    desktop_.RunDialog(dialog);
-    if (dialog.result() == QDialog::Accepted) state_.settings.setPortName(dialog.ChosenPort());
+    desktop_.runDialog(dialog);
+    if (dialog.result() == QDialog::Accepted) state_.settings.setPortName(dialog.chosenPort());
 }
 
-void MainWindow::ChooseModel() {
-    ModelChoiceDialog dialog(state_.document.Model(), state_.language.filePath(), this);
-    desktop_.RunDialog(dialog);
-    if (dialog.Confirmed()) ChangeModel(dialog.ModelName(), dialog.BandText());
+void MainWindow::chooseModel() {
+    ModelChoiceDialog dialog(state_.document.model(), state_.language.filePath(), this);
+    desktop_.runDialog(dialog);
+    if (dialog.confirmed()) changeModel(dialog.modelName(), dialog.bandText());
 }
 
-void MainWindow::EmbeddedMessage() {
+void MainWindow::embeddedMessage() {
     EmbeddedMessageDialog dialog(state_.language.filePath(), this);
-    desktop_.RunDialog(dialog);
+    desktop_.runDialog(dialog);
 }
 
-void MainWindow::Print() {
-    print_.Print();
+void MainWindow::print() {
+    print_.print();
 }
 
-void MainWindow::PrintPreview() {
-    print_.Preview();
+void MainWindow::printPreview() {
+    print_.preview();
 }
 
-void MainWindow::ExportPdf() {
-    print_.ExportPdf();
+void MainWindow::exportPdf() {
+    print_.exportPdf();
 }
 
-void MainWindow::PrintChannelSheet() {
-    print_.PreviewSheet();
+void MainWindow::printChannelSheet() {
+    print_.previewSheet();
 }
 
-bool MainWindow::ChangeModel(const QString& modelName, const QString& bandText) {
-    const Catalogue& catalogue = Catalogue::BuiltIn();
+bool MainWindow::changeModel(const QString& modelName, const QString& bandText) {
+    const Catalogue& catalogue = Catalogue::builtIn();
     const Language& m = state_.language.messages();
-    if (state_.document.IsModified() &&
-        ShowMessage(m.confirmationTitle, m.clearData, BoxKind::Question) != Answer::Yes)
+    if (state_.document.isModified() &&
+        showMessage(m.confirmationTitle, m.clearData, BoxKind::Question) != Answer::Yes)
         return false;
-    const MacType* entry = catalogue.Models().FindByName(modelName);
+    const RadioModel* entry = catalogue.models().findByName(modelName);
     if (!entry) return false;
-    return files_.New(entry->Code, catalogue.Bands().CodeOf(bandText));
+    return files_.newDocument(entry->code, catalogue.bands().codeOf(bandText));
 }
 
-void MainWindow::ChooseLanguage() {
+void MainWindow::chooseLanguage() {
     CurrentLanguage& language = state_.language;
     QStringList displayNames, languages;
-    state_.sysInfo.LanguageLists(language.name(), displayNames, languages);
+    state_.sysInfo.languageLists(language.name(), displayNames, languages);
     LanguageDialog dialog(language.choice(), language.filePath(), displayNames, languages, this);
-    desktop_.RunDialog(dialog);
-    if (!dialog.Chosen()) return;
+    desktop_.runDialog(dialog);
+    if (!dialog.chosen()) return;
     // every window listens: the open ones translate themselves where they stand, and the
     // edits stay, still offered for saving
-    language.choose(*dialog.Chosen());
-    ReportLanguageFile();
+    language.choose(*dialog.chosen());
+    reportLanguageFile();
 }
 
-void MainWindow::LanguageChanged() {
-    TranslateMainForm();
-    RebuildTree();
-    tree_->SelectChannelNode(state_.Selection.Current());
-    FitTreePanel();
-    StatusRefresh();
+void MainWindow::languageChanged() {
+    translateMainForm();
+    rebuildTree();
+    tree_->selectChannelNode(state_.selection.current());
+    fitTreePanel();
+    statusRefresh();
 }
 
-void MainWindow::ReportLanguageFile() {
+void MainWindow::reportLanguageFile() {
     const CurrentLanguage& language = state_.language;
     if (const QString& problem = language.problem(); !problem.isEmpty())
-        ShowMessage(language.messages().confirmationTitle, problem, BoxKind::Warning);
+        showMessage(language.messages().confirmationTitle, problem, BoxKind::Warning);
 }
 
-void MainWindow::ShowHelp() {
+void MainWindow::showHelp() {
     const Language& m = state_.language.messages();
     const AppSettings stored = state_.settings.stored(state_.language.choice());
-    const QString file = HelpFile(stored);
+    const QString file = helpFile(stored);
     if (file.isEmpty()) {
-        const QString wanted = QDir::toNativeSeparators(WantedHelpFile(stored));
-        ShowMessage(m.confirmationTitle, QString(m.userGuideMissing).arg(wanted), BoxKind::Warning);
+        const QString wanted = QDir::toNativeSeparators(wantedHelpFile(stored));
+        showMessage(m.confirmationTitle, QString(m.userGuideMissing).arg(wanted), BoxKind::Warning);
     } else {
         // the answer may come after this window has gone
         const auto noBrowser = [self = QPointer<MainWindow>(this), file] {
             if (!self) return;
             const Language& m = self->state_.language.messages();
-            ShowMessage(m.confirmationTitle, QString(m.noBrowser).arg(QDir::toNativeSeparators(file)),
-                        BoxKind::Warning);
+            showMessage(m.confirmationTitle,
+                        QString(m.noBrowser).arg(QDir::toNativeSeparators(file)), BoxKind::Warning);
         };
-        if (!desktop_.OpenUrl(QUrl::fromLocalFile(file), noBrowser)) noBrowser();
+        if (!desktop_.openUrl(QUrl::fromLocalFile(file), noBrowser)) noBrowser();
     }
 }
 
-void MainWindow::ShowAbout() {
-    AboutBox about(Catalogue::BuiltIn().AppTitle(), state_.language.filePath(), this);
-    desktop_.RunDialog(about);
+void MainWindow::showAbout() {
+    AboutBox about(Catalogue::builtIn().appTitle(), state_.language.filePath(), this);
+    desktop_.runDialog(about);
 }
 
-void MainWindow::ToggleTree() {
-    treePanel_->setVisible(Action(command::TreeView)->isChecked());
+void MainWindow::toggleTree() {
+    treePanel_->setVisible(action(command::TreeView)->isChecked());
 }
 
-void MainWindow::HideTree() {
+void MainWindow::hideTree() {
     treePanel_->hide();
     // the menu's check mark follows the X
-    Action(command::TreeView)->setChecked(false);
+    action(command::TreeView)->setChecked(false);
 }
 
-void MainWindow::ToggleToolbar() {
-    toolbar_->setVisible(Action(command::Toolbar)->isChecked());
+void MainWindow::toggleToolbar() {
+    toolbar_->setVisible(action(command::Toolbar)->isChecked());
 }
 
-void MainWindow::ToggleStatusBar() {
-    statusPanels_->setVisible(Action(command::StatusBar)->isChecked());
+void MainWindow::toggleStatusBar() {
+    statusPanels_->setVisible(action(command::StatusBar)->isChecked());
 }
 
-void MainWindow::CascadeWindows() {
-    editors_->Cascade();
+void MainWindow::cascadeWindows() {
+    editors_->cascade();
 }
 
-void MainWindow::TileWindowsHorizontally() {
-    editors_->TileHorizontally();
+void MainWindow::tileWindowsHorizontally() {
+    editors_->tileHorizontally();
 }
 
-void MainWindow::TileWindowsVertically() {
-    editors_->TileVertically();
+void MainWindow::tileWindowsVertically() {
+    editors_->tileVertically();
 }
 
-void MainWindow::ArrangeIcons() {
-    editors_->ArrangeIcons();
+void MainWindow::arrangeIcons() {
+    editors_->arrangeIcons();
 }
 
-void MainWindow::CloseAllWindows() {
-    editors_->CloseAll();
+void MainWindow::closeAllWindows() {
+    editors_->closeAll();
 }

@@ -39,93 +39,93 @@ public:
     // EditorHost
     const Catalogue& catalogue() const override;
     Document& document() override;
-    ChannelSelection& Selection() override;
-    const Language& Messages() const override;
+    ChannelSelection& selection() override;
+    const Language& messages() const override;
     const CurrentLanguage& language() const override;
-    void ShowStatusNote(const QString& text) override;
+    void showStatusNote(const QString& text) override;
     // Commits an edit still open in a channel table cell, before any command looks at the
     // image.
-    void EndInCellEditing();
+    void endInCellEditing();
     // Status bar panels and the caption with the file name.
-    void StatusRefresh();
-    void RebuildTree();
+    void statusRefresh();
+    void rebuildTree();
     // The main window's texts from `source`: its components by their names, and the
     // prefixes of the port panel and the channel nodes.
-    void Translate(TextSource& source);
+    void translate(TextSource& source);
 
     // The command of that object name (i18n/languagekeys.h); nullptr for an unknown name.
-    QAction* Action(const QString& name) const { return menu_.actions.value(name); }
+    QAction* action(const QString& name) const { return menu_.actions.value(name); }
     // The toolbar button that triggers the command of that name.
-    QToolButton* ToolbarButton(const QString& name) const { return menu_.buttons.value(name); }
+    QToolButton* toolbarButton(const QString& name) const { return menu_.buttons.value(name); }
 
-    FileCommands& Files() { return files_; }
-    EditorWindows& Editors() { return *editors_; }
+    FileCommands& files() { return files_; }
+    EditorWindows& editors() { return *editors_; }
     Desktop& desktop() { return desktop_; }
-    NavTree* Tree() const { return tree_; }
+    NavTree* tree() const { return tree_; }
     StatusPanels* statusPanels() const { return statusPanels_; }
     RecentFiles* recentFiles() const { return recent_; }
-    PrintCommands& Printing() { return print_; }
+    PrintCommands& printing() { return print_; }
     CheckPanel* checkPanel() const { return checkPanel_; }
     StartPanel* startPanel() const { return startPanel_; }
 
     // The commands' handlers (the action table in mainmenu.cpp names them).
-    void NewDocument();
-    void OpenDocument();
-    void SaveDocument();
-    void SaveDocumentAs();
-    void ImportChannels();
-    void ExportChannels();
-    void CompareWith();
-    void OpenBackupFolder();
-    void Print();
-    void PrintPreview();
+    void newDocument();
+    void openDocument();
+    void saveDocument();
+    void saveDocumentAs();
+    void importChannels();
+    void exportChannels();
+    void compareWith();
+    void openBackupFolder();
+    void print();
+    void printPreview();
     // File > Export PDF...: the printout's pages as a PDF file.
-    void ExportPdf();
-    void PrintChannelSheet();
-    void Exit();
-    void Undo();
-    void Redo();
+    void exportPdf();
+    void printChannelSheet();
+    void exit();
+    void undo();
+    void redo();
     // Opens the editor window of that kind, or brings the open one to the front.
-    template <EditorKind kind> void OpenEditor() { OpenEditorWindow(kind); }
-    void OpenEditorWindow(EditorKind kind);
-    void EmbeddedMessage();
+    template <EditorKind kind> void openEditor() { openEditorWindow(kind); }
+    void openEditorWindow(EditorKind kind);
+    void embeddedMessage();
     // Program > Read From Radio. Unsaved edits are first offered for saving, as for New
     // and Open; Cancel, or a save that did not happen, reads nothing. A completed read
     // replaces the document, and the views follow as for New and Open.
-    void ReadFromRadio();
-    void WriteToRadio();
-    void FleetWrite();
+    void readFromRadio();
+    void writeToRadio();
+    void fleetWrite();
     // Setup > Communication Port; the status bar follows the port chosen.
-    void ChooseCommunicationPort();
+    void chooseCommunicationPort();
     // How long reads and writes wait; tests against a virtual radio shorten them.
-    void SetLinkTimings(const LinkTimings& timings) { linkTimings_ = timings; }
+    void setLinkTimings(const LinkTimings& timings) { linkTimings_ = timings; }
     // Setup > Model Information: the model dialog runs here and hands the chosen model
-    // and band to ChangeModel().
-    void ChooseModel();
+    // and band to changeModel().
+    void chooseModel();
     // Setup > Language: the windows, the tree and the status bar take the language chosen
     // where they stand; nothing closes, and the edits stay.
-    void ChooseLanguage();
-    void ToggleTree();
-    void HideTree();
-    void ToggleToolbar();
-    void ToggleStatusBar();
-    void CascadeWindows();
-    void TileWindowsHorizontally();
-    void TileWindowsVertically();
-    void ArrangeIcons();
-    void CloseAllWindows();
-    void ShowHelp();
-    void ShowAbout();
+    void chooseLanguage();
+    void toggleTree();
+    void hideTree();
+    void toggleToolbar();
+    void toggleStatusBar();
+    void cascadeWindows();
+    void tileWindowsHorizontally();
+    void tileWindowsVertically();
+    void arrangeIcons();
+    void closeAllWindows();
+    void showHelp();
+    void showAbout();
     // View > Check Channels: shows the check panel.
-    void ShowCheckPanel();
+    void showCheckPanel();
 
     // Makes another model and band current and starts a new image for it, after asking
     // "ClearData" and then "SaveProgram" when there are unsaved edits. False, with
     // nothing changed, when the user said No or Cancel, or the model is unknown.
-    bool ChangeModel(const QString& modelName, const QString& bandText);
+    bool changeModel(const QString& modelName, const QString& bandText);
     // Says so when the current language's file could not be read and the texts are
     // English for that reason; nothing otherwise.
-    void ReportLanguageFile();
+    void reportLanguageFile();
 
 protected:
     bool event(QEvent* event) override;
@@ -134,35 +134,35 @@ protected:
 
 private:
     LinkSettings linkSettings() const;
-    void BuildComponents();
-    void ConnectViews();
+    void buildComponents();
+    void connectViews();
     // F1, the recent files and files dropped on the window.
-    void ConnectDesktopFiles();
+    void connectDesktopFiles();
     // A file from the recent files or dropped on the window, opened as File > Open would.
-    void OpenFileNamed(const QString& path);
-    void RefreshCaption();
+    void openFileNamed(const QString& path);
+    void refreshCaption();
     // Wide enough for the tree's longest text, whatever the language.
-    void FitTreePanel();
+    void fitTreePanel();
     // The first showing: a new image, the port, the language, the tree and the channel table.
-    void StartUp();
+    void startUp();
     // Asks whether to exit and offers unsaved edits for saving; false keeps the program.
-    bool MayClose();
-    void SaveSettings();
-    void ShowTime();
+    bool mayClose();
+    void saveSettings();
+    void showTime();
     // The whole image was replaced (New, Open, a completed read, another model): the
     // status bar and tree follow; the open windows reload themselves, and the channel
     // table opens when no window is there to show the new image.
-    void DocumentReplaced();
+    void documentReplaced();
     // A finding double-clicked in the check panel: its channel in the channel edit window,
     // or the window that shows its setting.
-    void OpenCheckedChannel(int channel);
-    void OpenCheckedSetting(const QString& setting);
+    void openCheckedChannel(int channel);
+    void openCheckedSetting(const QString& setting);
     // Edit > Undo and Redo say what they would take back or put again.
-    void UpdateUndoItems();
+    void updateUndoItems();
     // Translates the main window; keeps the "&Undo" / "&Redo" that the step names follow.
-    void TranslateMainForm();
+    void translateMainForm();
     // Another language was chosen: the main window's texts, the tree and the status bar.
-    void LanguageChanged();
+    void languageChanged();
 
     ApplicationState& state_;
     Desktop& desktop_;

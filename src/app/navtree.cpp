@@ -26,11 +26,11 @@ NavTree::NavTree(QWidget* parent) : QTreeWidget(parent) {
     setIconSize(QSize(18, 18));
     // a double-click opens the node's window; folding the channel list as well is a nuisance
     setExpandsOnDoubleClick(false);
-    connect(this, &QTreeWidget::itemClicked, this, &NavTree::SelectedNodeClicked);
-    connect(this, &QTreeWidget::itemDoubleClicked, this, &NavTree::SelectedNodeDoubleClicked);
+    connect(this, &QTreeWidget::itemClicked, this, &NavTree::selectedNodeClicked);
+    connect(this, &QTreeWidget::itemDoubleClicked, this, &NavTree::selectedNodeDoubleClicked);
 }
 
-void NavTree::Build(const QString& title, const QList<QAction*>& commands, QAction* channelCommand,
+void NavTree::build(const QString& title, const QList<QAction*>& commands, QAction* channelCommand,
                     const QString& channelPrefix, int channelCount) {
     commands_.clear();
     for (QAction* command : commands)
@@ -49,7 +49,7 @@ void NavTree::Build(const QString& title, const QList<QAction*>& commands, QActi
         root->child(i)->setText(0, commands.value(i) ? commands[i]->statusTip() : QString());
     }
 
-    QTreeWidgetItem* channels = ChannelsNode();
+    QTreeWidgetItem* channels = channelsNode();
     qDeleteAll(channels->takeChildren());
     const QIcon icon = nodeIcon();
     for (int n = 1; n <= channelCount; ++n) {
@@ -61,38 +61,38 @@ void NavTree::Build(const QString& title, const QList<QAction*>& commands, QActi
     expandAll();
 }
 
-QAction* NavTree::CommandOf(const QTreeWidgetItem* item) const {
+QAction* NavTree::commandOf(const QTreeWidgetItem* item) const {
     if (!item || !item->parent()) return nullptr;
     const int index = item->data(0, kCommandRole).toInt();
     return index == kChannelNode ? channelCommand_.data() : commands_.value(index).data();
 }
 
-QTreeWidgetItem* NavTree::ChannelsNode() const {
+QTreeWidgetItem* NavTree::channelsNode() const {
     QTreeWidgetItem* root = topLevelItem(0);
     return root ? root->child(kChannelsChild) : nullptr;
 }
 
-QTreeWidgetItem* NavTree::ChannelNode(int channel) const {
-    QTreeWidgetItem* channels = ChannelsNode();
+QTreeWidgetItem* NavTree::channelNode(int channel) const {
+    QTreeWidgetItem* channels = channelsNode();
     return channels ? channels->child(channel - 1) : nullptr;
 }
 
-int NavTree::ChannelOf(const QTreeWidgetItem* item) const {
+int NavTree::channelOf(const QTreeWidgetItem* item) const {
     if (!item || item->data(0, kCommandRole).toInt() != kChannelNode || !item->parent()) return 0;
     return item->parent()->indexOfChild(const_cast<QTreeWidgetItem*>(item)) + 1;
 }
 
-void NavTree::SelectChannelNode(int channel) {
-    if (QTreeWidgetItem* node = ChannelNode(channel)) setCurrentItem(node);
+void NavTree::selectChannelNode(int channel) {
+    if (QTreeWidgetItem* node = channelNode(channel)) setCurrentItem(node);
 }
 
-void NavTree::SelectedNodeClicked(QTreeWidgetItem* item) {
+void NavTree::selectedNodeClicked(QTreeWidgetItem* item) {
     if (item != currentItem()) return;
-    if (const int channel = ChannelOf(item)) Q_EMIT channelClicked(channel);
+    if (const int channel = channelOf(item)) Q_EMIT channelClicked(channel);
 }
 
-void NavTree::SelectedNodeDoubleClicked(QTreeWidgetItem* item) {
+void NavTree::selectedNodeDoubleClicked(QTreeWidgetItem* item) {
     if (item != currentItem()) return;
-    if (const int channel = ChannelOf(item)) Q_EMIT channelClicked(channel);
-    if (QAction* command = CommandOf(item)) command->trigger();
+    if (const int channel = channelOf(item)) Q_EMIT channelClicked(channel);
+    if (QAction* command = commandOf(item)) command->trigger();
 }

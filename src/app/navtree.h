@@ -17,25 +17,25 @@ public:
 
     // `commands`: the nodes under the root, in order; the second is the channel table's.
     // Channel nodes read `channelPrefix` + " " + number and trigger `channelCommand`.
-    void Build(const QString& title, const QList<QAction*>& commands, QAction* channelCommand,
+    void build(const QString& title, const QList<QAction*>& commands, QAction* channelCommand,
                const QString& channelPrefix, int channelCount);
     // Selects channel n (from 1) under the channel table's node.
-    void SelectChannelNode(int channel);
-    QTreeWidgetItem* ChannelNode(int channel) const;
+    void selectChannelNode(int channel);
+    QTreeWidgetItem* channelNode(int channel) const;
     // The command a node triggers; nullptr for the root.
-    QAction* CommandOf(const QTreeWidgetItem* item) const;
+    QAction* commandOf(const QTreeWidgetItem* item) const;
     // The width the widest node needs, indentation and icon included.
-    int ContentWidth() const { return sizeHintForColumn(0); }
+    int contentWidth() const { return sizeHintForColumn(0); }
 
 Q_SIGNALS:
     // A click on the selected channel node: the user picked that channel.
     void channelClicked(int channel);
 
 private:
-    void SelectedNodeClicked(QTreeWidgetItem* item);
-    void SelectedNodeDoubleClicked(QTreeWidgetItem* item);
-    QTreeWidgetItem* ChannelsNode() const;
-    int ChannelOf(const QTreeWidgetItem* item) const;
+    void selectedNodeClicked(QTreeWidgetItem* item);
+    void selectedNodeDoubleClicked(QTreeWidgetItem* item);
+    QTreeWidgetItem* channelsNode() const;
+    int channelOf(const QTreeWidgetItem* item) const;
 
     QList<QPointer<QAction>> commands_;
     QPointer<QAction> channelCommand_;

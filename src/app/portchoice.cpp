@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-PortChoice ChoosePort(const QString& configured, const QStringList& present,
+PortChoice choosePort(const QString& configured, const QStringList& present,
                       const std::function<bool(const QString&)>& exists) {
     static const QRegularExpression windowsName(QStringLiteral("^com\\d+$"),
                                                 QRegularExpression::CaseInsensitiveOption);

@@ -14,5 +14,5 @@ struct PortChoice {
 // pseudo-terminal, say); else the first port present; with no port present the configured name
 // stays. Windows names ("com3") are written in capitals; device names of other systems ("ttyUSB0")
 // keep their case, since they would name no device otherwise.
-PortChoice ChoosePort(const QString& configured, const QStringList& present,
+PortChoice choosePort(const QString& configured, const QStringList& present,
                       const std::function<bool(const QString&)>& exists = {});

@@ -27,91 +27,91 @@ const QString kSection = QLatin1String(langkey::ReportPreview);
 PrintCommands::PrintCommands(ApplicationState& state, Desktop& desktop, QWidget* dialogParent)
     : state_(state), desktop_(desktop), dialogParent_(dialogParent) {}
 
-QString PrintCommands::Filter() {
+QString PrintCommands::filter() {
     return QStringLiteral("PDF File(*.pdf)");
 }
 
-QString PrintCommands::Text(const char* control, const char* english) const {
-    return state_.language.texts().Caption(kSection, QLatin1String(control),
+QString PrintCommands::text(const char* control, const char* english) const {
+    return state_.language.texts().caption(kSection, QLatin1String(control),
                                            QLatin1String(english));
 }
 
-void PrintCommands::Fill() {
+void PrintCommands::fill() {
     // the windows show their design texts until a language is chosen
-    FillPrintTables(tables_, state_.document.Data(), state_.language.messages(),
+    fillPrintTables(tables_, state_.document.data(), state_.language.messages(),
                     state_.language.texts());
 }
 
-void PrintCommands::Print() {
-    Fill();
+void PrintCommands::print() {
+    fill();
     QPrinter printer(QPrinter::HighResolution);
-    UseReportPage(printer);
+    useReportPage(printer);
     QPrintDialog dialog(&printer, dialogParent_);
-    PrepareReportPrintDialog(dialog, printer, tables_);
-    if (desktop_.RunDialog(dialog) != QDialog::Accepted) return;
-    if (!PrintReport(printer, tables_, desktop_.Now())) {
+    prepareReportPrintDialog(dialog, printer, tables_);
+    if (desktop_.runDialog(dialog) != QDialog::Accepted) return;
+    if (!printReport(printer, tables_, desktop_.now())) {
         const QString where =
             printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        ShowMessage(state_.language.messages().cautionTitle,
-                    Text("lPrintError", "Cannot print on %1.").arg(QDir::toNativeSeparators(where)),
+        showMessage(state_.language.messages().cautionTitle,
+                    text("lPrintError", "Cannot print on %1.").arg(QDir::toNativeSeparators(where)),
                     BoxKind::Error);
     }
 }
 
-void PrintCommands::Preview() {
-    Fill();
+void PrintCommands::preview() {
+    fill();
     QPrinter printer(QPrinter::HighResolution);
-    UseReportPage(printer);
-    ReportPreview preview(&printer, tables_, desktop_.Now(), dialogParent_);
-    if (state_.language.isChosen()) TranslateForm(&preview, state_.language.texts(), false);
+    useReportPage(printer);
+    ReportPreview preview(&printer, tables_, desktop_.now(), dialogParent_);
+    if (state_.language.isChosen()) translateForm(&preview, state_.language.texts(), false);
     QObject::connect(&preview, &ReportPreview::exportRequested, &preview,
-                     [this, &preview] { ExportPdf(&preview); });
-    desktop_.RunDialog(preview);
+                     [this, &preview] { exportPdf(&preview); });
+    desktop_.runDialog(preview);
 }
 
-void PrintCommands::ExportPdf() {
-    Fill();
-    ExportPdf(dialogParent_);
+void PrintCommands::exportPdf() {
+    fill();
+    exportPdf(dialogParent_);
 }
 
-void PrintCommands::PreviewSheet() {
+void PrintCommands::previewSheet() {
     const WindowTexts& texts = state_.language.texts();
     sheet_ =
-        BuildChannelSheet(state_.document.Data(), QFileInfo(state_.document.FileName()).fileName(),
-                          texts, Catalogue::BuiltIn());
-    const QDateTime printedAt = desktop_.Now();
+        buildChannelSheet(state_.document.data(), QFileInfo(state_.document.fileName()).fileName(),
+                          texts, Catalogue::builtIn());
+    const QDateTime printedAt = desktop_.now();
     QPrinter printer(QPrinter::HighResolution);
-    UseChannelSheetPage(printer);
+    useChannelSheetPage(printer);
     ReportPreview preview(
         &printer, sheet_.title,
-        [this, printedAt](QPrinter& target) { PrintChannelSheet(target, sheet_, printedAt); },
+        [this, printedAt](QPrinter& target) { printChannelSheet(target, sheet_, printedAt); },
         dialogParent_);
-    if (state_.language.isChosen()) TranslateForm(&preview, state_.language.texts(), false);
+    if (state_.language.isChosen()) translateForm(&preview, state_.language.texts(), false);
     QObject::connect(&preview, &ReportPreview::exportRequested, &preview, [&] {
-        const QString path = PdfFileName(&preview);
+        const QString path = pdfFileName(&preview);
         QString error;
-        if (!path.isEmpty() && !ExportChannelSheetPdf(path, sheet_, printedAt, &error))
-            ReportExportFailure(path, error);
+        if (!path.isEmpty() && !exportChannelSheetPdf(path, sheet_, printedAt, &error))
+            reportExportFailure(path, error);
     });
-    desktop_.RunDialog(preview);
+    desktop_.runDialog(preview);
 }
 
-QString PrintCommands::PdfFileName(QWidget* parent) {
-    QString path = desktop_.SaveFileName(parent, Filter());
+QString PrintCommands::pdfFileName(QWidget* parent) {
+    QString path = desktop_.saveFileName(parent, filter());
     if (path.isEmpty()) return {};
     if (QFileInfo(path).suffix().isEmpty())
         path += path.endsWith(u'.') ? QStringLiteral("pdf") : QStringLiteral(".pdf");
     return path;
 }
 
-void PrintCommands::ReportExportFailure(const QString& path, const QString& error) {
-    ShowMessage(state_.language.messages().cautionTitle, QDir::toNativeSeparators(path) + u'\n' + error,
-                BoxKind::Error);
+void PrintCommands::reportExportFailure(const QString& path, const QString& error) {
+    showMessage(state_.language.messages().cautionTitle,
+                QDir::toNativeSeparators(path) + u'\n' + error, BoxKind::Error);
 }
 
-void PrintCommands::ExportPdf(QWidget* parent) {
-    const QString path = PdfFileName(parent);
+void PrintCommands::exportPdf(QWidget* parent) {
+    const QString path = pdfFileName(parent);
     if (path.isEmpty()) return;
     QString error;
-    if (!ExportReportPdf(path, tables_, desktop_.Now(), &error)) ReportExportFailure(path, error);
+    if (!exportReportPdf(path, tables_, desktop_.now(), &error)) reportExportFailure(path, error);
 }

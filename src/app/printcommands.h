@@ -15,29 +15,29 @@ public:
     PrintCommands(ApplicationState& state, Desktop& desktop, QWidget* dialogParent);
 
     // The system print dialog (printer, copies, page range), then the pages.
-    void Print();
+    void print();
     // The preview window at 100 %, from which the pages can be printed or exported.
-    void Preview();
+    void preview();
     // The pages as a PDF file the user names.
-    void ExportPdf();
+    void exportPdf();
     // The channel sheet's preview, from which it is printed or exported as a PDF file.
-    void PreviewSheet();
+    void previewSheet();
 
     // What the last run printed.
-    const PrintTables& Tables() const { return tables_; }
+    const PrintTables& tables() const { return tables_; }
     // What the last sheet showed.
-    const ChannelSheet& Sheet() const { return sheet_; }
+    const ChannelSheet& sheet() const { return sheet_; }
 
     // The file dialog's filter.
-    static QString Filter();
+    static QString filter();
 
 private:
-    void Fill();
-    void ExportPdf(QWidget* parent);
+    void fill();
+    void exportPdf(QWidget* parent);
     // Asks for a PDF file name (".pdf" added when it has no extension); empty when cancelled.
-    QString PdfFileName(QWidget* parent);
-    void ReportExportFailure(const QString& path, const QString& error);
-    QString Text(const char* control, const char* english) const;
+    QString pdfFileName(QWidget* parent);
+    void reportExportFailure(const QString& path, const QString& error);
+    QString text(const char* control, const char* english) const;
 
     ApplicationState& state_;
     Desktop& desktop_;

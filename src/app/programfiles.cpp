@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-ProgramFiles LocateProgramFiles(const QString& applicationDir) {
+ProgramFiles locateProgramFiles(const QString& applicationDir) {
     const QDir bin(applicationDir);
     // the English language file ships with every installation, so it marks the folder
     const QString marker = QStringLiteral("English.Ini");

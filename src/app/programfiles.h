@@ -12,4 +12,4 @@ struct ProgramFiles {
     bool installed = false;
 };
 
-ProgramFiles LocateProgramFiles(const QString& applicationDir);
+ProgramFiles locateProgramFiles(const QString& applicationDir);

@@ -16,26 +16,27 @@ RecentFiles::RecentFiles(QMenu* fileMenu, QAction* before, ApplicationSettings& 
     menu_ = new QMenu(QStringLiteral("Recent &Files"), fileMenu->parentWidget());
     menu_->setObjectName(QStringLiteral("nRecent"));
     fileMenu->insertMenu(before, menu_);
-    connect(&settings_, &ApplicationSettings::recentFilesChanged, this, &RecentFiles::Rebuild);
-    Rebuild();
+    connect(&settings_, &ApplicationSettings::recentFilesChanged, this, &RecentFiles::rebuild);
+    rebuild();
 }
 
-const QStringList& RecentFiles::Files() const {
+const QStringList& RecentFiles::files() const {
     return settings_.recentFiles();
 }
 
-void RecentFiles::Choose(const QString& path) {
+void RecentFiles::choose(const QString& path) {
     if (QFileInfo(path).isFile()) {
         Q_EMIT openRequested(path);
         return;
     }
     settings_.removeRecentFile(path);
     const Language& messages = language_.messages();
-    ShowMessage(messages.confirmationTitle,
-                QString(messages.recentFileGone).arg(QDir::toNativeSeparators(path)), BoxKind::Warning);
+    showMessage(messages.confirmationTitle,
+                QString(messages.recentFileGone).arg(QDir::toNativeSeparators(path)),
+                BoxKind::Warning);
 }
 
-void RecentFiles::Rebuild() {
+void RecentFiles::rebuild() {
     menu_->clear();
     const QStringList& files = settings_.recentFiles();
     for (int i = 0; i < files.size(); ++i) {
@@ -44,7 +45,7 @@ void RecentFiles::Rebuild() {
         QString shown = QDir::toNativeSeparators(path);
         shown.replace(u'&', QStringLiteral("&&"));
         QAction* action = menu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
-        connect(action, &QAction::triggered, this, [this, path] { Choose(path); });
+        connect(action, &QAction::triggered, this, [this, path] { choose(path); });
     }
     menu_->menuAction()->setEnabled(!files.isEmpty());
 }

@@ -18,7 +18,7 @@ public:
     RecentFiles(QMenu* fileMenu, QAction* before, ApplicationSettings& settings,
                 const CurrentLanguage& language, QObject* parent = nullptr);
 
-    const QStringList& Files() const;
+    const QStringList& files() const;
     QMenu* Menu() const { return menu_; }
 
 Q_SIGNALS:
@@ -26,8 +26,8 @@ Q_SIGNALS:
     void openRequested(const QString& path);
 
 private:
-    void Choose(const QString& path);
-    void Rebuild();
+    void choose(const QString& path);
+    void rebuild();
 
     QMenu* menu_;
     ApplicationSettings& settings_;

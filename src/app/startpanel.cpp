@@ -52,24 +52,24 @@ StartPanel::StartPanel(const Commands& commands, QWidget* parent) : QFrame(paren
                               "and choose the port it is on.",
                               this),
                     1, 0);
-    grid->addWidget(AddButton("btnStartPort", "Communication Port", commands.port), 1, 1);
+    grid->addWidget(addButton("btnStartPort", "Communication Port", commands.port), 1, 1);
     grid->addWidget(stepLabel("lStep2",
                               "2. Switch the radio on, turn the volume up and read it, or open a "
                               "data file you kept.",
                               this),
                     2, 0);
-    grid->addWidget(AddButton("btnStartRead", "Read From Radio", commands.read), 2, 1);
-    grid->addWidget(AddButton("btnStartOpen", "Open a File", commands.open), 2, 2);
+    grid->addWidget(addButton("btnStartRead", "Read From Radio", commands.read), 2, 1);
+    grid->addWidget(addButton("btnStartOpen", "Open a File", commands.open), 2, 2);
     grid->addWidget(stepLabel("lStep3",
                               "3. Change the channels and settings, save them, then write them "
                               "into the radio.",
                               this),
                     3, 0);
-    grid->addWidget(AddButton("btnStartWrite", "Write To Radio", commands.write), 3, 1);
+    grid->addWidget(addButton("btnStartWrite", "Write To Radio", commands.write), 3, 1);
     grid->setColumnStretch(0, 1);
 }
 
-QPushButton* StartPanel::AddButton(const char* name, const char* text, QAction* command) {
+QPushButton* StartPanel::addButton(const char* name, const char* text, QAction* command) {
     auto* button = new QPushButton(QString::fromUtf8(text), this);
     button->setObjectName(QLatin1String(name));
     button->setIcon(command->icon());

@@ -21,5 +21,5 @@ public:
     explicit StartPanel(const Commands& commands, QWidget* parent = nullptr);
 
 private:
-    QPushButton* AddButton(const char* name, const char* text, QAction* command);
+    QPushButton* addButton(const char* name, const char* text, QAction* command);
 };

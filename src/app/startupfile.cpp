@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-QString StartupFileOf(const QStringList& arguments) {
+QString startupFileOf(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument.isEmpty() || argument.startsWith(u'-')) continue;
@@ -11,7 +11,7 @@ QString StartupFileOf(const QStringList& arguments) {
     return {};
 }
 
-std::optional<QString> CommandLineAnswer(const QStringList& arguments, const QString& version) {
+std::optional<QString> commandLineAnswer(const QStringList& arguments, const QString& version) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--version")) return QStringLiteral("k904 %1\n").arg(version);

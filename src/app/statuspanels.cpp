@@ -39,30 +39,30 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     connect(noteTimer_, &QTimer::timeout, panels_[PanelCount - 1], &QLabel::clear);
 }
 
-void StatusPanels::ShowNote(const QString& text) {
+void StatusPanels::showNote(const QString& text) {
     panels_[PanelCount - 1]->setText(text);
     noteTimer_->start();
 }
 
-QString StatusPanels::DateText(const QDate& date) {
+QString StatusPanels::dateText(const QDate& date) {
     static const QChar separator = regionalDateSeparator();
     return date.toString(QStringLiteral("yyyy%1MM%1dd").arg(separator));
 }
 
-void StatusPanels::Refresh(const QDateTime& now, const QString& port, const QString& model,
+void StatusPanels::refresh(const QDateTime& now, const QString& port, const QString& model,
                            const QString& band) {
     panels_[0]->clear();
-    panels_[1]->setText(DateText(now.date()));
-    Tick(now);
+    panels_[1]->setText(dateText(now.date()));
+    tick(now);
     panels_[3]->setText(port);
     panels_[4]->setText(model);
     panels_[5]->setText(band);
 }
 
-void StatusPanels::Tick(const QDateTime& now) {
+void StatusPanels::tick(const QDateTime& now) {
     panels_[2]->setText(now.time().toString(QStringLiteral("HH:mm:ss")));
 }
 
-QString StatusPanels::PanelText(int panel) const {
+QString StatusPanels::panelText(int panel) const {
     return panels_[panel]->text();
 }

@@ -17,19 +17,19 @@ public:
 
     // Panels 0 to 5: 0 stays empty, then the date, the time, `port` (already prefixed),
     // the model and the band.
-    void Refresh(const QDateTime& now, const QString& port, const QString& model,
+    void refresh(const QDateTime& now, const QString& port, const QString& model,
                  const QString& band);
     // The clock: the time panel alone.
-    void Tick(const QDateTime& now);
+    void tick(const QDateTime& now);
     // A note in the last panel ("446.007 MHz is off the raster; 446.00625 MHz stored"),
     // until the next note or for ten seconds.
-    void ShowNote(const QString& text);
+    void showNote(const QString& text);
 
-    QString PanelText(int panel) const;
+    QString panelText(int panel) const;
 
     // The date as year, month and day with the separator of the regional settings
     // ("2024/05/01" where dates are written with "/").
-    static QString DateText(const QDate& date);
+    static QString dateText(const QDate& date);
 
 private:
     QLabel* panels_[PanelCount];

@@ -51,92 +51,92 @@ struct SysInfo::Sources {
     IniFile user;
     IniFile program;
 
-    QString Read(const QString& key, const QString& def) const {
-        if (user.HasKey(kSection, key)) return user.ReadString(kSection, key, def);
-        return program.ReadString(kSection, key, def);
+    QString read(const QString& key, const QString& def) const {
+        if (user.hasKey(kSection, key)) return user.readString(kSection, key, def);
+        return program.readString(kSection, key, def);
     }
 };
 
-QStringList SysInfo::SplitList(const QString& text) {
+QStringList SysInfo::splitList(const QString& text) {
     // in one pass: a long list must not cost the square of its length
     QStringList items = text.split(u'|');
     if (items.last().isEmpty()) items.removeLast();
     return items;
 }
 
-QString SysInfo::ListElement(const QString& text, int index) {
+QString SysInfo::listElement(const QString& text, int index) {
     // an index past the last element, however large, reaches none
-    const QStringList items = SplitList(text);
+    const QStringList items = splitList(text);
     return index >= 0 && index < items.size() ? items[index] : QString();
 }
 
-void SysInfo::Load(AppSettings& settings) const {
+void SysInfo::load(AppSettings& settings) const {
     const Sources files(*this);
-    settings.PortName = files.Read(kCom, QStringLiteral("Com1"));
-    const QString defaultLanguage = files.Read(kDefaultLanguage, QStringLiteral("0"));
-    settings.HelpPrefix = files.Read(kHelp, QStringLiteral("K904"));
+    settings.portName = files.read(kCom, QStringLiteral("Com1"));
+    const QString defaultLanguage = files.read(kDefaultLanguage, QStringLiteral("0"));
+    settings.helpPrefix = files.read(kHelp, QStringLiteral("K904"));
     // the index names an element of the language list, or it is the default's
-    const QString languages = files.Read(kLanguage, kDefaultLanguages);
-    const qsizetype languageCount = SplitList(languages).size();
-    settings.LanguageIndex = numberIn(defaultLanguage, 0, int(languageCount) - 1, 0);
+    const QString languages = files.read(kLanguage, kDefaultLanguages);
+    const qsizetype languageCount = splitList(languages).size();
+    settings.languageIndex = numberIn(defaultLanguage, 0, int(languageCount) - 1, 0);
     // picture number = PicID + 1, kept within an int
-    settings.PictureNumber =
-        numberIn(files.Read(kPicId, QStringLiteral("0")), 0, INT_MAX - 1, 0) + 1;
-    settings.LanguageName = ListElement(languages, settings.LanguageIndex);
+    settings.pictureNumber =
+        numberIn(files.read(kPicId, QStringLiteral("0")), 0, INT_MAX - 1, 0) + 1;
+    settings.languageName = listElement(languages, settings.languageIndex);
     // any number but 0 ticks the box, as it always has; without the key, it is ticked.
     // (CheckBeforeWrite, which older versions kept, is no longer read: every write reads
     // the radio first.)
-    settings.VerifyAfterWrite =
-        numberIn(files.Read(kVerifyAfterWrite, QStringLiteral("1")), INT_MIN, INT_MAX, 1) != 0;
-    settings.ReadTwice =
-        numberIn(files.Read(kReadTwice, QStringLiteral("0")), INT_MIN, INT_MAX, 0) != 0;
-    settings.FleetLogPath = files.Read(kFleetLog, {});
+    settings.verifyAfterWrite =
+        numberIn(files.read(kVerifyAfterWrite, QStringLiteral("1")), INT_MIN, INT_MAX, 1) != 0;
+    settings.readTwice =
+        numberIn(files.read(kReadTwice, QStringLiteral("0")), INT_MIN, INT_MAX, 0) != 0;
+    settings.fleetLogPath = files.read(kFleetLog, {});
     settings.recentFiles = recentFiles();
 }
 
-bool SysInfo::Save(const AppSettings& settings) const {
-    return Write([&](IniFile& file) {
-        file.WriteString(kSection, kCom, settings.PortName);
-        file.WriteString(kSection, kDefaultLanguage, QString::number(settings.LanguageIndex));
-        file.WriteString(kSection, kPicId, QString::number(settings.PictureNumber - 1));
+bool SysInfo::save(const AppSettings& settings) const {
+    return write([&](IniFile& file) {
+        file.writeString(kSection, kCom, settings.portName);
+        file.writeString(kSection, kDefaultLanguage, QString::number(settings.languageIndex));
+        file.writeString(kSection, kPicId, QString::number(settings.pictureNumber - 1));
         // the verify box appears in the file once a user has turned it off
-        if (!settings.VerifyAfterWrite || file.HasKey(kSection, kVerifyAfterWrite))
-            file.WriteString(kSection, kVerifyAfterWrite,
-                             QString::number(int(settings.VerifyAfterWrite)));
+        if (!settings.verifyAfterWrite || file.hasKey(kSection, kVerifyAfterWrite))
+            file.writeString(kSection, kVerifyAfterWrite,
+                             QString::number(int(settings.verifyAfterWrite)));
         // the read-twice box appears in the file once a user has ticked it
-        if (settings.ReadTwice || file.HasKey(kSection, kReadTwice))
-            file.WriteString(kSection, kReadTwice, QString::number(int(settings.ReadTwice)));
-        if (!settings.FleetLogPath.isEmpty() || file.HasKey(kSection, kFleetLog))
-            file.WriteString(kSection, kFleetLog, settings.FleetLogPath);
+        if (settings.readTwice || file.hasKey(kSection, kReadTwice))
+            file.writeString(kSection, kReadTwice, QString::number(int(settings.readTwice)));
+        if (!settings.fleetLogPath.isEmpty() || file.hasKey(kSection, kFleetLog))
+            file.writeString(kSection, kFleetLog, settings.fleetLogPath);
     });
 }
 
 QStringList SysInfo::recentFiles() const {
-    // the list is the user's own: it comes from the copy that Save() writes to
+    // the list is the user's own: it comes from the copy that save() writes to
     const bool userCopy = userFirst_ || (!userFile_.isEmpty() && QFileInfo::exists(userFile_));
     const IniFile file(userCopy ? userFile_ : programFile_);
     QStringList files;
     for (int n = 1; n <= kMaxRecentFiles; ++n) {
-        const QString path = file.ReadString(kRecentSection, kRecentKey.arg(n), {});
+        const QString path = file.readString(kRecentSection, kRecentKey.arg(n), {});
         if (!path.isEmpty() && !files.contains(path)) files << path;
     }
     return files;
 }
 
-bool SysInfo::SaveRecentFiles(const QStringList& files) const {
-    return Write([&](IniFile& file) {
+bool SysInfo::saveRecentFiles(const QStringList& files) const {
+    return write([&](IniFile& file) {
         // a slot the list no longer fills is emptied, not left holding an old name
         for (int n = 1; n <= kMaxRecentFiles; ++n)
-            if (n <= files.size() || file.HasKey(kRecentSection, kRecentKey.arg(n)))
-                file.WriteString(kRecentSection, kRecentKey.arg(n), files.value(n - 1));
+            if (n <= files.size() || file.hasKey(kRecentSection, kRecentKey.arg(n)))
+                file.writeString(kRecentSection, kRecentKey.arg(n), files.value(n - 1));
     });
 }
 
-bool SysInfo::Write(const std::function<void(IniFile&)>& change) const {
+bool SysInfo::write(const std::function<void(IniFile&)>& change) const {
     const auto writeTo = [&](const QString& path) {
         IniFile file(path);
         change(file);
-        return file.Save(path);
+        return file.save(path);
     };
     const bool haveUserCopy = userFirst_ || (!userFile_.isEmpty() && QFileInfo::exists(userFile_));
     if (!haveUserCopy && writeTo(programFile_)) return true;
@@ -144,9 +144,9 @@ bool SysInfo::Write(const std::function<void(IniFile&)>& change) const {
     return writeTo(userFile_);
 }
 
-void SysInfo::LanguageLists(const QString& languageName, QStringList& displayNames,
+void SysInfo::languageLists(const QString& languageName, QStringList& displayNames,
                             QStringList& languages) const {
     const Sources files(*this);
-    languages << SplitList(files.Read(kLanguage, kDefaultLanguages));
-    displayNames << SplitList(files.Read(languageName, kDefaultDisplayNames));
+    languages << splitList(files.read(kLanguage, kDefaultLanguages));
+    displayNames << splitList(files.read(languageName, kDefaultDisplayNames));
 }

@@ -27,33 +27,33 @@ public:
     // Port name, language index, help prefix, picture number, language name, the read
     // window's read-twice box, the write window's verify box and the recent files; the other
     // settings stay as they are.
-    void Load(AppSettings& settings) const;
+    void load(AppSettings& settings) const;
     // Writes Com, DefaultLanguage and PicID, VerifyAfterWrite once it is off or in the file
     // and ReadTwice once it is on or in the file; every other key stays. The recent files are
     // written apart (SaveRecentFiles). False when no copy could be written.
-    bool Save(const AppSettings& settings) const;
+    bool save(const AppSettings& settings) const;
     // The data files last opened or saved, newest first: section "RecentFiles", keys File1
     // to FileN. Written beside the other settings, at exit.
     QStringList recentFiles() const;
-    bool SaveRecentFiles(const QStringList& files) const;
+    bool saveRecentFiles(const QStringList& files) const;
     // The display names (the key named after the current language) and the language file
     // names, in the same order.
-    void LanguageLists(const QString& languageName, QStringList& displayNames,
+    void languageLists(const QString& languageName, QStringList& displayNames,
                        QStringList& languages) const;
 
-    QString ProgramFile() const { return programFile_; }
-    QString UserFile() const { return userFile_; }
+    QString programFile() const { return programFile_; }
+    QString userFile() const { return userFile_; }
 
     // The elements of a "|"-separated list: "a||b" has an empty second element, a bar at
     // the end adds none.
-    static QStringList SplitList(const QString& text);
+    static QStringList splitList(const QString& text);
     // Element `index` of such a list; empty when the index reaches no element.
-    static QString ListElement(const QString& text, int index);
+    static QString listElement(const QString& text, int index);
 
 private:
     struct Sources;
-    // Writes into the copy that Save() writes to; every other line stays as it was.
-    bool Write(const std::function<void(IniFile&)>& change) const;
+    // Writes into the copy that save() writes to; every other line stays as it was.
+    bool write(const std::function<void(IniFile&)>& change) const;
 
     QString programFile_;
     QString userDir_;

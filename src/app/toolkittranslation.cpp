@@ -9,7 +9,7 @@ ToolkitTranslation::~ToolkitTranslation() {
     delete translator_;
 }
 
-void ToolkitTranslation::Apply(const QString& locale) {
+void ToolkitTranslation::apply(const QString& locale) {
     if (translator_) {
         QCoreApplication::removeTranslator(translator_);
         delete translator_;

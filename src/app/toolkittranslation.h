@@ -9,7 +9,7 @@ class QTranslator;
 class ToolkitTranslation {
 public:
     ~ToolkitTranslation();
-    void Apply(const QString& locale);
+    void apply(const QString& locale);
 
 private:
     QTranslator* translator_ = nullptr;

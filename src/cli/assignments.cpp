@@ -31,7 +31,7 @@ public:
             if (!ok) return noChannel(m.captured(1));
             return channel(n, m.captured(2), value);
         }
-        const Setting* s = FindSetting(name);
+        const Setting* s = findSetting(name);
         if (!s)
             return QStringLiteral("unknown name; channels are ch1.rx ... ch%1.epilogue, "
                                   "settings are listed by `k904-cli info`")
@@ -43,7 +43,7 @@ public:
     QString checkFmPair() const {
         if (fmAssignment_.isEmpty()) return {};
         const Image& image = data_.image;
-        if (ReadWordLE(image, addr::FmScanLower) < ReadWordLE(image, addr::FmScanUpper)) return {};
+        if (readWordLE(image, addr::FmScanLower) < readWordLE(image, addr::FmScanUpper)) return {};
         return fmAssignment_ +
                QStringLiteral(": the FM scan lower bound must be below the upper bound");
     }
@@ -51,18 +51,18 @@ public:
     QStringList notes;
 
 private:
-    void write(const ImageEdit& edit) { ApplyEdit(data_, edit); }
+    void write(const ImageEdit& edit) { applyEdit(data_, edit); }
 
     const BandLimits& band() const { return data_.model.band; }
 
     QString frequencyRefusal() const {
         return QStringLiteral("not a frequency in the band %1 (%2 to %3 MHz), or empty")
-            .arg(data_.model.bandText, FrequencyText(band().lower), FrequencyText(band().upper));
+            .arg(data_.model.bandText, frequencyText(band().lower), frequencyText(band().upper));
     }
 
     static QString flagNames() {
         QStringList names;
-        for (const ChannelFlag& flag : ChannelFlags())
+        for (const ChannelFlag& flag : channelFlags())
             names << QLatin1String(flag.name);
         return names.join(QStringLiteral(", "));
     }
@@ -78,38 +78,38 @@ private:
         const Image& image = data_.image;
         ChannelChange change;
         if (field == u"rx" || field == u"tx") {
-            const ChannelChange checked = CheckFrequency(value, band());
+            const ChannelChange checked = checkFrequency(value, band());
             if (checked.typedWrong()) return frequencyRefusal();
-            if (field == u"tx" && !ChannelInUse(image, n))
+            if (field == u"tx" && !channelInUse(image, n))
                 return QStringLiteral("channel %1 is not in use; give it an RX frequency first")
                     .arg(n);
-            change = field == u"rx" ? SetRxFrequency(image, n, checked.frequency, band())
-                                    : SetTxFrequency(image, n, checked.frequency, band());
+            change = field == u"rx" ? setRxFrequency(image, n, checked.frequency, band())
+                                    : setTxFrequency(image, n, checked.frequency, band());
             if (checked.outcome == ChannelChange::Snapped)
                 notes << QStringLiteral("%1 snapped to %2 MHz").arg(value.trimmed(), checked.text);
         } else if (field == u"rxTone" || field == u"txTone") {
-            if (!ToneTextIsStorable(value))
+            if (!toneTextIsStorable(value))
                 return QStringLiteral("not a tone: give None, a CTCSS tone from 30.0 to 290.0 "
                                       "or a DCS code such as D023N or D754I");
-            change = SetTone(image, n, field == u"rxTone" ? FieldRxTone : FieldTxTone, value);
+            change = setTone(image, n, field == u"rxTone" ? FieldRxTone : FieldTxTone, value);
             if (change.refused())
-                return ChannelInUse(image, n)
+                return channelInUse(image, n)
                            ? QStringLiteral("channel %1 has no TX frequency").arg(n)
                            : QStringLiteral("channel %1 is not in use").arg(n);
         } else {
-            const ChannelFlag* flag = FindChannelFlag(field);
+            const ChannelFlag* flag = findChannelFlag(field);
             if (!flag)
                 return QStringLiteral("unknown channel field; the fields are rx, tx, "
                                       "rxTone, txTone, %1")
                     .arg(flagNames());
-            const auto bit = ChannelFlagBit(*flag, value);
+            const auto bit = channelFlagBit(*flag, value);
             if (!bit) {
                 QString valid = QStringLiteral("\"%1\" or \"%2\"")
                                     .arg(QLatin1String(flag->on), QLatin1String(flag->off));
-                if (TakesTrueFalse(*flag)) valid += QStringLiteral(" (also true or false)");
+                if (takesTrueFalse(*flag)) valid += QStringLiteral(" (also true or false)");
                 return QStringLiteral("give %1").arg(valid);
             }
-            change = SetFlag(image, n, flag->field, *bit);
+            change = setFlag(image, n, flag->field, *bit);
             if (change.refused()) return QStringLiteral("channel %1 is not in use").arg(n);
         }
         write(change.edit());
@@ -120,36 +120,36 @@ private:
         const Image& image = data_.image;
         // a setting given the value it has changes nothing, not even the bits a store of
         // its window would clear
-        if (SettingText(data_, s) == value) return {};
+        if (settingText(data_, s) == value) return {};
         switch (s.rule) {
         case StoreRule::Serial:
             return QStringLiteral("the serial number is set at the factory");
         case StoreRule::FmBound: {
-            const TypedFrequency typed = ParseFrequencyText(value);
+            const TypedFrequency typed = parseFrequencyText(value);
             const qint64 tenHz = typed.tenHz;
             if (typed.kind != TypedFrequency::Number || tenHz < 70 * kTenHzPerMHz ||
                 tenHz > 114 * kTenHzPerMHz)
                 return QStringLiteral("give a frequency from 70.000 to 114.000 MHz");
-            write(StoreFmBound(s, double(tenHz) / kTenHzPerMHz));
+            write(storeFmBound(s, double(tenHz) / kTenHzPerMHz));
             fmAssignment_ = s.name + u'=' + value;
             return {};
         }
         case StoreRule::DtmfCode: {
             for (QChar c : value)
-                if (!IsDtmfCharacter(c))
+                if (!isDtmfCharacter(c))
                     return QStringLiteral("a DTMF code holds only 0-9, A-D, # and *");
             if (value.size() > s.capacity)
                 return QStringLiteral("a code of at most %1 characters").arg(s.capacity);
-            write(StoreDtmfCode(image, s, value.toUpper()));
+            write(storeDtmfCode(image, s, value.toUpper()));
             return {};
         }
         default: {
             // the words `info` shows, and the older words scripts may still give
-            const SettingWords words = SettingWords::English();
-            const std::optional<int> index = words.FindItem(s, value);
-            if (!index) return QStringLiteral("give one of %1").arg(quoted(words.Items(s)));
-            if (*index == SettingIndex(data_, s)) return {};
-            write(StoreSettingIndex(data_, s, *index));
+            const SettingWords words = SettingWords::english();
+            const std::optional<int> index = words.findItem(s, value);
+            if (!index) return QStringLiteral("give one of %1").arg(quoted(words.items(s)));
+            if (*index == settingIndex(data_, s)) return {};
+            write(storeSettingIndex(data_, s, *index));
             return {};
         }
         }
@@ -161,7 +161,7 @@ private:
 
 } // namespace
 
-AssignmentOutcome ApplyAssignments(RadioData& data, const QStringList& assignments) {
+AssignmentOutcome applyAssignments(RadioData& data, const QStringList& assignments) {
     Applier applier(data);
     AssignmentOutcome outcome;
     for (const QString& assignment : assignments) {

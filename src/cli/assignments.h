@@ -16,4 +16,4 @@ struct AssignmentOutcome {
 
 // Applies every assignment to `data`'s image; on a refusal the image may be half changed,
 // so the caller works on a copy it can throw away.
-AssignmentOutcome ApplyAssignments(RadioData& data, const QStringList& assignments);
+AssignmentOutcome applyAssignments(RadioData& data, const QStringList& assignments);

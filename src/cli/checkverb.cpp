@@ -23,9 +23,9 @@ namespace {
 // The data file as it lies on the disk: opening normalises the image, and what that would
 // reset is one of the things the check reports.
 bool openAsStored(RadioData& data, const QString& path) {
-    if (!OpenVerbDataFile(data, path)) return false;
+    if (!openVerbDataFile(data, path)) return false;
     QByteArray bytes;
-    if (ReadWholeFile(path, datafile::FileSize, bytes).ok() && bytes.size() == datafile::FileSize) {
+    if (readWholeFile(path, datafile::FileSize, bytes).ok() && bytes.size() == datafile::FileSize) {
         std::copy_n(bytes.constData() + datafile::HeaderSize, addr::ImageSize, data.image.begin());
         // the settings only the file keeps follow the image in its spare block
         std::copy_n(bytes.constData() + datafile::HeaderSize + addr::ImageSize, data.spare.size(),
@@ -37,25 +37,25 @@ bool openAsStored(RadioData& data, const QString& path) {
 bool readPlan(ChannelPlan& plan, const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
     QByteArray bytes;
-    const FileResult read = ReadChannelCsvFile(path, bytes);
+    const FileResult read = readChannelCsvFile(path, bytes);
     if (!read.ok()) {
-        PrintError(shown + QStringLiteral(": ") + DescribeFileResult(read, Language()));
+        printError(shown + QStringLiteral(": ") + describeFileResult(read, Language()));
         return false;
     }
-    plan = ReadChannelPlan(bytes);
+    plan = readChannelPlan(bytes);
     if (!plan.ok()) {
-        PrintError(shown + QStringLiteral(": ") + plan.error);
+        printError(shown + QStringLiteral(": ") + plan.error);
         return false;
     }
     for (const QString& skipped : plan.skipped)
-        PrintError(QStringLiteral("%1: %2; the row allows nothing").arg(shown, skipped));
+        printError(QStringLiteral("%1: %2; the row allows nothing").arg(shown, skipped));
     return true;
 }
 
 QJsonObject findingJson(const CheckFinding& f, const WindowTexts& texts) {
-    QJsonObject o{{QStringLiteral("severity"), SeverityName(f.severity)},
-                  {QStringLiteral("rule"), CheckRuleKey(f.rule)},
-                  {QStringLiteral("text"), FindingText(f, texts)}};
+    QJsonObject o{{QStringLiteral("severity"), severityName(f.severity)},
+                  {QStringLiteral("rule"), checkRuleKey(f.rule)},
+                  {QStringLiteral("text"), findingText(f, texts)}};
     if (f.channel > 0)
         o.insert(QStringLiteral("channel"), f.channel);
     else
@@ -65,7 +65,7 @@ QJsonObject findingJson(const CheckFinding& f, const WindowTexts& texts) {
 
 } // namespace
 
-int RunCheck(const QStringList& args) {
+int runCheck(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Looks over a data file for what a dealer should know before writing it to a radio:\n"
@@ -90,29 +90,29 @@ int RunCheck(const QStringList& args) {
     parser.addOptions({planOption, jsonOption, languageOption});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The data file."));
     const QString syntax = QStringLiteral("check FILE [--plan PLAN.csv] [--json]");
-    if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
+    if (auto stop = parseVerbArguments(parser, args, syntax)) return *stop;
     const QStringList files = parser.positionalArguments();
-    if (files.size() != 1) return UsageError(QStringLiteral("Give one data file."), syntax);
+    if (files.size() != 1) return usageError(QStringLiteral("Give one data file."), syntax);
     if (parser.isSet(planOption))
         if (auto stop =
-                RequireValue(parser, planOption, QStringLiteral("No plan file given."), syntax))
+                requireValue(parser, planOption, QStringLiteral("No plan file given."), syntax))
             return *stop;
 
     QString languageFile;
     if (parser.isSet(languageOption)) {
-        languageFile = LanguageFilePath(ProgramDir(), parser.value(languageOption));
+        languageFile = languageFilePath(programDir(), parser.value(languageOption));
         Language messages;
-        const FileResult read = LoadMessages(messages, languageFile);
+        const FileResult read = loadMessages(messages, languageFile);
         if (!read.ok()) {
-            PrintError(QStringLiteral("Language file %1: %2")
+            printError(QStringLiteral("Language file %1: %2")
                            .arg(QDir::toNativeSeparators(languageFile),
-                                DescribeFileResult(read, Language())));
+                                describeFileResult(read, Language())));
             return exitcode::Usage;
         }
     }
     // without a language, the words `info` and `set` use: the built-in English file's
     const WindowTexts chosen(languageFile);
-    const WindowTexts& texts = languageFile.isEmpty() ? WindowTexts::English() : chosen;
+    const WindowTexts& texts = languageFile.isEmpty() ? WindowTexts::english() : chosen;
 
     RadioData data;
     if (!openAsStored(data, files.first())) return exitcode::Usage;
@@ -121,22 +121,22 @@ int RunCheck(const QStringList& args) {
         return exitcode::Usage;
 
     const QList<CheckFinding> findings =
-        CheckImage(data, parser.isSet(planOption) ? &plan : nullptr);
+        checkImage(data, parser.isSet(planOption) ? &plan : nullptr);
     if (parser.isSet(jsonOption)) {
         QJsonArray list;
         for (const CheckFinding& f : findings)
             list.append(findingJson(f, texts));
         const QJsonObject result{
-            {QStringLiteral("errors"), CountFindings(findings, CheckSeverity::Error)},
-            {QStringLiteral("warnings"), CountFindings(findings, CheckSeverity::Warning)},
-            {QStringLiteral("notes"), CountFindings(findings, CheckSeverity::Note)},
+            {QStringLiteral("errors"), countFindings(findings, CheckSeverity::Error)},
+            {QStringLiteral("warnings"), countFindings(findings, CheckSeverity::Warning)},
+            {QStringLiteral("notes"), countFindings(findings, CheckSeverity::Note)},
             {QStringLiteral("findings"), list}};
-        WriteStandardOutput(QJsonDocument(result).toJson(QJsonDocument::Indented));
+        writeStandardOutput(QJsonDocument(result).toJson(QJsonDocument::Indented));
     } else {
         for (const CheckFinding& f : findings)
-            WriteStandardOutput(
+            writeStandardOutput(
                 QStringLiteral("%1: %2\n")
-                    .arg(SeverityWord(f.severity, texts).toLower(), FindingText(f, texts))
+                    .arg(severityWord(f.severity, texts).toLower(), findingText(f, texts))
                     .toUtf8());
     }
     return findings.isEmpty() ? exitcode::Ok : exitcode::Failure;

@@ -15,7 +15,7 @@
 namespace {
 
 void reportFile(const QString& path, const QString& why) {
-    PrintError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why));
+    printError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why));
 }
 
 // Why standard output first refused what was written to it (an errno), 0 while it has not.
@@ -23,36 +23,36 @@ int outputError = 0;
 
 } // namespace
 
-bool OpenVerbDataFile(RadioData& data, const QString& path) {
-    const DataFileResult opened = OpenDataFile(data, path);
+bool openVerbDataFile(RadioData& data, const QString& path) {
+    const DataFileResult opened = openDataFile(data, path);
     if (opened.ok()) return true;
-    reportFile(path, DescribeDataFileResult(opened, Language()));
+    reportFile(path, describeDataFileResult(opened, Language()));
     return false;
 }
 
-bool SaveVerbDataFile(const RadioData& data, const QString& path) {
-    QByteArray bytes = DataFileBytes(data, QDateTime::currentDateTime());
+bool saveVerbDataFile(const RadioData& data, const QString& path) {
+    QByteArray bytes = dataFileBytes(data, QDateTime::currentDateTime());
     // the header's first eight bytes stay as the file had them
     std::copy(data.passwords.password.begin(), data.passwords.password.end(), bytes.begin());
-    return WriteVerbOutput(path, bytes);
+    return writeVerbOutput(path, bytes);
 }
 
-bool IsStandardOutput(const QString& path) {
+bool isStandardOutput(const QString& path) {
     return path == QLatin1String("-");
 }
 
-bool WriteVerbOutput(const QString& path, const QByteArray& bytes) {
-    if (IsStandardOutput(path)) {
-        WriteStandardOutput(bytes);
-        return FlushStandardOutput();
+bool writeVerbOutput(const QString& path, const QByteArray& bytes) {
+    if (isStandardOutput(path)) {
+        writeStandardOutput(bytes);
+        return flushStandardOutput();
     }
-    const FileResult written = WriteWholeFile(path, bytes);
+    const FileResult written = writeWholeFile(path, bytes);
     if (written.ok()) return true;
-    reportFile(path, DescribeFileResult(written, Language()));
+    reportFile(path, describeFileResult(written, Language()));
     return false;
 }
 
-void WriteStandardOutput(const QByteArray& bytes) {
+void writeStandardOutput(const QByteArray& bytes) {
     errno = 0;
     const size_t written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     // a closed pipe or a full disk says so on the write that meets it, and only there
@@ -60,7 +60,7 @@ void WriteStandardOutput(const QByteArray& bytes) {
         outputError = errno;
 }
 
-bool FlushStandardOutput() {
+bool flushStandardOutput() {
     static bool reported = false;
     errno = 0;
     const bool flushed = std::fflush(stdout) == 0;
@@ -68,7 +68,7 @@ bool FlushStandardOutput() {
     if (flushed && !std::ferror(stdout)) return true;
     // said once, not again when the tool checks on its way out
     if (std::exchange(reported, true)) return false;
-    PrintError(QStringLiteral("standard output: %1")
+    printError(QStringLiteral("standard output: %1")
                    .arg(error != 0 ? QString::fromLocal8Bit(std::strerror(error))
                                    : QStringLiteral("the text could not be written")));
     return false;

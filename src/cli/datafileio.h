@@ -9,19 +9,19 @@ struct RadioData;
 // error, naming the file.
 
 // Starts the data up and reads the file into it; false (reported) when it cannot be read.
-bool OpenVerbDataFile(RadioData& data, const QString& path);
+bool openVerbDataFile(RadioData& data, const QString& path);
 // Saves the data's image to `path`, keeping the first eight header bytes as the file had
 // them. False (reported) when it cannot be written.
-bool SaveVerbDataFile(const RadioData& data, const QString& path);
+bool saveVerbDataFile(const RadioData& data, const QString& path);
 
 // What -o takes for standard output.
-bool IsStandardOutput(const QString& path);
+bool isStandardOutput(const QString& path);
 // Writes `bytes` as the whole of `path`, or to standard output for "-". False (reported)
 // when it cannot be written.
-bool WriteVerbOutput(const QString& path, const QByteArray& bytes);
+bool writeVerbOutput(const QString& path, const QByteArray& bytes);
 // Writes `bytes` to standard output. A failure is remembered for FlushStandardOutput to
 // report: by the time of the flush the system no longer says why.
-void WriteStandardOutput(const QByteArray& bytes);
+void writeStandardOutput(const QByteArray& bytes);
 // Standard output taken in full: everything written to it so far has left the program.
 // False (reported) when it has not: a full disk, a closed pipe, /dev/full.
-bool FlushStandardOutput();
+bool flushStandardOutput();

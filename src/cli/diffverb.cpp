@@ -11,7 +11,7 @@
 #include <QJsonObject>
 #include <cstdio>
 
-int RunDiff(const QStringList& args) {
+int runDiff(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Lists what differs between two data files, one line each: the model, band, serial\n"
@@ -24,21 +24,21 @@ int RunDiff(const QStringList& args) {
     parser.addPositionalArgument(QStringLiteral("A.dat"), QStringLiteral("The first data file."));
     parser.addPositionalArgument(QStringLiteral("B.dat"), QStringLiteral("The second data file."));
     const QString syntax = QStringLiteral("diff A.dat B.dat [--json]");
-    if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
+    if (auto stop = parseVerbArguments(parser, args, syntax)) return *stop;
     const QStringList files = parser.positionalArguments();
-    if (files.size() != 2) return UsageError(QStringLiteral("Give two data files."), syntax);
+    if (files.size() != 2) return usageError(QStringLiteral("Give two data files."), syntax);
 
     RadioData a;
     RadioData b;
     // a file that cannot be read is trouble, not a difference
-    if (!OpenVerbDataFile(a, files[0]) || !OpenVerbDataFile(b, files[1])) return exitcode::Usage;
-    std::vector<Difference> differences = DiffImages(a, b);
+    if (!openVerbDataFile(a, files[0]) || !openVerbDataFile(b, files[1])) return exitcode::Usage;
+    std::vector<Difference> differences = diffImages(a, b);
     // setting values in the words `info` shows
-    const SettingWords words = SettingWords::English();
+    const SettingWords words = SettingWords::english();
     for (Difference& d : differences)
-        if (const Setting* s = FindSetting(d.field)) {
-            d.before = words.Translate(*s, d.before);
-            d.after = words.Translate(*s, d.after);
+        if (const Setting* s = findSetting(d.field)) {
+            d.before = words.translate(*s, d.before);
+            d.after = words.translate(*s, d.after);
         }
     if (parser.isSet(jsonOption)) {
         QJsonArray list;
@@ -48,10 +48,10 @@ int RunDiff(const QStringList& args) {
                                     {QStringLiteral("after"), d.after}});
         const QJsonObject result{{QStringLiteral("equal"), differences.empty()},
                                  {QStringLiteral("differences"), list}};
-        WriteStandardOutput(QJsonDocument(result).toJson(QJsonDocument::Indented));
+        writeStandardOutput(QJsonDocument(result).toJson(QJsonDocument::Indented));
     } else {
         for (const Difference& d : differences)
-            WriteStandardOutput((d.Text() + u'\n').toUtf8());
+            writeStandardOutput((d.text() + u'\n').toUtf8());
     }
     return differences.empty() ? exitcode::Ok : exitcode::Failure;
 }

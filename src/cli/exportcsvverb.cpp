@@ -5,7 +5,7 @@
 #include "model/channelcsv.h"
 #include "model/radiodata.h"
 
-int RunExportCsv(const QStringList& args) {
+int runExportCsv(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Writes the channels in use of a data file as a channel list (CSV) that other radio\n"
@@ -17,15 +17,15 @@ int RunExportCsv(const QStringList& args) {
     parser.addOption(outputOption);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The data file (*.dat)."));
     const QString syntax = QStringLiteral("export-csv FILE [-o OUT.csv]");
-    if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
+    if (auto stop = parseVerbArguments(parser, args, syntax)) return *stop;
     if (parser.positionalArguments().size() != 1)
-        return UsageError(QStringLiteral("Give exactly one data file."), syntax);
+        return usageError(QStringLiteral("Give exactly one data file."), syntax);
 
     RadioData data;
-    if (!OpenVerbDataFile(data, parser.positionalArguments().first())) return exitcode::Failure;
-    const QByteArray text = ExportChannelCsv(data.image, data.model.channelCount).toUtf8();
+    if (!openVerbDataFile(data, parser.positionalArguments().first())) return exitcode::Failure;
+    const QByteArray text = exportChannelCsv(data.image, data.model.channelCount).toUtf8();
     const QString output =
         parser.isSet(outputOption) ? parser.value(outputOption) : QStringLiteral("-");
-    if (output.isEmpty()) return UsageError(QStringLiteral("No output file given."), syntax);
-    return WriteVerbOutput(output, text) ? exitcode::Ok : exitcode::Failure;
+    if (output.isEmpty()) return usageError(QStringLiteral("No output file given."), syntax);
+    return writeVerbOutput(output, text) ? exitcode::Ok : exitcode::Failure;
 }

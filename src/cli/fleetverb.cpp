@@ -57,7 +57,7 @@ class FleetProgress {
 public:
     explicit FleetProgress(int ports) : shown_(size_t(ports)) {}
 
-    void Changed(const FleetPortStatus& status, int index) {
+    void changed(const FleetPortStatus& status, int index) {
         Shown& shown = shown_[size_t(index)];
         const int quarter = status.blocks > 0 ? status.block * 4 / status.blocks : 0;
         if (shown.state == status.state && shown.quarter == quarter) return;
@@ -67,7 +67,7 @@ public:
         std::fflush(stderr);
     }
 
-    void RadioEnded(const FleetRadioEnd& end) {
+    void radioEnded(const FleetRadioEnd& end) {
         QStringList who;
         if (!end.row.serial.isEmpty()) who << QStringLiteral("serial ") + end.row.serial;
         if (!end.row.unitId.isEmpty()) who << QStringLiteral("ID ") + end.row.unitId;
@@ -87,7 +87,7 @@ private:
 
 } // namespace
 
-int RunFleet(const QStringList& args) {
+int runFleet(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Writes the image of TEMPLATE.dat into many radios, on one or more ports at once. Each\n"
@@ -131,16 +131,16 @@ int RunFleet(const QStringList& args) {
     const QString syntax =
         QStringLiteral("fleet TEMPLATE.dat --port PORT [--port PORT ...] [--wait] [--count N] "
                        "[--ids FILE|RANGE] [--keep-unknown] [--no-backup] --log LOG.csv");
-    if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
+    if (auto stop = parseVerbArguments(parser, args, syntax)) return *stop;
     if (parser.positionalArguments().size() != 1)
-        return UsageError(QStringLiteral("Give exactly one template data file."), syntax);
+        return usageError(QStringLiteral("Give exactly one template data file."), syntax);
     const QStringList ports = parser.values(portOption);
-    if (ports.isEmpty()) return UsageError(QStringLiteral("No port given."), syntax);
+    if (ports.isEmpty()) return usageError(QStringLiteral("No port given."), syntax);
     for (const QString& port : ports)
-        if (port.isEmpty()) return UsageError(QStringLiteral("An empty port given."), syntax);
+        if (port.isEmpty()) return usageError(QStringLiteral("An empty port given."), syntax);
     if (QSet<QString>(ports.begin(), ports.end()).size() != ports.size())
-        return UsageError(QStringLiteral("A port is given twice."), syntax);
-    if (auto stop = RequireValue(parser, logOption, QStringLiteral("No log file given."), syntax))
+        return usageError(QStringLiteral("A port is given twice."), syntax);
+    if (auto stop = requireValue(parser, logOption, QStringLiteral("No log file given."), syntax))
         return *stop;
 
     FleetOptions options;
@@ -149,24 +149,24 @@ int RunFleet(const QStringList& args) {
     options.keepUninterpreted = parser.isSet(keepOption);
     options.writeWithoutBackup = parser.isSet(noBackupOption);
     options.logPath = parser.value(logOption);
-    options.timings = ToolLinkTimings();
-    options.baudRate = Catalogue::BuiltIn().BaudRate();
+    options.timings = toolLinkTimings();
+    options.baudRate = Catalogue::builtIn().baudRate();
     if (parser.isSet(countOption)) {
         bool number = false;
         options.count = parser.value(countOption).toInt(&number);
         if (!number || options.count <= 0)
-            return UsageError(QStringLiteral("--count takes a number of radios above 0."), syntax);
+            return usageError(QStringLiteral("--count takes a number of radios above 0."), syntax);
     }
     if (parser.isSet(idsOption)) {
         const QString ids = parser.value(idsOption);
         if (!QFileInfo::exists(ids) &&
             !QRegularExpression(QStringLiteral(R"(^\s*\d+\s*-\s*\d+\s*$)")).match(ids).hasMatch())
-            return UsageError(
+            return usageError(
                 QStringLiteral("--ids: %1 is neither a file nor a range such as 101-199.").arg(ids),
                 syntax);
-        const UnitIdList list = LoadUnitIds(ids);
+        const UnitIdList list = loadUnitIds(ids);
         if (!list.ok()) {
-            PrintError(QStringLiteral("--ids: %1").arg(list.error));
+            printError(QStringLiteral("--ids: %1").arg(list.error));
             return exitcode::Failure;
         }
         options.handOutUnitIds = true;
@@ -175,19 +175,19 @@ int RunFleet(const QStringList& args) {
 
     RadioData fleetTemplate;
     const QString templatePath = parser.positionalArguments().first();
-    if (!OpenVerbDataFile(fleetTemplate, templatePath)) return exitcode::Failure;
+    if (!openVerbDataFile(fleetTemplate, templatePath)) return exitcode::Failure;
     options.templateName = QDir::toNativeSeparators(QFileInfo(templatePath).absoluteFilePath());
     if (options.handOutUnitIds) {
         // the IDs are written all the same; the user learns before the first radio that the
         // radios will not send them
-        const UnitIdReach reach = UnitIdsReach(fleetTemplate);
+        const UnitIdReach reach = unitIdsReach(fleetTemplate);
         if (reach.noChannelWithPttId)
-            PrintError(QStringLiteral(
+            printError(QStringLiteral(
                 "Warning: no channel of the template has PTT ID on, so the radios will never "
                 "send their unit IDs. Turn PTT ID on for the channels that should send it "
                 "(k904-cli set TEMPLATE.dat ch1.pttId=On)."));
         if (reach.modeSendsNoBot)
-            PrintError(QStringLiteral(
+            printError(QStringLiteral(
                 "Warning: the template's PTT ID mode is EOT, which sends no code at the start "
                 "of a transmission, so the radios will never send their unit IDs. Set it to "
                 "BOT or BOTH (k904-cli set TEMPLATE.dat pttIdMode=BOT)."));
@@ -198,13 +198,13 @@ int RunFleet(const QStringList& args) {
     QEventLoop loop;
     QObject::connect(
         &run, &FleetRun::portChanged, &loop,
-        [&](int index, const FleetPortStatus& status) { progress.Changed(status, index); });
+        [&](int index, const FleetPortStatus& status) { progress.changed(status, index); });
     QObject::connect(&run, &FleetRun::radioEnded, &loop,
-                     [&](int, const FleetRadioEnd& end) { progress.RadioEnded(end); });
+                     [&](int, const FleetRadioEnd& end) { progress.radioEnded(end); });
     bool logFailed = false;
     QObject::connect(&run, &FleetRun::logFailed, &loop, [&](const QString& error) {
         logFailed = true;
-        PrintError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(options.logPath), error));
+        printError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(options.logPath), error));
     });
     QObject::connect(&run, &FleetRun::finished, &loop, &QEventLoop::quit);
 
@@ -216,31 +216,31 @@ int RunFleet(const QStringList& args) {
     QTimer interrupts;
     QObject::connect(&interrupts, &QTimer::timeout, &loop, [&] {
         for (; interruptsHandled < gInterrupts; ++interruptsHandled) {
-            PrintError(interruptsHandled == 0
+            printError(interruptsHandled == 0
                            ? QStringLiteral("Stopping: radios being written are finished first "
                                             "(Ctrl+C again to cut off).")
                            : QStringLiteral("Cutting off."));
-            run.Stop();
+            run.stop();
         }
     });
     interrupts.start(50);
 
     QString error, lostRows;
-    if (!run.Start(&error, &lostRows)) {
-        PrintError(error);
+    if (!run.start(&error, &lostRows)) {
+        printError(error);
         return exitcode::Failure;
     }
     if (!lostRows.isEmpty())
-        PrintError(QStringLiteral("Unit IDs taken in an earlier run by radios whose rows never "
+        printError(QStringLiteral("Unit IDs taken in an earlier run by radios whose rows never "
                                   "reached the log: %1. The log now names them; they are not "
                                   "given again.")
                        .arg(lostRows));
-    if (run.IsRunning()) loop.exec();
+    if (run.isRunning()) loop.exec();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
 
-    const FleetCounters c = run.Counters();
+    const FleetCounters c = run.counters();
     std::printf("Written and verified: %d, failed: %d, refused: %d. Log: %s\n", c.done, c.failed,
                 c.refused, qPrintable(QDir::toNativeSeparators(options.logPath)));
-    return run.AllVerified() && !logFailed ? exitcode::Ok : exitcode::Failure;
+    return run.allVerified() && !logFailed ? exitcode::Ok : exitcode::Failure;
 }

@@ -13,47 +13,48 @@ namespace {
 QJsonObject channelToJson(int number, const Channel& ch) {
     QJsonObject json{
         {QStringLiteral("number"), number},
-        {QStringLiteral("rx"), FrequencyText(ch.RxFreq)},
-        {QStringLiteral("tx"), ch.TxFreq ? QJsonValue(FrequencyText(ch.TxFreq)) : QJsonValue()},
-        {QStringLiteral("rxTone"), ch.RxTone},
-        {QStringLiteral("txTone"), ch.TxTone},
+        {QStringLiteral("rx"), frequencyText(ch.rxFrequency)},
+        {QStringLiteral("tx"),
+         ch.txFrequency ? QJsonValue(frequencyText(ch.txFrequency)) : QJsonValue()},
+        {QStringLiteral("rxTone"), ch.rxTone},
+        {QStringLiteral("txTone"), ch.txTone},
     };
     // a feature shows whether it is on, whichever way the radio stores its bit; power and
     // bandwidth show their word
-    for (const ChannelFlag& flag : ChannelFlags())
+    for (const ChannelFlag& flag : channelFlags())
         json.insert(QLatin1String(flag.name),
                     flag.kind == ChannelFlag::Feature
-                        ? QJsonValue(ChannelFeatureOn(ch, flag))
-                        : QJsonValue(ChannelFlagWord(flag, ChannelFlagOf(ch, flag.field))));
+                        ? QJsonValue(channelFeatureOn(ch, flag))
+                        : QJsonValue(channelFlagWord(flag, channelFlagOf(ch, flag.field))));
     return json;
 }
 
 // Every setting under its command-line name, as the text its window shows in English.
 QJsonObject settingsToJson(const RadioData& data) {
-    const SettingWords words = SettingWords::English();
-    QJsonObject settings;
-    for (const Setting& s : Settings())
-        if (s.rule != StoreRule::Serial) settings.insert(s.name, words.Text(data, s));
-    return settings;
+    const SettingWords words = SettingWords::english();
+    QJsonObject json;
+    for (const Setting& s : settings())
+        if (s.rule != StoreRule::Serial) json.insert(s.name, words.text(data, s));
+    return json;
 }
 
 QString serialNumber(const Image& image) {
-    return SettingText(image, *FindSetting(setting::Serial)).trimmed();
+    return settingText(image, *findSetting(setting::Serial)).trimmed();
 }
 
 QString timeField(const Image& image, int address) {
-    return BytesToDateTime(std::span(image).subspan(address, addr::DateTimeFieldSize));
+    return bytesToDateTime(std::span(image).subspan(address, addr::DateTimeFieldSize));
 }
 
 } // namespace
 
-QJsonObject ImageToJson(RadioData& data) {
+QJsonObject imageToJson(RadioData& data) {
     const Image& image = data.image;
     QJsonArray channels;
     for (int n = 1; n <= data.model.channelCount; ++n) {
         const auto record =
-            std::span(image).subspan(addr::ChannelRecord(n), addr::ChannelRecordSize);
-        if (Channel channel; DecodeChannel(record, channel))
+            std::span(image).subspan(addr::channelRecord(n), addr::ChannelRecordSize);
+        if (Channel channel; decodeChannel(record, channel))
             channels.append(channelToJson(n, channel));
     }
     return QJsonObject{

@@ -6,4 +6,4 @@
 
 // The model, band, identity texts, channels in use and general settings of the current
 // image, as `k904-cli info` reports them.
-QJsonObject ImageToJson(RadioData& data);
+QJsonObject imageToJson(RadioData& data);

@@ -37,14 +37,14 @@ QString rowText(const CsvRow& row) {
 
 } // namespace
 
-int RunImportCsv(const QStringList& args) {
+int runImportCsv(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Reads a channel list (CSV) into the channels of a data file. Each row changes the\n"
         "channel its Location names, or with --in-order the next channel in file order; a row\n"
         "that cannot be stored as it stands is skipped with its reason, and frequencies off\n"
         "the 5 / 6.25 kHz raster are snapped with a note."));
-    const QCommandLineOption outputOption = OutputOption(
+    const QCommandLineOption outputOption = makeOutputOption(
         QStringLiteral("Write the result to FILE instead of changing the data file in place."));
     const QCommandLineOption replaceOption(
         QStringLiteral("replace"),
@@ -66,25 +66,25 @@ int RunImportCsv(const QStringList& args) {
     parser.addPositionalArgument(QStringLiteral("IN.csv"), QStringLiteral("The channel list."));
     const QString syntax = QStringLiteral(
         "import-csv FILE IN.csv [-o OUT] [--replace] [--strict] [--in-order [--first N]]");
-    if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
+    if (auto stop = parseVerbArguments(parser, args, syntax)) return *stop;
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2)
-        return UsageError(QStringLiteral("Give a data file and a CSV file."), syntax);
+        return usageError(QStringLiteral("Give a data file and a CSV file."), syntax);
 
     if (parser.isSet(outputOption))
         if (auto stop =
-                RequireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
+                requireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
             return *stop;
     const QString output = parser.isSet(outputOption) ? parser.value(outputOption) : positional[0];
     CsvPlacement placement;
     placement.inOrder = parser.isSet(inOrderOption);
     if (parser.isSet(firstOption)) {
         if (!placement.inOrder)
-            return UsageError(QStringLiteral("--first goes with --in-order."), syntax);
+            return usageError(QStringLiteral("--first goes with --in-order."), syntax);
         bool ok = false;
         placement.first = parser.value(firstOption).toInt(&ok);
         if (!ok || placement.first < 1)
-            return UsageError(QStringLiteral("--first takes a channel number, not \"%1\".")
+            return usageError(QStringLiteral("--first takes a channel number, not \"%1\".")
                                   .arg(parser.value(firstOption)),
                               syntax);
     }
@@ -92,28 +92,28 @@ int RunImportCsv(const QStringList& args) {
     // another `set` or a window saving this file waits until it is written back
     const FileLock lock(positional[0]);
     RadioData data;
-    if (!OpenVerbDataFile(data, positional[0])) return exitcode::Failure;
+    if (!openVerbDataFile(data, positional[0])) return exitcode::Failure;
     const QString csvName = QDir::toNativeSeparators(positional[1]);
     QByteArray csv;
-    const FileResult read = ReadChannelCsvFile(positional[1], csv);
+    const FileResult read = readChannelCsvFile(positional[1], csv);
     if (!read.ok()) {
-        PrintError(QStringLiteral("%1: %2").arg(csvName, DescribeFileResult(read, Language())));
+        printError(QStringLiteral("%1: %2").arg(csvName, describeFileResult(read, Language())));
         return exitcode::Failure;
     }
     if (placement.first > data.model.channelCount)
-        return UsageError(QStringLiteral("--first %1: the radio's last channel is %2.")
+        return usageError(QStringLiteral("--first %1: the radio's last channel is %2.")
                               .arg(placement.first)
                               .arg(data.model.channelCount),
                           syntax);
     const CsvImport import =
-        ImportChannelCsv(data.image, csv, data.model.band, data.model.channelCount,
+        importChannelCsv(data.image, csv, data.model.band, data.model.channelCount,
                          parser.isSet(replaceOption), placement);
     // a list numbered another way is most likely meant to be taken in file order
-    const QString hint = !placement.inOrder && SuggestedCsvPlacement(csv).inOrder
+    const QString hint = !placement.inOrder && suggestedCsvPlacement(csv).inOrder
                              ? QStringLiteral(" (--in-order takes its rows in file order)")
                              : QString();
     if (!import.ok()) {
-        PrintError(QStringLiteral("%1: %2%3").arg(csvName, import.error, hint));
+        printError(QStringLiteral("%1: %2%3").arg(csvName, import.error, hint));
         return exitcode::Failure;
     }
     if (!hint.isEmpty())
@@ -127,23 +127,23 @@ int RunImportCsv(const QStringList& args) {
     // a list far longer than the radio has channels is summed up after its first rows
     if (import.unlisted > 0)
         out << QStringLiteral("... %1 more skipped rows not listed\n").arg(import.unlisted);
-    const int skipped = import.Count(CsvRow::Skipped);
+    const int skipped = import.count(CsvRow::Skipped);
     out << QStringLiteral("%1 imported, %2 skipped, %3 removed\n")
-               .arg(import.Count(CsvRow::Imported))
+               .arg(import.count(CsvRow::Imported))
                .arg(skipped)
-               .arg(import.Count(CsvRow::Removed));
+               .arg(import.count(CsvRow::Removed));
     out.flush();
     // the report makes way for the data file when that goes to standard output
-    if (IsStandardOutput(output))
+    if (isStandardOutput(output))
         std::fputs(report.toUtf8().constData(), stderr);
     else
-        WriteStandardOutput(report.toUtf8());
+        writeStandardOutput(report.toUtf8());
     if (skipped > 0 && parser.isSet(strictOption)) {
-        PrintError(QStringLiteral("Nothing written: %1 row(s) skipped.").arg(skipped));
+        printError(QStringLiteral("Nothing written: %1 row(s) skipped.").arg(skipped));
         return exitcode::Failure;
     }
     // a report that cannot be written out leaves the file as it was
-    if (!FlushStandardOutput()) return exitcode::Failure;
-    ApplyEdit(data.image, import.edit);
-    return SaveVerbDataFile(data, output) ? exitcode::Ok : exitcode::Failure;
+    if (!flushStandardOutput()) return exitcode::Failure;
+    applyEdit(data.image, import.edit);
+    return saveVerbDataFile(data, output) ? exitcode::Ok : exitcode::Failure;
 }

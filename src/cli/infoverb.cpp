@@ -20,10 +20,10 @@ namespace {
 // A flag of a channel's JSON in the channel flag table's words: a feature is true when on,
 // whichever way the radio stores its bit; a choice is its word already.
 QString flagWord(const QJsonObject& channel, const char* name) {
-    const ChannelFlag& flag = *FindChannelFlag(QLatin1String(name));
+    const ChannelFlag& flag = *findChannelFlag(QLatin1String(name));
     const QJsonValue value = channel[QLatin1String(name)];
     if (flag.kind == ChannelFlag::Choice) return value.toString();
-    return ChannelFlagWord(flag, value.toBool() != flag.inverted);
+    return channelFlagWord(flag, value.toBool() != flag.inverted);
 }
 
 // Made in full first: written in one go, a failure to write it keeps the system's reason.
@@ -67,24 +67,24 @@ QString infoText(const QJsonObject& info) {
     }
     // each setting by the name `set` takes, the label its window shows and its value
     out << "\nSettings:\n";
-    const QJsonObject settings = info[u"settings"].toObject();
-    const SettingWords words = SettingWords::English();
+    const QJsonObject values = info[u"settings"].toObject();
+    const SettingWords words = SettingWords::english();
     qsizetype labelWidth = 0;
-    for (const Setting& s : Settings())
-        labelWidth = std::max(labelWidth, words.Label(s).size());
-    for (const Setting& s : Settings())
-        if (settings.contains(s.name))
+    for (const Setting& s : settings())
+        labelWidth = std::max(labelWidth, words.label(s).size());
+    for (const Setting& s : settings())
+        if (values.contains(s.name))
             out << QStringLiteral("  %1 %2 %3\n")
                        .arg(s.name, -20)
-                       .arg(words.Label(s), -int(labelWidth))
-                       .arg(settings[s.name].toString());
+                       .arg(words.label(s), -int(labelWidth))
+                       .arg(values[s.name].toString());
     out.flush();
     return text;
 }
 
 } // namespace
 
-int RunInfo(const QStringList& args) {
+int runInfo(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Shows the model, band, channels in use and settings of a data file."));
@@ -93,14 +93,14 @@ int RunInfo(const QStringList& args) {
     parser.addOption(jsonOption);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The data file (*.dat)."));
     const QString syntax = QStringLiteral("info FILE [--json]");
-    if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
+    if (auto stop = parseVerbArguments(parser, args, syntax)) return *stop;
     if (parser.positionalArguments().size() != 1)
-        return UsageError(QStringLiteral("Give exactly one data file."), syntax);
+        return usageError(QStringLiteral("Give exactly one data file."), syntax);
 
     RadioData data;
-    if (!OpenVerbDataFile(data, parser.positionalArguments().first())) return exitcode::Failure;
-    const QJsonObject info = ImageToJson(data);
-    WriteStandardOutput(parser.isSet(jsonOption)
+    if (!openVerbDataFile(data, parser.positionalArguments().first())) return exitcode::Failure;
+    const QJsonObject info = imageToJson(data);
+    writeStandardOutput(parser.isSet(jsonOption)
                             ? QJsonDocument(info).toJson(QJsonDocument::Indented)
                             : infoText(info).toUtf8());
     return exitcode::Ok;

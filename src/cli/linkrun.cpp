@@ -18,14 +18,14 @@
 
 LinkProgress::LinkProgress() : terminal_(isatty(2)) {}
 
-void LinkProgress::Begin(const QString& what) {
-    End();
+void LinkProgress::begin(const QString& what) {
+    end();
     what_ = what;
     shown_ = false;
     lastQuarter_ = 0;
 }
 
-void LinkProgress::Show(int done, int total) {
+void LinkProgress::show(int done, int total) {
     if (total <= 0) return;
     if (terminal_) {
         constexpr int width = 40;
@@ -44,83 +44,83 @@ void LinkProgress::Show(int done, int total) {
     std::fflush(stderr);
 }
 
-void LinkProgress::End() {
+void LinkProgress::end() {
     if (terminal_ && shown_) std::fputc('\n', stderr);
     shown_ = false;
 }
 
-void LinkProgress::Note(const QString& text) {
-    End();
+void LinkProgress::note(const QString& text) {
+    end();
     std::fprintf(stderr, "%s\n", qPrintable(text));
     std::fflush(stderr);
 }
 
-LinkTimings ToolLinkTimings() {
+LinkTimings toolLinkTimings() {
     static const LinkTimings timings = [] {
         bool number = false;
         const double scale =
             qEnvironmentVariable("K904_LINK_TIMING_SCALE").trimmed().toDouble(&number);
-        return number && scale > 0 && scale < 1 ? LinkTimings().Scaled(scale) : LinkTimings();
+        return number && scale > 0 && scale < 1 ? LinkTimings().scaled(scale) : LinkTimings();
     }();
     return timings;
 }
 
-std::optional<LinkResult> RunOnEventLoop(LinkRunner& runner, LinkProgress& progress,
+std::optional<LinkResult> runOnEventLoop(LinkRunner& runner, LinkProgress& progress,
                                          QEventLoop& loop) {
     std::optional<LinkResult> result;
     const QMetaObject::Connection shown =
         QObject::connect(&runner, &LinkRunner::progress, &loop,
-                         [&](int done, int total) { progress.Show(done, total); });
+                         [&](int done, int total) { progress.show(done, total); });
     const QMetaObject::Connection ended =
         QObject::connect(&runner, &LinkRunner::finished, &loop, [&](const LinkResult& r) {
             result = r;
             loop.quit();
         });
-    if (runner.Open()) {
-        runner.Start();
+    if (runner.open()) {
+        runner.start();
         // a result that came at once (the port failed under the start) needs no loop
         if (!result) loop.exec();
     }
-    progress.End();
+    progress.end();
     QObject::disconnect(shown);
     QObject::disconnect(ended);
     return result;
 }
 
-RadioRead ReadRadio(const MacList& models, const LinkSettings& settings, const QString& what,
+RadioRead readRadio(const RadioModelList& models, const LinkSettings& settings, const QString& what,
                     bool twice) {
     RadioRead read;
     ReadPipeline reader(models, settings);
-    reader.SetReadTwice(twice);
+    reader.setReadTwice(twice);
     LinkProgress progress;
-    progress.Begin(what);
+    progress.begin(what);
     QObject::connect(&reader, &ReadPipeline::reread, &reader,
                      [&](int address, const QByteArray& header) {
-                         progress.Note(Language().blockReadAgain.arg(
-                             wire::AddressText(address), wire::HexLogLine(header).trimmed()));
+                         progress.note(Language().blockReadAgain.arg(
+                             wire::addressText(address), wire::hexLogLine(header).trimmed()));
                      });
     QEventLoop loop;
-    read.result = RunOnEventLoop(reader, progress, loop).value_or(LinkResult{});
-    read.image = reader.ReceivedImage();
-    read.modelCode = reader.ReportedModelCode();
+    read.result = runOnEventLoop(reader, progress, loop).value_or(LinkResult{});
+    read.image = reader.receivedImage();
+    read.modelCode = reader.reportedModelCode();
     return read;
 }
 
-bool ReportBackup(const BackupResult& backup) {
+bool reportBackup(const BackupResult& backup) {
     if (!backup.ok()) {
-        PrintError(Language().backupFailed.arg(backup.error));
+        printError(Language().backupFailed.arg(backup.error));
         return false;
     }
     std::printf("Backup: %s\n", qPrintable(QDir::toNativeSeparators(backup.path)));
     return true;
 }
 
-int ReportLinkResult(const LinkResult& result) {
-    const QString text = LinkResultText(Language(), result);
+int reportLinkResult(const LinkResult& result) {
+    const QString text = linkResultText(Language(), result);
     if (result.ok()) {
         std::printf("%s\n", qPrintable(text));
         return exitcode::Ok;
     }
-    if (!text.isEmpty()) PrintError(text);
+    if (!text.isEmpty()) printError(text);
     return exitcode::Failure;
 }

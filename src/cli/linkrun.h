@@ -4,7 +4,7 @@
 #include "link/linkrunner.h"
 #include "link/linktimings.h"
 #include "model/backup.h"
-#include "model/maclist.h"
+#include "model/radiomodellist.h"
 
 #include <QDateTime>
 #include <QEventLoop>
@@ -12,15 +12,15 @@
 #include <optional>
 
 // Progress of a transfer on standard error: a bar on a terminal, a line per quarter
-// otherwise. Begin() names the transfer ("Reading", "Writing"); End() closes its line.
+// otherwise. begin() names the transfer ("Reading", "Writing"); end() closes its line.
 class LinkProgress {
 public:
     LinkProgress();
-    void Begin(const QString& what);
-    void Show(int done, int total);
-    void End();
+    void begin(const QString& what);
+    void show(int done, int total);
+    void end();
     // A line of its own on standard error, the bar continuing under it.
-    void Note(const QString& text);
+    void note(const QString& text);
 
 private:
     QString what_;
@@ -33,11 +33,11 @@ private:
 // K904_LINK_TIMING_SCALE holds a number above 0 and below 1, by which the tool's own tests
 // shorten every wait against the virtual radio. Anything else there is ignored, so that a
 // stray value never gives a real radio less time than it needs.
-LinkTimings ToolLinkTimings();
+LinkTimings toolLinkTimings();
 
 // Opens `runner` and runs it once on `loop` until it gives its result, showing its
 // progress. Empty when the loop was ended otherwise (the caller quit it).
-std::optional<LinkResult> RunOnEventLoop(LinkRunner& runner, LinkProgress& progress,
+std::optional<LinkResult> runOnEventLoop(LinkRunner& runner, LinkProgress& progress,
                                          QEventLoop& loop);
 
 // A whole read of the radio: how it ended and, when it completed, the bytes as the radio
@@ -49,13 +49,13 @@ struct RadioRead {
     Image image{};
     QString modelCode;
 };
-RadioRead ReadRadio(const MacList& models, const LinkSettings& settings, const QString& what,
+RadioRead readRadio(const RadioModelList& models, const LinkSettings& settings, const QString& what,
                     bool twice = false);
 
 // Says where a read was kept as a backup on standard output, or why not on standard
 // error. False when no backup could be written.
-bool ReportBackup(const BackupResult& backup);
+bool reportBackup(const BackupResult& backup);
 
 // Prints the result's message: on standard output when it succeeded, on standard error
 // otherwise. Returns the exit code.
-int ReportLinkResult(const LinkResult& result);
+int reportLinkResult(const LinkResult& result);

@@ -22,17 +22,17 @@ struct Verb {
 };
 
 const Verb kVerbs[] = {
-    {"new", RunNew, "write a data file holding a new image"},
-    {"info", RunInfo, "show the model, band, channels and settings of a data file"},
-    {"set", RunSet, "change channels and settings of a data file"},
-    {"read", RunRead, "read the radio on a serial port into a data file"},
-    {"write", RunWrite, "write a data file to the radio on a serial port"},
-    {"fleet", RunFleet, "write a data file into many radios, each keeping its serial number"},
-    {"export-csv", RunExportCsv, "write the channels of a data file as a CSV channel list"},
-    {"import-csv", RunImportCsv, "read a CSV channel list into the channels of a data file"},
-    {"diff", RunDiff, "list what differs between two data files", exitcode::Usage},
-    {"print", RunPrint, "export the printout of a data file as a PDF file"},
-    {"check", RunCheck, "look for channels and settings a radio cannot use"},
+    {"new", runNew, "write a data file holding a new image"},
+    {"info", runInfo, "show the model, band, channels and settings of a data file"},
+    {"set", runSet, "change channels and settings of a data file"},
+    {"read", runRead, "read the radio on a serial port into a data file"},
+    {"write", runWrite, "write a data file to the radio on a serial port"},
+    {"fleet", runFleet, "write a data file into many radios, each keeping its serial number"},
+    {"export-csv", runExportCsv, "write the channels of a data file as a CSV channel list"},
+    {"import-csv", runImportCsv, "read a CSV channel list into the channels of a data file"},
+    {"diff", runDiff, "list what differs between two data files", exitcode::Usage},
+    {"print", runPrint, "export the printout of a data file as a PDF file"},
+    {"check", runCheck, "look for channels and settings a radio cannot use"},
 };
 
 void printUsage(FILE* to) {
@@ -56,7 +56,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    IgnoreFileSizeSignal();
+    ignoreFileSizeSignal();
     const auto app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("k904-cli"));
     const QStringList args = QCoreApplication::arguments();
@@ -67,19 +67,19 @@ int main(int argc, char* argv[]) {
     const QString verb = args.at(1);
     if (verb == QLatin1String("--help") || verb == QLatin1String("-h")) {
         printUsage(stdout);
-        return FlushStandardOutput() ? exitcode::Ok : exitcode::Failure;
+        return flushStandardOutput() ? exitcode::Ok : exitcode::Failure;
     }
     if (verb == QLatin1String("--version")) {
-        WriteStandardOutput("k904-cli " K904_VERSION "\n");
-        return FlushStandardOutput() ? exitcode::Ok : exitcode::Failure;
+        writeStandardOutput("k904-cli " K904_VERSION "\n");
+        return flushStandardOutput() ? exitcode::Ok : exitcode::Failure;
     }
     for (const Verb& v : kVerbs)
         if (verb == QLatin1String(v.name)) {
             const int code = v.run(args);
             // a verb whose output never arrived has not done its work
-            return FlushStandardOutput() ? code : std::max(code, v.outputFailure);
+            return flushStandardOutput() ? code : std::max(code, v.outputFailure);
         }
-    PrintError(QStringLiteral("Unknown verb: %1").arg(verb));
+    printError(QStringLiteral("Unknown verb: %1").arg(verb));
     printUsage(stderr);
     return exitcode::Usage;
 }

@@ -6,7 +6,7 @@
 #include "model/datafile.h"
 #include "model/imagedefaults.h"
 
-int RunNew(const QStringList& args) {
+int runNew(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Writes a data file holding a new image for a model and band."));
@@ -16,35 +16,35 @@ int RunNew(const QStringList& args) {
     const QCommandLineOption bandOption(QStringLiteral("band"),
                                         QStringLiteral("Band text, e.g. \"200 - 260MHz\"."),
                                         QStringLiteral("TEXT"));
-    const QCommandLineOption outputOption = OutputOption();
+    const QCommandLineOption outputOption = makeOutputOption();
     parser.addOptions({modelOption, bandOption, outputOption});
     const QString syntax = QStringLiteral("new [--model NAME] [--band TEXT] -o FILE");
-    if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
+    if (auto stop = parseVerbArguments(parser, args, syntax)) return *stop;
 
     if (auto stop =
-            RequireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
+            requireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
         return *stop;
-    if (auto stop = RejectPositionalArguments(parser, syntax)) return *stop;
+    if (auto stop = rejectPositionalArguments(parser, syntax)) return *stop;
 
-    const Catalogue& catalogue = Catalogue::BuiltIn();
-    const MacType* model = parser.isSet(modelOption)
-                               ? catalogue.Models().FindByName(parser.value(modelOption))
-                               : catalogue.Models().Item(0);
+    const Catalogue& catalogue = Catalogue::builtIn();
+    const RadioModel* model = parser.isSet(modelOption)
+                                  ? catalogue.models().findByName(parser.value(modelOption))
+                                  : catalogue.models().item(0);
     if (!model)
-        return UsageError(QStringLiteral("Unknown model: %1").arg(parser.value(modelOption)),
+        return usageError(QStringLiteral("Unknown model: %1").arg(parser.value(modelOption)),
                           syntax);
-    const QString band = parser.isSet(bandOption) ? parser.value(bandOption) : model->DefaultBand;
-    if (!model->Bands.contains(band))
-        return UsageError(QStringLiteral("Model %1 has no band \"%2\"; its bands are: %3")
-                              .arg(model->Name, band, model->Bands.join(QStringLiteral(", "))),
+    const QString band = parser.isSet(bandOption) ? parser.value(bandOption) : model->defaultBand;
+    if (!model->bands.contains(band))
+        return usageError(QStringLiteral("Model %1 has no band \"%2\"; its bands are: %3")
+                              .arg(model->name, band, model->bands.join(QStringLiteral(", "))),
                           syntax);
 
     RadioData data;
     data.model =
-        catalogue.WithModel(catalogue.FirstModel(), model->Code, catalogue.Bands().CodeOf(band));
+        catalogue.withModel(catalogue.firstModel(), model->code, catalogue.bands().codeOf(band));
     const QDateTime now = QDateTime::currentDateTime();
-    BuildNewImage(data, now);
-    return WriteVerbOutput(parser.value(outputOption), DataFileBytes(data, now))
+    buildNewImage(data, now);
+    return writeVerbOutput(parser.value(outputOption), dataFileBytes(data, now))
                ? exitcode::Ok
                : exitcode::Failure;
 }

@@ -14,12 +14,13 @@
 #include <QDir>
 #include <QFileInfo>
 
-int RunPrint(const QStringList& args) {
+int runPrint(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Writes the printout of a data file, as the program prints it, or its channel sheet, to a "
         "PDF file."));
-    const QCommandLineOption outputOption = OutputOption(QStringLiteral("The PDF file to write."));
+    const QCommandLineOption outputOption =
+        makeOutputOption(QStringLiteral("The PDF file to write."));
     const QCommandLineOption languageOption(
         QStringLiteral("language"),
         QStringLiteral("The language of a language file beside the program, e.g. Chinese "
@@ -32,51 +33,51 @@ int RunPrint(const QStringList& args) {
     parser.addOptions({outputOption, languageOption, sheetOption});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The data file (*.dat)."));
     const QString syntax = QStringLiteral("print FILE -o OUT.pdf [--language NAME] [--sheet]");
-    if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
+    if (auto stop = parseVerbArguments(parser, args, syntax)) return *stop;
     if (parser.positionalArguments().size() != 1)
-        return UsageError(QStringLiteral("Give exactly one data file."), syntax);
+        return usageError(QStringLiteral("Give exactly one data file."), syntax);
     if (auto stop =
-            RequireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
+            requireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
         return *stop;
 
     RadioData data;
     // without a language the printout speaks the English the program's own printout does
-    QString languageFile = BuiltInEnglishFile();
+    QString languageFile = builtInEnglishFile();
     Language messages;
     if (parser.isSet(languageOption)) {
-        languageFile = LanguageFilePath(ProgramDir(), parser.value(languageOption));
-        const FileResult read = LoadMessages(messages, languageFile);
+        languageFile = languageFilePath(programDir(), parser.value(languageOption));
+        const FileResult read = loadMessages(messages, languageFile);
         if (!read.ok()) {
-            PrintError(QStringLiteral("Language file %1: %2")
+            printError(QStringLiteral("Language file %1: %2")
                            .arg(QDir::toNativeSeparators(languageFile),
-                                DescribeFileResult(read, Language())));
+                                describeFileResult(read, Language())));
             return exitcode::Failure;
         }
     } else {
-        LoadMessages(messages, languageFile);
+        loadMessages(messages, languageFile);
     }
 
     const QString input = parser.positionalArguments().first();
-    const DataFileResult opened = OpenDataFile(data, input);
+    const DataFileResult opened = openDataFile(data, input);
     if (!opened.ok()) {
-        PrintError(QDir::toNativeSeparators(input) + QStringLiteral(": ") +
-                   DescribeDataFileResult(opened, messages));
+        printError(QDir::toNativeSeparators(input) + QStringLiteral(": ") +
+                   describeDataFileResult(opened, messages));
         return exitcode::Failure;
     }
     const WindowTexts texts(languageFile);
     QByteArray pdf;
     if (parser.isSet(sheetOption)) {
-        pdf = ChannelSheetPdfBytes(
-            BuildChannelSheet(data, QFileInfo(input).fileName(), texts, Catalogue::BuiltIn()),
+        pdf = channelSheetPdfBytes(
+            buildChannelSheet(data, QFileInfo(input).fileName(), texts, Catalogue::builtIn()),
             QDateTime::currentDateTime());
     } else {
         PrintTables tables;
-        FillPrintTables(tables, data, messages, texts);
-        pdf = ReportPdfBytes(tables, QDateTime::currentDateTime());
+        fillPrintTables(tables, data, messages, texts);
+        pdf = reportPdfBytes(tables, QDateTime::currentDateTime());
     }
     if (pdf.isEmpty()) {
-        PrintError(QStringLiteral("The pages could not be drawn."));
+        printError(QStringLiteral("The pages could not be drawn."));
         return exitcode::Failure;
     }
-    return WriteVerbOutput(parser.value(outputOption), pdf) ? exitcode::Ok : exitcode::Failure;
+    return writeVerbOutput(parser.value(outputOption), pdf) ? exitcode::Ok : exitcode::Failure;
 }

@@ -10,14 +10,14 @@ constexpr int Usage = 2;
 } // namespace exitcode
 
 // Each verb gets its arguments with the program name and the verb as the first two.
-int RunNew(const QStringList& args);
-int RunInfo(const QStringList& args);
-int RunRead(const QStringList& args);
-int RunWrite(const QStringList& args);
-int RunFleet(const QStringList& args);
-int RunSet(const QStringList& args);
-int RunExportCsv(const QStringList& args);
-int RunImportCsv(const QStringList& args);
-int RunDiff(const QStringList& args);
-int RunPrint(const QStringList& args);
-int RunCheck(const QStringList& args);
+int runNew(const QStringList& args);
+int runInfo(const QStringList& args);
+int runRead(const QStringList& args);
+int runWrite(const QStringList& args);
+int runFleet(const QStringList& args);
+int runSet(const QStringList& args);
+int runExportCsv(const QStringList& args);
+int runImportCsv(const QStringList& args);
+int runDiff(const QStringList& args);
+int runPrint(const QStringList& args);
+int runCheck(const QStringList& args);

@@ -7,7 +7,7 @@
 #include "link/writepipeline.h"
 #include "model/catalogue.h"
 
-int RunWrite(const QStringList& args) {
+int runWrite(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Writes the image of a data file to the radio on PORT. The file itself is not changed.\n"
@@ -17,7 +17,7 @@ int RunWrite(const QStringList& args) {
         "backup cannot be kept unless --no-backup is given. The radio is read back after\n"
         "writing and compared, unless --no-verify is given.\n"
         "Exit: 0 written (and verified), 1 not written, cut off or not as sent, 2 usage error."));
-    const QCommandLineOption portOption = PortOption();
+    const QCommandLineOption portOption = makePortOption();
     const QCommandLineOption forceOption(
         QStringLiteral("force"), QStringLiteral("Write a radio of another model or band too."));
     const QCommandLineOption forceUnreadOption(
@@ -43,75 +43,75 @@ int RunWrite(const QStringList& args) {
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The data file (*.dat)."));
     const QString syntax = QStringLiteral(
         "write --port PORT [--force] [--force-unread] [--no-backup] [--no-verify] FILE");
-    if (auto stop = ParseVerbArguments(parser, args, syntax)) return *stop;
-    if (auto stop = RequireValue(parser, portOption, QStringLiteral("No port given."), syntax))
+    if (auto stop = parseVerbArguments(parser, args, syntax)) return *stop;
+    if (auto stop = requireValue(parser, portOption, QStringLiteral("No port given."), syntax))
         return *stop;
     if (parser.positionalArguments().size() != 1)
-        return UsageError(QStringLiteral("Give exactly one data file."), syntax);
+        return usageError(QStringLiteral("Give exactly one data file."), syntax);
     if (parser.isSet(verifyOption) && parser.isSet(noVerifyOption))
-        return UsageError(QStringLiteral("--verify and --no-verify contradict each other."),
+        return usageError(QStringLiteral("--verify and --no-verify contradict each other."),
                           syntax);
 
     RadioData data;
-    if (!OpenVerbDataFile(data, parser.positionalArguments().first())) return exitcode::Failure;
+    if (!openVerbDataFile(data, parser.positionalArguments().first())) return exitcode::Failure;
     const Language language;
     const bool force = parser.isSet(forceOption);
     const bool forceUnread = parser.isSet(forceUnreadOption);
     const bool noBackup = parser.isSet(noBackupOption);
 
     WritePipeline pipeline(
-        data, {parser.value(portOption), Catalogue::BuiltIn().BaudRate(), ToolLinkTimings()});
+        data, {parser.value(portOption), Catalogue::builtIn().baudRate(), toolLinkTimings()});
     WriteOptions options;
     options.verifyAfter = !parser.isSet(noVerifyOption);
-    pipeline.SetOptions(options);
+    pipeline.setOptions(options);
     LinkProgress progress;
     QEventLoop loop;
     QObject::connect(&pipeline, &WritePipeline::stepStarted, &loop, [&](WritePipeline::Step step) {
         static const QString names[] = {QStringLiteral("Checking"), QStringLiteral("Writing"),
                                         QStringLiteral("Verifying")};
-        progress.Begin(names[int(step)]);
+        progress.begin(names[int(step)]);
     });
     QObject::connect(&pipeline, &WritePipeline::backupKept, &loop, [&](const BackupResult& backup) {
-        progress.End();
+        progress.end();
         // one that stops the write is told with the run's result
-        if (backup.ok() || noBackup) ReportBackup(backup);
+        if (backup.ok() || noBackup) reportBackup(backup);
     });
     pipeline.confirmOtherRadio = [&](const QString& radioKind, const QString& documentKind) {
         const QString text = language.otherRadioModel.arg(radioKind, documentKind);
         if (!force) {
-            PrintError(text + QStringLiteral(" Nothing written; give --force to write it."));
+            printError(text + QStringLiteral(" Nothing written; give --force to write it."));
             return false;
         }
-        PrintError(text + QStringLiteral(" Writing it all the same (--force)."));
+        printError(text + QStringLiteral(" Writing it all the same (--force)."));
         return true;
     };
     pipeline.confirmNoBackup = [&](const BackupResult&) {
-        if (noBackup) PrintError(QStringLiteral("Writing it all the same (--no-backup)."));
+        if (noBackup) printError(QStringLiteral("Writing it all the same (--no-backup)."));
         return noBackup;
     };
     bool unreadRefused = false;
     pipeline.confirmUnreadRadio = [&](const LinkResult&, const QString& dataSerial) {
-        progress.End();
+        progress.end();
         if (!forceUnread) {
             unreadRefused = true;
             return false;
         }
-        PrintError(QStringLiteral("The radio could not be read; writing it all the same "
+        printError(QStringLiteral("The radio could not be read; writing it all the same "
                                   "(--force-unread): it gets this file's serial number “%1”.")
                        .arg(dataSerial));
         return true;
     };
     QObject::connect(&pipeline, &WritePipeline::declined, &loop, &QEventLoop::quit);
 
-    const std::optional<LinkResult> result = RunOnEventLoop(pipeline, progress, loop);
+    const std::optional<LinkResult> result = runOnEventLoop(pipeline, progress, loop);
     // declined: nothing was written
     if (!result) return exitcode::Failure;
-    const int code = ReportLinkResult(*result);
+    const int code = reportLinkResult(*result);
     if (result->kind == LinkResult::BackupFailed)
-        PrintError(QStringLiteral("Nothing written; free or repair the backup folder, or give "
+        printError(QStringLiteral("Nothing written; free or repair the backup folder, or give "
                                   "--no-backup to write it all the same."));
     if (unreadRefused)
-        PrintError(QStringLiteral("Nothing written; give --force-unread to write it all the same "
+        printError(QStringLiteral("Nothing written; give --force-unread to write it all the same "
                                   "with this file's serial number."));
     return code;
 }

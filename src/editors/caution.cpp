@@ -7,7 +7,7 @@
 
 #include <QRegularExpression>
 
-QString ChangeCautionText(const Language& messages, const ChannelChange& change,
+QString changeCautionText(const Language& messages, const ChannelChange& change,
                           const QString& typed, const BandLimits& band) {
     const QString text = typed.trimmed();
     switch (change.problem) {
@@ -15,8 +15,8 @@ QString ChangeCautionText(const Language& messages, const ChannelChange& change,
         return messages.frequencyNotValid + u'\n' + messages.notFrequencyNotStored.arg(text);
     case ChannelChange::OutsideBand:
         return messages.frequencyOutsideBand + u'\n' +
-               messages.outsideBandNotStored.arg(text, FrequencyText(band.lower),
-                                                 FrequencyText(band.upper));
+               messages.outsideBandNotStored.arg(text, frequencyText(band.lower),
+                                                 frequencyText(band.upper));
     case ChannelChange::NotATone:
         return messages.notTone.arg(text);
     case ChannelChange::ToneOutsideRange:
@@ -27,18 +27,18 @@ QString ChangeCautionText(const Language& messages, const ChannelChange& change,
     return {};
 }
 
-void ShowChangeCaution(const Language& messages, const ChannelChange& change, const QString& typed,
+void showChangeCaution(const Language& messages, const ChannelChange& change, const QString& typed,
                        const BandLimits& band) {
-    const QString text = ChangeCautionText(messages, change, typed, band);
-    if (!text.isEmpty()) ShowMessage(messages.cautionTitle, text, BoxKind::Warning);
+    const QString text = changeCautionText(messages, change, typed, band);
+    if (!text.isEmpty()) showMessage(messages.cautionTitle, text, BoxKind::Warning);
 }
 
-QString SnapNote(const Language& messages, const ChannelChange& change, const QString& typed) {
+QString snapNote(const Language& messages, const ChannelChange& change, const QString& typed) {
     if (change.outcome != ChannelChange::Snapped) return {};
     return messages.snappedToRaster.arg(typed.trimmed(), change.text);
 }
 
-QString ChannelStepName(const QString& caption, const Language& messages, int channel) {
+QString channelStepName(const QString& caption, const Language& messages, int channel) {
     // the unit in brackets and the accelerator mark belong to the label, not to the name
     static const QRegularExpression unit(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$"));
     QString name = caption;

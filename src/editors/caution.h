@@ -10,16 +10,16 @@ struct ChannelChange;
 // names the band, a text that is no frequency says so, a tone outside the CTCSS tones
 // names their range, a text that is no tone says what a tone looks like. Nothing is shown
 // for a value stored as typed or snapped.
-void ShowChangeCaution(const Language& messages, const ChannelChange& change, const QString& typed,
+void showChangeCaution(const Language& messages, const ChannelChange& change, const QString& typed,
                        const BandLimits& band);
 
 // The text ShowChangeCaution shows; empty when there is nothing to tell.
-QString ChangeCautionText(const Language& messages, const ChannelChange& change,
+QString changeCautionText(const Language& messages, const ChannelChange& change,
                           const QString& typed, const BandLimits& band);
 
 // The status bar note for a frequency moved onto the raster; empty when it was not moved.
-QString SnapNote(const Language& messages, const ChannelChange& change, const QString& typed);
+QString snapNote(const Language& messages, const ChannelChange& change, const QString& typed);
 
 // The name of an undo step that changed one setting of a channel, from the caption the
 // window shows for it: "RX Frequency[MHz]" and channel 3 give "RX Frequency, channel 3".
-QString ChannelStepName(const QString& caption, const Language& messages, int channel);
+QString channelStepName(const QString& caption, const Language& messages, int channel);

@@ -2,7 +2,7 @@
 
 namespace chcol {
 
-ChannelField FieldOf(int column) {
+ChannelField fieldOf(int column) {
     switch (column) {
     case RxFreq:
         return FieldRxFreq;
@@ -13,18 +13,18 @@ ChannelField FieldOf(int column) {
     case TxTone:
         return FieldTxTone;
     default: {
-        const ChannelFlag* flag = ChannelFlagOfColumn(column);
+        const ChannelFlag* flag = channelFlagOfColumn(column);
         return flag ? flag->field : FieldNone;
     }
     }
 }
 
-bool FlagBit(const Channel& channel, int column) {
-    return ChannelFlagOf(channel, FieldOf(column));
+bool flagBit(const Channel& channel, int column) {
+    return channelFlagOf(channel, fieldOf(column));
 }
 
-QString WordList(int column) {
-    const ChannelFlag* flag = ChannelFlagOfColumn(column);
+QString wordList(int column) {
+    const ChannelFlag* flag = channelFlagOfColumn(column);
     return flag ? QLatin1String(flag->wordList) : QString();
 }
 

@@ -24,33 +24,33 @@ enum Column {
     Count
 };
 
-constexpr bool IsFrequency(int column) {
+constexpr bool isFrequency(int column) {
     return column == RxFreq || column == TxFreq;
 }
-constexpr bool IsTone(int column) {
+constexpr bool isTone(int column) {
     return column == RxTone || column == TxTone;
 }
-constexpr bool IsFlag(int column) {
+constexpr bool isFlag(int column) {
     return column >= Power && column < Count;
 }
 // A cell whose value is picked from a list: a tone or a flag.
-constexpr bool IsSelection(int column) {
-    return IsTone(column) || IsFlag(column);
+constexpr bool isSelection(int column) {
+    return isTone(column) || isFlag(column);
 }
 
-static_assert(ChannelFlagOfColumn(Power)->field == FieldPower &&
-                  ChannelFlagOfColumn(WideNarrow)->field == FieldNarrow &&
-                  ChannelFlagOfColumn(ScanAdd)->field == FieldScanAdd &&
-                  ChannelFlagOfColumn(Compander)->field == FieldCompander &&
-                  ChannelFlagOfColumn(Scrambler)->field == FieldScrambler &&
-                  ChannelFlagOfColumn(BusyLock)->field == FieldBusyLock &&
-                  ChannelFlagOfColumn(PttId)->field == FieldPttId &&
-                  ChannelFlagOfColumn(Epilogue)->field == FieldEpilogue,
+static_assert(channelFlagOfColumn(Power)->field == FieldPower &&
+                  channelFlagOfColumn(WideNarrow)->field == FieldNarrow &&
+                  channelFlagOfColumn(ScanAdd)->field == FieldScanAdd &&
+                  channelFlagOfColumn(Compander)->field == FieldCompander &&
+                  channelFlagOfColumn(Scrambler)->field == FieldScrambler &&
+                  channelFlagOfColumn(BusyLock)->field == FieldBusyLock &&
+                  channelFlagOfColumn(PttId)->field == FieldPttId &&
+                  channelFlagOfColumn(Epilogue)->field == FieldEpilogue,
               "the channel flag table places each flag in its column");
 
-ChannelField FieldOf(int column);
+ChannelField fieldOf(int column);
 // The stored bit of a flag column.
-bool FlagBit(const Channel& channel, int column);
+bool flagBit(const Channel& channel, int column);
 // The language-file list of a flag column's words; empty for other columns.
-QString WordList(int column);
+QString wordList(int column);
 } // namespace chcol

@@ -11,23 +11,23 @@ QWidget* ChannelDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
                                        const QModelIndex& index) const {
     Q_UNUSED(option);
     const int column = index.column();
-    if (chcol::IsFrequency(column)) {
+    if (chcol::isFrequency(column)) {
         auto* edit = new QLineEdit(parent);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setFrame(false);
-        KeyFilter::Frequency(edit);
+        KeyFilter::frequency(edit);
         return edit;
     }
     const auto* model = qobject_cast<const ChannelTableModel*>(index.model());
     if (!model) return nullptr;
-    if (chcol::IsTone(column)) {
+    if (chcol::isTone(column)) {
         auto* box = new ToneBox(parent);
-        box->setItemText(0, model->Texts().noTone);
+        box->setItemText(0, model->texts().noTone);
         connect(box, &ToneBox::pickRequested, this, [this, box] { Q_EMIT pickToneRequested(box); });
         return box;
     }
     auto* box = new QComboBox(parent);
-    box->addItems(model->Texts().WordsOf(column));
+    box->addItems(model->texts().wordsOf(column));
     // queued: the pick may come in the middle of the key press that opened the box
     connect(
         box, &QComboBox::activated, this,

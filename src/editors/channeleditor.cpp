@@ -51,7 +51,7 @@ QLineEdit* frequencyEdit(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    KeyFilter::Frequency(edit);
+    KeyFilter::frequency(edit);
     return edit;
 }
 
@@ -63,42 +63,42 @@ constexpr auto kLoadedTone = "loadedTone";
 ChannelEditor::ChannelEditor(EditorHost& host, QWidget* parent) : EditorWindow(host, parent) {
     setObjectName(QLatin1String(langkey::ChannelEditor));
     setWindowTitle(QStringLiteral("Channel Edit"));
-    BuildComponents();
+    buildComponents();
     loading_ = true;
-    Retranslate();
-    channelSpin_->setRange(1, qBound(1, host_.document().Model().channelCount, addr::MaxChannels));
+    retranslate();
+    channelSpin_->setRange(1, qBound(1, host_.document().model().channelCount, addr::MaxChannels));
     loading_ = false;
     connect(&host_.document(), &Document::bytesChanged, this,
-            &ChannelEditor::ReloadWhenOwnRecordChanged);
+            &ChannelEditor::reloadWhenOwnRecordChanged);
     connect(&host_.document(), &Document::replaced, this, [this] {
         // another model may have another number of channels
         loading_ = true;
         channelSpin_->setRange(1,
-                               qBound(1, host_.document().Model().channelCount, addr::MaxChannels));
+                               qBound(1, host_.document().model().channelCount, addr::MaxChannels));
         loading_ = false;
-        LoadChannel();
+        loadChannel();
     });
     connect(&host_.language(), &CurrentLanguage::changed, this, [this] {
         loading_ = true;
-        Retranslate();
+        retranslate();
         loading_ = false;
-        LoadChannel();
+        loadChannel();
     });
-    connect(&host_.Selection(), &ChannelSelection::currentChanged, this,
-            &ChannelEditor::LoadChannel);
-    LoadChannel();
+    connect(&host_.selection(), &ChannelSelection::currentChanged, this,
+            &ChannelEditor::loadChannel);
+    loadChannel();
 }
 
 ChannelEditor::~ChannelEditor() = default;
 
-QLabel* ChannelEditor::AddLabel(const char* name, const QString& text) {
+QLabel* ChannelEditor::addLabel(const char* name, const QString& text) {
     auto* label = new QLabel(text, channelPage_);
     label->setObjectName(QLatin1String(name));
     labels_ << label;
     return label;
 }
 
-void ChannelEditor::BuildComponents() {
+void ChannelEditor::buildComponents() {
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("cxChInfo"));
     channelPage_ = new QWidget(tabs_);
@@ -115,9 +115,9 @@ void ChannelEditor::BuildComponents() {
     txToneBox_ = new ToneBox(page);
     txToneBox_->setObjectName(QStringLiteral("cxTxDcts"));
     for (ChannelField field : kListFlags)
-        flagLists_.insert(field, flagList(page, *ChannelFlagOfField(field)));
+        flagLists_.insert(field, flagList(page, *channelFlagOfField(field)));
     for (ChannelField field : kCheckFlags)
-        flagChecks_.insert(field, flagCheck(page, *ChannelFlagOfField(field)));
+        flagChecks_.insert(field, flagCheck(page, *channelFlagOfField(field)));
     // the radio keeps compander and scrambler bits, but this model has neither feature
     flagChecks_[FieldCompander]->hide();
     flagChecks_[FieldScrambler]->hide();
@@ -138,7 +138,7 @@ void ChannelEditor::BuildComponents() {
     auto* grid = new QGridLayout(page);
     grid->setHorizontalSpacing(12);
     for (int i = 0; i < int(controls.size()); ++i) {
-        QLabel* label = AddLabel(labelTexts[i].first, QLatin1String(labelTexts[i].second));
+        QLabel* label = addLabel(labelTexts[i].first, QLatin1String(labelTexts[i].second));
         label->setBuddy(controls[i]);
         grid->addWidget(label, i, 0);
         grid->addWidget(controls[i], i, 1);
@@ -167,38 +167,38 @@ void ChannelEditor::BuildComponents() {
         else
             close();
     });
-    connect(channelSpin_, &QSpinBox::valueChanged, this, &ChannelEditor::ShowChosenChannel);
-    connect(rxFrequencyEdit_, &QLineEdit::editingFinished, this, &ChannelEditor::StoreRxFrequency);
-    connect(txFrequencyEdit_, &QLineEdit::editingFinished, this, &ChannelEditor::StoreTxFrequency);
+    connect(channelSpin_, &QSpinBox::valueChanged, this, &ChannelEditor::showChosenChannel);
+    connect(rxFrequencyEdit_, &QLineEdit::editingFinished, this, &ChannelEditor::storeRxFrequency);
+    connect(txFrequencyEdit_, &QLineEdit::editingFinished, this, &ChannelEditor::storeTxFrequency);
     for (ToneBox* box : {rxToneBox_, txToneBox_}) {
         connect(box->lineEdit(), &QLineEdit::editingFinished, this,
-                [this, box] { StoreTone(box); });
-        connect(box, &QComboBox::activated, this, [this, box] { StoreTone(box); });
-        connect(box, &ToneBox::pickRequested, this, [this, box] { PickTone(box); });
+                [this, box] { storeTone(box); });
+        connect(box, &QComboBox::activated, this, [this, box] { storeTone(box); });
+        connect(box, &ToneBox::pickRequested, this, [this, box] { pickTone(box); });
     }
     // the entry index of the lists is the bit as the radio stores it
     int label = LFirstList;
     for (ChannelField field : kListFlags)
         connect(flagLists_[field], &QComboBox::activated, this,
                 [this, field, label = label++](int index) {
-                    StoreFlag(field, index != 0, labels_[label]->text());
+                    storeFlag(field, index != 0, labels_[label]->text());
                 });
     // a check box shows the feature on; the flag table knows which way the bit is stored
     for (ChannelField field : kCheckFlags) {
         QCheckBox* box = flagChecks_[field];
-        const bool inverted = ChannelFlagOfField(field)->inverted;
+        const bool inverted = channelFlagOfField(field)->inverted;
         connect(box, &QCheckBox::clicked, this, [this, box, field, inverted](bool checked) {
-            StoreFlag(field, checked != inverted, box->text());
+            storeFlag(field, checked != inverted, box->text());
         });
     }
 }
 
-void ChannelEditor::Retranslate() {
+void ChannelEditor::retranslate() {
     // the built-in texts stay untouched until a language is chosen
     const CurrentLanguage& language = host_.language();
     if (!language.isChosen() && !translated_) return;
     translated_ = true;
-    TranslateForm(this, language.texts(), true);
+    translateForm(this, language.texts(), true);
 }
 
 void ChannelEditor::showEvent(QShowEvent* event) {
@@ -209,10 +209,10 @@ void ChannelEditor::showEvent(QShowEvent* event) {
 }
 
 int ChannelEditor::currentChannel() const {
-    return host_.Selection().Current();
+    return host_.selection().current();
 }
 
-void ChannelEditor::EnableChannelControls(bool on) {
+void ChannelEditor::enableChannelControls(bool on) {
     for (QWidget* control :
          std::initializer_list<QWidget*>{txFrequencyEdit_, rxToneBox_, txToneBox_})
         control->setEnabled(on);
@@ -222,110 +222,110 @@ void ChannelEditor::EnableChannelControls(bool on) {
         check->setEnabled(on);
 }
 
-void ChannelEditor::ShowChannel(const Channel& channel) {
-    rxFrequencyEdit_->setText(FrequencyText(channel.RxFreq));
-    txFrequencyEdit_->setText(FrequencyText(channel.TxFreq));
-    rxToneBox_->SetToneText(channel.RxTone);
-    txToneBox_->SetToneText(channel.TxFreq ? channel.TxTone : QString());
+void ChannelEditor::showChannel(const Channel& channel) {
+    rxFrequencyEdit_->setText(frequencyText(channel.rxFrequency));
+    txFrequencyEdit_->setText(frequencyText(channel.txFrequency));
+    rxToneBox_->setToneText(channel.rxTone);
+    txToneBox_->setToneText(channel.txFrequency ? channel.txTone : QString());
     for (ToneBox* box : {rxToneBox_, txToneBox_})
         box->setProperty(kLoadedTone, box->currentText());
     for (auto it = flagLists_.cbegin(); it != flagLists_.cend(); ++it)
-        it.value()->setCurrentIndex(ChannelFlagOf(channel, it.key()) ? 1 : 0);
+        it.value()->setCurrentIndex(channelFlagOf(channel, it.key()) ? 1 : 0);
     for (auto it = flagChecks_.cbegin(); it != flagChecks_.cend(); ++it)
-        it.value()->setChecked(ChannelFeatureOn(channel, *ChannelFlagOfField(it.key())));
+        it.value()->setChecked(channelFeatureOn(channel, *channelFlagOfField(it.key())));
 }
 
-void ChannelEditor::LoadChannel() {
+void ChannelEditor::loadChannel() {
     loading_ = true;
     const int channel = qBound(channelSpin_->minimum(), currentChannel(), channelSpin_->maximum());
     channelSpin_->setValue(channel);
     Channel decoded;
     const bool inUse =
-        DecodeChannel(std::span(host_.document().image())
-                          .subspan(addr::ChannelRecord(channel), addr::ChannelRecordSize),
+        decodeChannel(std::span(host_.document().image())
+                          .subspan(addr::channelRecord(channel), addr::ChannelRecordSize),
                       decoded);
-    EnableChannelControls(inUse);
+    enableChannelControls(inUse);
     if (inUse) {
-        ShowChannel(decoded);
-        txToneBox_->setEnabled(decoded.TxFreq.has_value());
+        showChannel(decoded);
+        txToneBox_->setEnabled(decoded.txFrequency.has_value());
     } else {
         // an unused channel shows what typing an RX frequency will start, not the last
         // channel's values
-        ShowChannel(NewChannel());
+        showChannel(newChannel());
     }
     loading_ = false;
 }
 
-void ChannelEditor::ReloadWhenOwnRecordChanged(int address, int size) {
-    const int record = addr::ChannelRecord(currentChannel());
-    if (address < record + addr::ChannelRecordSize && address + size > record) LoadChannel();
+void ChannelEditor::reloadWhenOwnRecordChanged(int address, int size) {
+    const int record = addr::channelRecord(currentChannel());
+    if (address < record + addr::ChannelRecordSize && address + size > record) loadChannel();
 }
 
-void ChannelEditor::ShowChosenChannel(int value) {
+void ChannelEditor::showChosenChannel(int value) {
     if (loading_) return;
     // the other views and this window follow the selection
-    host_.Selection().Select(value);
+    host_.selection().select(value);
 }
 
-void ChannelEditor::Store(const ChannelChange& change, const QString& caption) {
-    host_.document().Apply(change.edit(),
-                           ChannelStepName(caption, host_.Messages(), change.channel));
+void ChannelEditor::store(const ChannelChange& change, const QString& caption) {
+    host_.document().apply(change.edit(),
+                           channelStepName(caption, host_.messages(), change.channel));
 }
 
-void ChannelEditor::StoreRxFrequency() {
+void ChannelEditor::storeRxFrequency() {
     if (loading_ || !rxFrequencyEdit_->isModified()) return;
     rxFrequencyEdit_->setModified(false);
     const QString text = rxFrequencyEdit_->text();
-    Finish(TypeRxFrequency(host_.document().image(), currentChannel(), text,
-                           host_.document().Model().band),
+    finish(typeRxFrequency(host_.document().image(), currentChannel(), text,
+                           host_.document().model().band),
            text, labels_[LRx]->text());
 }
 
-void ChannelEditor::StoreTxFrequency() {
+void ChannelEditor::storeTxFrequency() {
     if (loading_ || !txFrequencyEdit_->isModified()) return;
     txFrequencyEdit_->setModified(false);
     const QString text = txFrequencyEdit_->text();
-    const ChannelChange change = SetTxFrequency(host_.document().image(), currentChannel(), text,
-                                                host_.document().Model().band);
-    Finish(change, text, labels_[LTx]->text());
+    const ChannelChange change = setTxFrequency(host_.document().image(), currentChannel(), text,
+                                                host_.document().model().band);
+    finish(change, text, labels_[LTx]->text());
     // the next thing a dealer sets for a channel with both frequencies is its tone
     if (!change.refused() && change.frequency) rxToneBox_->setFocus();
 }
 
-void ChannelEditor::StoreTone(ToneBox* box) {
+void ChannelEditor::storeTone(ToneBox* box) {
     if (loading_ || box->currentText() == box->property(kLoadedTone).toString()) return;
     const ChannelField field = box == rxToneBox_ ? FieldRxTone : FieldTxTone;
     const QString typed = box->currentText();
     const ChannelChange change =
-        SetTone(host_.document().image(), currentChannel(), field, box->ToneText());
-    Finish(change, typed, labels_[field == FieldRxTone ? LRxTone : LTxTone]->text());
+        setTone(host_.document().image(), currentChannel(), field, box->toneText());
+    finish(change, typed, labels_[field == FieldRxTone ? LRxTone : LTxTone]->text());
 }
 
-void ChannelEditor::Finish(const ChannelChange& change, const QString& typed,
+void ChannelEditor::finish(const ChannelChange& change, const QString& typed,
                            const QString& caption) {
-    if (!change.refused()) Store(change, caption);
+    if (!change.refused()) store(change, caption);
     // the controls show the channel as stored ("446.007" became "446.00625") or as it was
     // (a text the radio cannot hold is refused)
-    LoadChannel();
-    ShowChangeCaution(host_.Messages(), change, typed, host_.document().Model().band);
-    if (const QString note = SnapNote(host_.Messages(), change, typed); !note.isEmpty())
-        host_.ShowStatusNote(note);
+    loadChannel();
+    showChangeCaution(host_.messages(), change, typed, host_.document().model().band);
+    if (const QString note = snapNote(host_.messages(), change, typed); !note.isEmpty())
+        host_.showStatusNote(note);
 }
 
-void ChannelEditor::StoreFlag(ChannelField field, bool bit, const QString& caption) {
+void ChannelEditor::storeFlag(ChannelField field, bool bit, const QString& caption) {
     if (loading_) return;
-    const ChannelChange change = SetFlag(host_.document().image(), currentChannel(), field, bit);
-    if (!change.refused()) Store(change, caption);
+    const ChannelChange change = setFlag(host_.document().image(), currentChannel(), field, bit);
+    if (!change.refused()) store(change, caption);
 }
 
-void ChannelEditor::PickTone(ToneBox* box) {
+void ChannelEditor::pickTone(ToneBox* box) {
     if (!box->isEnabled()) return;
-    const QString current = box->ToneText();
+    const QString current = box->toneText();
     TonePicker picker(current, host_.language().filePath(), host_.language().isChosen(), this);
     picker.exec();
     // cancelled, or the tone the channel has: nothing to store
-    const std::optional<QString> picked = picker.PickedTone();
+    const std::optional<QString> picked = picker.pickedTone();
     if (!picked || *picked == current) return;
-    box->SetToneText(*picked);
-    StoreTone(box);
+    box->setToneText(*picked);
+    storeTone(box);
 }

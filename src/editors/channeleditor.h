@@ -26,45 +26,45 @@ public:
     explicit ChannelEditor(EditorHost& host, QWidget* parent = nullptr);
     ~ChannelEditor() override;
 
-    void LoadChannel();
+    void loadChannel();
 
     ChannelSpin* channelSpin() const { return channelSpin_; }
-    QLineEdit* RxFrequencyEdit() const { return rxFrequencyEdit_; }
-    QLineEdit* TxFrequencyEdit() const { return txFrequencyEdit_; }
-    ToneBox* RxToneBox() const { return rxToneBox_; }
-    ToneBox* TxToneBox() const { return txToneBox_; }
+    QLineEdit* rxFrequencyEdit() const { return rxFrequencyEdit_; }
+    QLineEdit* txFrequencyEdit() const { return txFrequencyEdit_; }
+    ToneBox* rxToneBox() const { return rxToneBox_; }
+    ToneBox* txToneBox() const { return txToneBox_; }
     // The list of a flag shown as a choice (bandwidth, power, PTT ID, epilogue); the entry
     // index is the bit as stored.
-    QComboBox* FlagList(ChannelField field) const { return flagLists_.value(field); }
+    QComboBox* flagBox(ChannelField field) const { return flagLists_.value(field); }
     // The check box of a feature (scan add, busy lock, ...): checked when the feature is on.
-    QCheckBox* FlagCheck(ChannelField field) const { return flagChecks_.value(field); }
+    QCheckBox* flagCheckBox(ChannelField field) const { return flagChecks_.value(field); }
 
     // Offers the tone picker for a tone box and stores the tone picked.
-    void PickTone(ToneBox* box);
+    void pickTone(ToneBox* box);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildComponents();
+    void buildComponents();
     // The texts of the language the program speaks now.
-    void Retranslate();
-    QLabel* AddLabel(const char* name, const QString& text);
-    void EnableChannelControls(bool on);
-    void ShowChannel(const Channel& channel);
+    void retranslate();
+    QLabel* addLabel(const char* name, const QString& text);
+    void enableChannelControls(bool on);
+    void showChannel(const Channel& channel);
 
-    void ShowChosenChannel(int channel);
-    void StoreRxFrequency();
-    void StoreTxFrequency();
-    void StoreTone(ToneBox* box);
-    void StoreFlag(ChannelField field, bool bit, const QString& caption);
-    void ReloadWhenOwnRecordChanged(int address, int size);
+    void showChosenChannel(int channel);
+    void storeRxFrequency();
+    void storeTxFrequency();
+    void storeTone(ToneBox* box);
+    void storeFlag(ChannelField field, bool bit, const QString& caption);
+    void reloadWhenOwnRecordChanged(int address, int size);
 
     // Writes the record of a change as one undo step.
-    void Store(const ChannelChange& change, const QString& caption);
+    void store(const ChannelChange& change, const QString& caption);
     // Stores a change the user typed, shows the channel as it is now and tells what
     // became of the text.
-    void Finish(const ChannelChange& change, const QString& typed, const QString& caption);
+    void finish(const ChannelChange& change, const QString& typed, const QString& caption);
     int currentChannel() const;
 
     ChannelSpin* channelSpin_ = nullptr;

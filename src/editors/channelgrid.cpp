@@ -23,18 +23,18 @@ ChannelGrid::ChannelGrid(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setSectionsMovable(false);
     horizontalHeader()->setHighlightSections(false);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (state() != EditingState) OpenEditor(index, !chcol::IsTone(index.column()));
+        if (state() != EditingState) openEditor(index, !chcol::isTone(index.column()));
     });
 }
 
-void ChannelGrid::OpenEditor(const QModelIndex& index, bool dropDown) {
+void ChannelGrid::openEditor(const QModelIndex& index, bool dropDown) {
     setCurrentIndex(index);
     if (!edit(index, EditKeyPressed, nullptr)) return;
     auto* box = qobject_cast<QComboBox*>(indexWidget(index));
     if (box && dropDown) box->showPopup();
 }
 
-void ChannelGrid::EndEditing() {
+void ChannelGrid::endEditing() {
     if (state() != EditingState) return;
     if (QWidget* editor = indexWidget(currentIndex())) {
         commitData(editor);
@@ -42,7 +42,7 @@ void ChannelGrid::EndEditing() {
     }
 }
 
-void ChannelGrid::CancelEditing() {
+void ChannelGrid::cancelEditing() {
     if (state() != EditingState) return;
     if (QWidget* editor = indexWidget(currentIndex()))
         closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
@@ -55,9 +55,9 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event) {
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         const bool dropKey = enter || key == Qt::Key_F2 ||
                              (key == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
-        if (dropKey && chcol::IsSelection(current.column())) {
+        if (dropKey && chcol::isSelection(current.column())) {
             // F2 on a tone cell is for typing a tone
-            OpenEditor(current, !(key == Qt::Key_F2 && chcol::IsTone(current.column())));
+            openEditor(current, !(key == Qt::Key_F2 && chcol::isTone(current.column())));
             return;
         }
         if (enter) {
@@ -70,12 +70,12 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event) {
 
 void ChannelGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (!chcol::IsTone(index.column())) {
+    if (!chcol::isTone(index.column())) {
         QTableView::mouseDoubleClickEvent(event);
         return;
     }
     // the first click opened the tone box for typing; the double-click picks instead
-    CancelEditing();
+    cancelEditing();
     Q_EMIT toneDoubleClicked(index);
 }
 

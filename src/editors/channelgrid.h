@@ -12,12 +12,12 @@ public:
     explicit ChannelGrid(QWidget* parent = nullptr);
 
     // Commits what is being typed in a cell and closes the cell's editor.
-    void EndEditing();
+    void endEditing();
     // Opens the editor of a cell; a fixed list drops down.
-    void OpenEditor(const QModelIndex& index, bool dropDown);
+    void openEditor(const QModelIndex& index, bool dropDown);
     // Closes the cell's editor without storing what it holds.
-    void CancelEditing();
-    bool IsEditing() const { return state() == EditingState; }
+    void cancelEditing();
+    bool isEditing() const { return state() == EditingState; }
 
 Q_SIGNALS:
     // A tone cell was double-clicked: the tone picker's turn.

@@ -20,14 +20,14 @@ ChannelTableModel::ChannelTableModel(Document& document, const Language& message
     });
 }
 
-void ChannelTableModel::SetTexts(ChannelTexts texts) {
+void ChannelTableModel::setTexts(ChannelTexts texts) {
     texts_ = std::move(texts);
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     if (rowCount() > 0) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 int ChannelTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : qBound(0, document_.Model().channelCount, addr::MaxChannels);
+    return parent.isValid() ? 0 : qBound(0, document_.model().channelCount, addr::MaxChannels);
 }
 
 int ChannelTableModel::columnCount(const QModelIndex& parent) const {
@@ -36,15 +36,15 @@ int ChannelTableModel::columnCount(const QModelIndex& parent) const {
 
 bool ChannelTableModel::decode(int row, Channel& channel) const {
     const auto record = std::span(document_.image())
-                            .subspan(addr::ChannelRecord(ChannelOf(row)), addr::ChannelRecordSize);
-    return DecodeChannel(record, channel);
+                            .subspan(addr::channelRecord(channelOf(row)), addr::ChannelRecordSize);
+    return decodeChannel(record, channel);
 }
 
-QString ChannelTableModel::ToneAt(const QModelIndex& index) const {
+QString ChannelTableModel::toneAt(const QModelIndex& index) const {
     Channel channel;
-    if (!index.isValid() || !chcol::IsTone(index.column()) || !decode(index.row(), channel))
+    if (!index.isValid() || !chcol::isTone(index.column()) || !decode(index.row(), channel))
         return {};
-    return index.column() == chcol::RxTone ? channel.RxTone : channel.TxTone;
+    return index.column() == chcol::RxTone ? channel.rxTone : channel.txTone;
 }
 
 QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
@@ -55,7 +55,7 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::BackgroundRole && column == chcol::Number)
         return QApplication::palette().button();
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-    if (column == chcol::Number) return QString::number(ChannelOf(index.row()));
+    if (column == chcol::Number) return QString::number(channelOf(index.row()));
 
     Channel channel;
     if (!decode(index.row(), channel))
@@ -63,17 +63,17 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
     const QString& none = texts_.noTone;
     switch (column) {
     case chcol::RxFreq:
-        return FrequencyText(channel.RxFreq);
+        return frequencyText(channel.rxFrequency);
     case chcol::TxFreq:
-        return FrequencyText(channel.TxFreq);
+        return frequencyText(channel.txFrequency);
     case chcol::RxTone:
-        return channel.RxTone.isEmpty() ? none : channel.RxTone;
+        return channel.rxTone.isEmpty() ? none : channel.rxTone;
     case chcol::TxTone:
-        return channel.TxTone.isEmpty() ? none : channel.TxTone;
+        return channel.txTone.isEmpty() ? none : channel.txTone;
     default: {
-        const int bit = chcol::FlagBit(channel, column) ? 1 : 0;
+        const int bit = chcol::flagBit(channel, column) ? 1 : 0;
         if (role == Qt::EditRole) return bit;
-        return texts_.WordsOf(column).value(bit);
+        return texts_.wordsOf(column).value(bit);
     }
     }
 }
@@ -82,7 +82,7 @@ QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation,
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return texts_.titles.value(section);
     if (orientation == Qt::Vertical && role == Qt::DisplayRole)
-        return QString::number(ChannelOf(section));
+        return QString::number(channelOf(section));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -95,7 +95,7 @@ Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
     // a row without a channel takes nothing but its RX frequency, and the TX tone needs
     // a TX frequency
     if (column == chcol::Number || !decode(index.row(), channel)) return base;
-    if (column == chcol::TxTone && !channel.TxFreq) return base;
+    if (column == chcol::TxTone && !channel.txFrequency) return base;
     return base | Qt::ItemIsEditable;
 }
 
@@ -103,27 +103,27 @@ bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value,
     if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     const Image& image = document_.image();
-    const int channel = ChannelOf(index.row());
+    const int channel = channelOf(index.row());
     const int column = index.column();
-    const BandLimits& band = document_.Model().band;
+    const BandLimits& band = document_.model().band;
     ChannelChange change;
     if (column == chcol::RxFreq) {
-        change = SetRxFrequency(image, channel, value.toString(), band);
+        change = setRxFrequency(image, channel, value.toString(), band);
     } else if (column == chcol::TxFreq) {
-        change = SetTxFrequency(image, channel, value.toString(), band);
-    } else if (chcol::IsTone(column)) {
+        change = setTxFrequency(image, channel, value.toString(), band);
+    } else if (chcol::isTone(column)) {
         // "None" in the current language is no tone
         const QString tone = value.toString().trimmed();
-        change = SetTone(image, channel, chcol::FieldOf(column),
+        change = setTone(image, channel, chcol::fieldOf(column),
                          tone == texts_.noTone ? QString() : tone);
     } else {
-        change = SetFlag(image, channel, chcol::FieldOf(column), value.toInt() != 0);
+        change = setFlag(image, channel, chcol::fieldOf(column), value.toInt() != 0);
     }
     if (change.typedWrong()) Q_EMIT caution(change, value.toString());
     if (change.refused()) return false;
-    document_.Apply(change.edit(),
-                    ChannelStepName(texts_.titles.value(column), messages_, channel));
-    if (const QString snapped = SnapNote(messages_, change, value.toString()); !snapped.isEmpty())
+    document_.apply(change.edit(),
+                    channelStepName(texts_.titles.value(column), messages_, channel));
+    if (const QString snapped = snapNote(messages_, change, value.toString()); !snapped.isEmpty())
         Q_EMIT note(snapped);
     return true;
 }

@@ -16,10 +16,10 @@ class Language;
 struct ChannelTexts {
     QStringList titles;                        // one per column
     QString noTone;                            // the tone cells' word for no tone
-    QHash<QString, QStringList> flagWordLists; // a flag column's words, by chcol::WordList
+    QHash<QString, QStringList> flagWordLists; // a flag column's words, by chcol::wordList
     QList<Qt::Alignment> alignments;           // one per column
 
-    QStringList WordsOf(int column) const { return flagWordLists.value(chcol::WordList(column)); }
+    QStringList wordsOf(int column) const { return flagWordLists.value(chcol::wordList(column)); }
 };
 
 // The channel table over the document: one row per channel of the model, the cells
@@ -42,13 +42,13 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    const ChannelTexts& Texts() const { return texts_; }
+    const ChannelTexts& texts() const { return texts_; }
     // Another language's texts: the headings and every cell show them at once.
-    void SetTexts(ChannelTexts texts);
+    void setTexts(ChannelTexts texts);
     // The tone a tone cell's channel has, as stored ("67.0", "D023N"); empty for none.
-    QString ToneAt(const QModelIndex& index) const;
+    QString toneAt(const QModelIndex& index) const;
     // The channel (from 1) a row shows.
-    static int ChannelOf(int row) { return row + 1; }
+    static int channelOf(int row) { return row + 1; }
 
 Q_SIGNALS:
     // A committed text was refused: what the user is told, with what was typed.

@@ -46,52 +46,52 @@ ChannelTableWindow::ChannelTableWindow(EditorHost& host, QWidget* parent)
     : EditorWindow(host, parent) {
     setObjectName(QLatin1String(langkey::ChannelTable));
     setWindowTitle(QStringLiteral("Channel Information"));
-    BuildDesignTexts();
-    BuildGrid();
+    buildDesignTexts();
+    buildGrid();
     if (host_.language().isChosen()) {
         translated_ = true;
         WindowTextSource source(host_.language().texts());
-        Translate(source);
+        translate(source);
     }
-    BuildColumns();
-    connect(&host_.language(), &CurrentLanguage::changed, this, &ChannelTableWindow::Retranslate);
+    buildColumns();
+    connect(&host_.language(), &CurrentLanguage::changed, this, &ChannelTableWindow::retranslate);
 }
 
 ChannelTableWindow::~ChannelTableWindow() {
     // a cell left open would commit into a model that is going
-    grid_->CancelEditing();
+    grid_->cancelEditing();
 }
 
-void ChannelTableWindow::BuildDesignTexts() {
+void ChannelTableWindow::buildDesignTexts() {
     columnLayout_.clear();
     flagWords_.clear();
     for (int c = 0; c < chcol::Count; ++c)
-        columnLayout_ << QLatin1String(ChannelColumnTitle(c));
+        columnLayout_ << QLatin1String(channelColumnTitle(c));
     for (int width : kWidths)
         columnLayout_ << QString::number(width);
     for (int kind : kKinds)
         columnLayout_ << QString::number(kind);
-    noTone_ = ToneChoiceList().value(0);
-    for (const ChannelFlag& flag : ChannelFlags())
+    noTone_ = toneChoiceList().value(0);
+    for (const ChannelFlag& flag : channelFlags())
         flagWords_.insert(QLatin1String(flag.wordList),
                           {QLatin1String(flag.off), QLatin1String(flag.on)});
 }
 
-void ChannelTableWindow::Translate(TextSource& source) {
-    TranslateForm(this, source, true);
+void ChannelTableWindow::translate(TextSource& source) {
+    translateForm(this, source, true);
     const QString section = objectName();
     columnLayout_ =
-        TranslatedEntries(source, section, QLatin1String(langkey::ColumnTitles), columnLayout_);
+        translatedEntries(source, section, QLatin1String(langkey::ColumnTitles), columnLayout_);
     // the grid compares tone texts with the tone boxes' first entry, whatever the language;
     // the printout reads the TX column's word on its own
     noTone_ =
-        TranslatedEntries(source, section, QLatin1String(langkey::RxToneWords), {noTone_}).value(0);
-    TranslatedEntries(source, section, QLatin1String(langkey::TxToneWords), {noTone_});
+        translatedEntries(source, section, QLatin1String(langkey::RxToneWords), {noTone_}).value(0);
+    translatedEntries(source, section, QLatin1String(langkey::TxToneWords), {noTone_});
     for (auto it = flagWords_.begin(); it != flagWords_.end(); ++it)
-        it.value() = TranslatedEntries(source, section, it.key(), it.value());
+        it.value() = translatedEntries(source, section, it.key(), it.value());
 }
 
-void ChannelTableWindow::BuildGrid() {
+void ChannelTableWindow::buildGrid() {
     grid_ = new ChannelGrid(this);
     grid_->setObjectName(QStringLiteral("gvData"));
     auto* layout = new QVBoxLayout(this);
@@ -100,20 +100,20 @@ void ChannelTableWindow::BuildGrid() {
     setFocusProxy(grid_);
 }
 
-void ChannelTableWindow::Retranslate() {
+void ChannelTableWindow::retranslate() {
     // the built-in texts stay untouched until a language is chosen
     const CurrentLanguage& language = host_.language();
     if (!language.isChosen() && !translated_) return;
     translated_ = true;
-    BuildDesignTexts();
+    buildDesignTexts();
     WindowTextSource source(language.texts());
-    Translate(source);
+    translate(source);
     QList<int> widths;
-    model_->SetTexts(ColumnTexts(widths));
-    FitColumns(widths);
+    model_->setTexts(columnTexts(widths));
+    fitColumns(widths);
 }
 
-ChannelTexts ChannelTableWindow::ColumnTexts(QList<int>& widths) const {
+ChannelTexts ChannelTableWindow::columnTexts(QList<int>& widths) const {
     const int n = int(columnLayout_.size()) / 3;
     ChannelTexts texts;
     widths.clear();
@@ -127,50 +127,50 @@ ChannelTexts ChannelTableWindow::ColumnTexts(QList<int>& widths) const {
     return texts;
 }
 
-void ChannelTableWindow::BuildColumns() {
+void ChannelTableWindow::buildColumns() {
     QList<int> widths;
-    const ChannelTexts texts = ColumnTexts(widths);
-    model_ = new ChannelTableModel(host_.document(), host_.Messages(), texts, this);
+    const ChannelTexts texts = columnTexts(widths);
+    model_ = new ChannelTableModel(host_.document(), host_.messages(), texts, this);
     connect(model_, &ChannelTableModel::caution, this,
             [this](const ChannelChange& change, const QString& typed) {
                 // later: the message box must not open inside the cell editor's commit
                 QTimer::singleShot(0, this, [this, change, typed] {
-                    ShowChangeCaution(host_.Messages(), change, typed,
-                                      host_.document().Model().band);
+                    showChangeCaution(host_.messages(), change, typed,
+                                      host_.document().model().band);
                 });
             });
     connect(model_, &ChannelTableModel::note, this,
-            [this](const QString& text) { host_.ShowStatusNote(text); });
+            [this](const QString& text) { host_.showStatusNote(text); });
     auto* delegate = new ChannelDelegate(grid_);
     connect(delegate, &ChannelDelegate::pickToneRequested, this, [this] {
         const QModelIndex index = grid_->currentIndex();
-        grid_->CancelEditing();
-        PickTone(index);
+        grid_->cancelEditing();
+        pickTone(index);
     });
     grid_->setItemDelegate(delegate);
     grid_->setModel(model_);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &ChannelTableWindow::SelectRowChannel);
-    connect(grid_, &ChannelGrid::toneDoubleClicked, this, &ChannelTableWindow::PickTone);
+            &ChannelTableWindow::selectRowChannel);
+    connect(grid_, &ChannelGrid::toneDoubleClicked, this, &ChannelTableWindow::pickTone);
     // the row follows the channel picked elsewhere, and comes back after the table was
     // filled again from a new image
     const auto showCurrentChannel = [this] {
-        const int channel = host_.Selection().Current();
+        const int channel = host_.selection().current();
         const QModelIndex current = grid_->currentIndex();
-        if (current.isValid() && ChannelTableModel::ChannelOf(current.row()) == channel) return;
+        if (current.isValid() && ChannelTableModel::channelOf(current.row()) == channel) return;
         const int column = current.isValid() ? current.column() : int(chcol::RxFreq);
         grid_->setCurrentIndex(model_->index(channel - 1, column));
     };
-    connect(&host_.Selection(), &ChannelSelection::currentChanged, this, showCurrentChannel);
+    connect(&host_.selection(), &ChannelSelection::currentChanged, this, showCurrentChannel);
     connect(&host_.document(), &Document::replaced, this, showCurrentChannel);
 
-    FitColumns(widths);
+    fitColumns(widths);
     resize(preferred_);
-    const QModelIndex current = model_->index(host_.Selection().Current() - 1, chcol::RxFreq);
+    const QModelIndex current = model_->index(host_.selection().current() - 1, chcol::RxFreq);
     grid_->setCurrentIndex(current.isValid() ? current : model_->index(0, chcol::RxFreq));
 }
 
-void ChannelTableWindow::FitColumns(const QList<int>& widths) {
+void ChannelTableWindow::fitColumns(const QList<int>& widths) {
     // the widths of the list are a minimum: a title in a larger font or another language
     // still fits
     int width = 0;
@@ -198,21 +198,21 @@ void ChannelTableWindow::showEvent(QShowEvent* event) {
     grid_->setFocus();
 }
 
-void ChannelTableWindow::EndInCellEditing() {
-    grid_->EndEditing();
+void ChannelTableWindow::endInCellEditing() {
+    grid_->endEditing();
 }
 
-void ChannelTableWindow::PickTone(const QModelIndex& index) {
+void ChannelTableWindow::pickTone(const QModelIndex& index) {
     if (!(model_->flags(index) & Qt::ItemIsEditable)) return;
-    const QString current = model_->ToneAt(index);
+    const QString current = model_->toneAt(index);
     TonePicker picker(current, host_.language().filePath(), host_.language().isChosen(), this);
     picker.exec();
     // cancelled, or the tone the channel has: nothing to store
-    const std::optional<QString> picked = picker.PickedTone();
+    const std::optional<QString> picked = picker.pickedTone();
     if (picked && *picked != current) model_->setData(index, *picked);
 }
 
-void ChannelTableWindow::SelectRowChannel(const QModelIndex& current, const QModelIndex& previous) {
+void ChannelTableWindow::selectRowChannel(const QModelIndex& current, const QModelIndex& previous) {
     if (!current.isValid() || current.row() == previous.row()) return;
-    host_.Selection().Select(ChannelTableModel::ChannelOf(current.row()));
+    host_.selection().select(ChannelTableModel::channelOf(current.row()));
 }

@@ -21,36 +21,36 @@ public:
     explicit ChannelTableWindow(EditorHost& host, QWidget* parent = nullptr);
     ~ChannelTableWindow() override;
 
-    void EndInCellEditing() override;
+    void endInCellEditing() override;
 
-    ChannelGrid* Grid() const { return grid_; }
-    ChannelTableModel* Model() const { return model_; }
+    ChannelGrid* grid() const { return grid_; }
+    ChannelTableModel* model() const { return model_; }
 
     // Offers the tone picker for a tone cell and stores the tone picked.
-    void PickTone(const QModelIndex& index);
+    void pickTone(const QModelIndex& index);
 
     QSize sizeHint() const override;
 
     // Reads the window's texts (caption, column layout, cell words) from `source`; the
     // columns take them when the window is built.
-    void Translate(TextSource& source);
+    void translate(TextSource& source);
     // Takes the texts of the language the program speaks now: the caption, the headings
     // and the cells' words change where the table stands.
-    void Retranslate();
+    void retranslate();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildDesignTexts();
-    void BuildGrid();
-    void BuildColumns();
+    void buildDesignTexts();
+    void buildGrid();
+    void buildColumns();
     // The columns' texts from the column layout; `widths` receives each column's width.
-    ChannelTexts ColumnTexts(QList<int>& widths) const;
+    ChannelTexts columnTexts(QList<int>& widths) const;
     // Hides and sizes the columns; the window's preferred size follows.
-    void FitColumns(const QList<int>& widths);
+    void fitColumns(const QList<int>& widths);
     // Makes the channel of the current row the current channel.
-    void SelectRowChannel(const QModelIndex& current, const QModelIndex& previous);
+    void selectRowChannel(const QModelIndex& current, const QModelIndex& previous);
 
     QStringList columnLayout_; // titles, widths, kinds
     QString noTone_;

@@ -18,14 +18,14 @@ public:
 
 protected:
     // The DTMF codes' edits.
-    QWidget* AddOwnControl(const Setting& s, QLabel* label) override;
-    void LoadFields() override;
-    void Loaded() override;
+    QWidget* addOwnControl(const Setting& s, QLabel* label) override;
+    void loadFields() override;
+    void loaded() override;
 
 private:
     // "BOT" sends the begin code only, "EOT" the end code only, "BOTH" both; the code not
     // sent stays in the radio.
-    void UpdateEnabling();
+    void updateEnabling();
 
     QComboBox* pttIdBox_;
     QLineEdit* startCodeEdit_;

@@ -19,12 +19,12 @@ public:
     // The image being edited: windows read it and change it only through it.
     virtual Document& document() = 0;
     // The channel the channel windows and the navigation tree show.
-    virtual ChannelSelection& Selection() = 0;
-    virtual const Language& Messages() const = 0;
+    virtual ChannelSelection& selection() = 0;
+    virtual const Language& messages() const = 0;
     // The language the program speaks: windows translate themselves from its texts, and
     // again where they stand when it changes.
     virtual const CurrentLanguage& language() const = 0;
     // A short note in the status bar, for what a store did that needs no box ("446.007 MHz
     // is off the raster; 446.00625 MHz stored").
-    virtual void ShowStatusNote(const QString& text) = 0;
+    virtual void showStatusNote(const QString& text) = 0;
 };

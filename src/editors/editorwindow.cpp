@@ -3,16 +3,16 @@
 #include <QCloseEvent>
 
 EditorWindow::~EditorWindow() {
-    StopReacting();
+    stopReacting();
 }
 
-void EditorWindow::StopReacting() {
+void EditorWindow::stopReacting() {
     for (QObject* control : findChildren<QObject*>())
         disconnect(control, nullptr, this, nullptr);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
     // a text still being typed when the window closes is given up, not stored
-    StopReacting();
+    stopReacting();
     QWidget::closeEvent(event);
 }

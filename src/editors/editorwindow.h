@@ -18,11 +18,11 @@ public:
     ~EditorWindow() override;
 
     // From now on no control of the window stores anything: it is closing or going away.
-    void StopReacting();
+    void stopReacting();
 
     // Channel table: finish an edit in progress in a cell and hide the in-cell
     // selectors, before any command runs.
-    virtual void EndInCellEditing() {}
+    virtual void endInCellEditing() {}
 
 protected:
     // Closing, the window stops reacting to its controls.

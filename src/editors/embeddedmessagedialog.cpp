@@ -35,7 +35,7 @@ EmbeddedMessageDialog::EmbeddedMessageDialog(const QString& languageFile, QWidge
     setWindowTitle(QStringLiteral("Embedded Message"));
     firstLineEdit_ = line(this, "edEMA");
     secondLineEdit_ = line(this, "edEMB");
-    const OkCancelButtons buttons = MakeOkCancelButtons(this);
+    const OkCancelButtons buttons = makeOkCancelButtons(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 12);
     layout->setSpacing(8);
@@ -49,6 +49,6 @@ EmbeddedMessageDialog::EmbeddedMessageDialog(const QString& languageFile, QWidge
 }
 
 void EmbeddedMessageDialog::showEvent(QShowEvent* event) {
-    if (!languageFile_.isEmpty()) TranslateForm(this, languageFile_, true);
+    if (!languageFile_.isEmpty()) translateForm(this, languageFile_, true);
     QDialog::showEvent(event);
 }

@@ -20,7 +20,7 @@ KeyFilter::KeyFilter(QLineEdit* edit, const QString& letters)
     edit->setAcceptDrops(false);
 }
 
-void KeyFilter::Frequency(QLineEdit* edit) {
+void KeyFilter::frequency(QLineEdit* edit) {
     new KeyFilter(edit, {});
 }
 
@@ -28,32 +28,32 @@ void KeyFilter::Tone(QLineEdit* edit) {
     new KeyFilter(edit, QStringLiteral("DINdin"));
 }
 
-bool KeyFilter::Passes(QChar c) const {
+bool KeyFilter::passes(QChar c) const {
     return c.isDigit() || c == u'.' || letters_.contains(c);
 }
 
-QString KeyFilter::Filtered(const QString& text) const {
+QString KeyFilter::filtered(const QString& text) const {
     QString kept;
     for (QChar c : text) {
         if (c == u',') c = u'.';
-        if (Passes(c)) kept += c;
+        if (passes(c)) kept += c;
     }
     return kept;
 }
 
-void KeyFilter::Paste(const QString& text) {
+void KeyFilter::paste(const QString& text) {
     if (edit_->isReadOnly()) return;
     const QString trimmed = QString(text).replace(u',', u'.').trimmed();
     if (trimmed.isEmpty()) return;
     // A paste the filter would have to cut ("446.125 MHz repeater input", "-1e3") goes in
     // as it is: keeping only its digits could make another value of it ("146.52 MHz
     // repeater 2" would be 146.522). Committed, the window refuses it with its message.
-    edit_->insert(Filtered(trimmed) == trimmed ? trimmed : QString(text).trimmed());
+    edit_->insert(filtered(trimmed) == trimmed ? trimmed : QString(text).trimmed());
 }
 
 bool KeyFilter::keyPressed(const QKeyEvent& key) {
     if (key.matches(QKeySequence::Paste)) {
-        Paste(QGuiApplication::clipboard()->text());
+        paste(QGuiApplication::clipboard()->text());
         return true;
     }
     const QString text = key.text();
@@ -64,7 +64,7 @@ bool KeyFilter::keyPressed(const QKeyEvent& key) {
         edit_->insert(QStringLiteral("."));
         return true;
     }
-    return !Passes(text[0]);
+    return !passes(text[0]);
 }
 
 // The field's own menu, with its Paste going through the filter.
@@ -77,7 +77,7 @@ void KeyFilter::showMenu(const QPoint& globalPos) {
         if (!item->text().startsWith(pasteText)) continue;
         item->disconnect();
         connect(item, &QAction::triggered, this,
-                [this] { Paste(QGuiApplication::clipboard()->text()); });
+                [this] { paste(QGuiApplication::clipboard()->text()); });
     }
     menu->popup(globalPos);
 }
@@ -99,7 +99,7 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (mouse->button() != Qt::MiddleButton || !clipboard->supportsSelection()) return false;
         edit_->deselect();
-        Paste(clipboard->text(QClipboard::Selection));
+        paste(clipboard->text(QClipboard::Selection));
         return true;
     }
     default:

@@ -19,16 +19,16 @@ public:
     KeyFilter(QLineEdit* edit, const QString& letters);
 
     // Frequencies: digits and "." only.
-    static void Frequency(QLineEdit* edit);
+    static void frequency(QLineEdit* edit);
     // Tone texts: also "D", "I" and "N" in either case ("D023N", "67.0").
     static void Tone(QLineEdit* edit);
 
     // Whether the character may be typed into the field.
-    bool Passes(QChar c) const;
+    bool passes(QChar c) const;
     // What of `text` the field lets in.
-    QString Filtered(const QString& text) const;
+    QString filtered(const QString& text) const;
     // Pastes `text` at the cursor, over the selection.
-    void Paste(const QString& text);
+    void paste(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,7 +6,7 @@
 
 KeyFunctionWindow::KeyFunctionWindow(EditorHost& host)
     : SettingsWindow(host, settingwindow::KeyFunctions) {
-    QGridLayout* grid = NewGrid();
-    AddRows(grid, AddSettings(nullptr));
-    LayOut(grid);
+    QGridLayout* grid = newGrid();
+    addRows(grid, addSettings(nullptr));
+    layOut(grid);
 }

@@ -17,7 +17,7 @@ namespace {
 QComboBox* selector(QWidget* parent, const char* name) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));
-    SetTag(box, tag::NotTranslated); // model names and bands are not words
+    setTag(box, tag::NotTranslated); // model names and bands are not words
     box->setMinimumWidth(160);
     return box;
 }
@@ -43,7 +43,7 @@ ModelChoiceDialog::ModelChoiceDialog(const ModelIdentity& current, const QString
     label2->setObjectName(QStringLiteral("Label2"));
     bandBox_ = selector(this, "cbPd");
     label2->setBuddy(bandBox_);
-    const OkCancelButtons buttons = MakeOkCancelButtons(this);
+    const OkCancelButtons buttons = makeOkCancelButtons(this);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
@@ -59,7 +59,7 @@ ModelChoiceDialog::ModelChoiceDialog(const ModelIdentity& current, const QString
     layout->addLayout(buttons.row);
 
     connect(modelBox_, &QComboBox::currentIndexChanged, this,
-            &ModelChoiceDialog::ListBandsOfChosenModel);
+            &ModelChoiceDialog::listBandsOfChosenModel);
     connect(buttons.ok, &QPushButton::clicked, this, [this] {
         confirmed_ = true;
         accept();
@@ -67,37 +67,37 @@ ModelChoiceDialog::ModelChoiceDialog(const ModelIdentity& current, const QString
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString ModelChoiceDialog::ModelName() const {
+QString ModelChoiceDialog::modelName() const {
     return modelBox_->currentText();
 }
 
-QString ModelChoiceDialog::BandText() const {
+QString ModelChoiceDialog::bandText() const {
     return bandBox_->currentText();
 }
 
 void ModelChoiceDialog::showEvent(QShowEvent* event) {
-    ShowCurrentModel();
+    showCurrentModel();
     QDialog::showEvent(event);
 }
 
-void ModelChoiceDialog::ShowCurrentModel() {
-    if (!languageFile_.isEmpty()) TranslateForm(this, languageFile_, false);
+void ModelChoiceDialog::showCurrentModel() {
+    if (!languageFile_.isEmpty()) translateForm(this, languageFile_, false);
     QStringList names;
-    Catalogue::BuiltIn().Models().FillNames(names);
+    Catalogue::builtIn().models().fillNames(names);
     modelBox_->clear();
     modelBox_->addItems(names);
     showItem(modelBox_, current_.name);
-    ListBandsOfChosenModel();
+    listBandsOfChosenModel();
     // the current band, when the current model has it
     showItem(bandBox_, current_.bandText);
     confirmed_ = false;
     setFixedSize(sizeHint());
 }
 
-void ModelChoiceDialog::ListBandsOfChosenModel() {
+void ModelChoiceDialog::listBandsOfChosenModel() {
     bandBox_->clear();
-    const MacType* entry = Catalogue::BuiltIn().Models().FindByName(modelBox_->currentText());
+    const RadioModel* entry = Catalogue::builtIn().models().findByName(modelBox_->currentText());
     if (!entry) return;
-    bandBox_->addItems(entry->Bands);
-    showItem(bandBox_, entry->DefaultBand);
+    bandBox_->addItems(entry->bands);
+    showItem(bandBox_, entry->defaultBand);
 }

@@ -7,7 +7,7 @@ class QLabel;
 struct ModelIdentity;
 
 // Model Information: the user picks a radio model and one of its bands. The dialog changes
-// nothing itself; the caller reads Confirmed(), ModelName() and BandText() afterwards and
+// nothing itself; the caller reads confirmed(), modelName() and bandText() afterwards and
 // starts a new image for the choice.
 class ModelChoiceDialog : public QDialog {
     Q_OBJECT
@@ -16,17 +16,17 @@ public:
     ModelChoiceDialog(const ModelIdentity& current, const QString& languageFile,
                       QWidget* parent = nullptr);
 
-    bool Confirmed() const { return confirmed_; }
-    QString ModelName() const;
-    QString BandText() const;
+    bool confirmed() const { return confirmed_; }
+    QString modelName() const;
+    QString bandText() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ShowCurrentModel();
+    void showCurrentModel();
     // The band list follows the model, opening on the model's default band.
-    void ListBandsOfChosenModel();
+    void listBandsOfChosenModel();
 
     const ModelIdentity& current_;
     QString languageFile_;

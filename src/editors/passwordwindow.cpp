@@ -20,7 +20,7 @@ constexpr int kPasswordLength = 8;
 QString shown(const std::array<quint8, kPasswordLength>& field) {
     QString text;
     for (quint8 byte : field)
-        text += PrintableChar(byte);
+        text += printableChar(byte);
     return text.trimmed();
 }
 
@@ -34,12 +34,12 @@ void keep(const QString& text, std::array<quint8, kPasswordLength>& field) {
 
 PasswordWindow::PasswordWindow(EditorHost& host)
     : SettingsWindow(host, langkey::Password, "PassWord") {
-    QLabel* loPasd = AddLabel("LoPasd", "PassWard");
+    QLabel* loPasd = addLabel("LoPasd", "PassWard");
     oldPasswordEdit_ = new QLineEdit(this);
     oldPasswordEdit_->setObjectName(QStringLiteral("cxoPasd"));
     oldPasswordEdit_->setMaxLength(kPasswordLength);
     loPasd->setBuddy(oldPasswordEdit_);
-    QLabel* lnPasd = AddLabel("LnPasd", "New PassWard");
+    QLabel* lnPasd = addLabel("LnPasd", "New PassWard");
     newPasswordEdit_ = new QLineEdit(this);
     newPasswordEdit_->setObjectName(QStringLiteral("cxnPasd"));
     newPasswordEdit_->setMaxLength(kPasswordLength);
@@ -48,37 +48,37 @@ PasswordWindow::PasswordWindow(EditorHost& host)
     noPasswordCheck_ = new QCheckBox(this);
     noPasswordCheck_->setObjectName(QStringLiteral("cbNps"));
 
-    QGridLayout* grid = NewGrid();
-    AddRow(grid, loPasd, oldPasswordEdit_);
-    AddRow(grid, lnPasd, newPasswordEdit_);
+    QGridLayout* grid = newGrid();
+    addRow(grid, loPasd, oldPasswordEdit_);
+    addRow(grid, lnPasd, newPasswordEdit_);
     grid->addWidget(noPasswordCheck_, 1, 2);
 
-    LayOut(grid);
+    layOut(grid);
 
-    connect(noPasswordCheck_, &QCheckBox::toggled, this, &PasswordWindow::UseNewPassword);
-    connect(oldPasswordEdit_, &QLineEdit::textChanged, this, &PasswordWindow::StorePasswords);
-    connect(newPasswordEdit_, &QLineEdit::textChanged, this, &PasswordWindow::StorePasswords);
+    connect(noPasswordCheck_, &QCheckBox::toggled, this, &PasswordWindow::useNewPassword);
+    connect(oldPasswordEdit_, &QLineEdit::textChanged, this, &PasswordWindow::storePasswords);
+    connect(newPasswordEdit_, &QLineEdit::textChanged, this, &PasswordWindow::storePasswords);
 }
 
-void PasswordWindow::LoadFields() {
+void PasswordWindow::loadFields() {
     const Passwords& passwords = host_.document().passwords();
     oldPasswordEdit_->setText(shown(passwords.password));
     noPasswordCheck_->setChecked(passwords.newPasswordInUse);
-    UseNewPassword(passwords.newPasswordInUse);
+    useNewPassword(passwords.newPasswordInUse);
     if (passwords.newPasswordInUse) newPasswordEdit_->setText(shown(passwords.newPassword));
 }
 
-void PasswordWindow::UseNewPassword(bool ticked) {
+void PasswordWindow::useNewPassword(bool ticked) {
     newPasswordEdit_->setEnabled(ticked);
     Passwords passwords = host_.document().passwords();
     passwords.newPasswordInUse = ticked;
-    host_.document().SetPasswords(passwords);
+    host_.document().setPasswords(passwords);
 }
 
-void PasswordWindow::StorePasswords() {
-    if (IsLoading()) return;
+void PasswordWindow::storePasswords() {
+    if (isLoading()) return;
     Passwords passwords = host_.document().passwords();
     keep(oldPasswordEdit_->text(), passwords.password);
     if (passwords.newPasswordInUse) keep(newPasswordEdit_->text(), passwords.newPassword);
-    host_.document().SetPasswords(passwords);
+    host_.document().setPasswords(passwords);
 }

@@ -15,11 +15,11 @@ public:
     explicit PasswordWindow(EditorHost& host);
 
 protected:
-    void LoadFields() override;
+    void loadFields() override;
 
 private:
-    void UseNewPassword(bool ticked);
-    void StorePasswords();
+    void useNewPassword(bool ticked);
+    void storePasswords();
 
     QLineEdit* oldPasswordEdit_;
     QLineEdit* newPasswordEdit_;

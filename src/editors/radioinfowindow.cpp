@@ -28,7 +28,7 @@ void showReadOnly(QLineEdit* edit, bool readOnly) {
 }
 
 QString dateTimeAt(const Image& image, int address) {
-    return BytesToDateTime(
+    return bytesToDateTime(
         std::span<const quint8>(image.data() + address, addr::DateTimeFieldSize));
 }
 
@@ -36,47 +36,47 @@ QString dateTimeAt(const Image& image, int address) {
 
 RadioInfoWindow::RadioInfoWindow(EditorHost& host)
     : SettingsWindow(host, settingwindow::RadioInformation) {
-    QGridLayout* grid = NewGrid();
+    QGridLayout* grid = newGrid();
     grid->setColumnMinimumWidth(1, 220);
-    modelEdit_ = AddField("cxModel", AddLabel(langkey::ModelLabel, "Model Type"), grid);
-    bandEdit_ = AddField("cxFreq", AddLabel(langkey::BandLabel, "Frequency[MHz]"), grid);
-    const Setting& serial = *FindSetting(setting::Serial);
-    serialLabel_ = AddLabel(SettingLabelName(serial), QString::fromUtf8(serial.shown.labelText));
-    serialEdit_ = AddField(serial.shown.control, serialLabel_, grid);
-    writeTimeEdit_ = AddField("cxRadioTime", AddLabel("LRadioTime", "Write Time"), grid);
+    modelEdit_ = addField("cxModel", addLabel(langkey::ModelLabel, "Model Type"), grid);
+    bandEdit_ = addField("cxFreq", addLabel(langkey::BandLabel, "Frequency[MHz]"), grid);
+    const Setting& serial = *findSetting(setting::Serial);
+    serialLabel_ = addLabel(settingLabelName(serial), QString::fromUtf8(serial.shown.labelText));
+    serialEdit_ = addField(serial.shown.control, serialLabel_, grid);
+    writeTimeEdit_ = addField("cxRadioTime", addLabel("LRadioTime", "Write Time"), grid);
     leaveFactoryTimeEdit_ =
-        AddField("cxLeaveTime", AddLabel("LLeaveTime", "Leave Factory Time"), grid);
+        addField("cxLeaveTime", addLabel("LLeaveTime", "Leave Factory Time"), grid);
     // any characters, shown in upper case; punctuation is kept but reads back as a space
     serialEdit_->setValidator(
         new CharacterFilter([](QChar) { return true; }, kSerialLength, true, serialEdit_));
-    connect(serialEdit_, &QLineEdit::textEdited, this, &RadioInfoWindow::StoreSerial);
+    connect(serialEdit_, &QLineEdit::textEdited, this, &RadioInfoWindow::storeSerial);
     // the serial number, the write time and the leave-factory time end the image
-    Watch(addr::SerialNumber, addr::ImageSize - addr::SerialNumber);
+    watch(addr::SerialNumber, addr::ImageSize - addr::SerialNumber);
 
-    LayOut(grid);
+    layOut(grid);
 }
 
-QLineEdit* RadioInfoWindow::AddField(const char* name, QLabel* label, QGridLayout* grid) {
+QLineEdit* RadioInfoWindow::addField(const char* name, QLabel* label, QGridLayout* grid) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(name));
     showReadOnly(edit, true);
     label->setBuddy(edit);
-    AddRow(grid, label, edit);
+    addRow(grid, label, edit);
     return edit;
 }
 
-void RadioInfoWindow::LoadFields() {
+void RadioInfoWindow::loadFields() {
     const Image& image = host_.document().image();
-    modelEdit_->setText(host_.document().Model().name);
-    bandEdit_->setText(host_.document().Model().bandText);
-    showReadOnly(serialEdit_, !host_.catalogue().FactoryMode());
-    serialEdit_->setText(SettingText(image, *FindSetting(setting::Serial)));
+    modelEdit_->setText(host_.document().model().name);
+    bandEdit_->setText(host_.document().model().bandText);
+    showReadOnly(serialEdit_, !host_.catalogue().factoryMode());
+    serialEdit_->setText(settingText(image, *findSetting(setting::Serial)));
     writeTimeEdit_->setText(dateTimeAt(image, addr::WriteTime));
     leaveFactoryTimeEdit_->setText(dateTimeAt(image, addr::LeaveFactoryTime));
 }
 
-void RadioInfoWindow::StoreSerial(const QString& text) {
+void RadioInfoWindow::storeSerial(const QString& text) {
     // only the factory gives radios their serial numbers
-    if (IsLoading() || !host_.catalogue().FactoryMode()) return;
-    Store(::StoreSerial(*FindSetting(setting::Serial), text), serialLabel_->text());
+    if (isLoading() || !host_.catalogue().factoryMode()) return;
+    store(::storeSerial(*findSetting(setting::Serial), text), serialLabel_->text());
 }

@@ -13,11 +13,11 @@ public:
     explicit RadioInfoWindow(EditorHost& host);
 
 protected:
-    void LoadFields() override;
+    void loadFields() override;
 
 private:
-    QLineEdit* AddField(const char* name, QLabel* label, QGridLayout* grid);
-    void StoreSerial(const QString& text);
+    QLineEdit* addField(const char* name, QLabel* label, QGridLayout* grid);
+    void storeSerial(const QString& text);
 
     QLineEdit* modelEdit_;
     QLineEdit* bandEdit_;

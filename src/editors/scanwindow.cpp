@@ -21,15 +21,15 @@
 namespace {
 
 const Setting& fmLower() {
-    return *FindSetting(setting::FmScanLower);
+    return *findSetting(setting::FmScanLower);
 }
 const Setting& fmUpper() {
-    return *FindSetting(setting::FmScanUpper);
+    return *findSetting(setting::FmScanUpper);
 }
 
 // A bound as typed, read as every frequency is.
 std::optional<double> number(const QString& text) {
-    const TypedFrequency typed = ParseFrequencyText(text);
+    const TypedFrequency typed = parseFrequencyText(text);
     if (typed.kind != TypedFrequency::Number) return std::nullopt;
     return double(typed.tenHz) / kTenHzPerMHz;
 }
@@ -39,17 +39,17 @@ std::optional<double> number(const QString& text) {
 ScanWindow::ScanWindow(EditorHost& host) : SettingsWindow(host, settingwindow::Scan) {
     auto* scanFrame = new QGroupBox(QStringLiteral("Scan Information"), this);
     scanFrame->setObjectName(QStringLiteral("GroupScan"));
-    const std::vector<SettingRow> scanRows = AddSettings("GroupScan");
-    QGridLayout* scanGrid = NewGrid();
-    AddRows(scanGrid, scanRows);
+    const std::vector<SettingRow> scanRows = addSettings("GroupScan");
+    QGridLayout* scanGrid = newGrid();
+    addRows(scanGrid, scanRows);
     scanFrame->setLayout(scanGrid);
 
     auto* fmFrame = new QGroupBox(QStringLiteral("FM Scan Information"), this);
     fmFrame->setObjectName(QStringLiteral("GroupFm"));
     // both bounds in one row, under the label they share
-    boundLabel_ = AddLabel(SettingLabelName(fmLower()),
-                           QString::fromUtf8(fmLower().shown.rowLabelText));
-    fmLowerEdit_ = AddBoundEdit(fmLower());
+    boundLabel_ =
+        addLabel(settingLabelName(fmLower()), QString::fromUtf8(fmLower().shown.rowLabelText));
+    fmLowerEdit_ = addBoundEdit(fmLower());
     boundLabel_->setBuddy(fmLowerEdit_);
     // the red dash between the two bounds
     auto* cxLine = new QLineEdit(QStringLiteral("-------"), this);
@@ -63,12 +63,12 @@ ScanWindow::ScanWindow(EditorHost& host) : SettingsWindow(host, settingwindow::S
     red.setColor(QPalette::Disabled, QPalette::Text, Qt::red);
     red.setColor(QPalette::Disabled, QPalette::Base, red.color(QPalette::Window));
     cxLine->setPalette(red);
-    fmUpperEdit_ = AddBoundEdit(fmUpper());
+    fmUpperEdit_ = addBoundEdit(fmUpper());
     auto* bounds = new QHBoxLayout;
     bounds->addWidget(fmLowerEdit_);
     bounds->addWidget(cxLine);
     bounds->addWidget(fmUpperEdit_);
-    QGridLayout* fmGrid = NewGrid();
+    QGridLayout* fmGrid = newGrid();
     fmGrid->addWidget(boundLabel_, 0, 0);
     fmGrid->addLayout(bounds, 0, 1);
     fmFrame->setLayout(fmGrid);
@@ -78,17 +78,17 @@ ScanWindow::ScanWindow(EditorHost& host) : SettingsWindow(host, settingwindow::S
     scanGrid->setColumnMinimumWidth(0, labelWidth);
     fmGrid->setColumnMinimumWidth(0, labelWidth);
 
-    connect(fmLowerEdit_, &QLineEdit::editingFinished, this, [this] { Validate(true); });
-    connect(fmUpperEdit_, &QLineEdit::editingFinished, this, [this] { Validate(false); });
-    Watch(fmLower().address, 4);
+    connect(fmLowerEdit_, &QLineEdit::editingFinished, this, [this] { validate(true); });
+    connect(fmUpperEdit_, &QLineEdit::editingFinished, this, [this] { validate(false); });
+    watch(fmLower().address, 4);
 
     auto* controls = new QVBoxLayout;
     controls->addWidget(scanFrame);
     controls->addWidget(fmFrame);
-    LayOut(controls);
+    layOut(controls);
 }
 
-QLineEdit* ScanWindow::AddBoundEdit(const Setting& s) {
+QLineEdit* ScanWindow::addBoundEdit(const Setting& s) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(s.shown.control));
     edit->setAlignment(Qt::AlignCenter);
@@ -98,41 +98,41 @@ QLineEdit* ScanWindow::AddBoundEdit(const Setting& s) {
     return edit;
 }
 
-void ScanWindow::LoadFields() {
+void ScanWindow::loadFields() {
     const Image& image = host_.document().image();
-    fmLowerEdit_->setText(SettingText(image, fmLower()));
-    fmUpperEdit_->setText(SettingText(image, fmUpper()));
+    fmLowerEdit_->setText(settingText(image, fmLower()));
+    fmUpperEdit_->setText(settingText(image, fmUpper()));
 }
 
 double ScanWindow::Shown(const QLineEdit* edit, const Setting& s) const {
-    return number(edit->text()).value_or(SettingText(host_.document().image(), s).toDouble());
+    return number(edit->text()).value_or(settingText(host_.document().image(), s).toDouble());
 }
 
-void ScanWindow::Validate(bool lowerBound) {
+void ScanWindow::validate(bool lowerBound) {
     QLineEdit* edit = lowerBound ? fmLowerEdit_ : fmUpperEdit_;
-    if (IsLoading() || !edit->isModified()) return;
+    if (isLoading() || !edit->isModified()) return;
     edit->setModified(false);
     const Setting& s = lowerBound ? fmLower() : fmUpper();
-    const QString kept = SettingText(host_.document().image(), s);
+    const QString kept = settingText(host_.document().image(), s);
     const QString typed = edit->text().trimmed();
-    const Language& messages = host_.Messages();
+    const Language& messages = host_.messages();
     const std::optional<double> value = number(typed);
     if (!value) {
         edit->setText(kept);
-        ShowMessage(messages.cautionTitle, messages.fmBoundNotFrequency.arg(typed, kept),
+        showMessage(messages.cautionTitle, messages.fmBoundNotFrequency.arg(typed, kept),
                     BoxKind::Warning);
         return;
     }
     const double other =
         lowerBound ? Shown(fmUpperEdit_, fmUpper()) : Shown(fmLowerEdit_, fmLower());
     const double corrected =
-        lowerBound ? CorrectFmLower(*value, other) : CorrectFmUpper(*value, other);
+        lowerBound ? correctFmLower(*value, other) : correctFmUpper(*value, other);
     // equal bounds are no scan range: the radio's next read would reset both to 88-108
     if (corrected == other) {
         edit->setText(kept);
-        ShowMessage(messages.cautionTitle, messages.fmBoundsOutOfOrder.arg(kept), BoxKind::Warning);
+        showMessage(messages.cautionTitle, messages.fmBoundsOutOfOrder.arg(kept), BoxKind::Warning);
         return;
     }
     edit->setText(QString::number(corrected, 'f', 3));
-    Store(StoreFmBound(s, corrected), boundLabel_->text());
+    store(storeFmBound(s, corrected), boundLabel_->text());
 }

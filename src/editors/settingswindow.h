@@ -27,12 +27,12 @@ class SettingsWindow : public EditorWindow {
     Q_OBJECT
 public:
     // Fills the controls from the image; changes made meanwhile store nothing.
-    void Load();
+    void load();
     // The window's texts from `source`: its components by their names, then the texts the
     // window keeps without a component.
-    void Translate(TextSource& source);
+    void translate(TextSource& source);
     // Takes the texts of the language the program speaks now, where the window stands.
-    void Retranslate();
+    void retranslate();
 
 protected:
     // A window of the settings table (settingwindow::), captioned as the table says.
@@ -48,35 +48,35 @@ protected:
     // The labels and controls of every setting the table shows in this window's frame
     // `group` (nullptr: outside a frame), in table order. Selectors and check boxes are
     // bound here; other kinds come from AddOwnControl.
-    std::vector<SettingRow> AddSettings(const char* group);
+    std::vector<SettingRow> addSettings(const char* group);
     // The row of that setting among `rows`.
-    static const SettingRow& RowOf(const std::vector<SettingRow>& rows, const char* setting);
+    static const SettingRow& rowOf(const std::vector<SettingRow>& rows, const char* setting);
     // The control of a setting the base class does not bind (a DTMF code).
-    virtual QWidget* AddOwnControl(const Setting& s, QLabel* label);
+    virtual QWidget* addOwnControl(const Setting& s, QLabel* label);
 
     // A label with its component name and English text.
-    QLabel* AddLabel(const char* name, const char* text);
-    QLabel* AddLabel(const QString& name, const QString& text);
+    QLabel* addLabel(const char* name, const char* text);
+    QLabel* addLabel(const QString& name, const QString& text);
     // The window's layout: the controls, and under them the "&Close" button.
-    void LayOut(QLayout* controls);
+    void layOut(QLayout* controls);
     // Bytes the window shows besides its bound controls, so that an undo reloads them.
-    void Watch(int address, int size);
+    void watch(int address, int size);
 
     // The window's own fields, filled by Load before the bound controls.
-    virtual void LoadFields() {}
+    virtual void loadFields() {}
     // Runs after Load has filled every control, still under the loading guard.
-    virtual void Loaded() {}
+    virtual void loaded() {}
     // Translates the texts the window shows without a component of their own.
-    virtual void TranslateTexts(TextSource& source) { Q_UNUSED(source); }
-    bool IsLoading() const { return loading_; }
+    virtual void translateTexts(TextSource& source) { Q_UNUSED(source); }
+    bool isLoading() const { return loading_; }
     // One user change, undone as one step named `what` ("&" marks dropped).
-    void Store(const ImageEdit& edit, const QString& what);
+    void store(const ImageEdit& edit, const QString& what);
 
     // Rows of a label left and its control right.
-    static QGridLayout* NewGrid();
-    static void AddRow(QGridLayout* grid, QLabel* label, QWidget* control);
+    static QGridLayout* newGrid();
+    static void addRow(QGridLayout* grid, QLabel* label, QWidget* control);
     // Each setting in a row of its own; a check box (no label) in the control column.
-    static void AddRows(QGridLayout* grid, const std::vector<SettingRow>& rows);
+    static void addRows(QGridLayout* grid, const std::vector<SettingRow>& rows);
 
     void showEvent(QShowEvent* event) override;
 
@@ -91,15 +91,15 @@ private:
         int address;
         int size;
     };
-    void BytesChanged(int address, int size);
-    void StoreBound(const Bound& b, int index);
-    void Bind(const Bound& b);
-    QComboBox* AddSelector(const Setting& s, QLabel* label);
-    QCheckBox* AddCheckBox(const Setting& s);
+    void bytesChanged(int address, int size);
+    void storeBound(const Bound& b, int index);
+    void bind(const Bound& b);
+    QComboBox* addSelector(const Setting& s, QLabel* label);
+    QCheckBox* addCheckBox(const Setting& s);
     // Rows some radios lack, shown as the catalogue says.
-    void ShowOptionalRows();
+    void showOptionalRows();
     // Selectors whose words are under a list of their own (the keys' functions).
-    void TranslateOwnLists(TextSource& source);
+    void translateOwnLists(TextSource& source);
 
     std::vector<Bound> bound_;
     std::vector<SettingRow> optionalRows_;

@@ -14,19 +14,19 @@ ToneBox::ToneBox(QWidget* parent) : QComboBox(parent) {
     // completing "2" to "203.5" would store a tone the user never typed
     setCompleter(nullptr);
     setMaxVisibleItems(16);
-    addItems(ToneChoiceList());
-    SetTag(this, tag::FirstEntryOnly);
+    addItems(toneChoiceList());
+    setTag(this, tag::FirstEntryOnly);
     KeyFilter::Tone(lineEdit());
     lineEdit()->installEventFilter(this);
 }
 
-QString ToneBox::ToneText() const {
+QString ToneBox::toneText() const {
     const QString text = currentText().trimmed();
     // "d023n" is as good as "D023N" to the user; the radio's codes are upper case
     return text.isEmpty() || text == itemText(0) ? QString() : text.toUpper();
 }
 
-void ToneBox::SetToneText(const QString& tone) {
+void ToneBox::setToneText(const QString& tone) {
     if (tone.isEmpty())
         setCurrentIndex(0);
     else
@@ -34,7 +34,7 @@ void ToneBox::SetToneText(const QString& tone) {
     lineEdit()->setModified(false);
 }
 
-void ToneBox::CopyEntries(const QComboBox& other) {
+void ToneBox::copyEntries(const QComboBox& other) {
     clear();
     for (int i = 0; i < other.count(); ++i)
         addItem(other.itemText(i));

@@ -13,11 +13,11 @@ public:
     explicit ToneBox(QWidget* parent = nullptr);
 
     // The tone as stored: empty for the first entry ("None" or its translation).
-    QString ToneText() const;
+    QString toneText() const;
     // Shows a stored tone; the empty text shows the first entry.
-    void SetToneText(const QString& tone);
+    void setToneText(const QString& tone);
     // The entries of another box (its translated first entry included).
-    void CopyEntries(const QComboBox& other);
+    void copyEntries(const QComboBox& other);
 
 Q_SIGNALS:
     void pickRequested();

@@ -52,7 +52,7 @@ QColor colourOf(quint32 rgb) {
 QTableWidget* newToneTable(QWidget* parent, const char* name, const TonePickerChart& chart) {
     auto* table = new QTableWidget(chart.rows, chart.groups * int(chart.columns.size()), parent);
     table->setObjectName(QLatin1String(name));
-    SetTag(table, tag::NotTranslated);
+    setTag(table, tag::NotTranslated);
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(20);
@@ -156,32 +156,32 @@ QWidget* legendEntry(QWidget* parent, quint32 fill, const char* name, const char
 
 } // namespace
 
-TonePicker::TonePicker(const QString& currentTone, const QString& languageFile, bool translate,
+TonePicker::TonePicker(const QString& currentTone, const QString& languageFile, bool translateTexts,
                        QWidget* parent)
     : QDialog(parent), currentTone_(currentTone) {
     setObjectName(QLatin1String(langkey::TonePicker));
     setWindowTitle(QStringLiteral("Channel Tone Option"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
-    BuildComponents();
-    FillToneGrids();
-    if (translate) {
+    buildComponents();
+    fillToneGrids();
+    if (translateTexts) {
         LanguageFileSource source(languageFile);
-        Translate(source);
+        translate(source);
     }
-    MarkCurrentTone();
+    markCurrentTone();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TonePicker::Translate(TextSource& source) {
-    TranslateForm(this, source, true);
-    toneKinds_ = TranslatedEntries(source, objectName(), QStringLiteral("lbSel"), toneKinds_);
-    currentTemplate_ = TranslatedCaption(source, objectName(),
+void TonePicker::translate(TextSource& source) {
+    translateForm(this, source, true);
+    toneKinds_ = translatedEntries(source, objectName(), QStringLiteral("lbSel"), toneKinds_);
+    currentTemplate_ = translatedCaption(source, objectName(),
                                          QLatin1String(langkey::LegendCurrent), currentTemplate_);
-    MarkCurrentTone();
+    markCurrentTone();
 }
 
-void TonePicker::BuildComponents() {
+void TonePicker::buildComponents() {
     auto* listChoice = new QGroupBox(QStringLiteral("Channel Voice Selection"), this);
     listChoice->setObjectName(QStringLiteral("GroupBox1"));
     auto* radios = new QHBoxLayout(listChoice);
@@ -198,12 +198,12 @@ void TonePicker::BuildComponents() {
     for (int i = 0; i < NoTone; ++i)
         radios->addWidget(buttons_[i]);
     radios->addStretch(1);
-    connect(group, &QButtonGroup::idClicked, this, &TonePicker::ShowToneList);
+    connect(group, &QButtonGroup::idClicked, this, &TonePicker::showToneList);
 
     toneGroup_ = new QGroupBox(QStringLiteral(" Code List"), this);
     toneGroup_->setObjectName(QStringLiteral("gbList"));
     // titled by the list it shows, from the translated tone kinds
-    SetTag(toneGroup_, tag::NotTranslated);
+    setTag(toneGroup_, tag::NotTranslated);
     auto* stack = new QStackedLayout(toneGroup_);
     tables_[Ctcss] = newToneTable(toneGroup_, "gvCtcss", ctcssPickerChart());
     tables_[DcsNormal] = newToneTable(toneGroup_, "gvDcsN", dcsPickerChart());
@@ -211,17 +211,17 @@ void TonePicker::BuildComponents() {
     for (QTableWidget* table : tables_) {
         stack->addWidget(table);
         table->installEventFilter(this);
-        connect(table, &QTableWidget::cellDoubleClicked, this, [this, table] { PickCell(table); });
-        connect(table, &QTableWidget::currentCellChanged, this, &TonePicker::UpdateChoice);
+        connect(table, &QTableWidget::cellDoubleClicked, this, [this, table] { pickCell(table); });
+        connect(table, &QTableWidget::currentCellChanged, this, &TonePicker::updateChoice);
     }
     auto* noTone = new QLabel(QStringLiteral("The channel sends and expects no tone."), toneGroup_);
     noTone->setObjectName(QLatin1String(langkey::NoTonePage));
     noTone->setAlignment(Qt::AlignCenter);
     stack->addWidget(noTone);
 
-    const OkCancelButtons buttons = MakeOkCancelButtons(this);
+    const OkCancelButtons buttons = makeOkCancelButtons(this);
     okButton_ = buttons.ok;
-    connect(okButton_, &QPushButton::clicked, this, &TonePicker::Choose);
+    connect(okButton_, &QPushButton::clicked, this, &TonePicker::choose);
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* currentMark = new QWidget(this);
     auto* currentRow = new QHBoxLayout(currentMark);
@@ -236,11 +236,11 @@ void TonePicker::BuildComponents() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(listChoice);
     layout->addWidget(toneGroup_);
-    layout->addWidget(BuildLegend());
+    layout->addWidget(buildLegend());
     layout->addLayout(buttons.row);
 }
 
-QWidget* TonePicker::BuildLegend() {
+QWidget* TonePicker::buildLegend() {
     auto* legend = new QWidget(this);
     auto* row = new QHBoxLayout(legend);
     row->setContentsMargins(0, 0, 0, 0);
@@ -260,7 +260,7 @@ QWidget* TonePicker::BuildLegend() {
     return legend;
 }
 
-void TonePicker::FillToneGrids() {
+void TonePicker::fillToneGrids() {
     // a bold tone in a small font fits the chart's width; a larger one gets what it needs
     QFont bold = font();
     bold.setBold(true);
@@ -283,7 +283,7 @@ void TonePicker::FillToneGrids() {
 // Opens on the channel's tone: its list shown, its cell chosen, filled and framed. A tone
 // the tables do not hold (a CTCSS tone typed as 100.5) opens its kind of list with nothing
 // chosen.
-void TonePicker::MarkCurrentTone() {
+void TonePicker::markCurrentTone() {
     const QString none = toneKinds_.value(NoTone);
     currentLabel_->setText(currentTemplate_.arg(currentTone_.isEmpty() ? none : currentTone_));
     List list = NoTone;
@@ -306,19 +306,19 @@ void TonePicker::MarkCurrentTone() {
             }
     }
     buttons_[list]->setChecked(true);
-    ShowToneList(list);
+    showToneList(list);
     if (list == NoTone)
         buttons_[NoTone]->setFocus();
     else
         tables_[list]->setFocus();
 }
 
-bool TonePicker::IsCurrentTone(const QTableWidget* table, int row, int column) {
+bool TonePicker::isCurrentTone(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
     return item && item->data(kCurrentToneRole).toBool();
 }
 
-void TonePicker::ShowToneList(int list) {
+void TonePicker::showToneList(int list) {
     toneGroup_->setEnabled(false);
     static_cast<QStackedLayout*>(toneGroup_->layout())->setCurrentIndex(list);
     toneGroup_->setTitle(toneKinds_.value(list));
@@ -329,27 +329,27 @@ void TonePicker::ShowToneList(int list) {
     legendEntries_[2]->setVisible(list == Ctcss);
     legendEntries_[3]->setVisible(list == DcsNormal || list == DcsInverted);
     legendEntries_[4]->setVisible(list == DcsNormal || list == DcsInverted);
-    UpdateChoice();
+    updateChoice();
 }
 
-TonePicker::List TonePicker::ShownList() const {
+TonePicker::List TonePicker::shownList() const {
     return List(static_cast<QStackedLayout*>(toneGroup_->layout())->currentIndex());
 }
 
-std::optional<QString> TonePicker::Choice() const {
-    const List list = ShownList();
+std::optional<QString> TonePicker::highlightedTone() const {
+    const List list = shownList();
     if (list == NoTone) return QString();
     const QTableWidgetItem* cell = tables_[list]->currentItem();
     if (!cell || !cell->data(kPickableRole).toBool() || cell->text().isEmpty()) return std::nullopt;
     return cell->text();
 }
 
-void TonePicker::UpdateChoice() {
-    okButton_->setEnabled(Choice().has_value());
+void TonePicker::updateChoice() {
+    okButton_->setEnabled(highlightedTone().has_value());
 }
 
-void TonePicker::Choose() {
-    const std::optional<QString> choice = Choice();
+void TonePicker::choose() {
+    const std::optional<QString> choice = highlightedTone();
     if (!choice) return;
     pickedTone_ = choice;
     accept();
@@ -357,14 +357,14 @@ void TonePicker::Choose() {
 
 // A double-click on a tone picks it; one on the empty cells after the last tone closes the
 // dialog with nothing picked.
-void TonePicker::PickCell(QTableWidget* table) {
+void TonePicker::pickCell(QTableWidget* table) {
     const QTableWidgetItem* cell = table->currentItem();
     if (!cell || !cell->data(kPickableRole).toBool()) return;
     if (cell->text().isEmpty()) {
         reject();
         return;
     }
-    Choose();
+    choose();
 }
 
 bool TonePicker::eventFilter(QObject* watched, QEvent* event) {
@@ -372,14 +372,14 @@ bool TonePicker::eventFilter(QObject* watched, QEvent* event) {
     if (table && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Choose();
+            choose();
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-QTableWidget* TonePicker::Table(List list) const {
+QTableWidget* TonePicker::table(List list) const {
     return list < NoTone ? tables_[list] : nullptr;
 }
 

@@ -29,35 +29,35 @@ public:
 
     // What the user chose with Ok, Enter or a double-click on a tone: the tone text, or the
     // empty text for None. Nothing when the dialog was cancelled or closed.
-    const std::optional<QString>& PickedTone() const { return pickedTone_; }
+    const std::optional<QString>& pickedTone() const { return pickedTone_; }
 
     // Reads the dialog's texts, the names of the three tone lists included, from `source`.
-    void Translate(TextSource& source);
+    void translate(TextSource& source);
 
-    QTableWidget* Table(List list) const;
+    QTableWidget* table(List list) const;
     QRadioButton* Button(List list) const;
-    QPushButton* OkButton() const { return okButton_; }
+    QPushButton* okButton() const { return okButton_; }
     // The legend's line that names the channel's tone.
-    QLabel* CurrentToneLabel() const { return currentLabel_; }
+    QLabel* currentToneLabel() const { return currentLabel_; }
     // The list shown now.
-    List ShownList() const;
+    List shownList() const;
     // True for the cell that holds the channel's tone.
-    static bool IsCurrentTone(const QTableWidget* table, int row, int column);
+    static bool isCurrentTone(const QTableWidget* table, int row, int column);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildComponents();
-    QWidget* BuildLegend();
-    void FillToneGrids();
-    void MarkCurrentTone();
-    void ShowToneList(int list);
-    void UpdateChoice();
+    void buildComponents();
+    QWidget* buildLegend();
+    void fillToneGrids();
+    void markCurrentTone();
+    void showToneList(int list);
+    void updateChoice();
     // The tone the visible list offers now, or nothing when its current cell is no tone.
-    std::optional<QString> Choice() const;
-    void Choose();
-    void PickCell(QTableWidget* table);
+    std::optional<QString> highlightedTone() const;
+    void choose();
+    void pickCell(QTableWidget* table);
 
     QRadioButton* buttons_[ListCount] = {};
     QTableWidget* tables_[NoTone] = {};

@@ -9,10 +9,10 @@
 VoxWindow::VoxWindow(EditorHost& host) : SettingsWindow(host, settingwindow::Vox) {
     auto* frame = new QGroupBox(QStringLiteral("Vox Function"), this);
     frame->setObjectName(QStringLiteral("GroupVox"));
-    QGridLayout* grid = NewGrid();
-    AddRows(grid, AddSettings("GroupVox"));
+    QGridLayout* grid = newGrid();
+    addRows(grid, addSettings("GroupVox"));
     frame->setLayout(grid);
     auto* controls = new QVBoxLayout;
     controls->addWidget(frame);
-    LayOut(controls);
+    layOut(controls);
 }

@@ -93,44 +93,44 @@ QString section() {
 
 } // namespace
 
-QString CheckRuleKey(CheckRule rule) {
+QString checkRuleKey(CheckRule rule) {
     const RuleText* r = ruleText(rule);
     return r ? QLatin1String(r->key) : QString();
 }
 
-QString CheckRuleTemplate(CheckRule rule) {
+QString checkRuleTemplate(CheckRule rule) {
     const RuleText* r = ruleText(rule);
     return r ? QString::fromUtf8(r->text) : QString();
 }
 
-QString SettingWindow(const QString& setting) {
+QString settingWindow(const QString& setting) {
     if (setting == QLatin1String(kBandTarget)) return QLatin1String(langkey::RadioInformation);
-    const Setting* s = FindSetting(setting);
+    const Setting* s = findSetting(setting);
     return s ? QLatin1String(s->shown.window) : QString();
 }
 
-QString SettingLabel(const QString& setting, const WindowTexts& texts) {
+QString settingLabel(const QString& setting, const WindowTexts& texts) {
     // the band code is no setting: the radio information window shows the band it names
     if (setting == QLatin1String(kBandTarget))
-        return plainLabel(texts.Caption(QLatin1String(langkey::RadioInformation),
+        return plainLabel(texts.caption(QLatin1String(langkey::RadioInformation),
                                         QLatin1String(langkey::BandLabel),
                                         QStringLiteral("Frequency[MHz]")));
-    const Setting* s = FindSetting(setting);
-    return s ? plainLabel(SettingWords(texts).Label(*s)) : setting;
+    const Setting* s = findSetting(setting);
+    return s ? plainLabel(SettingWords(texts).label(*s)) : setting;
 }
 
-QString FindingTarget(const CheckFinding& finding, const WindowTexts& texts) {
+QString findingTarget(const CheckFinding& finding, const WindowTexts& texts) {
     if (finding.channel > 0)
-        return texts.Text(section(), QLatin1String(checkkey::Channel), QStringLiteral("Channel %1"))
+        return texts.text(section(), QLatin1String(checkkey::Channel), QStringLiteral("Channel %1"))
             .arg(finding.channel);
-    return SettingLabel(finding.setting, texts);
+    return settingLabel(finding.setting, texts);
 }
 
-QString FindingText(const CheckFinding& finding, const WindowTexts& texts) {
+QString findingText(const CheckFinding& finding, const WindowTexts& texts) {
     const QString text =
-        texts.Text(section(), CheckRuleKey(finding.rule), CheckRuleTemplate(finding.rule));
+        texts.text(section(), checkRuleKey(finding.rule), checkRuleTemplate(finding.rule));
     QStringList args{finding.channel > 0 ? QString::number(finding.channel)
-                                         : SettingLabel(finding.setting, texts)};
+                                         : settingLabel(finding.setting, texts)};
     args << finding.args;
     // all at once, so that a "%" inside a value stays as it is
     QString out;
@@ -146,21 +146,21 @@ QString FindingText(const CheckFinding& finding, const WindowTexts& texts) {
     return out + text.mid(at);
 }
 
-QString SeverityWord(CheckSeverity severity, const WindowTexts& texts) {
+QString severityWord(CheckSeverity severity, const WindowTexts& texts) {
     static const char* const kWords[] = {"Error", "Warning", "Note"};
     const int index = int(severity);
     return texts.Entry(section(), QLatin1String(checkkey::Severity), index,
                        QLatin1String(kWords[index]));
 }
 
-QString FindingSummary(const QList<CheckFinding>& findings, const WindowTexts& texts) {
+QString findingSummary(const QList<CheckFinding>& findings, const WindowTexts& texts) {
     if (findings.isEmpty())
-        return texts.Text(section(), QLatin1String(checkkey::Nothing),
+        return texts.text(section(), QLatin1String(checkkey::Nothing),
                           QStringLiteral("Nothing to report."));
     return texts
-        .Text(section(), QLatin1String(checkkey::Summary),
+        .text(section(), QLatin1String(checkkey::Summary),
               QStringLiteral("Errors: %1   Warnings: %2   Notes: %3"))
-        .arg(CountFindings(findings, CheckSeverity::Error))
-        .arg(CountFindings(findings, CheckSeverity::Warning))
-        .arg(CountFindings(findings, CheckSeverity::Note));
+        .arg(countFindings(findings, CheckSeverity::Error))
+        .arg(countFindings(findings, CheckSeverity::Warning))
+        .arg(countFindings(findings, CheckSeverity::Note));
 }

@@ -12,18 +12,18 @@ class WindowTexts;
 
 // The language file key and the English sentence of a kind of finding; %1 is the channel
 // number or the setting's label.
-QString CheckRuleKey(CheckRule rule);
-QString CheckRuleTemplate(CheckRule rule);
+QString checkRuleKey(CheckRule rule);
+QString checkRuleTemplate(CheckRule rule);
 
-QString FindingText(const CheckFinding& finding, const WindowTexts& texts);
+QString findingText(const CheckFinding& finding, const WindowTexts& texts);
 // "Channel 3", or the setting's label ("Squelch level", "Begin of Tx").
-QString FindingTarget(const CheckFinding& finding, const WindowTexts& texts);
-QString SeverityWord(CheckSeverity severity, const WindowTexts& texts);
+QString findingTarget(const CheckFinding& finding, const WindowTexts& texts);
+QString severityWord(CheckSeverity severity, const WindowTexts& texts);
 
 // The window that shows a setting (its language file section, "fOptFun"), and the label
 // it shows it under, without the unit in brackets; empty for an unknown name.
-QString SettingWindow(const QString& setting);
-QString SettingLabel(const QString& setting, const WindowTexts& texts);
+QString settingWindow(const QString& setting);
+QString settingLabel(const QString& setting, const WindowTexts& texts);
 
 // "2 errors, 1 warning, 3 notes" as the panel and the write window say it.
-QString FindingSummary(const QList<CheckFinding>& findings, const WindowTexts& texts);
+QString findingSummary(const QList<CheckFinding>& findings, const WindowTexts& texts);

@@ -27,7 +27,7 @@ QString identityLabel(const QString& field, const WindowTexts& texts) {
     };
     for (const Place& place : kPlaces)
         if (field == QLatin1String(place.field))
-            return texts.Caption(QLatin1String(langkey::RadioInformation),
+            return texts.caption(QLatin1String(langkey::RadioInformation),
                                  QLatin1String(place.label), QLatin1String(place.text));
     return {};
 }
@@ -37,7 +37,7 @@ int columnOf(const QString& name) {
     static const QStringList kLeading = {QStringLiteral("rx"), QStringLiteral("tx"),
                                          QStringLiteral("rxTone"), QStringLiteral("txTone")};
     if (const qsizetype i = kLeading.indexOf(name); i >= 0) return int(i) + 1;
-    const ChannelFlag* flag = FindChannelFlag(name);
+    const ChannelFlag* flag = findChannelFlag(name);
     return flag ? flag->column : -1;
 }
 
@@ -49,18 +49,18 @@ QString channelValue(const QString& name, const QString& value, const WindowText
         const char* list = name == u"rxTone" ? langkey::RxToneWords : langkey::TxToneWords;
         return texts.Entry(table, QLatin1String(list), 0, value);
     }
-    const ChannelFlag* flag = FindChannelFlag(name);
+    const ChannelFlag* flag = findChannelFlag(name);
     if (!flag) return value;
     // the list's entry number is the bit as the record stores it
     for (int bit = 0; bit < 2; ++bit)
-        if (value == ChannelFlagWord(*flag, bit != 0))
+        if (value == channelFlagWord(*flag, bit != 0))
             return texts.Entry(table, QLatin1String(flag->wordList), bit, value);
     return value;
 }
 
 } // namespace
 
-DifferenceText DescribeDifference(const Difference& difference, const WindowTexts& texts) {
+DifferenceText describeDifference(const Difference& difference, const WindowTexts& texts) {
     const QString& field = difference.field;
     static const QRegularExpression channelField(QStringLiteral("^ch(\\d+) (\\w+)$"));
     if (const auto m = channelField.match(field); m.hasMatch()) {
@@ -68,19 +68,19 @@ DifferenceText DescribeDifference(const Difference& difference, const WindowText
         const int column = columnOf(name);
         const QString title =
             texts.Entry(QLatin1String(langkey::ChannelTable), QLatin1String(langkey::ColumnTitles),
-                        column, QLatin1String(ChannelColumnTitle(column)));
+                        column, QLatin1String(channelColumnTitle(column)));
         // the tree names a channel this way
         const QString channel =
-            texts.Caption(QLatin1String(langkey::MainWindow),
+            texts.caption(QLatin1String(langkey::MainWindow),
                           QLatin1String(langkey::ChannelNodePrefix), QStringLiteral("No. -"));
         return {QStringLiteral("%1 %2: %3").arg(channel.trimmed(), m.captured(1), title),
                 channelValue(name, difference.before, texts),
                 channelValue(name, difference.after, texts)};
     }
-    if (const Setting* s = FindSetting(field)) {
+    if (const Setting* s = findSetting(field)) {
         const SettingWords words(texts);
-        return {words.Label(*s), words.Translate(*s, difference.before),
-                words.Translate(*s, difference.after)};
+        return {words.label(*s), words.translate(*s, difference.before),
+                words.translate(*s, difference.after)};
     }
     const QString label = identityLabel(field, texts);
     return {label.isEmpty() ? field : QString(label).remove(u'&'), difference.before,

@@ -13,4 +13,4 @@ struct DifferenceText {
     QString after;
 };
 
-DifferenceText DescribeDifference(const Difference& difference, const WindowTexts& texts);
+DifferenceText describeDifference(const Difference& difference, const WindowTexts& texts);

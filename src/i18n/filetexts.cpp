@@ -1,6 +1,6 @@
 #include "filetexts.h"
 
-QString DescribeFileResult(const FileResult& result, const Language& texts) {
+QString describeFileResult(const FileResult& result, const Language& texts) {
     switch (result.kind) {
     case FileResult::Ok:
         return {};
@@ -18,12 +18,12 @@ QString DescribeFileResult(const FileResult& result, const Language& texts) {
     return {};
 }
 
-QString DescribeDataFileResult(const DataFileResult& result, const Language& texts) {
+QString describeDataFileResult(const DataFileResult& result, const Language& texts) {
     switch (result.kind) {
     case DataFileResult::Ok:
         return {};
     case DataFileResult::SystemError:
-        return result.file.ok() ? result.detail : DescribeFileResult(result.file, texts);
+        return result.file.ok() ? result.detail : describeFileResult(result.file, texts);
     case DataFileResult::WrongSize:
         return QString(texts.notDataFileSize).arg(result.detail).arg(datafile::FileSize);
     case DataFileResult::UnknownModel:

@@ -44,21 +44,21 @@ QString formatValue(QString value) {
 
 } // namespace
 
-FileResult IniFile::Load(const QString& path) {
+FileResult IniFile::load(const QString& path) {
     QByteArray bytes;
     // a file built into the program (":/..."), which no system call can open
     if (path.startsWith(u':')) {
         QFile builtIn(path);
-        if (!builtIn.open(QIODevice::ReadOnly)) return FileResult::System(builtIn.errorString());
-        Parse(builtIn.readAll());
+        if (!builtIn.open(QIODevice::ReadOnly)) return FileResult::system(builtIn.errorString());
+        parse(builtIn.readAll());
         return {};
     }
-    const FileResult result = ReadWholeFile(path, MaxFileSize, bytes);
-    Parse(bytes);
+    const FileResult result = readWholeFile(path, MaxFileSize, bytes);
+    parse(bytes);
     return result;
 }
 
-void IniFile::Parse(const QByteArray& bytes) {
+void IniFile::parse(const QByteArray& bytes) {
     lines_.clear();
     byteOrderMark_ = false;
     eol_ = bytes.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
@@ -81,10 +81,10 @@ void IniFile::Parse(const QByteArray& bytes) {
         lines_ << line;
         start = end + 1;
     }
-    Reindex();
+    reindex();
 }
 
-bool IniFile::ParseSection(const QString& line, QString& name) {
+bool IniFile::parseSection(const QString& line, QString& name) {
     const QString t = line.trimmed();
     if (!t.startsWith(u'[')) return false;
     const qsizetype close = t.indexOf(u']');
@@ -93,7 +93,7 @@ bool IniFile::ParseSection(const QString& line, QString& name) {
     return true;
 }
 
-bool IniFile::ParseKey(const QString& line, KeyLine& out) {
+bool IniFile::parseKey(const QString& line, KeyLine& out) {
     const QString t = line.trimmed();
     if (t.isEmpty() || isComment(t)) return false;
     const qsizetype eq = t.indexOf(u'=');
@@ -107,64 +107,64 @@ bool IniFile::ParseKey(const QString& line, KeyLine& out) {
     return true;
 }
 
-QString IniFile::IndexKey(const QString& section, const QString& key) {
+QString IniFile::indexKey(const QString& section, const QString& key) {
     return section.toLower() + QChar(0) + key.toLower();
 }
 
-void IniFile::Reindex() {
+void IniFile::reindex() {
     index_.clear();
     QString section;
     bool inSection = false;
     for (int i = 0; i < lines_.size(); ++i) {
         QString name;
-        if (ParseSection(lines_[i].text, name)) {
+        if (parseSection(lines_[i].text, name)) {
             section = name;
             inSection = true;
             continue;
         }
         KeyLine kl;
-        if (!inSection || !ParseKey(lines_[i].text, kl)) continue;
-        const QString k = IndexKey(section, kl.key);
+        if (!inSection || !parseKey(lines_[i].text, kl)) continue;
+        const QString k = indexKey(section, kl.key);
         if (!index_.contains(k)) index_.insert(k, i);
     }
 }
 
-QString IniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
-    const auto it = index_.constFind(IndexKey(section, key));
+QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {
+    const auto it = index_.constFind(indexKey(section, key));
     if (it == index_.constEnd()) return def;
     KeyLine kl;
-    ParseKey(lines_[*it].text, kl);
+    parseKey(lines_[*it].text, kl);
     return kl.value;
 }
 
-bool IniFile::HasKey(const QString& section, const QString& key) const {
-    return index_.contains(IndexKey(section, key));
+bool IniFile::hasKey(const QString& section, const QString& key) const {
+    return index_.contains(indexKey(section, key));
 }
 
-QStringList IniFile::Keys(const QString& section) const {
+QStringList IniFile::keys(const QString& section) const {
     QStringList keys;
     QStringList seen;
     bool in = false;
     for (const Line& l : lines_) {
         const QString& line = l.text;
         QString name;
-        if (ParseSection(line, name)) {
+        if (parseSection(line, name)) {
             in = name.compare(section, Qt::CaseInsensitive) == 0;
             continue;
         }
         KeyLine kl;
-        if (!in || !ParseKey(line, kl) || seen.contains(kl.key.toLower())) continue;
+        if (!in || !parseKey(line, kl) || seen.contains(kl.key.toLower())) continue;
         seen << kl.key.toLower();
         keys << kl.key;
     }
     return keys;
 }
 
-int IniFile::SectionEnd(const QString& section) const {
+int IniFile::sectionEnd(const QString& section) const {
     int header = -1;
     for (int i = 0; i < lines_.size(); ++i) {
         QString name;
-        if (!ParseSection(lines_[i].text, name)) continue;
+        if (!parseSection(lines_[i].text, name)) continue;
         if (header >= 0) break;
         if (name.compare(section, Qt::CaseInsensitive) == 0) header = i;
     }
@@ -172,15 +172,15 @@ int IniFile::SectionEnd(const QString& section) const {
     int end = header + 1;
     for (int i = header + 1; i < lines_.size(); ++i) {
         QString name;
-        if (ParseSection(lines_[i].text, name)) break;
+        if (parseSection(lines_[i].text, name)) break;
         if (!lines_[i].text.trimmed().isEmpty()) end = i + 1;
     }
     return end;
 }
 
-void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     const QString formatted = formatValue(value);
-    const auto it = index_.constFind(IndexKey(section, key));
+    const auto it = index_.constFind(indexKey(section, key));
     if (it != index_.constEnd()) {
         // keep the key as the file spells it, and its indentation
         const QString line = lines_[*it].text;
@@ -193,17 +193,17 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
         return;
     }
     const QString newLine = key + u'=' + formatted;
-    const int end = SectionEnd(section);
+    const int end = sectionEnd(section);
     if (end >= 0) {
         lines_.insert(end, Line{newLine});
     } else {
         if (!lines_.isEmpty() && !lines_.last().text.trimmed().isEmpty()) lines_ << Line(QString());
         lines_ << Line{u'[' + section + u']'} << Line{newLine};
     }
-    Reindex();
+    reindex();
 }
 
-QByteArray IniFile::ToBytes() const {
+QByteArray IniFile::toBytes() const {
     QByteArray bytes;
     if (byteOrderMark_ && !lines_.isEmpty()) bytes += kByteOrderMark;
     for (int i = 0; i < lines_.size(); ++i) {
@@ -223,6 +223,6 @@ QByteArray IniFile::ToBytes() const {
     return bytes;
 }
 
-bool IniFile::Save(const QString& path) const {
-    return WriteWholeFile(path, ToBytes()).ok();
+bool IniFile::save(const QString& path) const {
+    return writeWholeFile(path, toBytes()).ok();
 }

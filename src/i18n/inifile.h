@@ -24,37 +24,37 @@ public:
     static constexpr qint64 MaxFileSize = 256 * 1024;
 
     // Reads the file; a missing or unreadable file gives an empty one.
-    explicit IniFile(const QString& path) { Load(path); }
+    explicit IniFile(const QString& path) { load(path); }
 
     // Reads the file once; what is not a regular file of at most MaxFileSize bytes gives
     // an empty one, and the result says why.
-    FileResult Load(const QString& path);
-    void Parse(const QByteArray& bytes);
+    FileResult load(const QString& path);
+    void parse(const QByteArray& bytes);
 
     // The value with surrounding blanks removed; a value written in double quotes keeps
     // the blanks inside them. `def` when the key is absent; an empty value stays empty.
-    QString ReadString(const QString& section, const QString& key, const QString& def) const;
-    bool HasKey(const QString& section, const QString& key) const;
+    QString readString(const QString& section, const QString& key, const QString& def) const;
+    bool hasKey(const QString& section, const QString& key) const;
     // The keys of a section in file order, each once, spelled as the file first has it.
-    QStringList Keys(const QString& section) const;
+    QStringList keys(const QString& section) const;
 
-    void WriteString(const QString& section, const QString& key, const QString& value);
+    void writeString(const QString& section, const QString& key, const QString& value);
 
-    QByteArray ToBytes() const;
+    QByteArray toBytes() const;
     // Writes through a temporary file, so a failed save leaves the old file whole.
-    bool Save(const QString& path) const;
+    bool save(const QString& path) const;
 
 private:
     struct KeyLine {
         QString key;
         QString value;
     };
-    static bool ParseSection(const QString& line, QString& name);
-    static bool ParseKey(const QString& line, KeyLine& out);
-    static QString IndexKey(const QString& section, const QString& key);
-    void Reindex();
+    static bool parseSection(const QString& line, QString& name);
+    static bool parseKey(const QString& line, KeyLine& out);
+    static QString indexKey(const QString& section, const QString& key);
+    void reindex();
     // One past the last non-blank line of the first section named `section`; -1 if absent.
-    int SectionEnd(const QString& section) const;
+    int sectionEnd(const QString& section) const;
 
     struct Line {
         Line() = default;

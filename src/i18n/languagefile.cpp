@@ -10,7 +10,7 @@ const QString kSection = QStringLiteral("Language");
 const QString kLocale = QStringLiteral("Locale");
 } // namespace
 
-QString LanguageFilePath(const QString& programDir, const QString& languageName) {
+QString languageFilePath(const QString& programDir, const QString& languageName) {
     const QString wanted = languageName + QStringLiteral(".Ini");
     const QString exact = programDir + wanted;
     if (QFileInfo::exists(exact)) return exact;
@@ -21,18 +21,18 @@ QString LanguageFilePath(const QString& programDir, const QString& languageName)
     return exact;
 }
 
-FileResult LoadMessages(Language& messages, const QString& languageFile, QString* locale) {
+FileResult loadMessages(Language& messages, const QString& languageFile, QString* locale) {
     IniFile file;
-    const FileResult read = file.Load(languageFile);
+    const FileResult read = file.load(languageFile);
     const Language english;
     for (const Language::Entry& entry : Language::entries) {
         const QString key = QString::fromLatin1(entry.key);
-        messages.*entry.text = file.ReadString(kSection, key, english.*entry.text);
+        messages.*entry.text = file.readString(kSection, key, english.*entry.text);
     }
-    if (locale) *locale = file.ReadString(kSection, kLocale, {});
+    if (locale) *locale = file.readString(kSection, kLocale, {});
     return read;
 }
 
-QString LanguageLocale(const QString& languageFile) {
-    return IniFile(languageFile).ReadString(kSection, kLocale, {});
+QString languageLocale(const QString& languageFile) {
+    return IniFile(languageFile).readString(kSection, kLocale, {});
 }

@@ -17,25 +17,25 @@ class SettingWords {
 public:
     explicit SettingWords(const WindowTexts& texts) : texts_(texts) {}
     // The words of the English file built into the program.
-    static SettingWords English() { return SettingWords(WindowTexts::English()); }
+    static SettingWords english() { return SettingWords(WindowTexts::english()); }
 
     // The setting's own label ("Side Key 1"), without an accelerator mark.
-    QString Label(const Setting& s) const;
+    QString label(const Setting& s) const;
     // The label of the row its window shows it in: its own, or the one it shares (the FM
     // scan bounds share "FM Scan Range [MHz]").
-    QString RowLabel(const Setting& s) const;
+    QString rowLabel(const Setting& s) const;
     // A settings window's caption, by its section.
-    QString WindowCaption(const QString& section) const;
+    QString windowCaption(const QString& section) const;
     // The setting's values in this language, in index order (the built-in texts where the
     // language has no word, and for numbers).
-    QStringList Items(const Setting& s) const;
+    QStringList items(const Setting& s) const;
     // What the setting holds in this language's words; codes, bounds and the serial
     // number as the image holds them.
-    QString Text(const RadioData& data, const Setting& s) const;
+    QString text(const RadioData& data, const Setting& s) const;
     // A value shown in the built-in words ("Transient Monmome") in this language.
-    QString Translate(const Setting& s, const QString& builtInText) const;
+    QString translate(const Setting& s, const QString& builtInText) const;
     // The item a word names: this language's word or the built-in one, in any case.
-    std::optional<int> FindItem(const Setting& s, const QString& word) const;
+    std::optional<int> findItem(const Setting& s, const QString& word) const;
 
 private:
     QString shownText(const Setting& s, const char* key, const char* builtIn) const;

@@ -14,11 +14,11 @@ constexpr int FirstEntryOnly = -3;
 constexpr const char* Property = "tag";
 } // namespace tag
 
-inline void SetTag(QObject* object, int value) {
+inline void setTag(QObject* object, int value) {
     object->setProperty(tag::Property, value);
 }
 
 // 0 when the object carries no tag.
-inline int TagOf(const QObject* object) {
+inline int tagOf(const QObject* object) {
     return object->property(tag::Property).toInt();
 }

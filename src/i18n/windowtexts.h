@@ -12,7 +12,7 @@
 // language file every text is the window's own English one.
 // Where the English language file built into the program is found, for anything that reads
 // a language file by its path.
-QString BuiltInEnglishFile();
+QString builtInEnglishFile();
 
 class WindowTexts {
 public:
@@ -21,14 +21,14 @@ public:
     explicit WindowTexts(const QString& languageFile);
     // The English language file built into the program: the words the command-line tool
     // shows and takes, whatever lies beside it.
-    static const WindowTexts& English();
+    static const WindowTexts& english();
 
     // A text under a key of the window's own.
-    QString Text(const QString& window, const QString& key, const QString& english) const;
+    QString text(const QString& window, const QString& key, const QString& english) const;
     // A window's caption ("fKeyFun" gives "Key Function" in English).
-    QString WindowCaption(const QString& window, const QString& english) const;
+    QString windowCaption(const QString& window, const QString& english) const;
     // A label's caption.
-    QString Caption(const QString& window, const QString& control, const QString& english) const;
+    QString caption(const QString& window, const QString& control, const QString& english) const;
     // Entry `index` of a list or selector.
     QString Entry(const QString& window, const QString& control, int index,
                   const QString& english) const;

@@ -25,9 +25,9 @@ LanguageDialog::LanguageDialog(const LanguageChoice& current, const QString& lan
     languageSelector_ = new QComboBox(this);
     languageSelector_->setObjectName(QStringLiteral("cbLanguage"));
     languageSelector_->setMinimumWidth(160);
-    SetTag(languageSelector_, tag::NotTranslated);
+    setTag(languageSelector_, tag::NotTranslated);
     languageLabel_->setBuddy(languageSelector_);
-    const OkCancelButtons buttons = MakeOkCancelButtons(this);
+    const OkCancelButtons buttons = makeOkCancelButtons(this);
 
     auto* row = new QHBoxLayout;
     row->addWidget(languageLabel_);
@@ -54,7 +54,7 @@ void LanguageDialog::fillSelector() {
         const QString display = i < displayNames_.size() ? displayNames_[i] : QString();
         languageSelector_->addItem(display.isEmpty() ? languages_[i] : display);
     }
-    if (!languageFile_.isEmpty()) TranslateForm(this, languageFile_, false);
+    if (!languageFile_.isEmpty()) translateForm(this, languageFile_, false);
     // an index the list does not reach selects nothing, and Ok then changes nothing
     languageSelector_->setCurrentIndex(current_.index < languageSelector_->count() ? current_.index
                                                                                    : -1);

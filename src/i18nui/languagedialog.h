@@ -11,7 +11,7 @@ class QLabel;
 class QPushButton;
 
 // The language dialog: the user picks one of the configured languages by its display
-// name. Created for one use; afterwards Chosen() holds the language picked, when it is
+// name. Created for one use; afterwards chosen() holds the language picked, when it is
 // another than the current one, and the caller makes it current.
 class LanguageDialog : public QDialog {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
                    const QStringList& displayNames, const QStringList& languages,
                    QWidget* parent = nullptr);
 
-    const std::optional<LanguageChoice>& Chosen() const { return chosen_; }
+    const std::optional<LanguageChoice>& chosen() const { return chosen_; }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -7,7 +7,7 @@ namespace {
 MessageResponder* gResponder = nullptr;
 }
 
-QMessageBox::Icon IconOf(BoxKind kind) {
+QMessageBox::Icon iconOf(BoxKind kind) {
     switch (kind) {
     case BoxKind::Question:
     case BoxKind::QuestionCancel:
@@ -23,15 +23,15 @@ QMessageBox::Icon IconOf(BoxKind kind) {
     return QMessageBox::Information;
 }
 
-void SetMessageResponder(MessageResponder* responder) {
+void setMessageResponder(MessageResponder* responder) {
     gResponder = responder;
 }
 
-Answer ShowMessage(const QString& title, const QString& text, BoxKind kind) {
+Answer showMessage(const QString& title, const QString& text, BoxKind kind) {
     if (gResponder) return gResponder->answer(title, text, kind);
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent) parent = QApplication::activeWindow();
-    QMessageBox box(IconOf(kind), title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(iconOf(kind), title, text, QMessageBox::NoButton, parent);
     // file names, port names and language texts are shown as written, never as markup
     box.setTextFormat(Qt::PlainText);
     if (kind == BoxKind::QuestionCancel) {

@@ -26,9 +26,9 @@ enum class Answer { Ok, Cancel, Yes, No };
 // No (closing the box and Escape count as No); QuestionCancel answers Yes, No or Cancel
 // (closing the box and Escape count as Cancel).
 // The box is modal over the application.
-Answer ShowMessage(const QString& title, const QString& text, BoxKind kind);
+Answer showMessage(const QString& title, const QString& text, BoxKind kind);
 // The icon a box of that kind shows.
-QMessageBox::Icon IconOf(BoxKind kind);
+QMessageBox::Icon iconOf(BoxKind kind);
 
 // Something that answers in place of the real boxes, for tests and scripted runs.
 class MessageResponder {
@@ -38,4 +38,4 @@ public:
 };
 
 // nullptr brings the real boxes back. The caller keeps ownership.
-void SetMessageResponder(MessageResponder* responder);
+void setMessageResponder(MessageResponder* responder);

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-OkCancelButtons MakeOkCancelButtons(QWidget* dialog) {
+OkCancelButtons makeOkCancelButtons(QWidget* dialog) {
     OkCancelButtons b;
     b.ok = new QPushButton(QStringLiteral("&Ok"), dialog);
     b.ok->setObjectName(QStringLiteral("btnOk"));

@@ -12,4 +12,4 @@ struct OkCancelButtons {
     QHBoxLayout* row = nullptr;
 };
 
-OkCancelButtons MakeOkCancelButtons(QWidget* dialog);
+OkCancelButtons makeOkCancelButtons(QWidget* dialog);

@@ -2,7 +2,7 @@
 
 #include <QTextDocument>
 
-QString PlainToolTip(const QString& text) {
+QString plainToolTip(const QString& text) {
     // a text the toolkit shows as written anyway stays as it is
     if (!Qt::mightBeRichText(text)) return text;
     return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);

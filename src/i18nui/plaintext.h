@@ -10,4 +10,4 @@
 
 // A tool tip that shows `text` as written, line breaks kept. A text the toolkit would not
 // take for markup is returned as it is; no text gives no tool tip.
-QString PlainToolTip(const QString& text);
+QString plainToolTip(const QString& text);

@@ -15,14 +15,14 @@ class QWidget;
 class TextSource {
 public:
     virtual ~TextSource() = default;
-    virtual QString Text(const QString& section, const QString& key, const QString& current) = 0;
+    virtual QString text(const QString& section, const QString& key, const QString& current) = 0;
 };
 
 // The texts of a language file; a missing file leaves every text as it is.
 class LanguageFileSource : public TextSource {
 public:
     explicit LanguageFileSource(const QString& languageFile);
-    QString Text(const QString& section, const QString& key, const QString& current) override;
+    QString text(const QString& section, const QString& key, const QString& current) override;
 
 private:
     IniFile file_;
@@ -32,8 +32,8 @@ private:
 class WindowTextSource : public TextSource {
 public:
     explicit WindowTextSource(const WindowTexts& texts) : texts_(texts) {}
-    QString Text(const QString& section, const QString& key, const QString& current) override {
-        return texts_.Text(section, key, current);
+    QString text(const QString& section, const QString& key, const QString& current) override {
+        return texts_.text(section, key, current);
     }
 
 private:
@@ -50,16 +50,16 @@ private:
 // show. Editor windows inside the window and dialogs it owns are windows of their own
 // and are left to translate themselves. A form may be translated again into another
 // language: each text starts from what the component showed before the first translation.
-void TranslateForm(QWidget* form, TextSource& source, bool withItemLists);
-void TranslateForm(QWidget* form, const WindowTexts& texts, bool withItemLists);
+void translateForm(QWidget* form, TextSource& source, bool withItemLists);
+void translateForm(QWidget* form, const WindowTexts& texts, bool withItemLists);
 
 // The same from a language file; a missing file leaves everything as it is.
-void TranslateForm(QWidget* form, const QString& languageFile, bool withItemLists);
+void translateForm(QWidget* form, const QString& languageFile, bool withItemLists);
 
 // Texts a window keeps as values instead of controls, read under the keys a control of
 // that name would have: "<name>.Caption" for a caption, "<name>.0", "<name>.1"... for the
 // entries of a list. Each text is the answer when the source has no such key.
-QString TranslatedCaption(TextSource& source, const QString& section, const QString& name,
+QString translatedCaption(TextSource& source, const QString& section, const QString& name,
                           const QString& current);
-QStringList TranslatedEntries(TextSource& source, const QString& section, const QString& name,
+QStringList translatedEntries(TextSource& source, const QString& section, const QString& name,
                               QStringList entries);

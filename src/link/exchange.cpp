@@ -7,10 +7,10 @@
 Exchange::Exchange(const LinkSettings& settings)
     : settings_(settings), random_([] { return QRandomGenerator::global()->generate(); }) {}
 
-LinkActions Exchange::Start() {
+LinkActions Exchange::start() {
     out_.clear();
-    if (IsRunning()) return {};
-    if (phase_ == Phase::Finished && !CanStartAgain()) return {};
+    if (isRunning()) return {};
+    if (phase_ == Phase::Finished && !canStartAgain()) return {};
     portLost_ = false;
     beginStart();
     return std::exchange(out_, {});
@@ -29,10 +29,10 @@ void Exchange::beginStart() {
     beginRun();
     phase_ = Phase::Starting;
     startStep_ = 0;
-    startTimer(LinkTimer::Pause, Timings().startPause);
+    startTimer(LinkTimer::Pause, timings().startPause);
 }
 
-LinkActions Exchange::BytesArrived(const QByteArray& bytes) {
+LinkActions Exchange::bytesArrived(const QByteArray& bytes) {
     out_.clear();
     const bool listening = phase_ == Phase::Handshake || phase_ == Phase::IdentPause ||
                            phase_ == Phase::Identification || phase_ == Phase::Transfer;
@@ -47,7 +47,7 @@ LinkActions Exchange::BytesArrived(const QByteArray& bytes) {
         stored.append(b);
     }
     if (logsBytes() && !stored.isEmpty()) {
-        auto log = LinkAction::Of(LinkAction::LogBytes);
+        auto log = LinkAction::of(LinkAction::LogBytes);
         log.bytes = stored;
         out_ << log;
     }
@@ -67,7 +67,7 @@ void Exchange::dispatch() {
         stopTimer(LinkTimer::Head);
         phase_ = Phase::IdentPause;
         expect(wire::IdentReplyLength);
-        startTimer(LinkTimer::Pause, Timings().identPause);
+        startTimer(LinkTimer::Pause, timings().identPause);
         return;
     }
     case Phase::Identification:
@@ -86,7 +86,7 @@ void Exchange::identificationReply() {
     QString code;
     for (int i = 0; i < 4; ++i)
         code += QChar(receivedByte(wire::IdentModelCode + i));
-    const bool keyEchoed = receivedByte(wire::IdentKeyEcho) == wire::SwapNibbles(key_);
+    const bool keyEchoed = receivedByte(wire::IdentKeyEcho) == wire::swapNibbles(key_);
     if (!keyEchoed) {
         if (endFrameOnKeyMismatch())
             sendEndThenFinish(LinkResult::KeyMismatch);
@@ -99,7 +99,7 @@ void Exchange::identificationReply() {
     }
 }
 
-LinkActions Exchange::TimerFired(LinkTimer timer) {
+LinkActions Exchange::timerFired(LinkTimer timer) {
     out_.clear();
     if (!armed_[size_t(timer)]) return {};
     armed_[size_t(timer)] = false;
@@ -108,24 +108,24 @@ LinkActions Exchange::TimerFired(LinkTimer timer) {
         if (phase_ == Phase::Starting && startStep_ == 0) {
             flushBuffers();
             startStep_ = 1;
-            startTimer(LinkTimer::Pause, Timings().flushPause);
+            startTimer(LinkTimer::Pause, timings().flushPause);
         } else if (phase_ == Phase::Starting) {
-            startTimer(LinkTimer::Head, Timings().handshakeReply);
-            key_ = wire::ChooseLinkKey(PortName(), random_);
+            startTimer(LinkTimer::Head, timings().handshakeReply);
+            key_ = wire::chooseLinkKey(portName(), random_);
             phase_ = Phase::Handshake;
             expect(wire::HandshakeReplyLength);
-            send(wire::OpeningFrame(key_));
+            send(wire::openingFrame(key_));
         } else if (phase_ == Phase::IdentPause) {
             phase_ = Phase::Identification;
-            sendThenArm(wire::Single(wire::IdentRequest), LinkTimer::Head,
-                        Timings().handshakeReply);
+            sendThenArm(wire::single(wire::IdentRequest), LinkTimer::Head,
+                        timings().handshakeReply);
         }
         break;
     case LinkTimer::Head:
         // the radio did not answer; give the user time to look at the radio's display
         // before the message covers it
         identUnanswered_ = phase_ == Phase::Identification;
-        failWhen(LinkTimer::MessageDelay, Timings().noAnswerMessageDelay, LinkResult::NoAnswer);
+        failWhen(LinkTimer::MessageDelay, timings().noAnswerMessageDelay, LinkResult::NoAnswer);
         break;
     case LinkTimer::MessageDelay:
         finish(failure_.value_or(LinkResult::NoAnswer), failureDetail_);
@@ -147,7 +147,7 @@ LinkActions Exchange::TimerFired(LinkTimer timer) {
     return std::exchange(out_, {});
 }
 
-LinkActions Exchange::Drained() {
+LinkActions Exchange::drained() {
     out_.clear();
     afterDrain();
     return std::exchange(out_, {});
@@ -168,32 +168,32 @@ void Exchange::afterDrain() {
     }
 }
 
-LinkActions Exchange::LineError(const QString& reason) {
+LinkActions Exchange::handleLineError(const QString& reason) {
     out_.clear();
     // once the end frame is on its way the radio has what it needs
-    if (!IsRunning() || phase_ == Phase::Ending) return {};
+    if (!isRunning() || phase_ == Phase::Ending) return {};
     lineError(reason);
     return std::exchange(out_, {});
 }
 
-LinkActions Exchange::PortLost(const QString& reason) {
-    if (IsRunning()) portLost_ = true;
-    return LineError(reason);
+LinkActions Exchange::portLost(const QString& reason) {
+    if (isRunning()) portLost_ = true;
+    return handleLineError(reason);
 }
 
-LinkActions Exchange::PortFailed(const QString& reason, const PortTrouble& trouble) {
+LinkActions Exchange::portFailed(const QString& reason, const PortTrouble& trouble) {
     out_.clear();
     if (phase_ == Phase::Finished) return {};
     finish(LinkResult::PortFailed, reason);
     if (!out_.isEmpty()) {
-        out_.last().result.port = PortName();
-        out_.last().result.location = PortSystemLocation(PortName());
+        out_.last().result.port = portName();
+        out_.last().result.location = portSystemLocation(portName());
         out_.last().result.trouble = trouble;
     }
     return std::exchange(out_, {});
 }
 
-LinkActions Exchange::Cancel() {
+LinkActions Exchange::cancel() {
     out_.clear();
     if (phase_ == Phase::Finished) return {};
     finish(LinkResult::Cancelled);
@@ -201,13 +201,13 @@ LinkActions Exchange::Cancel() {
 }
 
 void Exchange::send(const QByteArray& frame) {
-    auto action = LinkAction::Of(LinkAction::Send);
+    auto action = LinkAction::of(LinkAction::Send);
     action.bytes = frame;
     out_ << action;
 }
 
 void Exchange::sendThenArm(const QByteArray& frame, LinkTimer timer, int ms) {
-    auto action = LinkAction::Of(LinkAction::Send);
+    auto action = LinkAction::of(LinkAction::Send);
     action.bytes = frame;
     action.awaitDrain = true;
     out_ << action;
@@ -218,8 +218,8 @@ void Exchange::sendThenArm(const QByteArray& frame, LinkTimer timer, int ms) {
 void Exchange::sendEndThenFinish(LinkResult::Kind kind) {
     expect(0);
     phase_ = Phase::Ending;
-    auto action = LinkAction::Of(LinkAction::Send);
-    action.bytes = wire::Single(wire::EndCommand);
+    auto action = LinkAction::of(LinkAction::Send);
+    action.bytes = wire::single(wire::EndCommand);
     action.awaitDrain = true;
     out_ << action;
     armAfterDrain_.reset();
@@ -229,7 +229,7 @@ void Exchange::sendEndThenFinish(LinkResult::Kind kind) {
 
 void Exchange::startTimer(LinkTimer timer, int ms) {
     armed_[size_t(timer)] = true;
-    auto action = LinkAction::Of(LinkAction::StartTimer);
+    auto action = LinkAction::of(LinkAction::StartTimer);
     action.timer = timer;
     action.ms = ms;
     out_ << action;
@@ -238,7 +238,7 @@ void Exchange::startTimer(LinkTimer timer, int ms) {
 void Exchange::stopTimer(LinkTimer timer) {
     if (!armed_[size_t(timer)]) return;
     armed_[size_t(timer)] = false;
-    auto action = LinkAction::Of(LinkAction::StopTimer);
+    auto action = LinkAction::of(LinkAction::StopTimer);
     action.timer = timer;
     out_ << action;
 }
@@ -250,7 +250,7 @@ void Exchange::stopAllTimers() {
 
 void Exchange::flushBuffers() {
     rxLength_ = 0;
-    out_ << LinkAction::Of(LinkAction::FlushBuffers);
+    out_ << LinkAction::of(LinkAction::FlushBuffers);
 }
 
 void Exchange::expect(int length) {
@@ -259,14 +259,14 @@ void Exchange::expect(int length) {
 }
 
 void Exchange::progress(int done) {
-    auto action = LinkAction::Of(LinkAction::Progress);
+    auto action = LinkAction::of(LinkAction::Progress);
     action.done = done;
-    action.total = TotalBlocks();
+    action.total = totalBlocks();
     out_ << action;
 }
 
 void Exchange::noteReread(int address, const QByteArray& header) {
-    auto action = LinkAction::Of(LinkAction::Reread);
+    auto action = LinkAction::of(LinkAction::Reread);
     action.address = address;
     action.bytes = header;
     out_ << action;
@@ -291,12 +291,12 @@ void Exchange::finish(LinkResult::Kind kind, const QString& detail) {
     armAfterDrain_.reset();
     finishAfterDrain_.reset();
     phase_ = Phase::Finished;
-    auto action = LinkAction::Of(LinkAction::Finish);
+    auto action = LinkAction::of(LinkAction::Finish);
     action.result.kind = kind;
     action.result.detail = detail;
     action.result.after = afterResult(kind);
     action.result.block = currentBlock();
-    action.result.blocks = TotalBlocks();
+    action.result.blocks = totalBlocks();
     action.result.identification = identUnanswered_;
     switch (kind) {
     case LinkResult::Completed:

@@ -38,31 +38,31 @@ public:
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
 
-    LinkActions Start();
-    LinkActions BytesArrived(const QByteArray& bytes);
-    LinkActions TimerFired(LinkTimer timer);
-    LinkActions Drained();
-    LinkActions LineError(const QString& reason);
+    LinkActions start();
+    LinkActions bytesArrived(const QByteArray& bytes);
+    LinkActions timerFired(LinkTimer timer);
+    LinkActions drained();
+    LinkActions handleLineError(const QString& reason);
     // The port cannot be opened or used; also before the first Start. `trouble`: what kept
     // it closed as far as the system shows (the group to join, the program holding it).
-    LinkActions PortFailed(const QString& reason, const PortTrouble& trouble = {});
+    LinkActions portFailed(const QString& reason, const PortTrouble& trouble = {});
     // The open port failed under the exchange (the device went away): a line error for
     // now, and the run ends as DeviceGone should the port not come back.
-    LinkActions PortLost(const QString& reason);
-    LinkActions Cancel();
+    LinkActions portLost(const QString& reason);
+    LinkActions cancel();
 
-    Phase CurrentPhase() const { return phase_; }
-    bool IsRunning() const { return phase_ != Phase::Ready && phase_ != Phase::Finished; }
-    const QString& PortName() const { return settings_.portName; }
-    quint32 BaudRate() const { return settings_.EffectiveBaudRate(); }
-    const LinkTimings& Timings() const { return settings_.timings; }
-    const LinkSettings& Settings() const { return settings_; }
-    quint8 LinkKey() const { return key_; }
-    virtual int TotalBlocks() const = 0;
-    virtual bool CanStartAgain() const = 0;
+    Phase currentPhase() const { return phase_; }
+    bool isRunning() const { return phase_ != Phase::Ready && phase_ != Phase::Finished; }
+    const QString& portName() const { return settings_.portName; }
+    quint32 baudRate() const { return settings_.effectiveBaudRate(); }
+    const LinkTimings& timings() const { return settings_.timings; }
+    const LinkSettings& settings() const { return settings_; }
+    quint8 linkKey() const { return key_; }
+    virtual int totalBlocks() const = 0;
+    virtual bool canStartAgain() const = 0;
 
     // For tests: where the link key of ports other than COM1-COM9 comes from.
-    void SetRandom(std::function<quint32()> random) { random_ = std::move(random); }
+    void setRandom(std::function<quint32()> random) { random_ = std::move(random); }
 
 protected:
     // Start of every run, before anything is sent.

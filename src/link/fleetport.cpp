@@ -17,7 +17,7 @@ LinkTimings fleetTimings(LinkTimings timings) {
 
 // The log keeps what went wrong, not the request to check the cable above it.
 QString failureText(const LinkResult& result, const Language& language = Language()) {
-    const QStringList lines = LinkResultText(language, result).split(u'\n');
+    const QStringList lines = linkResultText(language, result).split(u'\n');
     // a backup that could not be kept is what went wrong itself
     if (result.kind == LinkResult::BackupFailed) return lines.join(u' ');
     return lines.size() > 1 ? lines.mid(1).join(u' ') : lines.value(0);
@@ -25,7 +25,7 @@ QString failureText(const LinkResult& result, const Language& language = Languag
 
 } // namespace
 
-QString FleetLogResult(FleetRadioEnd::Kind kind, const QString& reason) {
+QString fleetLogResult(FleetRadioEnd::Kind kind, const QString& reason) {
     switch (kind) {
     case FleetRadioEnd::Verified:
         return QString::fromLatin1(fleetresult::Verified);
@@ -52,7 +52,7 @@ FleetPort::FleetPort(const QString& port, const RadioData& fleetTemplate,
     qRegisterMetaType<FleetPortStatus>();
     qRegisterMetaType<FleetRadioEnd>();
     status_.port = port;
-    pipeline_.SetOptions(WriteOptions{}); // verified, and each radio keeps its serial number
+    pipeline_.setOptions(WriteOptions{}); // verified, and each radio keeps its serial number
     pipeline_.confirmNoBackup = [this](const BackupResult&) { return options_.writeWithoutBackup; };
     pipeline_.beforeWrite = [this](const Image& image, const QString& code) {
         return prepareWrite(image, code);
@@ -69,7 +69,7 @@ FleetPort::FleetPort(const QString& port, const RadioData& fleetTemplate,
     });
     connect(&pipeline_, &WritePipeline::radioIdentified, this,
             [this](const QString& code, const Image& image) {
-                const RadioIdentity radio = IdentityOfRadio(code, image);
+                const RadioIdentity radio = identityOfRadio(code, image);
                 row_.model = radio.model;
                 row_.band = radio.band;
                 row_.serial = status_.serial = radio.serial;
@@ -84,9 +84,9 @@ FleetPort::FleetPort(const QString& port, const RadioData& fleetTemplate,
         afterRadio();
     });
     connect(&pipeline_, &LinkRunner::finished, this, [this](const LinkResult& result) {
-        // a cancel asked for from inside the pipeline's own handling comes back after Abort()
+        // a cancel asked for from inside the pipeline's own handling comes back after abort()
         // has ended the port
-        if (IsDone()) return;
+        if (isDone()) return;
         if (probing_)
             probed(result);
         else
@@ -96,10 +96,10 @@ FleetPort::FleetPort(const QString& port, const RadioData& fleetTemplate,
 
 FleetPort::~FleetPort() = default;
 
-void FleetPort::Start() {
+void FleetPort::start() {
     // a port that cannot be opened has reported through radioFinished() already
     opening_ = true;
-    const bool opened = pipeline_.Open();
+    const bool opened = pipeline_.open();
     opening_ = false;
     if (!opened) return;
     if (options_.waitForRadios) {
@@ -110,15 +110,15 @@ void FleetPort::Start() {
     }
 }
 
-void FleetPort::Stop() {
-    if (IsDone()) return;
+void FleetPort::stop() {
+    if (isDone()) return;
     stopping_ = true;
     switch (status_.state) {
     case FleetPortState::WaitingForRadio:
     case FleetPortState::WaitingForQuiet:
         nextProbe_.stop();
         if (probing_)
-            pipeline_.Cancel(); // its result ends the port
+            pipeline_.cancel(); // its result ends the port
         else
             finish();
         break;
@@ -129,17 +129,17 @@ void FleetPort::Stop() {
     }
 }
 
-void FleetPort::StopTaking(const QString& why) {
-    if (IsDone()) return;
+void FleetPort::stopTaking(const QString& why) {
+    if (isDone()) return;
     stopReason_ = why;
-    Stop();
+    stop();
 }
 
-void FleetPort::Abort() {
-    if (IsDone()) return;
+void FleetPort::abort() {
+    if (isDone()) return;
     stopping_ = aborting_ = true;
     nextProbe_.stop();
-    if (probing_ || holdsShare_) pipeline_.Cancel();
+    if (probing_ || holdsShare_) pipeline_.cancel();
     if (holdsShare_) {
         if (!writeBegun_)
             endRadio(FleetRadioEnd::Stopped);
@@ -150,13 +150,13 @@ void FleetPort::Abort() {
 }
 
 void FleetPort::probe() {
-    if (stopping_ || (status_.state == FleetPortState::WaitingForRadio && quota_.Exhausted())) {
+    if (stopping_ || (status_.state == FleetPortState::WaitingForRadio && quota_.exhausted())) {
         finish();
         return;
     }
     probing_ = true;
     probeClock_.start();
-    pipeline_.StartProbe();
+    pipeline_.startProbe();
 }
 
 void FleetPort::probeLater() {
@@ -172,7 +172,7 @@ void FleetPort::probed(const LinkResult& result) {
         finish();
         return;
     }
-    const bool answered = ProbeExchange::RadioAnswered(result);
+    const bool answered = ProbeExchange::radioAnswered(result);
     if (status_.state == FleetPortState::WaitingForQuiet) {
         missedProbes_ = answered ? 0 : missedProbes_ + 1;
         if (missedProbes_ < QuietProbes) {
@@ -180,7 +180,7 @@ void FleetPort::probed(const LinkResult& result) {
             return;
         }
         setState(FleetPortState::WaitingForRadio);
-        if (quota_.Exhausted()) {
+        if (quota_.exhausted()) {
             finish();
             return;
         }
@@ -199,7 +199,7 @@ void FleetPort::takeRadio() {
         return;
     }
     UnitId id;
-    switch (quota_.Take(id)) {
+    switch (quota_.take(id)) {
     case FleetQuota::Grant::Never:
         finish();
         return;
@@ -220,9 +220,9 @@ void FleetPort::takeRadio() {
     row_ = FleetLogRow{};
     row_.port = status_.port;
     status_.serial.clear();
-    status_.unitId = id.Text();
+    status_.unitId = id.text();
     radioClock_.start();
-    pipeline_.Start();
+    pipeline_.start();
 }
 
 bool FleetPort::prepareWrite(const Image& radioImage, const QString&) {
@@ -235,14 +235,14 @@ bool FleetPort::prepareWrite(const Image& radioImage, const QString&) {
     }
     // the ID is known to be given before the radio can hold it, even should its log row
     // never be written
-    if (!unitId_.IsEmpty() && !options_.logPath.isEmpty()) {
-        notTaken_ = TakeUnitId(options_.logPath, unitId_.Text());
+    if (!unitId_.isEmpty() && !options_.logPath.isEmpty()) {
+        notTaken_ = takeUnitId(options_.logPath, unitId_.text());
         if (!notTaken_.isEmpty()) return false;
     }
-    radio_.image = FleetImageFor(template_, radioImage, options_.keepUninterpreted);
-    ApplyUnitId(radio_.image, unitId_);
+    radio_.image = fleetImageFor(template_, radioImage, options_.keepUninterpreted);
+    applyUnitId(radio_.image, unitId_);
     writeBegun_ = true;
-    row_.unitId = unitId_.Text();
+    row_.unitId = unitId_.text();
     return true;
 }
 
@@ -270,11 +270,11 @@ void FleetPort::radioFinished(const LinkResult& result) {
         stopReason_ = QStringLiteral("the radios' backups cannot be kept (%1)").arg(result.detail);
         stopping_ = true;
     } else if (result.kind == LinkResult::Cancelled && sameRadio_) {
-        quota_.Release(unitId_, false);
+        quota_.release(unitId_, false);
         holdsShare_ = false;
         status_.unitId.clear();
     } else if (result.kind == LinkResult::Cancelled && aborting_) {
-        // Abort() logs the radio once the pipeline has let go of it
+        // abort() logs the radio once the pipeline has let go of it
         return;
     } else if (result.kind == LinkResult::Cancelled) {
         endRadio(FleetRadioEnd::Stopped);
@@ -292,12 +292,12 @@ void FleetPort::endRadio(FleetRadioEnd::Kind kind, const QString& reason,
                          const QString& shownFailure) {
     if (holdsShare_) {
         if (kind == FleetRadioEnd::Verified)
-            quota_.Written();
+            quota_.written();
         else
-            quota_.Release(unitId_, writeBegun_);
+            quota_.release(unitId_, writeBegun_);
         holdsShare_ = false;
     }
-    row_.result = FleetLogResult(kind, reason);
+    row_.result = fleetLogResult(kind, reason);
     if (!writeBegun_) status_.unitId.clear();
     row_.when = QDateTime::currentDateTime();
     row_.seconds = radioClock_.isValid() ? radioClock_.elapsed() / 1000.0 : 0;
@@ -318,9 +318,9 @@ void FleetPort::afterRadio() {
 }
 
 void FleetPort::finish() {
-    if (IsDone()) return;
+    if (isDone()) return;
     nextProbe_.stop();
-    pipeline_.Close();
+    pipeline_.close();
     status_.stopped = stopReason_;
     setState(FleetPortState::Done);
     Q_EMIT done();

@@ -37,7 +37,7 @@ struct FleetRadioEnd {
 
 // The log's words for an end (fleetresult): always the built-in English, whatever language
 // the user reads. `reason` follows "failed: ".
-QString FleetLogResult(FleetRadioEnd::Kind kind, const QString& reason = {});
+QString fleetLogResult(FleetRadioEnd::Kind kind, const QString& reason = {});
 
 // What a port shows: its row in the fleet window, its line on the command line.
 struct FleetPortStatus {
@@ -65,8 +65,8 @@ struct FleetPortStatus {
 // once a second until a radio answers, and after each radio waits until that one stops
 // answering before it takes the next.
 //
-// Stop(): a waiting port stops at once, a reading one stops without writing, a writing one
-// finishes and verifies. Abort(): cuts off at once; a radio cut off mid-write is reported
+// stop(): a waiting port stops at once, a reading one stops without writing, a writing one
+// finishes and verifies. abort(): cuts off at once; a radio cut off mid-write is reported
 // as interrupted.
 class FleetPort : public QObject {
     Q_OBJECT
@@ -76,14 +76,14 @@ public:
               FleetQuota& quota, QObject* parent = nullptr);
     ~FleetPort() override;
 
-    void Start();
-    void Stop();
-    // Stop(), for a reason the user must hear of (`why`, into Status().stopped): the log
+    void start();
+    void stop();
+    // stop(), for a reason the user must hear of (`why`, into status().stopped): the log
     // cannot take the port's rows, for one.
-    void StopTaking(const QString& why);
-    void Abort();
-    const FleetPortStatus& Status() const { return status_; }
-    bool IsDone() const { return status_.state == FleetPortState::Done; }
+    void stopTaking(const QString& why);
+    void abort();
+    const FleetPortStatus& status() const { return status_; }
+    bool isDone() const { return status_.state == FleetPortState::Done; }
 
     // Missed probes after which a programmed radio counts as gone: a radio busy restarting
     // after its write must not be taken for the next one.

@@ -18,15 +18,15 @@ public:
     FleetQuota(int count, UnitIdPool pool) : count_(count), pool_(std::move(pool)) {}
 
     // On Granted, `id` is the radio's (empty when the run hands out none).
-    Grant Take(UnitId& id);
+    Grant take(UnitId& id);
     // The radio holding a share was written and verified.
-    void Written();
+    void written();
     // The radio holding a share was not written and verified. `idUsed`: the write began,
     // so the radio may hold its ID, which is then not handed out again.
-    void Release(const UnitId& id, bool idUsed);
+    void release(const UnitId& id, bool idUsed);
     // Nothing more will ever be granted.
-    bool Exhausted() const;
-    int WrittenCount() const { return written_; }
+    bool exhausted() const;
+    int writtenCount() const { return written_; }
 
 private:
     int count_;

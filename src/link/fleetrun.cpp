@@ -12,7 +12,7 @@ FleetRun::FleetRun(const RadioData& fleetTemplate, const FleetOptions& options, 
 
 FleetRun::~FleetRun() = default;
 
-bool FleetRun::Start(QString* error, QString* note) {
+bool FleetRun::start(QString* error, QString* note) {
     if (running_) return true;
     // only IDs this run may hand out are looked for: memory does not grow with the log
     QSet<QString> listed;
@@ -20,7 +20,7 @@ bool FleetRun::Start(QString* error, QString* note) {
         for (const UnitId& id : options_.unitIds)
             listed.insert(id.bot);
     QString logError;
-    QSet<QString> given = GivenUnitIds(options_.logPath, &logError, &listed);
+    QSet<QString> given = givenUnitIds(options_.logPath, &logError, &listed);
     if (logError.isEmpty() && options_.handOutUnitIds && !options_.logPath.isEmpty())
         logError = logLostRows(given, note);
     if (!logError.isEmpty()) {
@@ -45,7 +45,7 @@ bool FleetRun::Start(QString* error, QString* note) {
     }
     running_ = true;
     for (auto& port : ports_)
-        port->Start();
+        port->start();
     // every port may have ended at once (none could be opened, nothing left to do)
     portDone();
     return true;
@@ -57,7 +57,7 @@ QString FleetRun::logLostRows(QSet<QString>& given, QString* note) {
         listed.insert(id.bot);
     QString error;
     QStringList lost;
-    for (const QString& id : TakenUnitIds(options_.logPath, &error, &listed))
+    for (const QString& id : takenUnitIds(options_.logPath, &error, &listed))
         if (!given.contains(id.section(u' ', 0, 0, QString::SectionSkipEmpty))) lost << id;
     if (!error.isEmpty()) return error;
     for (int i = 0; i < lost.size(); ++i) {
@@ -67,7 +67,7 @@ QString FleetRun::logLostRows(QSet<QString>& given, QString* note) {
         row.unitId = lost[i];
         row.result = QString::fromLatin1(fleetresult::RowLost);
         row.templateFile = options_.templateName;
-        if (const QString why = AppendFleetLog(options_.logPath, row); !why.isEmpty())
+        if (const QString why = appendFleetLog(options_.logPath, row); !why.isEmpty())
             return QStringLiteral("%1: %2. Radios may hold the unit IDs %3 without a row in "
                                   "the log; nothing is written until the log can take them.")
                 .arg(QDir::toNativeSeparators(options_.logPath), why,
@@ -78,21 +78,21 @@ QString FleetRun::logLostRows(QSet<QString>& given, QString* note) {
     return {};
 }
 
-void FleetRun::Stop() {
+void FleetRun::stop() {
     if (!running_) return;
     if (++stops_ > 1) {
-        Abort();
+        abort();
         return;
     }
     for (auto& port : ports_)
-        port->Stop();
+        port->stop();
 }
 
-void FleetRun::Abort() {
+void FleetRun::abort() {
     if (!running_) return;
     stops_ = std::max(stops_, 2);
     for (auto& port : ports_)
-        port->Abort();
+        port->abort();
 }
 
 void FleetRun::radioEndedOn(int index, const FleetRadioEnd& end) {
@@ -114,10 +114,10 @@ void FleetRun::radioEndedOn(int index, const FleetRadioEnd& end) {
     FleetLogRow row = end.row;
     row.templateFile = options_.templateName;
     if (!options_.logPath.isEmpty())
-        if (const QString error = AppendFleetLog(options_.logPath, row); !error.isEmpty()) {
+        if (const QString error = appendFleetLog(options_.logPath, row); !error.isEmpty()) {
             // a radio written now would be on record nowhere
             const QString log = QDir::toNativeSeparators(options_.logPath);
-            ports_[size_t(index)]->StopTaking(
+            ports_[size_t(index)]->stopTaking(
                 QStringLiteral("the log %1 cannot be written (%2)").arg(log, error));
             Q_EMIT logFailed(QStringLiteral("%1: %2").arg(log, error));
         }
@@ -128,7 +128,7 @@ void FleetRun::radioEndedOn(int index, const FleetRadioEnd& end) {
 void FleetRun::portDone() {
     if (!running_) return;
     for (const auto& port : ports_)
-        if (!port->IsDone()) return;
+        if (!port->isDone()) return;
     running_ = false;
     // after the port's own handlers have unwound: the slot may delete the run
     QTimer::singleShot(0, this, &FleetRun::finished);

@@ -27,8 +27,8 @@ Q_DECLARE_METATYPE(FleetCounters)
 //   FleetRun run(templateData, options);
 //   connect(&run, &FleetRun::portChanged, ...);    // index into Ports(), its status
 //   connect(&run, &FleetRun::finished, ...);       // every port is done
-//   if (!run.Start(&error)) ...                     // the log could not be read
-//   run.Stop();                                     // the Stop button, Ctrl+C
+//   if (!run.start(&error)) ...                     // the log could not be read
+//   run.stop();                                     // the Stop button, Ctrl+C
 class FleetRun : public QObject {
     Q_OBJECT
 public:
@@ -41,20 +41,20 @@ public:
     // whose rows never reached the log (TakenUnitIds) get a row of their own first, and
     // `note` lists them. False, with `error` set, when the log exists but cannot be read,
     // or cannot take those rows; nothing is started then.
-    bool Start(QString* error = nullptr, QString* note = nullptr);
+    bool start(QString* error = nullptr, QString* note = nullptr);
     // The first Stop ends every port cleanly (a radio being written is finished and
     // verified); a second one aborts.
-    void Stop();
-    void Abort();
-    bool IsRunning() const { return running_; }
-    bool IsStopping() const { return stops_ > 0; }
+    void stop();
+    void abort();
+    bool isRunning() const { return running_; }
+    bool isStopping() const { return stops_ > 0; }
 
     const FleetOptions& Options() const { return options_; }
-    FleetCounters Counters() const { return counters_; }
-    int PortCount() const { return int(ports_.size()); }
-    const FleetPortStatus& PortStatus(int index) const { return ports_[size_t(index)]->Status(); }
+    FleetCounters counters() const { return counters_; }
+    int portCount() const { return int(ports_.size()); }
+    const FleetPortStatus& portStatus(int index) const { return ports_[size_t(index)]->status(); }
     // Every radio written and verified, none failed or refused.
-    bool AllVerified() const { return counters_.failed == 0 && counters_.refused == 0; }
+    bool allVerified() const { return counters_.failed == 0 && counters_.refused == 0; }
 
 Q_SIGNALS:
     void portChanged(int index, const FleetPortStatus& status);

@@ -1,6 +1,6 @@
 #include "linemarks.h"
 
-QList<LineMarks::Piece> LineMarks::Decode(const QByteArray& raw) {
+QList<LineMarks::Piece> LineMarks::decode(const QByteArray& raw) {
     QList<Piece> pieces;
     QByteArray data;
     for (const char c : raw) {

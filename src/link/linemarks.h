@@ -16,8 +16,8 @@ public:
 
     // Clean bytes and line errors, in the order they came; nothing for an arrival that
     // holds only the start of a mark. An arrival without errors gives at most one piece.
-    QList<Piece> Decode(const QByteArray& raw);
-    void Reset() { state_ = State::Plain; }
+    QList<Piece> decode(const QByteArray& raw);
+    void reset() { state_ = State::Plain; }
 
 private:
     enum class State { Plain, AfterFF, AfterFF00 };

@@ -19,7 +19,7 @@ constexpr int LinkTimerCount = 6;
 // What an exchange asks its owner to do, in order.
 struct LinkAction {
     enum Kind {
-        Send,         // `bytes` to the radio; with `awaitDrain` the owner reports Drained()
+        Send,         // `bytes` to the radio; with `awaitDrain` the owner reports drained()
                       // once they have left the port
         FlushBuffers, // discard whatever is queued in either direction
         StartTimer,   // arm `timer` for `ms`
@@ -41,7 +41,7 @@ struct LinkAction {
     int address = -1;
     LinkResult result;
 
-    static LinkAction Of(Kind kind) {
+    static LinkAction of(Kind kind) {
         LinkAction action;
         action.kind = kind;
         return action;

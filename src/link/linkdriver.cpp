@@ -4,7 +4,7 @@
 
 LinkDriver::LinkDriver(std::unique_ptr<Exchange> exchange, QObject* parent)
     : LinkRunner(parent), exchange_(std::move(exchange)),
-      line_(exchange_->Settings().makeLine ? exchange_->Settings().makeLine()
+      line_(exchange_->settings().makeLine ? exchange_->settings().makeLine()
                                            : std::make_unique<SerialLine>()) {
     qRegisterMetaType<LinkResult>();
     for (int i = 0; i < LinkTimerCount; ++i) {
@@ -15,18 +15,18 @@ LinkDriver::LinkDriver(std::unique_ptr<Exchange> exchange, QObject* parent)
         timer.setTimerType(Qt::PreciseTimer);
         const auto id = LinkTimer(i);
         connect(&timer, &QTimer::timeout, this,
-                [this, id] { post([id](Exchange& e) { return e.TimerFired(id); }); });
+                [this, id] { post([id](Exchange& e) { return e.timerFired(id); }); });
     }
     connect(line_.get(), &LinkLine::bytesArrived, this, [this](const QByteArray& bytes) {
-        post([bytes](Exchange& e) { return e.BytesArrived(bytes); });
+        post([bytes](Exchange& e) { return e.bytesArrived(bytes); });
     });
     connect(line_.get(), &LinkLine::drained, this,
-            [this] { post([](Exchange& e) { return e.Drained(); }); });
+            [this] { post([](Exchange& e) { return e.drained(); }); });
     connect(line_.get(), &LinkLine::lineError, this, [this](const QString& reason) {
-        post([reason](Exchange& e) { return e.LineError(reason); });
+        post([reason](Exchange& e) { return e.handleLineError(reason); });
     });
     connect(line_.get(), &LinkLine::portLost, this, [this](const QString& reason) {
-        post([reason](Exchange& e) { return e.PortLost(reason); });
+        post([reason](Exchange& e) { return e.portLost(reason); });
     });
 }
 
@@ -36,30 +36,30 @@ LinkDriver::~LinkDriver() {
     line_->close();
 }
 
-bool LinkDriver::Open() {
-    if (line_->open(exchange_->PortName(), qint32(exchange_->BaudRate()))) return true;
+bool LinkDriver::open() {
+    if (line_->open(exchange_->portName(), qint32(exchange_->baudRate()))) return true;
     const QString reason = line_->errorText();
     const PortTrouble trouble = line_->trouble();
-    post([reason, trouble](Exchange& e) { return e.PortFailed(reason, trouble); });
+    post([reason, trouble](Exchange& e) { return e.portFailed(reason, trouble); });
     return false;
 }
 
-std::unique_ptr<Exchange> LinkDriver::SwapExchange(std::unique_ptr<Exchange> exchange) {
-    Q_ASSERT(!exchange_->IsRunning());
+std::unique_ptr<Exchange> LinkDriver::swapExchange(std::unique_ptr<Exchange> exchange) {
+    Q_ASSERT(!exchange_->isRunning());
     std::swap(exchange_, exchange);
     return exchange;
 }
 
-void LinkDriver::Start() {
-    post([](Exchange& e) { return e.Start(); });
+void LinkDriver::start() {
+    post([](Exchange& e) { return e.start(); });
 }
 
-void LinkDriver::Cancel() {
-    post([](Exchange& e) { return e.Cancel(); });
-    Close();
+void LinkDriver::cancel() {
+    post([](Exchange& e) { return e.cancel(); });
+    close();
 }
 
-void LinkDriver::Close() {
+void LinkDriver::close() {
     for (QTimer& timer : timers_)
         timer.stop();
     line_->close();
@@ -88,7 +88,7 @@ void LinkDriver::carryOut(const LinkAction& action) {
     switch (action.kind) {
     case LinkAction::Send:
         if (!line_->send(action.bytes))
-            post([](Exchange& e) { return e.LineError(tr("The port is not open")); });
+            post([](Exchange& e) { return e.handleLineError(tr("The port is not open")); });
         break;
     case LinkAction::FlushBuffers:
         flushBuffers();
@@ -118,10 +118,10 @@ void LinkDriver::carryOut(const LinkAction& action) {
 
 void LinkDriver::flushBuffers() {
     // a device that went away and came back (a cable plugged in again) is opened anew
-    if (!line_->isOpen() && !line_->open(exchange_->PortName(), qint32(exchange_->BaudRate()))) {
+    if (!line_->isOpen() && !line_->open(exchange_->portName(), qint32(exchange_->baudRate()))) {
         const QString reason = line_->errorText();
         const PortTrouble trouble = line_->trouble();
-        post([reason, trouble](Exchange& e) { return e.PortFailed(reason, trouble); });
+        post([reason, trouble](Exchange& e) { return e.portFailed(reason, trouble); });
         return;
     }
     line_->clear();

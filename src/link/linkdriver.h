@@ -18,14 +18,14 @@
 //
 //   LinkDriver driver(std::make_unique<ReadExchange>(models, settings));
 //   connect(&driver, &LinkDriver::progress, ...);   // blocks done of total
-//   connect(&driver, &LinkDriver::received, ...);   // the read's log, HexLogLine()
-//   connect(&driver, &LinkDriver::finished, ...);   // LinkResultText(), result.after
-//   if (driver.Open()) ...                           // else finished(PortFailed) came
-//   driver.Start();                                  // the window's Ok button
+//   connect(&driver, &LinkDriver::received, ...);   // the read's log, hexLogLine()
+//   connect(&driver, &LinkDriver::finished, ...);   // linkResultText(), result.after
+//   if (driver.open()) ...                           // else finished(PortFailed) came
+//   driver.start();                                  // the window's Ok button
 //
 // finished() comes once per run, after the driver has handled the event that ended it, so
-// its slot may show a modal message or call Start() again; delete the driver only later
-// (deleteLater). The port is open from Open() until Close() or the driver's end.
+// its slot may show a modal message or call start() again; delete the driver only later
+// (deleteLater). The port is open from open() until close() or the driver's end.
 class LinkDriver : public LinkRunner {
     Q_OBJECT
 public:
@@ -33,22 +33,22 @@ public:
     ~LinkDriver() override;
 
     // Opens the exchange's port.
-    bool Open() override;
-    void Start() override;
-    void Cancel() override;
-    void Close() override;
-    bool IsRunning() const override { return exchange_->IsRunning(); }
-    int TotalBlocks() const override { return exchange_->TotalBlocks(); }
+    bool open() override;
+    void start() override;
+    void cancel() override;
+    void close() override;
+    bool isRunning() const override { return exchange_->isRunning(); }
+    int totalBlocks() const override { return exchange_->totalBlocks(); }
 
     // Gives the driver another exchange for its next run and hands back the one it had, so
     // that one window can read and write over the port it holds open. Only between runs.
-    std::unique_ptr<Exchange> SwapExchange(std::unique_ptr<Exchange> exchange);
+    std::unique_ptr<Exchange> swapExchange(std::unique_ptr<Exchange> exchange);
 
-    bool IsOpen() const { return line_->isOpen(); }
+    bool isOpen() const { return line_->isOpen(); }
     const Exchange& exchange() const { return *exchange_; }
 
 Q_SIGNALS:
-    // The bytes just received, for the read's log (HexLogLine()).
+    // The bytes just received, for the read's log (hexLogLine()).
     void received(const QByteArray& bytes);
     // The reply for the block at `address` began with `header` instead of echoing the
     // request; the block is being read again.

@@ -50,11 +50,11 @@ QString portAdvice(const Language& language, const QString& location, const Port
 
 } // namespace
 
-QString LinkResultText(const Language& language, const LinkResult& result) {
+QString linkResultText(const Language& language, const LinkResult& result) {
     if (!result.message) return {};
     QString text = language.*result.message;
     if (result.kind == LinkResult::VerifyFailed || result.kind == LinkResult::ReadsDiffer)
-        return text.arg(wire::AddressText(result.address));
+        return text.arg(wire::addressText(result.address));
     if (result.kind == LinkResult::PortFailed) {
         QString port = result.port;
         if (!result.location.isEmpty() && result.location != result.port)

@@ -64,4 +64,4 @@ Q_DECLARE_METATYPE(LinkResult)
 // says what to do in a third line where the system shows why: the group to join, or the
 // program to close. A completed write names the radio by its serial number. Empty when
 // there is nothing to show.
-QString LinkResultText(const Language& language, const LinkResult& result);
+QString linkResultText(const Language& language, const LinkResult& result);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-LinkTimings LinkTimings::Scaled(double factor) const {
+LinkTimings LinkTimings::scaled(double factor) const {
     const auto scale = [factor](int ms) { return std::max(1, int(std::lround(ms * factor))); };
     LinkTimings t;
     t.startPause = scale(startPause);

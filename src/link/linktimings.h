@@ -11,7 +11,7 @@ class LinkLine;
 using LinkLineMaker = std::function<std::unique_ptr<LinkLine>()>;
 
 // How long the link waits, in milliseconds, each named after what it waits for. The
-// defaults are what real radios need; tests over a virtual radio run with Scaled() ones.
+// defaults are what real radios need; tests over a virtual radio run with scaled() ones.
 struct LinkTimings {
     int startPause = 450;            // after the user starts, before flushing the port
     int flushPause = 50;             // after flushing, before the opening frame
@@ -25,7 +25,7 @@ struct LinkTimings {
     int writeDrainCap = 101 * 50;    // and while writing
 
     // Every wait multiplied by `factor`, none shorter than a millisecond.
-    LinkTimings Scaled(double factor) const;
+    LinkTimings scaled(double factor) const;
     bool operator==(const LinkTimings&) const = default;
 };
 
@@ -37,5 +37,5 @@ struct LinkSettings {
     LinkTimings timings;
     LinkLineMaker makeLine = {};
 
-    quint32 EffectiveBaudRate() const { return baudRate ? baudRate : 9600; }
+    quint32 effectiveBaudRate() const { return baudRate ? baudRate : 9600; }
 };

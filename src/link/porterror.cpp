@@ -53,7 +53,7 @@ QList<qint64> processIds(const QString& procRoot) {
 
 } // namespace
 
-QString DeviceGroup(const QString& path) {
+QString deviceGroup(const QString& path) {
 #ifdef Q_OS_UNIX
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
@@ -65,7 +65,7 @@ QString DeviceGroup(const QString& path) {
 #endif
 }
 
-QList<PortProcess> ProcessesHolding(const QString& path, const QString& procRoot,
+QList<PortProcess> processesHolding(const QString& path, const QString& procRoot,
                                     qint64 exceptPid) {
     QList<PortProcess> holders;
 #ifdef Q_OS_UNIX
@@ -91,7 +91,7 @@ QList<PortProcess> ProcessesHolding(const QString& path, const QString& procRoot
     return holders;
 }
 
-QList<PortProcess> ProcessesNamed(const QStringList& names, const QString& procRoot) {
+QList<PortProcess> processesNamed(const QStringList& names, const QString& procRoot) {
     QList<PortProcess> found;
     for (qint64 pid : processIds(procRoot)) {
         const QString name = processName(procRoot + u'/' + QString::number(pid));
@@ -100,21 +100,20 @@ QList<PortProcess> ProcessesNamed(const QStringList& names, const QString& procR
     return found;
 }
 
-QStringList PortTakingServices() {
+QStringList portTakingServices() {
     return {QStringLiteral("ModemManager"), QStringLiteral("brltty"), QStringLiteral("gpsd")};
 }
 
-PortTrouble DiagnosePortFailure(bool refused, const QString& location,
-                                const QString& procRoot, bool userMayOpen, qint64 ownPid,
-                                const QStringList& lockFolders) {
+PortTrouble diagnosePortFailure(bool refused, const QString& location, const QString& procRoot,
+                                bool userMayOpen, qint64 ownPid, const QStringList& lockFolders) {
     PortTrouble trouble;
     // the system says "permission denied" both for a device the user may not open and for
     // one another program holds (locked or opened for itself alone)
     if (!refused) return trouble;
     // a lock file left by a program that ended is taken over before this is asked; one
     // that remains belongs to a program still running
-    const QString lockPath = PortLockPath(location, lockFolders);
-    if (const auto owner = PortLockOwnerOf(lockPath, procRoot); owner && owner->running) {
+    const QString lockPath = portLockPath(location, lockFolders);
+    if (const auto owner = portLockOwnerOf(lockPath, procRoot); owner && owner->running) {
         trouble.kind = PortTrouble::Locked;
         trouble.holder = owner->name;
         trouble.holderPid = owner->pid;
@@ -122,7 +121,7 @@ PortTrouble DiagnosePortFailure(bool refused, const QString& location,
         return trouble;
     }
     if (!userMayOpen) {
-        const QString group = DeviceGroup(location);
+        const QString group = deviceGroup(location);
         trouble.kind = PortTrouble::NoAccess;
         // joining root is no advice to give
         if (group != QLatin1String("root")) trouble.group = group;
@@ -132,25 +131,25 @@ PortTrouble DiagnosePortFailure(bool refused, const QString& location,
         trouble.kind = kind;
         trouble.holder = process.name;
         trouble.holderPid = process.pid;
-        if (PortTakingServices().contains(process.name)) trouble.service = process.name;
+        if (portTakingServices().contains(process.name)) trouble.service = process.name;
         return trouble;
     };
-    if (const auto holders = ProcessesHolding(location, procRoot, ownPid); !holders.isEmpty())
+    if (const auto holders = processesHolding(location, procRoot, ownPid); !holders.isEmpty())
         return name(holders.first(), PortTrouble::Held);
     // a service running as another user keeps its descriptors to itself, but that it runs
     // is there for anyone to see
-    if (const auto suspects = ProcessesNamed(PortTakingServices(), procRoot); !suspects.isEmpty())
+    if (const auto suspects = processesNamed(portTakingServices(), procRoot); !suspects.isEmpty())
         return name(suspects.first(), PortTrouble::MaybeHeld);
     trouble.kind = PortTrouble::Busy;
     return trouble;
 }
 
-PortTrouble DiagnosePortFailure(bool refused, const QString& location) {
+PortTrouble diagnosePortFailure(bool refused, const QString& location) {
 #ifdef Q_OS_UNIX
     const bool userMayOpen =
         ::access(QFile::encodeName(location).constData(), R_OK | W_OK) == 0 || errno != EACCES;
-    return DiagnosePortFailure(refused, location, QStringLiteral("/proc"), userMayOpen,
-                               qint64(::getpid()), PortLockFolders());
+    return diagnosePortFailure(refused, location, QStringLiteral("/proc"), userMayOpen,
+                               qint64(::getpid()), portLockFolders());
 #else
     Q_UNUSED(refused)
     Q_UNUSED(location)

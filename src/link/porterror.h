@@ -39,21 +39,21 @@ struct PortProcess {
 
 // The group that owns the device file at `path` ("dialout", "uucp", "plugdev"); empty when
 // the file is not there or its group has no name.
-QString DeviceGroup(const QString& path);
+QString deviceGroup(const QString& path);
 
 // The processes under `procRoot` (normally "/proc") with `path` open, in process order;
 // `exceptPid` is left out (the program itself). Only processes whose descriptors the user
 // may see are found: those of other users (a modem manager running as root) are not.
-QList<PortProcess> ProcessesHolding(const QString& path, const QString& procRoot,
+QList<PortProcess> processesHolding(const QString& path, const QString& procRoot,
                                     qint64 exceptPid = 0);
 
 // The running processes under `procRoot` whose program is one of `names`.
-QList<PortProcess> ProcessesNamed(const QStringList& names, const QString& procRoot);
+QList<PortProcess> processesNamed(const QStringList& names, const QString& procRoot);
 
 // Programs that take serial ports on their own when a cable appears: a modem manager that
 // probes every new port, a braille display driver that claims common USB serial chips, a
 // GPS daemon. Each is a system service of the same name.
-QStringList PortTakingServices();
+QStringList portTakingServices();
 
 // Why the system refused the device at `location` (`refused`: it said permission denied or
 // busy; for any other failure there is nothing to add), and what would let the user open
@@ -61,11 +61,11 @@ QStringList PortTakingServices();
 // user may not open names its group; then a program that has it open (the system reports a
 // port another program holds as a permission error too), else a running program known to
 // take ports, else only that it is in use.
-PortTrouble DiagnosePortFailure(bool refused, const QString& location);
+PortTrouble diagnosePortFailure(bool refused, const QString& location);
 
-// The same looked up under `procRoot` and the lock folders `lockFolders` (PortLockFolders()),
+// The same looked up under `procRoot` and the lock folders `lockFolders` (portLockFolders()),
 // with whether the user may open the device for reading and writing given; the process
 // `ownPid` (this program) is no other program.
-PortTrouble DiagnosePortFailure(bool refused, const QString& location,
-                                const QString& procRoot, bool userMayOpen, qint64 ownPid,
+PortTrouble diagnosePortFailure(bool refused, const QString& location, const QString& procRoot,
+                                bool userMayOpen, qint64 ownPid,
                                 const QStringList& lockFolders = {});

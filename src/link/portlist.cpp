@@ -65,7 +65,7 @@ QList<PresentPort> systemPorts() {
 
 } // namespace
 
-QList<PresentPort> ListPresentPortDetails() {
+QList<PresentPort> listPresentPortDetails() {
     QList<PresentPort> ports = systemPorts();
     QCollator collator;
     collator.setNumericMode(true);
@@ -75,23 +75,23 @@ QList<PresentPort> ListPresentPortDetails() {
     return ports;
 }
 
-QStringList ListPresentPorts() {
+QStringList listPresentPorts() {
     QStringList names;
-    for (const PresentPort& port : ListPresentPortDetails())
+    for (const PresentPort& port : listPresentPortDetails())
         names << port.name;
     return names;
 }
 
-bool PortDeviceExists(const QString& portName) {
+bool portDeviceExists(const QString& portName) {
     if (portName.isEmpty()) return false;
 #ifdef Q_OS_WIN
-    return ListPresentPorts().contains(portName, Qt::CaseInsensitive);
+    return listPresentPorts().contains(portName, Qt::CaseInsensitive);
 #else
-    return QFileInfo::exists(PortSystemLocation(portName));
+    return QFileInfo::exists(portSystemLocation(portName));
 #endif
 }
 
-QString UsbIdText(const PresentPort& port) {
+QString usbIdText(const PresentPort& port) {
     if (!port.vendorId || !port.productId) return {};
     return QStringLiteral("USB %1:%2")
         .arg(*port.vendorId, 4, 16, QLatin1Char('0'))

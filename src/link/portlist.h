@@ -17,14 +17,14 @@ struct PresentPort {
 
 // The ports present, COM ports by number, other devices by name with their numbers in
 // numeric order (ttyUSB2 before ttyUSB10).
-QList<PresentPort> ListPresentPortDetails();
+QList<PresentPort> listPresentPortDetails();
 
 // The names of the ports present, in the same order.
-QStringList ListPresentPorts();
+QStringList listPresentPorts();
 
 // Whether the port setting names a device that is there now, listed or not: no port list
 // shows a pseudo-terminal, for instance. On Windows only the listed ports count.
-bool PortDeviceExists(const QString& portName);
+bool portDeviceExists(const QString& portName);
 
 // "USB 067B:2303" style text for a port's ids; empty when the system does not know them.
-QString UsbIdText(const PresentPort& port);
+QString usbIdText(const PresentPort& port);

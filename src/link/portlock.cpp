@@ -27,7 +27,7 @@ bool hiddenProcessExists(qint64 pid, const QString& procRoot) {
 
 } // namespace
 
-QStringList PortLockFolders() {
+QStringList portLockFolders() {
     return {QStringLiteral("/var/lock"),
             QStringLiteral("/etc/locks"),
             QStringLiteral("/var/spool/locks"),
@@ -39,7 +39,7 @@ QStringList PortLockFolders() {
             QStandardPaths::writableLocation(QStandardPaths::TempLocation)};
 }
 
-QString PortLockPath(const QString& location, const QStringList& folders) {
+QString portLockPath(const QString& location, const QStringList& folders) {
     QString name = location;
     if (name.startsWith(QLatin1String("/dev/"))) name.remove(0, 5);
     name.replace(u'/', u'_');
@@ -53,7 +53,7 @@ QString PortLockPath(const QString& location, const QStringList& folders) {
     return {};
 }
 
-std::optional<PortLockOwner> PortLockOwnerOf(const QString& lockPath, const QString& procRoot) {
+std::optional<PortLockOwner> portLockOwnerOf(const QString& lockPath, const QString& procRoot) {
     QFile lock(lockPath);
     if (lockPath.isEmpty() || !lock.open(QIODevice::ReadOnly)) return std::nullopt;
     // Qt's lock files and the older text ones of other programs both begin with the
@@ -82,8 +82,8 @@ std::optional<PortLockOwner> PortLockOwnerOf(const QString& lockPath, const QStr
     return owner;
 }
 
-bool TakeOverStaleLock(const QString& lockPath, const QString& procRoot) {
-    const auto owner = PortLockOwnerOf(lockPath, procRoot);
+bool takeOverStaleLock(const QString& lockPath, const QString& procRoot) {
+    const auto owner = portLockOwnerOf(lockPath, procRoot);
     if (!owner || owner->running) return false;
     return QFile::remove(lockPath);
 }

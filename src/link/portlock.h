@@ -10,12 +10,12 @@
 // lock is there; a program killed before it could close the port leaves its lock behind.
 
 // The folders a port's lock file may be in, in the order QSerialPort looks at them.
-QStringList PortLockFolders();
+QStringList portLockFolders();
 
 // The lock file of the device at `location` (/dev/ttyUSB0, /dev/pts/3): under the first of
 // `folders` that can be read and that holds it or may receive it, as QSerialPort chooses.
 // Empty when none fits.
-QString PortLockPath(const QString& location, const QStringList& folders);
+QString portLockPath(const QString& location, const QStringList& folders);
 
 // The process a lock file names.
 struct PortLockOwner {
@@ -26,8 +26,8 @@ struct PortLockOwner {
 
 // The owner of the lock file at `lockPath`, looked up under `procRoot` (normally "/proc").
 // Empty when there is no such file or it names no process.
-std::optional<PortLockOwner> PortLockOwnerOf(const QString& lockPath, const QString& procRoot);
+std::optional<PortLockOwner> portLockOwnerOf(const QString& lockPath, const QString& procRoot);
 
 // Removes the lock file at `lockPath` when the process it names no longer runs, so that the
 // port can be opened again at once. True when a lock was removed.
-bool TakeOverStaleLock(const QString& lockPath, const QString& procRoot);
+bool takeOverStaleLock(const QString& lockPath, const QString& procRoot);

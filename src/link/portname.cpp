@@ -1,6 +1,6 @@
 #include "portname.h"
 
-std::optional<int> ComPortNumber(const QString& portName) {
+std::optional<int> comPortNumber(const QString& portName) {
     if (!portName.startsWith(QLatin1String("COM"), Qt::CaseInsensitive)) return std::nullopt;
     const QString digits = portName.mid(3);
     if (digits.isEmpty()) return std::nullopt;
@@ -12,14 +12,14 @@ std::optional<int> ComPortNumber(const QString& portName) {
     return number;
 }
 
-QString PortSystemLocation(const QString& portName) {
+QString portSystemLocation(const QString& portName) {
 #ifdef Q_OS_WIN
     // the serial line adds the \\.\ prefix that ports 10 and above need
-    if (const auto n = ComPortNumber(portName)) return QStringLiteral("COM%1").arg(*n);
+    if (const auto n = comPortNumber(portName)) return QStringLiteral("COM%1").arg(*n);
     return portName;
 #else
     if (portName.startsWith(u'/')) return portName;
-    if (const auto n = ComPortNumber(portName); n && *n >= 1)
+    if (const auto n = comPortNumber(portName); n && *n >= 1)
         return QStringLiteral("/dev/ttyS%1").arg(*n - 1);
     return QStringLiteral("/dev/") + portName;
 #endif

@@ -9,7 +9,7 @@
 // brought over from Windows keeps pointing at a serial port.
 
 // The number after "COM" (any case); none when the name is not "COM" and digits.
-std::optional<int> ComPortNumber(const QString& portName);
+std::optional<int> comPortNumber(const QString& portName);
 
 // What to hand to the serial port to open the setting's port on this system.
-QString PortSystemLocation(const QString& portName);
+QString portSystemLocation(const QString& portName);

@@ -1,6 +1,6 @@
 #include "probeexchange.h"
 
-bool ProbeExchange::RadioAnswered(const LinkResult& result) {
+bool ProbeExchange::radioAnswered(const LinkResult& result) {
     return result.kind == LinkResult::Completed || result.kind == LinkResult::KeyMismatch ||
            result.kind == LinkResult::ModelRejected;
 }

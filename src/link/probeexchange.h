@@ -9,10 +9,10 @@ class ProbeExchange : public Exchange {
 public:
     explicit ProbeExchange(const LinkSettings& settings) : Exchange(settings) {}
 
-    int TotalBlocks() const override { return 0; }
-    bool CanStartAgain() const override { return true; }
+    int totalBlocks() const override { return 0; }
+    bool canStartAgain() const override { return true; }
     // Whether `result` came from a radio that answered, whatever it said.
-    static bool RadioAnswered(const LinkResult& result);
+    static bool radioAnswered(const LinkResult& result);
 
 protected:
     // any radio that answers is there, even one of a model the program does not know
@@ -25,6 +25,6 @@ protected:
         return LinkResult::ReadyAgain;
     }
     QString Language::*completedMessage() const override { return nullptr; }
-    int drainCap() const override { return Timings().readDrainCap; }
+    int drainCap() const override { return timings().readDrainCap; }
     int currentBlock() const override { return 0; }
 };

@@ -4,13 +4,13 @@
 
 namespace wire {
 
-QByteArray OpeningFrame(quint8 linkKey) {
+QByteArray openingFrame(quint8 linkKey) {
     QByteArray frame("PROGRAM");
     frame.append(char(linkKey));
     return frame;
 }
 
-QByteArray ReadRequest(int address) {
+QByteArray readRequest(int address) {
     QByteArray frame;
     frame.append(char(ReadCommand));
     frame.append(char((address >> 8) & 0xFF));
@@ -19,7 +19,7 @@ QByteArray ReadRequest(int address) {
     return frame;
 }
 
-QByteArray WriteFrame(int address, const quint8* eightBytes) {
+QByteArray writeFrame(int address, const quint8* eightBytes) {
     QByteArray frame;
     frame.reserve(WriteFrameLength);
     frame.append(char(WriteCommand));
@@ -30,16 +30,16 @@ QByteArray WriteFrame(int address, const quint8* eightBytes) {
     return frame;
 }
 
-QByteArray Single(quint8 byte) {
+QByteArray single(quint8 byte) {
     return QByteArray(1, char(byte));
 }
 
-quint8 ChooseLinkKey(const QString& portName, const std::function<quint32()>& random) {
-    if (const auto n = ComPortNumber(portName); n && *n >= 1 && *n <= 9) return quint8(0x60 + *n);
+quint8 chooseLinkKey(const QString& portName, const std::function<quint32()>& random) {
+    if (const auto n = comPortNumber(portName); n && *n >= 1 && *n <= 9) return quint8(0x60 + *n);
     return quint8(0x65 + random() % 5);
 }
 
-QString HexLogLine(const QByteArray& bytes) {
+QString hexLogLine(const QByteArray& bytes) {
     QString line;
     line.reserve(bytes.size() * 3);
     for (const char b : bytes)
@@ -47,7 +47,7 @@ QString HexLogLine(const QByteArray& bytes) {
     return line;
 }
 
-QString AddressText(int address) {
+QString addressText(int address) {
     return QStringLiteral("0x") + QString::number(address, 16).toUpper().rightJustified(3, u'0');
 }
 

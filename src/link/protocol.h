@@ -27,24 +27,24 @@ constexpr int OpeningFrameLength = 8;
 constexpr int IdentModelCode = 1; // four characters
 constexpr int IdentKeyEcho = 6;   // the link key with its nibbles exchanged
 
-QByteArray OpeningFrame(quint8 linkKey); // "PROGRAM" and the key
-QByteArray ReadRequest(int address);
-QByteArray WriteFrame(int address, const quint8* eightBytes);
-QByteArray Single(quint8 byte);
+QByteArray openingFrame(quint8 linkKey); // "PROGRAM" and the key
+QByteArray readRequest(int address);
+QByteArray writeFrame(int address, const quint8* eightBytes);
+QByteArray single(quint8 byte);
 
 // The radio proves it heard the key by answering it with its nibbles exchanged.
-constexpr quint8 SwapNibbles(quint8 key) {
+constexpr quint8 swapNibbles(quint8 key) {
     return quint8((key << 4) | (key >> 4));
 }
 
 // Ports COM1-COM9 use the key 0x61-0x69; every other port one of 0x65-0x69 at random.
 // `random` gives any unsigned number.
-quint8 ChooseLinkKey(const QString& portName, const std::function<quint32()>& random);
+quint8 chooseLinkKey(const QString& portName, const std::function<quint32()>& random);
 
 // The read window's log: each byte as two capital hex digits and a blank.
-QString HexLogLine(const QByteArray& bytes);
+QString hexLogLine(const QByteArray& bytes);
 
 // A radio address as messages name it: "0x01F".
-QString AddressText(int address);
+QString addressText(int address);
 
 } // namespace wire

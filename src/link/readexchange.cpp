@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-ReadExchange::ReadExchange(const MacList& models, const LinkSettings& settings)
+ReadExchange::ReadExchange(const RadioModelList& models, const LinkSettings& settings)
     : Exchange(settings), models_(models) {}
 
 bool ReadExchange::modelAccepted(const QString& code) const {
-    return models_.ChannelCountOf(code) != 0;
+    return models_.channelCountOf(code) != 0;
 }
 
 void ReadExchange::identificationAccepted(const QString& code) {
@@ -24,7 +24,7 @@ void ReadExchange::identificationAccepted(const QString& code) {
 void ReadExchange::sendAck() {
     ackPhase_ = true;
     expect(1);
-    sendThenArm(wire::Single(wire::Ack), LinkTimer::Try, Timings().transferReply);
+    sendThenArm(wire::single(wire::Ack), LinkTimer::Try, timings().transferReply);
 }
 
 void ReadExchange::transferReply() {
@@ -35,7 +35,7 @@ void ReadExchange::transferReply() {
         ackPhase_ = false;
         if (blockAddress_ < addr::ImageSize) {
             expect(wire::ReadReplyLength);
-            sendThenArm(wire::ReadRequest(blockAddress_), LinkTimer::Try, Timings().transferReply);
+            sendThenArm(wire::readRequest(blockAddress_), LinkTimer::Try, timings().transferReply);
         } else {
             sendEndThenFinish(LinkResult::Completed);
         }
@@ -72,7 +72,7 @@ void ReadExchange::transferReply() {
 
 bool ReadExchange::headerEchoesRequest() const {
     // the first byte is the radio's own command letter; the address and length follow
-    const QByteArray request = wire::ReadRequest(blockAddress_);
+    const QByteArray request = wire::readRequest(blockAddress_);
     for (int i = 1; i < wire::ReadRequestLength; ++i)
         if (receivedByte(i) != quint8(request[i])) return false;
     return true;
@@ -82,9 +82,9 @@ void ReadExchange::lineError(const QString& reason) {
     flushBuffers();
     if (retryArmed_) {
         retryArmed_ = false;
-        failWhen(LinkTimer::Restart, Timings().restart, std::nullopt);
+        failWhen(LinkTimer::Restart, timings().restart, std::nullopt);
     } else {
-        failWhen(LinkTimer::Try, Timings().transferReply, LinkResult::LineFailed, reason);
+        failWhen(LinkTimer::Try, timings().transferReply, LinkResult::LineFailed, reason);
     }
 }
 

@@ -3,14 +3,14 @@
 #include "exchange.h"
 
 #include "model/image.h"
-#include "model/maclist.h"
+#include "model/radiomodellist.h"
 
 #include <algorithm>
 
 // Reads the radio's whole image, 54 blocks of 8 bytes, each answered and acknowledged.
 // The blocks are collected apart from the document and handed back: after a complete
-// read, ReceivedImage() holds the 432 bytes as the radio sent them and the caller gives
-// them to the document (Document::TakeRadioImage). The exchange never changes the
+// read, receivedImage() holds the 432 bytes as the radio sent them and the caller gives
+// them to the document (Document::takeRadioImage). The exchange never changes the
 // document itself.
 //
 // The first line error of a run starts the read over, silently, half a second later;
@@ -26,14 +26,14 @@ class ReadExchange : public Exchange {
 public:
     // `models` (the catalogue's, read-only) must outlive the exchange: a radio whose model
     // code is not among them is refused.
-    ReadExchange(const MacList& models, const LinkSettings& settings);
+    ReadExchange(const RadioModelList& models, const LinkSettings& settings);
 
-    int TotalBlocks() const override { return addr::ImageSize / wire::BlockBytes; }
-    bool CanStartAgain() const override { return false; }
+    int totalBlocks() const override { return addr::ImageSize / wire::BlockBytes; }
+    bool canStartAgain() const override { return false; }
     // The model code the radio reported, once its identification was accepted.
-    const QString& ReportedModelCode() const { return reportedCode_; }
+    const QString& reportedModelCode() const { return reportedCode_; }
     // The bytes received so far; the whole image once the read completed.
-    const Image& ReceivedImage() const { return image_; }
+    const Image& receivedImage() const { return image_; }
 
 protected:
     bool modelAccepted(const QString& code) const override;
@@ -44,9 +44,9 @@ protected:
     bool logsBytes() const override { return true; }
     LinkResult::After afterResult(LinkResult::Kind kind) const override;
     QString Language::*completedMessage() const override { return &Language::readComplete; }
-    int drainCap() const override { return Timings().readDrainCap; }
+    int drainCap() const override { return timings().readDrainCap; }
     int currentBlock() const override {
-        return std::min(receivedCount_ / wire::BlockBytes + 1, TotalBlocks());
+        return std::min(receivedCount_ / wire::BlockBytes + 1, totalBlocks());
     }
 
 private:
@@ -58,7 +58,7 @@ private:
     static constexpr int RereadsUntilSeen = 1;
     static constexpr int RereadsOnceSeen = 3;
 
-    const MacList& models_;
+    const RadioModelList& models_;
     Image image_{};
     int receivedCount_ = 0;
     bool ackPhase_ = false;

@@ -4,11 +4,12 @@
 
 #include "model/writecheck.h"
 
-ReadPipeline::ReadPipeline(const MacList& models, const LinkSettings& settings, QObject* parent)
+ReadPipeline::ReadPipeline(const RadioModelList& models, const LinkSettings& settings,
+                           QObject* parent)
     : LinkRunner(parent), models_(models), settings_(settings),
       driver_(std::make_unique<ReadExchange>(models, settings)) {
     connect(&driver_, &LinkDriver::progress, this, [this](int done, int total) {
-        Q_EMIT progress((pass_ - 1) * total + done, TotalBlocks());
+        Q_EMIT progress((pass_ - 1) * total + done, totalBlocks());
     });
     connect(&driver_, &LinkDriver::received, this, &ReadPipeline::received);
     connect(&driver_, &LinkDriver::reread, this, &ReadPipeline::reread);
@@ -17,25 +18,25 @@ ReadPipeline::ReadPipeline(const MacList& models, const LinkSettings& settings, 
 
 ReadPipeline::~ReadPipeline() = default;
 
-int ReadPipeline::TotalBlocks() const {
-    const bool twice = IsRunning() ? runTwice_ : twice_;
-    return driver_.TotalBlocks() * (twice ? 2 : 1);
+int ReadPipeline::totalBlocks() const {
+    const bool twice = isRunning() ? runTwice_ : twice_;
+    return driver_.totalBlocks() * (twice ? 2 : 1);
 }
 
 const ReadExchange& ReadPipeline::reader() const {
     return static_cast<const ReadExchange&>(driver_.exchange());
 }
 
-const Image& ReadPipeline::ReceivedImage() const {
-    return reader().ReceivedImage();
+const Image& ReadPipeline::receivedImage() const {
+    return reader().receivedImage();
 }
 
-const QString& ReadPipeline::ReportedModelCode() const {
-    return reader().ReportedModelCode();
+const QString& ReadPipeline::reportedModelCode() const {
+    return reader().reportedModelCode();
 }
 
-void ReadPipeline::Start() {
-    if (IsRunning()) return;
+void ReadPipeline::start() {
+    if (isRunning()) return;
     runTwice_ = twice_;
     startPass(1);
 }
@@ -43,13 +44,13 @@ void ReadPipeline::Start() {
 void ReadPipeline::startPass(int pass) {
     pass_ = pass;
     // a read exchange runs once: each pass has one of its own
-    driver_.SwapExchange(std::make_unique<ReadExchange>(models_, settings_));
-    driver_.Start();
+    driver_.swapExchange(std::make_unique<ReadExchange>(models_, settings_));
+    driver_.start();
 }
 
 void ReadPipeline::passFinished(const LinkResult& result) {
     if (result.ok() && runTwice_ && pass_ == 1) {
-        first_ = reader().ReceivedImage();
+        first_ = reader().receivedImage();
         relaying_ = true;
         startPass(2);
         relaying_ = false;
@@ -57,7 +58,7 @@ void ReadPipeline::passFinished(const LinkResult& result) {
     }
     LinkResult outcome = result;
     if (result.ok() && runTwice_) {
-        const int address = FirstDifference(first_, reader().ReceivedImage(), addr::ImageSize);
+        const int address = firstDifference(first_, reader().receivedImage(), addr::ImageSize);
         if (address >= 0) {
             outcome.kind = LinkResult::ReadsDiffer;
             outcome.message = &Language::readsDiffer;

@@ -5,7 +5,7 @@
 #include "linktimings.h"
 
 #include "model/image.h"
-#include "model/maclist.h"
+#include "model/radiomodellist.h"
 
 class ReadExchange;
 
@@ -15,31 +15,32 @@ class ReadExchange;
 // all but impossible, so two reads that agree can be trusted. Two that differ fail the run
 // as ReadsDiffer at the first address that differs, and no image is handed back.
 //
-// Each Start() is a fresh read; progress counts the blocks of both reads.
+// Each start() is a fresh read; progress counts the blocks of both reads.
 class ReadPipeline : public LinkRunner {
     Q_OBJECT
 public:
     // `models` (the catalogue's, read-only) must outlive the pipeline.
-    ReadPipeline(const MacList& models, const LinkSettings& settings, QObject* parent = nullptr);
+    ReadPipeline(const RadioModelList& models, const LinkSettings& settings,
+                 QObject* parent = nullptr);
     ~ReadPipeline() override;
 
-    // Taken at each Start().
-    void SetReadTwice(bool twice) { twice_ = twice; }
-    bool ReadsTwice() const { return twice_; }
+    // Taken at each start().
+    void setReadTwice(bool twice) { twice_ = twice; }
+    bool readsTwice() const { return twice_; }
 
-    bool Open() override { return driver_.Open(); }
-    void Start() override;
-    void Cancel() override { driver_.Cancel(); }
-    void Close() override { driver_.Close(); }
-    bool IsRunning() const override { return relaying_ || driver_.IsRunning(); }
-    int TotalBlocks() const override;
+    bool open() override { return driver_.open(); }
+    void start() override;
+    void cancel() override { driver_.cancel(); }
+    void close() override { driver_.close(); }
+    bool isRunning() const override { return relaying_ || driver_.isRunning(); }
+    int totalBlocks() const override;
 
     // After a completed run: the image as the radio sent it and the model code it reported.
-    const Image& ReceivedImage() const;
-    const QString& ReportedModelCode() const;
+    const Image& receivedImage() const;
+    const QString& reportedModelCode() const;
 
 Q_SIGNALS:
-    // The bytes just received, for the read's log (HexLogLine()).
+    // The bytes just received, for the read's log (hexLogLine()).
     void received(const QByteArray& bytes);
     // A block reply did not echo its request and the block is read again (LinkDriver).
     void reread(int address, const QByteArray& header);
@@ -49,7 +50,7 @@ private:
     void passFinished(const LinkResult& result);
     const ReadExchange& reader() const;
 
-    const MacList& models_;
+    const RadioModelList& models_;
     LinkSettings settings_;
     LinkDriver driver_;
     bool twice_ = false;

@@ -29,7 +29,7 @@ bool SerialLine::open(const QString& portName, qint32 baudRate) {
     errorText_.clear();
     trouble_ = {};
     baudRate_ = baudRate > 0 ? baudRate : 9600;
-    const QString location = PortSystemLocation(portName);
+    const QString location = portSystemLocation(portName);
     port_.setPortName(location);
     port_.setBaudRate(baudRate_);
     port_.setDataBits(QSerialPort::Data8);
@@ -41,13 +41,13 @@ bool SerialLine::open(const QString& portName, qint32 baudRate) {
     // free, but where Qt cannot tell that the program has gone (the lock names another host
     // name, machine or boot) it refuses the port until the lock has aged half a minute
     if (!opened && port_.error() == QSerialPort::PermissionError &&
-        TakeOverStaleLock(PortLockPath(location, PortLockFolders()), QStringLiteral("/proc"))) {
+        takeOverStaleLock(portLockPath(location, portLockFolders()), QStringLiteral("/proc"))) {
         port_.clearError();
         opened = port_.open(QIODevice::ReadWrite);
     }
     if (!opened) {
         errorText_ = port_.errorString();
-        trouble_ = DiagnosePortFailure(port_.error() == QSerialPort::PermissionError ||
+        trouble_ = diagnosePortFailure(port_.error() == QSerialPort::PermissionError ||
                                            port_.error() == QSerialPort::ResourceError,
                                        location);
         port_.clearError();
@@ -75,7 +75,7 @@ void SerialLine::markLineErrors() {
     tio.c_iflag &= ~(IGNPAR | IGNBRK | BRKINT | ISTRIP);
     marking_ = ::tcsetattr(fd, TCSANOW, &tio) == 0;
 #endif
-    marks_.Reset();
+    marks_.reset();
 }
 
 void SerialLine::close() {
@@ -93,7 +93,7 @@ bool SerialLine::send(const QByteArray& frame) {
 }
 
 bool SerialLine::clear() {
-    marks_.Reset();
+    marks_.reset();
     if (!port_.isOpen()) return false;
     return port_.clear(QSerialPort::AllDirections);
 }
@@ -104,7 +104,7 @@ void SerialLine::readArrived() {
         if (!raw.isEmpty()) Q_EMIT bytesArrived(raw);
         return;
     }
-    for (const LineMarks::Piece& piece : marks_.Decode(raw)) {
+    for (const LineMarks::Piece& piece : marks_.decode(raw)) {
         if (!piece.data.isEmpty()) Q_EMIT bytesArrived(piece.data);
         if (piece.lineError) Q_EMIT lineError(tr("A break or a damaged byte on the line"));
     }

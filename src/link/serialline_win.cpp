@@ -110,7 +110,7 @@ bool SerialLine::open(const QString& portName, qint32 baudRate) {
     trouble_ = {};
     baudRate_ = baudRate > 0 ? baudRate : 9600;
     // the \\.\ form opens every port; the plain name reaches only COM1 to COM9
-    QString location = PortSystemLocation(portName);
+    QString location = portSystemLocation(portName);
     if (!location.startsWith(QLatin1String("\\\\.\\"))) location.prepend(QLatin1String("\\\\.\\"));
 
     auto com = std::make_unique<ComPort>();
@@ -129,7 +129,7 @@ bool SerialLine::open(const QString& portName, qint32 baudRate) {
         errorText_ = systemText(::GetLastError());
         return false;
     }
-    dcb.BaudRate = DWORD(baudRate_);
+    dcb.baudRate = DWORD(baudRate_);
     dcb.ByteSize = 8;
     dcb.Parity = NOPARITY;
     dcb.StopBits = TWOSTOPBITS;

@@ -9,7 +9,7 @@ WriteExchange::WriteExchange(const RadioData& document, const LinkSettings& sett
 void WriteExchange::beginRun() {
     image_ = document_.image;
     blockCount_ = 0;
-    StampModelIdentity(document_.model, image_);
+    stampModelIdentity(document_.model, image_);
 }
 
 bool WriteExchange::modelAccepted(const QString& code) const {
@@ -19,12 +19,12 @@ bool WriteExchange::modelAccepted(const QString& code) const {
 
 void WriteExchange::identificationAccepted(const QString&) {
     // the radio keeps the moment it was accepted for writing, not when the user pressed
-    StampWriteTime(image_, clock_());
+    stampWriteTime(image_, clock_());
     phase_ = Phase::Transfer;
     blockAddress_ = -wire::BlockBytes;
     blockCount_ = 0;
     expect(1);
-    sendThenArm(wire::Single(wire::Ack), LinkTimer::Try, Timings().transferReply);
+    sendThenArm(wire::single(wire::Ack), LinkTimer::Try, timings().transferReply);
 }
 
 void WriteExchange::transferReply() {
@@ -34,8 +34,8 @@ void WriteExchange::transferReply() {
     expect(1);
     if (blockAddress_ < addr::WriteSize) {
         ++blockCount_;
-        sendThenArm(wire::WriteFrame(blockAddress_, image_.data() + blockAddress_), LinkTimer::Try,
-                    Timings().transferReply);
+        sendThenArm(wire::writeFrame(blockAddress_, image_.data() + blockAddress_), LinkTimer::Try,
+                    timings().transferReply);
         progress(blockCount_);
     } else {
         sendEndThenFinish(LinkResult::Completed);

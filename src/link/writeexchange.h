@@ -10,7 +10,7 @@
 // Writes the document's image to the radio: 0x000-0x19F in 52 blocks of 8 bytes, each
 // answered with 0x06. The leave-factory time field is never sent. Each run sends a copy
 // of the image stamped with the model identity and, once the radio has been accepted,
-// the write time; SentImage() holds that copy, for the caller to put the stamp into the
+// the write time; sentImage() holds that copy, for the caller to put the stamp into the
 // document. After a completed write the same exchange can run again for the next radio.
 class WriteExchange : public Exchange {
 public:
@@ -18,16 +18,16 @@ public:
     // model and band as they are at the start.
     WriteExchange(const RadioData& document, const LinkSettings& settings);
 
-    int TotalBlocks() const override { return addr::WriteSize / wire::BlockBytes; }
-    bool CanStartAgain() const override { return true; }
+    int totalBlocks() const override { return addr::WriteSize / wire::BlockBytes; }
+    bool canStartAgain() const override { return true; }
 
     // For tests: the clock that gives the write time.
-    void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+    void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
     // The image as this run sends it.
-    const Image& SentImage() const { return image_; }
+    const Image& sentImage() const { return image_; }
     // Write frames this run has sent, acknowledged or not: none means the radio was not
     // changed.
-    int FramesSent() const { return blockCount_; }
+    int framesSent() const { return blockCount_; }
 
 protected:
     void beginRun() override;
@@ -38,7 +38,7 @@ protected:
     void lineError(const QString& reason) override;
     LinkResult::After afterResult(LinkResult::Kind kind) const override;
     QString Language::*completedMessage() const override { return &Language::writeComplete; }
-    int drainCap() const override { return Timings().writeDrainCap; }
+    int drainCap() const override { return timings().writeDrainCap; }
     int currentBlock() const override { return std::max(blockCount_, 1); }
 
 private:

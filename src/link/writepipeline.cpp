@@ -12,7 +12,7 @@
 namespace {
 
 QString serialOf(const Image& image) {
-    return SettingText(image, *FindSetting(setting::Serial)).trimmed();
+    return settingText(image, *findSetting(setting::Serial)).trimmed();
 }
 
 } // namespace
@@ -28,40 +28,40 @@ WritePipeline::WritePipeline(const RadioData& document, const LinkSettings& sett
 
 WritePipeline::~WritePipeline() = default;
 
-bool WritePipeline::IsRunning() const {
+bool WritePipeline::isRunning() const {
     // between two steps the driver rests, but the run goes on
-    return relaying_ || driver_.IsRunning();
+    return relaying_ || driver_.isRunning();
 }
 
-void WritePipeline::Start() {
-    if (IsRunning()) return;
+void WritePipeline::start() {
+    if (isRunning()) return;
     // a port that went away under the last run (radio or cable gone) is opened again; if it
     // cannot be, the driver gives that result, as the check's: nothing was written
     step_ = Step::Check;
-    if (!driver_.IsOpen() && !driver_.Open()) return;
+    if (!driver_.isOpen() && !driver_.open()) return;
     startStep(Step::Check);
 }
 
-void WritePipeline::StartProbe() {
-    if (IsRunning()) return;
+void WritePipeline::startProbe() {
+    if (isRunning()) return;
     startStep(Step::Probe);
 }
 
 void WritePipeline::startStep(Step step) {
     step_ = step;
     if (step == Step::Write) {
-        if (parked_) driver_.SwapExchange(std::move(parked_));
+        if (parked_) driver_.swapExchange(std::move(parked_));
     } else {
         std::unique_ptr<Exchange> next;
         if (step == Step::Probe)
             next = std::make_unique<ProbeExchange>(settings_);
         else
-            next = std::make_unique<ReadExchange>(Catalogue::BuiltIn().Models(), settings_);
-        auto previous = driver_.SwapExchange(std::move(next));
+            next = std::make_unique<ReadExchange>(Catalogue::builtIn().models(), settings_);
+        auto previous = driver_.swapExchange(std::move(next));
         if (previous.get() == writer_) parked_ = std::move(previous);
     }
     Q_EMIT stepStarted(step);
-    driver_.Start();
+    driver_.start();
 }
 
 const ReadExchange& WritePipeline::reader() const {
@@ -76,7 +76,7 @@ void WritePipeline::stepFinished(const LinkResult& result) {
             return result.ok() ? checked() : checkFailed(result);
         case Step::Write:
             if (!result.ok()) return false;
-            sent_ = writer_->SentImage();
+            sent_ = writer_->sentImage();
             Q_EMIT written(sent_);
             if (!options_.verifyAfter) return false;
             writeResult_ = result;
@@ -114,7 +114,7 @@ void WritePipeline::stepFinished(const LinkResult& result) {
         if (result.ok()) {
             // the write's own result, once the radio is known to hold what was sent
             outcome = writtenResult(writeResult_);
-            const int address = FirstDifference(sent_, reader().ReceivedImage());
+            const int address = firstDifference(sent_, reader().receivedImage());
             if (address >= 0) {
                 outcome.kind = LinkResult::VerifyFailed;
                 outcome.message = &Language::verifyFailed;
@@ -138,7 +138,7 @@ LinkResult WritePipeline::writtenResult(LinkResult result) const {
             result.message = verified ? &Language::serialVerified : &Language::serialWritten;
     } else if (result.kind != LinkResult::Cancelled) {
         // a frame that left may have been stored, acknowledged or not
-        if (writer_->FramesSent() > 0) {
+        if (writer_->framesSent() > 0) {
             result.written = LinkResult::HalfWritten;
             // the radio must be written again: the window stays ready for it
             result.after = LinkResult::ReadyAgain;
@@ -151,10 +151,10 @@ LinkResult WritePipeline::writtenResult(LinkResult result) const {
 
 bool WritePipeline::checked() {
     const ReadExchange& read = reader();
-    const Image radioImage = read.ReceivedImage();
-    const QString radioCode = read.ReportedModelCode();
+    const Image radioImage = read.receivedImage();
+    const QString radioCode = read.reportedModelCode();
     Q_EMIT radioIdentified(radioCode, radioImage);
-    const BackupResult backup = KeepBackup(Catalogue::BuiltIn().Bands(), radioImage, radioCode,
+    const BackupResult backup = keepBackup(Catalogue::builtIn().bands(), radioImage, radioCode,
                                            QDateTime::currentDateTime());
     Q_EMIT backupKept(backup);
     // what the radio held could not be got back after the write: only the user may choose
@@ -163,10 +163,10 @@ bool WritePipeline::checked() {
         backupError_ = backup.error;
         return false;
     }
-    if (!RadioMatchesDocument(document_.model, radioCode, radioImage)) {
-        const QString radioKind = RadioKindText(radioCode, radioImage);
+    if (!radioMatchesDocument(document_.model, radioCode, radioImage)) {
+        const QString radioKind = radioKindText(radioCode, radioImage);
         if (!confirmOtherRadio ||
-            !confirmOtherRadio(radioKind, DocumentKindText(document_.model))) {
+            !confirmOtherRadio(radioKind, documentKindText(document_.model))) {
             Q_EMIT declined();
             return true;
         }
@@ -193,6 +193,6 @@ void WritePipeline::writeAs(const Image* radioImage) {
     // the document as it is now; the radio keeps its own serial number unless the factory
     // gives it one, or the radio could not be read
     sending_ = document_;
-    if (radioImage && !options_.sendDataSerial) KeepRadioSerial(sending_.image, *radioImage);
+    if (radioImage && !options_.sendDataSerial) keepRadioSerial(sending_.image, *radioImage);
     startStep(Step::Write);
 }

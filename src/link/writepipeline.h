@@ -42,20 +42,20 @@ public:
                   QObject* parent = nullptr);
     ~WritePipeline() override;
 
-    // The options of the next runs; taken at each Start(). A run always reads the radio
+    // The options of the next runs; taken at each start(). A run always reads the radio
     // first.
-    void SetOptions(const WriteOptions& options) { options_ = options; }
+    void setOptions(const WriteOptions& options) { options_ = options; }
     const WriteOptions& Options() const { return options_; }
 
-    bool Open() override { return driver_.Open(); }
-    void Start() override;
+    bool open() override { return driver_.open(); }
+    void start() override;
     // Asks whether a radio is on the line, over the same port (ProbeExchange); finished()
     // gives the probe's result.
-    void StartProbe();
-    void Cancel() override { driver_.Cancel(); }
-    void Close() override { driver_.Close(); }
-    bool IsRunning() const override;
-    int TotalBlocks() const override { return driver_.TotalBlocks(); }
+    void startProbe();
+    void cancel() override { driver_.cancel(); }
+    void close() override { driver_.close(); }
+    bool isRunning() const override;
+    int totalBlocks() const override { return driver_.totalBlocks(); }
 
     // The check read found a radio of another model or band ("K-904(VHF), 134 - 174MHz"
     // and the document's kind): true writes it all the same. Unset, nothing is written.

@@ -91,7 +91,7 @@ QTableWidgetItem* readOnlyItem(const QString& text = {}) {
 
 // One of the window's own texts, in the user's language.
 QString text(const WindowTexts& texts, const TextKey& key) {
-    return texts.Caption(QLatin1String(langkey::FleetWrite), QLatin1String(key.name),
+    return texts.caption(QLatin1String(langkey::FleetWrite), QLatin1String(key.name),
                          QString::fromUtf8(key.english));
 }
 
@@ -232,8 +232,8 @@ FleetWindow::FleetWindow(const RadioData& fleetTemplate, const QString& template
     connect(typedPortEdit_, &QLineEdit::returnPressed, this, &FleetWindow::addTypedPort);
     connect(unitIdFileButton_, &QPushButton::clicked, this, &FleetWindow::chooseIdFile);
     connect(logFileButton_, &QPushButton::clicked, this, &FleetWindow::chooseLogFile);
-    connect(startButton_, &QPushButton::clicked, this, &FleetWindow::Start);
-    connect(stopButton_, &QPushButton::clicked, this, &FleetWindow::Stop);
+    connect(startButton_, &QPushButton::clicked, this, &FleetWindow::start);
+    connect(stopButton_, &QPushButton::clicked, this, &FleetWindow::stop);
     connect(closeButton_, &QPushButton::clicked, this, &FleetWindow::reject);
     connect(unitIdBox_, &QCheckBox::toggled, unitIdEdit_, &QWidget::setEnabled);
     connect(unitIdBox_, &QCheckBox::toggled, unitIdFileButton_, &QWidget::setEnabled);
@@ -243,7 +243,7 @@ FleetWindow::FleetWindow(const RadioData& fleetTemplate, const QString& template
 
 FleetWindow::~FleetWindow() = default;
 
-void FleetWindow::SetTemplateUnsaved(bool unsaved) {
+void FleetWindow::setTemplateUnsaved(bool unsaved) {
     templateUnsaved_ = unsaved;
     showTemplate();
 }
@@ -264,33 +264,33 @@ QString FleetWindow::templateLogName() const {
 }
 
 bool FleetWindow::unitIdsWillBeSent() {
-    const UnitIdReach reach = UnitIdsReach(template_);
+    const UnitIdReach reach = unitIdsReach(template_);
     if (reach.Sent()) return true;
     QStringList lines{text(texts_, kIdsUnsent)};
     if (reach.noChannelWithPttId) lines << QStringLiteral("- ") + text(texts_, kNoPttChannel);
     if (reach.modeSendsNoBot) lines << QStringLiteral("- ") + text(texts_, kEotOnly);
     lines << text(texts_, kStartAnyway);
-    return ShowMessage(language_.messages().cautionTitle, lines.join(u'\n'), BoxKind::WarningQuestion) ==
-           Answer::Yes;
+    return showMessage(language_.messages().cautionTitle, lines.join(u'\n'),
+                       BoxKind::WarningQuestion) == Answer::Yes;
 }
 
 void FleetWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    if (language_.isChosen()) TranslateForm(this, language_.texts(), false);
+    if (language_.isChosen()) translateForm(this, language_.texts(), false);
     stopCaption_ = stopButton_->text();
 }
 
 void FleetWindow::buildPortTable(const QList<PresentPort>& present, const QStringList& ticked) {
     for (const PresentPort& port : present) {
-        AddPort(port.name);
+        addPort(port.name);
         const int row = portTable_->rowCount() - 1;
-        portTable_->item(row, PortColumn)->setToolTip(PlainToolTip(port.description));
+        portTable_->item(row, PortColumn)->setToolTip(plainToolTip(port.description));
         portTable_->item(row, PortColumn)->setCheckState(Qt::Unchecked);
     }
     for (const QString& port : ticked)
-        AddPort(port);
+        addPort(port);
     portTable_->resizeColumnToContents(PortColumn);
 }
 
@@ -300,7 +300,7 @@ int FleetWindow::rowOfPort(const QString& port) const {
     return -1;
 }
 
-void FleetWindow::AddPort(const QString& port) {
+void FleetWindow::addPort(const QString& port) {
     const QString name = port.trimmed();
     if (name.isEmpty()) return;
     int row = rowOfPort(name);
@@ -317,7 +317,7 @@ void FleetWindow::AddPort(const QString& port) {
 }
 
 void FleetWindow::addTypedPort() {
-    AddPort(typedPortEdit_->text());
+    addPort(typedPortEdit_->text());
     portTable_->resizeColumnToContents(PortColumn);
     typedPortEdit_->clear();
 }
@@ -336,7 +336,7 @@ void FleetWindow::chooseLogFile() {
     if (!path.isEmpty()) logEdit_->setText(QDir::toNativeSeparators(path));
 }
 
-FleetChoices FleetWindow::Choices() const {
+FleetChoices FleetWindow::currentChoices() const {
     FleetChoices choices;
     for (int row = 0; row < portTable_->rowCount(); ++row)
         if (portTable_->item(row, PortColumn)->checkState() == Qt::Checked)
@@ -351,7 +351,7 @@ FleetChoices FleetWindow::Choices() const {
 }
 
 bool FleetWindow::optionsFromChoices(FleetOptions& options) {
-    const FleetChoices choices = Choices();
+    const FleetChoices choices = currentChoices();
     if (choices.ports.isEmpty()) return say(text(texts_, kNoPort)), false;
     if (choices.logPath.isEmpty()) return say(text(texts_, kNoLog)), false;
     options.ports = choices.ports;
@@ -367,19 +367,19 @@ bool FleetWindow::optionsFromChoices(FleetOptions& options) {
     options.handOutUnitIds = choices.handOutUnitIds;
     if (choices.handOutUnitIds) {
         if (choices.unitIds.isEmpty()) return say(text(texts_, kNoIds)), false;
-        const UnitIdList list = LoadUnitIds(QDir::fromNativeSeparators(choices.unitIds));
+        const UnitIdList list = loadUnitIds(QDir::fromNativeSeparators(choices.unitIds));
         if (!list.ok()) return say(text(texts_, kBadIds).arg(list.error)), false;
         options.unitIds = list.ids;
     }
     return true;
 }
 
-bool FleetWindow::IsRunning() const {
-    return run_ && run_->IsRunning();
+bool FleetWindow::isRunning() const {
+    return run_ && run_->isRunning();
 }
 
-void FleetWindow::Start() {
-    if (IsRunning()) return;
+void FleetWindow::start() {
+    if (isRunning()) return;
     FleetOptions options;
     if (!optionsFromChoices(options)) return;
     // nothing is started until the user has heard that the IDs would go unsent
@@ -398,7 +398,7 @@ void FleetWindow::Start() {
     connect(run_.get(), &FleetRun::finished, this, &FleetWindow::runFinished);
     showCounters({});
     QString error, lostRows;
-    if (!run_->Start(&error, &lostRows)) {
+    if (!run_->start(&error, &lostRows)) {
         run_.reset();
         say(text(texts_, kLogUnreadable).arg(error));
         return;
@@ -407,10 +407,10 @@ void FleetWindow::Start() {
     setEditable(false);
 }
 
-void FleetWindow::Stop() {
-    if (!IsRunning()) return;
+void FleetWindow::stop() {
+    if (!isRunning()) return;
     // the first press lets radios being written finish; the second cuts every port off
-    run_->Stop();
+    run_->stop();
     stopButton_->setText(text(texts_, kCutOff));
 }
 
@@ -479,7 +479,7 @@ void FleetWindow::showPort(int index, const FleetPortStatus& status) {
     portTable_->item(row, StateColumn)->setText(stateText(status));
     const QString lastRadio = resultText(status);
     portTable_->item(row, LastRadioColumn)->setText(lastRadio);
-    portTable_->item(row, LastRadioColumn)->setToolTip(PlainToolTip(lastRadio));
+    portTable_->item(row, LastRadioColumn)->setToolTip(plainToolTip(lastRadio));
     portTable_->item(row, SerialColumn)->setText(status.serial);
     portTable_->item(row, UnitIdColumn)->setText(status.unitId);
     portTable_->item(row, RadiosColumn)->setText(QString::number(status.radios));
@@ -491,11 +491,11 @@ void FleetWindow::showCounters(const FleetCounters& counters) {
 }
 
 void FleetWindow::say(const QString& text) {
-    ShowMessage(language_.messages().cautionTitle, text, BoxKind::Warning);
+    showMessage(language_.messages().cautionTitle, text, BoxKind::Warning);
 }
 
 void FleetWindow::reject() {
-    if (IsRunning()) {
+    if (isRunning()) {
         say(text(texts_, kStopFirst));
         return;
     }
@@ -503,7 +503,7 @@ void FleetWindow::reject() {
 }
 
 void FleetWindow::closeEvent(QCloseEvent* event) {
-    if (IsRunning()) {
+    if (isRunning()) {
         event->ignore();
         say(text(texts_, kStopFirst));
         return;

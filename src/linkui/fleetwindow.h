@@ -40,18 +40,18 @@ public:
                 QWidget* parent = nullptr);
     ~FleetWindow() override;
 
-    FleetChoices Choices() const;
-    bool IsRunning() const;
+    FleetChoices currentChoices() const;
+    bool isRunning() const;
     // The run under way or last run; nullptr before Start.
     const FleetRun* Run() const { return run_.get(); }
 
     // The document written holds changes not saved to its file: the window and the log say so.
-    void SetTemplateUnsaved(bool unsaved);
+    void setTemplateUnsaved(bool unsaved);
 
     // Adds a port to the table, ticked; an existing row is ticked instead.
-    void AddPort(const QString& port);
-    void Start();
-    void Stop();
+    void addPort(const QString& port);
+    void start();
+    void stop();
 
     void reject() override;
 

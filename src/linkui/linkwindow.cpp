@@ -22,9 +22,9 @@ LinkWindow::LinkWindow(const CurrentLanguage& language, const LinkTimings& timin
 
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("pBar"));
-    progressBar_->setRange(0, runner_->TotalBlocks());
+    progressBar_->setRange(0, runner_->totalBlocks());
     progressBar_->setValue(0);
-    const OkCancelButtons buttons = MakeOkCancelButtons(this);
+    const OkCancelButtons buttons = makeOkCancelButtons(this);
     okButton_ = buttons.ok;
     cancelButton_ = buttons.cancel;
     // until the port is open there is nothing to start
@@ -84,7 +84,7 @@ void LinkWindow::showEvent(QShowEvent* event) {
 }
 
 void LinkWindow::translateOnFirstShow() {
-    if (language_.isChosen()) TranslateForm(this, language_.texts(), false);
+    if (language_.isChosen()) translateForm(this, language_.texts(), false);
     textsTranslated();
     // the port opens once the window is on screen, so that a message about it has a
     // window to stand over
@@ -94,10 +94,10 @@ void LinkWindow::translateOnFirstShow() {
 void LinkWindow::openRadioPort() {
     if (!isVisible()) return;
     // on failure the runner has already given its result, and the window closes
-    if (runner_->Open()) okButton_->setEnabled(true);
+    if (runner_->open()) okButton_->setEnabled(true);
 }
 
-void LinkWindow::SetNotice(const QString& text) {
+void LinkWindow::setNotice(const QString& text) {
     if (!notice_) {
         notice_ = new QLabel(this);
         notice_->setObjectName(QStringLiteral("lNotice"));
@@ -111,15 +111,15 @@ void LinkWindow::SetNotice(const QString& text) {
 }
 
 void LinkWindow::startRun(bool ask) {
-    if (runner_->IsRunning()) return;
+    if (runner_->isRunning()) return;
     if (ask && !startQuestion_.isEmpty() &&
-        ShowMessage(Messages().confirmationTitle, startQuestion_, BoxKind::WarningQuestion) !=
+        showMessage(messages().confirmationTitle, startQuestion_, BoxKind::WarningQuestion) !=
             Answer::Yes)
         return;
     okButton_->setEnabled(false);
     progressBar_->setValue(0);
     runStarting();
-    runner_->Start();
+    runner_->start();
 }
 
 void LinkWindow::readyAgain() {
@@ -132,7 +132,7 @@ void LinkWindow::runFinished(const LinkResult& result) {
     if (result.kind == LinkResult::Cancelled) return;
     if (result.ok()) progressBar_->setValue(progressBar_->maximum());
     runEnded(result);
-    if (showResult(result, LinkResultText(Messages(), result))) {
+    if (showResult(result, linkResultText(messages(), result))) {
         // the user asked for the same run again at once; it was asked about already
         startRun(false);
         return;
@@ -155,7 +155,7 @@ void LinkWindow::runEnded(const LinkResult&) {}
 
 bool LinkWindow::showResult(const LinkResult& result, const QString& text) {
     if (!text.isEmpty())
-        ShowMessage(Messages().confirmationTitle, text,
+        showMessage(messages().confirmationTitle, text,
                     result.ok() ? BoxKind::Information : BoxKind::Error);
     return false;
 }
@@ -167,7 +167,7 @@ void LinkWindow::closeAfterResult() {
 void LinkWindow::done(int result) {
     closeTimer_.stop();
     // no end frame: the radio gives up on its own
-    if (runner_->IsRunning()) runner_->Cancel();
-    runner_->Close();
+    if (runner_->isRunning()) runner_->cancel();
+    runner_->close();
     QDialog::done(result);
 }

@@ -29,10 +29,10 @@ public:
 
     // A line above the buttons with what the user should know before pressing Ok; the
     // empty text shows none.
-    void SetNotice(const QString& text);
+    void setNotice(const QString& text);
     // A question Ok asks before it starts (a warning, with No the default so that Enter
     // starts nothing); No leaves the window as it was. The empty text asks nothing.
-    void SetStartQuestion(const QString& question) { startQuestion_ = question; }
+    void setStartQuestion(const QString& question) { startQuestion_ = question; }
 
 protected:
     // The window owns `runner`.
@@ -57,7 +57,7 @@ protected:
     // Back to the start: the bar empty, Ok ready for the next run.
     void readyAgain();
 
-    const Language& Messages() const { return language_.messages(); }
+    const Language& messages() const { return language_.messages(); }
     QProgressBar* progressBar_;
     QPushButton* okButton_;
     QPushButton* cancelButton_;

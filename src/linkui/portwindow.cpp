@@ -37,13 +37,13 @@ PortWindow::PortWindow(const QString& configuredPort, const QList<PresentPort>& 
     // its caption is the window's own, set when shown
     portBox_ = new QGroupBox(QStringLiteral("Port"), this);
     portBox_->setObjectName(QStringLiteral("cxPort"));
-    SetTag(portBox_, tag::NotTranslated);
+    setTag(portBox_, tag::NotTranslated);
     if (picker_ == Picker::ComButtons)
-        BuildComButtons();
+        buildComButtons();
     else
-        BuildDeviceList();
+        buildDeviceList();
 
-    const OkCancelButtons buttons = MakeOkCancelButtons(this);
+    const OkCancelButtons buttons = makeOkCancelButtons(this);
     okButton_ = buttons.ok;
     cancelButton_ = buttons.cancel;
 
@@ -58,7 +58,7 @@ PortWindow::PortWindow(const QString& configuredPort, const QList<PresentPort>& 
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void PortWindow::BuildComButtons() {
+void PortWindow::buildComButtons() {
     auto* grid = new QGridLayout(portBox_);
     grid->setHorizontalSpacing(24);
     // the captions come when the window is shown; every column is as wide as "COM20"
@@ -74,7 +74,7 @@ void PortWindow::BuildComButtons() {
     }
 }
 
-void PortWindow::BuildDeviceList() {
+void PortWindow::buildDeviceList() {
     portTable_ = new QTableWidget(0, ColumnCount, portBox_);
     portTable_->setObjectName(QStringLiteral("gvPorts"));
     portTable_->setHorizontalHeaderLabels({QStringLiteral("Port"), QStringLiteral("Description"),
@@ -117,9 +117,9 @@ void PortWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-QString PortWindow::Translate(TextSource& source) {
-    TranslateForm(this, source, true);
-    return TranslatedCaption(source, objectName(), QStringLiteral("lbName"),
+QString PortWindow::translate(TextSource& source) {
+    translateForm(this, source, true);
+    return translatedCaption(source, objectName(), QStringLiteral("lbName"),
                              QStringLiteral("Port:"));
 }
 
@@ -128,7 +128,7 @@ void PortWindow::fillOnFirstShow() {
     QString prefix = QStringLiteral("COM");
     if (translated_) {
         LanguageFileSource source(languageFile_);
-        prefix = Translate(source);
+        prefix = translate(source);
     }
     for (int n = 1; n <= comButtons_.size(); ++n)
         comButtons_[n - 1]->setText(prefix + QString::number(n));
@@ -136,10 +136,10 @@ void PortWindow::fillOnFirstShow() {
 
     if (picker_ == Picker::ComButtons) {
         for (const PresentPort& port : present_)
-            if (const auto n = ComPortNumber(port.name); n && *n >= 1 && *n <= ComButtonCount)
+            if (const auto n = comPortNumber(port.name); n && *n >= 1 && *n <= ComButtonCount)
                 comButtons_[*n - 1]->setEnabled(true);
         // the configured port stays chosen even when it is not present now
-        if (const auto n = ComPortNumber(configuredPort_); n && *n >= 1 && *n <= ComButtonCount)
+        if (const auto n = comPortNumber(configuredPort_); n && *n >= 1 && *n <= ComButtonCount)
             comButtons_[*n - 1]->setChecked(true);
         return;
     }
@@ -148,10 +148,10 @@ void PortWindow::fillOnFirstShow() {
     for (int row = 0; row < present_.size(); ++row) {
         const PresentPort& port = present_[row];
         const QString texts[ColumnCount] = {port.name, port.description, port.manufacturer,
-                                            UsbIdText(port)};
+                                            usbIdText(port)};
         for (int c = 0; c < ColumnCount; ++c) {
             auto* item = new QTableWidgetItem(texts[c]);
-            item->setToolTip(PlainToolTip(c == PortColumn ? port.location : texts[c]));
+            item->setToolTip(plainToolTip(c == PortColumn ? port.location : texts[c]));
             portTable_->setItem(row, c, item);
         }
     }
@@ -160,7 +160,7 @@ void PortWindow::fillOnFirstShow() {
         portTable_->setColumnWidth(c, qBound(90, portTable_->columnWidth(c) + 12, 180));
     }
     // the configured port, by its name or by the device it stands for ("COM1" is ttyS0)
-    const QString location = PortSystemLocation(configuredPort_);
+    const QString location = portSystemLocation(configuredPort_);
     for (int row = 0; row < present_.size(); ++row)
         if (present_[row].name == configuredPort_ || present_[row].location == location)
             portTable_->selectRow(row);
@@ -189,11 +189,11 @@ void PortWindow::acceptChoice() {
         // but let the user keep it (a cable about to be plugged in, say)
         const bool listed = std::any_of(present_.cbegin(), present_.cend(),
                                         [&](const PresentPort& p) { return p.name == typed; });
-        if (!typed.isEmpty() && typed != configuredPort_ && !listed && !PortDeviceExists(typed)) {
+        if (!typed.isEmpty() && typed != configuredPort_ && !listed && !portDeviceExists(typed)) {
             Language messages;
-            LoadMessages(messages, languageFile_);
-            const QString text = QString(messages.keepMissingDevice).arg(PortSystemLocation(typed));
-            if (ShowMessage(messages.confirmationTitle, text, BoxKind::Question) != Answer::Yes) {
+            loadMessages(messages, languageFile_);
+            const QString text = QString(messages.keepMissingDevice).arg(portSystemLocation(typed));
+            if (showMessage(messages.confirmationTitle, text, BoxKind::Question) != Answer::Yes) {
                 deviceEdit_->setFocus();
                 deviceEdit_->selectAll();
                 return;

@@ -14,7 +14,7 @@ class QTableWidget;
 class TextSource;
 
 // Setup > Communication Port: which serial port the radio hangs on. The window starts from
-// the configured port and gives back the one chosen (ChosenPort()); the caller keeps it in
+// the configured port and gives back the one chosen (chosenPort()); the caller keeps it in
 // the configuration, whose file holds it as "Com".
 //
 // On Windows ports are "COM" and a number, and the window offers twenty buttons, COM1 to
@@ -32,7 +32,7 @@ public:
     static constexpr Picker NativePicker = Picker::DeviceList;
 #endif
 
-    // `present`: the ports present now, as ListPresentPortDetails() gives them.
+    // `present`: the ports present now, as listPresentPortDetails() gives them.
     // `languageFile`: where the captions come from when `translated`.
     PortWindow(const QString& configuredPort, const QList<PresentPort>& present,
                const QString& languageFile, bool translated, QWidget* parent = nullptr,
@@ -40,7 +40,7 @@ public:
 
     // The port the user chose; the configured one until Ok was pressed, or when no port
     // was picked.
-    const QString& ChosenPort() const {
+    const QString& chosenPort() const {
         return chosenPort_;
     }
 
@@ -48,14 +48,14 @@ public:
 
     // Reads the window's texts from `source` and returns the prefix of the COM buttons'
     // names.
-    QString Translate(TextSource& source);
+    QString translate(TextSource& source);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildComButtons();
-    void BuildDeviceList();
+    void buildComButtons();
+    void buildDeviceList();
     void fillOnFirstShow();
     void acceptChoice();
     void showSelectedDevice();

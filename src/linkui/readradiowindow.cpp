@@ -17,7 +17,7 @@
 ReadRadioWindow::ReadRadioWindow(Document& document, const CurrentLanguage& language,
                                  const LinkSettings& settings, bool readTwice, QWidget* parent)
     : ReadRadioWindow(document, language, settings, readTwice,
-                      new ReadPipeline(Catalogue::BuiltIn().Models(), settings), parent) {}
+                      new ReadPipeline(Catalogue::builtIn().models(), settings), parent) {}
 
 ReadRadioWindow::ReadRadioWindow(Document& document, const CurrentLanguage& language,
                                  const LinkSettings& settings, bool readTwice, ReadPipeline* reader,
@@ -45,15 +45,15 @@ ReadRadioWindow::ReadRadioWindow(Document& document, const CurrentLanguage& lang
     receivedLog_->setReadOnly(true);
     receivedLog_->hide();
     connect(reader, &ReadPipeline::received, this, [this](const QByteArray& bytes) {
-        receivedLog_->appendPlainText(wire::HexLogLine(bytes));
+        receivedLog_->appendPlainText(wire::hexLogLine(bytes));
     });
     connect(reader, &ReadPipeline::reread, this, [this](int address, const QByteArray& header) {
-        receivedLog_->appendPlainText(Messages().blockReadAgain.arg(
-            wire::AddressText(address), wire::HexLogLine(header).trimmed()));
+        receivedLog_->appendPlainText(messages().blockReadAgain.arg(
+            wire::addressText(address), wire::hexLogLine(header).trimmed()));
     });
 }
 
-bool ReadRadioWindow::ReadsTwice() const {
+bool ReadRadioWindow::readsTwice() const {
     return readTwiceBox_->isChecked();
 }
 
@@ -67,7 +67,7 @@ void ReadRadioWindow::runStarting() {
     readComplete_ = false;
     // the box stays as it is for the whole run
     readTwiceBox_->setEnabled(false);
-    reader_->SetReadTwice(readTwiceBox_->isChecked());
+    reader_->setReadTwice(readTwiceBox_->isChecked());
 }
 
 void ReadRadioWindow::runEnded(const LinkResult& result) {
@@ -76,10 +76,10 @@ void ReadRadioWindow::runEnded(const LinkResult& result) {
     if (!readComplete_) return;
     // the radio's bytes as it sent them, before the document repairs anything
     const BackupResult backup =
-        KeepBackup(Catalogue::BuiltIn().Bands(), reader_->ReceivedImage(),
-                   reader_->ReportedModelCode(), QDateTime::currentDateTime());
+        keepBackup(Catalogue::builtIn().bands(), reader_->receivedImage(),
+                   reader_->reportedModelCode(), QDateTime::currentDateTime());
     if (!backup.ok())
-        ShowMessage(Messages().cautionTitle, Messages().backupFailed.arg(backup.error),
+        showMessage(messages().cautionTitle, messages().backupFailed.arg(backup.error),
                     BoxKind::Error);
-    document_.TakeRadioImage(reader_->ReceivedImage(), reader_->ReportedModelCode());
+    document_.takeRadioImage(reader_->receivedImage(), reader_->reportedModelCode());
 }

@@ -17,7 +17,7 @@ class ReadPipeline;
 //
 // "Read twice and compare" reads the radio a second time and takes nothing unless both
 // reads agree, for a line that damages bytes. The window starts with the box as it is
-// given; the caller keeps what the user chose (ReadsTwice()) for the next time.
+// given; the caller keeps what the user chose (readsTwice()) for the next time.
 class ReadRadioWindow : public LinkWindow {
     Q_OBJECT
 public:
@@ -26,9 +26,9 @@ public:
                     QWidget* parent = nullptr);
 
     // The read finished and the document now holds the radio's image.
-    bool ReadComplete() const { return readComplete_; }
+    bool readComplete() const { return readComplete_; }
     // Whether "Read twice and compare" is ticked.
-    bool ReadsTwice() const;
+    bool readsTwice() const;
 
 protected:
     void textsTranslated() override;

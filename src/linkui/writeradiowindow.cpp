@@ -12,7 +12,7 @@
 WriteRadioWindow::WriteRadioWindow(Document& document, const CurrentLanguage& language,
                                    const LinkSettings& settings, const WriteOptions& options,
                                    QWidget* parent)
-    : WriteRadioWindow(language, settings, options, new WritePipeline(document.Data(), settings),
+    : WriteRadioWindow(language, settings, options, new WritePipeline(document.data(), settings),
                        parent) {}
 
 WriteRadioWindow::WriteRadioWindow(const CurrentLanguage& language, const LinkSettings& settings,
@@ -45,7 +45,7 @@ WriteRadioWindow::WriteRadioWindow(const CurrentLanguage& language, const LinkSe
 
 WriteRadioWindow::~WriteRadioWindow() = default;
 
-WriteOptions WriteRadioWindow::ChosenOptions() const {
+WriteOptions WriteRadioWindow::chosenOptions() const {
     WriteOptions chosen = options_;
     chosen.verifyAfter = verifyAfterBox_->isChecked();
     return chosen;
@@ -55,29 +55,29 @@ void WriteRadioWindow::runStarting() {
     askedAboutBackup_ = false;
     // the box stays as it is for the whole run
     verifyAfterBox_->setEnabled(false);
-    pipeline_->SetOptions(ChosenOptions());
+    pipeline_->setOptions(chosenOptions());
 }
 
 bool WriteRadioWindow::confirmNoBackup(const BackupResult& backup) {
     askedAboutBackup_ = true;
-    return ShowMessage(Messages().confirmationTitle,
-                       Messages().backupFailed.arg(backup.error) + u'\n' +
-                           Messages().writeWithoutBackup,
+    return showMessage(messages().confirmationTitle,
+                       messages().backupFailed.arg(backup.error) + u'\n' +
+                           messages().writeWithoutBackup,
                        BoxKind::WarningQuestion) == Answer::Yes;
 }
 
 bool WriteRadioWindow::confirmOtherRadio(const QString& radioKind, const QString& documentKind) {
-    const QString text = Messages().otherRadioModel.arg(radioKind, documentKind);
-    return ShowMessage(Messages().confirmationTitle, text + u'\n' + Messages().forceWrite,
+    const QString text = messages().otherRadioModel.arg(radioKind, documentKind);
+    return showMessage(messages().confirmationTitle, text + u'\n' + messages().forceWrite,
                        BoxKind::WarningQuestion) == Answer::Yes;
 }
 
 bool WriteRadioWindow::confirmUnreadRadio(const LinkResult& readResult, const QString& dataSerial) {
     LinkResult read = readResult;
     read.written = LinkResult::NotWriting;
-    const QString reason = LinkResultText(Messages(), read).split(u'\n').join(u' ');
-    return ShowMessage(Messages().confirmationTitle,
-                       Messages().writeUnreadRadio.arg(reason, dataSerial),
+    const QString reason = linkResultText(messages(), read).split(u'\n').join(u' ');
+    return showMessage(messages().confirmationTitle,
+                       messages().writeUnreadRadio.arg(reason, dataSerial),
                        BoxKind::WarningQuestion) == Answer::Yes;
 }
 
@@ -86,11 +86,11 @@ bool WriteRadioWindow::showResult(const LinkResult& result, const QString& text)
     if (result.kind == LinkResult::BackupFailed && askedAboutBackup_) return false;
     if (result.written != LinkResult::HalfWritten) return LinkWindow::showResult(result, text);
     // the radio is unusable until written again: offer it at once
-    if (ShowMessage(Messages().confirmationTitle, text + u'\n' + Messages().writeAgain,
+    if (showMessage(messages().confirmationTitle, text + u'\n' + messages().writeAgain,
                     BoxKind::Question) != Answer::Yes)
         return false;
     // the port may have gone with the radio: the next run opens it afresh
-    pipeline_->Close();
+    pipeline_->close();
     return true;
 }
 

@@ -20,7 +20,7 @@ class Document;
 // (naming the folder and why). "Verify after writing" (on unless the user turned it off)
 // reads the radio back and reports the first address that does not hold what was sent. A
 // write cut off part-way offers to write the radio again at once. The window starts with the
-// options it is given; the caller keeps what the user chose (ChosenOptions()) for the next
+// options it is given; the caller keeps what the user chose (chosenOptions()) for the next
 // time.
 class WriteRadioWindow : public LinkWindow {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
                      QWidget* parent = nullptr);
     ~WriteRadioWindow() override;
 
-    WriteOptions ChosenOptions() const;
+    WriteOptions chosenOptions() const;
 
 protected:
     void runStarting() override;

@@ -11,7 +11,7 @@ constexpr int BlockSize = 16;    // data file and image block
 // Channel n (1..16) lies at n x 16; 0x000-0x00F is not a channel.
 constexpr int ChannelRecordSize = 16;
 constexpr int MaxChannels = 16;
-constexpr int ChannelRecord(int n) {
+constexpr int channelRecord(int n) {
     return n * ChannelRecordSize;
 }
 

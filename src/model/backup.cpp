@@ -25,21 +25,21 @@ QString fileSafe(const QString& text) {
 
 } // namespace
 
-QString BackupFolder() {
+QString backupFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/K-904/backups");
 }
 
-QString BackupFileName(const FrqList& bands, const Image& received, const QString& modelCode,
+QString backupFileName(const BandList& bands, const Image& received, const QString& modelCode,
                        const QDateTime& when) {
     QStringList parts{when.toString(QStringLiteral("yyyyMMdd-HHmmss")), fileSafe(modelCode),
-                      fileSafe(bands.TextOf(received[addr::BandCode]))};
-    const QString serial = fileSafe(SettingText(received, *FindSetting(setting::Serial)));
+                      fileSafe(bands.textOf(received[addr::BandCode]))};
+    const QString serial = fileSafe(settingText(received, *findSetting(setting::Serial)));
     if (!serial.isEmpty()) parts << serial;
     return parts.join(u'_') + QStringLiteral(".dat");
 }
 
-BackupResult KeepBackup(const FrqList& bands, const Image& received, const QString& modelCode,
+BackupResult keepBackup(const BandList& bands, const Image& received, const QString& modelCode,
                         const QDateTime& when, const QString& folder) {
     BackupResult result;
     result.folder = folder;
@@ -50,12 +50,12 @@ BackupResult KeepBackup(const FrqList& bands, const Image& received, const QStri
     };
     if (!QDir().mkpath(folder)) return failure(QStringLiteral("the folder cannot be made"));
     const DataFileHeader header =
-        BuildDataFileHeader(modelCode, bands.limitsOf(received[addr::BandCode]), when);
+        buildDataFileHeader(modelCode, bands.limitsOf(received[addr::BandCode]), when);
     QByteArray bytes(reinterpret_cast<const char*>(header.data()), header.size());
     bytes.append(reinterpret_cast<const char*>(received.data()), received.size());
     bytes.append(datafile::FileSize - bytes.size(), char(0xFF));
 
-    const QString name = BackupFileName(bands, received, modelCode, when);
+    const QString name = backupFileName(bands, received, modelCode, when);
     const QString stem = name.chopped(4);
     // Written whole under a hidden name and synced first, then given its own name: a full
     // disk, a quota or a pulled plug never leaves a backup cut short among the others.
@@ -67,7 +67,7 @@ BackupResult KeepBackup(const FrqList& bands, const Image& received, const QStri
         QFile::remove(unfinished);
         return failure(reason);
     };
-    if (file.write(bytes) != bytes.size() || !SyncToDisk(file))
+    if (file.write(bytes) != bytes.size() || !syncToDisk(file))
         return dropUnfinished(file.errorString());
     for (int n = 1; n < 1000; ++n) {
         const QString path =

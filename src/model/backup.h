@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frqlist.h"
+#include "bandlist.h"
 #include "image.h"
 
 #include <QDateTime>
@@ -12,11 +12,11 @@
 
 // The folder: "backups" under the program's data location (on Linux
 // ~/.local/share/K-904/backups), shared by the program and the command-line tool.
-QString BackupFolder();
+QString backupFolder();
 
 // "20261212-131947_T47C_400-520MHz_SN0042.dat": date-time, model, band and serial number
 // as the radio reported them, reduced to characters every file system takes.
-QString BackupFileName(const FrqList& bands, const Image& received, const QString& modelCode,
+QString backupFileName(const BandList& bands, const Image& received, const QString& modelCode,
                        const QDateTime& when);
 
 struct BackupResult {
@@ -29,5 +29,5 @@ struct BackupResult {
 
 // Writes the data file into `folder` (made when missing), whole or not at all. A name
 // already taken gets "-2", "-3", ... before the extension.
-BackupResult KeepBackup(const FrqList& bands, const Image& received, const QString& modelCode,
-                        const QDateTime& when, const QString& folder = BackupFolder());
+BackupResult keepBackup(const BandList& bands, const Image& received, const QString& modelCode,
+                        const QDateTime& when, const QString& folder = backupFolder());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frqlist.h"
-#include "maclist.h"
+#include "bandlist.h"
 #include "modelidentity.h"
+#include "radiomodellist.h"
 
 // The four bands, in the order their codes were assigned.
 namespace band {
@@ -28,30 +28,30 @@ struct CatalogueSwitches {
 // passing it along.
 class Catalogue {
 public:
-    static const Catalogue& BuiltIn();
+    static const Catalogue& builtIn();
     explicit Catalogue(const CatalogueSwitches& switches = {});
 
-    const MacList& Models() const { return models_; }
-    const FrqList& Bands() const { return bands_; }
-    const QString& AppTitle() const { return appTitle_; }
-    quint32 BaudRate() const { return 9600; }
-    bool FactoryMode() const { return switches_.factoryMode; }
-    bool ReceiveInhibitShown() const { return switches_.receiveInhibitShown; }
-    bool OnlineTest() const { return switches_.onlineTest; }
+    const RadioModelList& models() const { return models_; }
+    const BandList& bands() const { return bands_; }
+    const QString& appTitle() const { return appTitle_; }
+    quint32 baudRate() const { return 9600; }
+    bool factoryMode() const { return switches_.factoryMode; }
+    bool receiveInhibitShown() const { return switches_.receiveInhibitShown; }
+    bool onlineTest() const { return switches_.onlineTest; }
 
     // `current` with the model `code` of band `bandCode` made current. The band code picks
     // the band text (an unknown code stands for "400 - 520MHz"), which decides between the
     // models sharing `code`. An unknown combination keeps the model fields of `current`;
     // the band text and limits follow the band code either way.
-    ModelIdentity WithModel(const ModelIdentity& current, const QString& code,
+    ModelIdentity withModel(const ModelIdentity& current, const QString& code,
                             quint8 bandCode) const;
     // The first model with its default band, as a fresh start has it.
-    ModelIdentity FirstModel() const;
-    bool KnowsModelCode(const QString& code) const { return models_.ChannelCountOf(code) != 0; }
+    ModelIdentity firstModel() const;
+    bool knowsModelCode(const QString& code) const { return models_.channelCountOf(code) != 0; }
 
 private:
     CatalogueSwitches switches_;
-    MacList models_;
-    FrqList bands_;
+    RadioModelList models_;
+    BandList bands_;
     QString appTitle_;
 };

@@ -21,17 +21,17 @@ Frequency decodeFrequency(std::span<const quint8> field) {
 
 } // namespace
 
-bool DecodeChannel(std::span<const quint8> record, Channel& channel) {
-    channel.RxFreq = decodeFrequency(record.subspan(chrec::RxFreq, chrec::FreqSize));
-    if (!channel.RxFreq) return false;
-    channel.TxFreq = decodeFrequency(record.subspan(chrec::TxFreq, chrec::FreqSize));
-    channel.RxTone = ToneToText(record[chrec::RxTone], record[chrec::RxTone + 1]);
-    channel.TxTone = ToneToText(record[chrec::TxTone], record[chrec::TxTone + 1]);
-    channel.Flags = record[chrec::Flags];
+bool decodeChannel(std::span<const quint8> record, Channel& channel) {
+    channel.rxFrequency = decodeFrequency(record.subspan(chrec::RxFreq, chrec::FreqSize));
+    if (!channel.rxFrequency) return false;
+    channel.txFrequency = decodeFrequency(record.subspan(chrec::TxFreq, chrec::FreqSize));
+    channel.rxTone = toneToText(record[chrec::RxTone], record[chrec::RxTone + 1]);
+    channel.txTone = toneToText(record[chrec::TxTone], record[chrec::TxTone + 1]);
+    channel.flags = record[chrec::Flags];
     return true;
 }
 
-std::optional<std::array<quint8, 4>> FrequencyToBcd(Frequency tenHz) {
+std::optional<std::array<quint8, 4>> frequencyToBcd(Frequency tenHz) {
     std::array<quint8, 4> bytes{0xFF, 0xFF, 0xFF, 0xFF};
     if (!tenHz) return bytes;
     // eight decimal digits of 10 Hz: 999.99999 MHz is the largest frequency the field holds
@@ -44,7 +44,7 @@ std::optional<std::array<quint8, 4>> FrequencyToBcd(Frequency tenHz) {
     return bytes;
 }
 
-QString NormaliseToneText(const QString& text) {
+QString normaliseToneText(const QString& text) {
     if (text.isEmpty()) return text;
     if (text[0] >= u'0' && text[0] <= u'9') {
         bool ok = false;
@@ -65,37 +65,37 @@ namespace {
 
 std::span<quint8> recordOf(Image& image, int channelNumber) {
     if (channelNumber < 1 || channelNumber > addr::MaxChannels) return {};
-    return std::span(image).subspan(addr::ChannelRecord(channelNumber), addr::ChannelRecordSize);
+    return std::span(image).subspan(addr::channelRecord(channelNumber), addr::ChannelRecordSize);
 }
 
 } // namespace
 
-bool PutChannelFrequency(Image& image, int channelNumber, ChannelField field, Frequency tenHz) {
+bool putChannelFrequency(Image& image, int channelNumber, ChannelField field, Frequency tenHz) {
     const std::span<quint8> record = recordOf(image, channelNumber);
     if (record.empty() || (field != FieldRxFreq && field != FieldTxFreq)) return false;
-    const auto bcd = FrequencyToBcd(tenHz);
+    const auto bcd = frequencyToBcd(tenHz);
     if (!bcd) return false;
     const int offset = field == FieldRxFreq ? chrec::RxFreq : chrec::TxFreq;
     std::copy(bcd->begin(), bcd->end(), record.begin() + offset);
     if (!tenHz) {
         // no RX frequency empties the whole channel; no TX frequency drops the TX tone
         if (field == FieldRxFreq)
-            FillFF(record.subspan(chrec::TxFreq));
+            fillFF(record.subspan(chrec::TxFreq));
         else
-            FillFF(record.subspan(chrec::TxTone, chrec::ToneSize));
+            fillFF(record.subspan(chrec::TxTone, chrec::ToneSize));
     }
     return true;
 }
 
-void PutChannelTone(Image& image, int channelNumber, ChannelField field, const Tone& tone) {
+void putChannelTone(Image& image, int channelNumber, ChannelField field, const Tone& tone) {
     const std::span<quint8> record = recordOf(image, channelNumber);
     if (record.empty() || (field != FieldRxTone && field != FieldTxTone)) return;
-    const auto bytes = ToneToBytes(tone);
+    const auto bytes = toneToBytes(tone);
     std::copy(bytes.begin(), bytes.end(),
               record.begin() + (field == FieldRxTone ? chrec::RxTone : chrec::TxTone));
 }
 
-void PutChannelFlag(Image& image, int channelNumber, ChannelField field, bool bit) {
+void putChannelFlag(Image& image, int channelNumber, ChannelField field, bool bit) {
     const std::span<quint8> record = recordOf(image, channelNumber);
-    if (!record.empty()) SetChannelFlagBit(record[chrec::Flags], field, bit);
+    if (!record.empty()) setChannelFlagBit(record[chrec::Flags], field, bit);
 }

@@ -15,11 +15,11 @@
 // feature is on).
 class Channel {
 public:
-    Frequency RxFreq; // empty when the channel is not in use
-    Frequency TxFreq; // empty when the channel does not transmit
-    QString RxTone;   // "", "67.0", "D023N", "D023I"
-    QString TxTone;
-    quint8 Flags = 0;
+    Frequency rxFrequency; // empty when the channel is not in use
+    Frequency txFrequency; // empty when the channel does not transmit
+    QString rxTone;        // "", "67.0", "D023N", "D023I"
+    QString txTone;
+    quint8 flags = 0;
 };
 
 // Record offsets and flag bits of a channel record.
@@ -52,20 +52,20 @@ enum ChannelField {
 };
 
 // Fills `channel` from a 16-byte record. Returns false when the RX frequency is absent;
-// then only RxFreq (empty) is meaningful.
-bool DecodeChannel(std::span<const quint8> record, Channel& channel);
+// then only rxFrequency (empty) is meaningful.
+bool decodeChannel(std::span<const quint8> record, Channel& channel);
 
 // 446.00625 MHz gives 25 06 60 44, no frequency FF FF FF FF. Nothing when the frequency
 // does not fit the field's eight decimal digits (negative, or 1000 MHz and more).
-std::optional<std::array<quint8, 4>> FrequencyToBcd(Frequency tenHz);
+std::optional<std::array<quint8, 4>> frequencyToBcd(Frequency tenHz);
 
 // The field writers of channel n (1-based) in an image. A channel number outside the
 // table changes nothing. No RX frequency empties the whole channel; no TX frequency drops
-// the TX tone as well. A frequency FrequencyToBcd cannot store changes nothing and gives
+// the TX tone as well. A frequency frequencyToBcd cannot store changes nothing and gives
 // false.
-bool PutChannelFrequency(Image& image, int channelNumber, ChannelField field, Frequency tenHz);
-void PutChannelTone(Image& image, int channelNumber, ChannelField field, const Tone& tone);
-void PutChannelFlag(Image& image, int channelNumber, ChannelField field, bool bit);
+bool putChannelFrequency(Image& image, int channelNumber, ChannelField field, Frequency tenHz);
+void putChannelTone(Image& image, int channelNumber, ChannelField field, const Tone& tone);
+void putChannelFlag(Image& image, int channelNumber, ChannelField field, bool bit);
 
 // Brings a typed or picked tone text into one of the stored forms.
-QString NormaliseToneText(const QString& text);
+QString normaliseToneText(const QString& text);

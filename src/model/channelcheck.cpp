@@ -43,9 +43,9 @@ struct CheckedChannel {
     Channel ch;
     std::span<const quint8> record;
     bool sameFieldsAs(const CheckedChannel& other) const {
-        return ch.RxFreq == other.ch.RxFreq && ch.TxFreq == other.ch.TxFreq &&
-               ch.RxTone == other.ch.RxTone && ch.TxTone == other.ch.TxTone &&
-               ch.Flags == other.ch.Flags;
+        return ch.rxFrequency == other.ch.rxFrequency && ch.txFrequency == other.ch.txFrequency &&
+               ch.rxTone == other.ch.rxTone && ch.txTone == other.ch.txTone &&
+               ch.flags == other.ch.flags;
     }
 };
 
@@ -53,7 +53,7 @@ class Checker {
 public:
     Checker(const RadioData& data, const ChannelPlan* plan) : data_(data), plan_(plan) {
         normalised_ = data;
-        NormaliseImage(normalised_);
+        normaliseImage(normalised_);
         const int count = data.model.channelCount > 0 ? data.model.channelCount : addr::MaxChannels;
         channelCount_ = std::min(count, int(addr::MaxChannels));
     }
@@ -62,8 +62,8 @@ public:
         for (int n = 1; n <= channelCount_; ++n) {
             CheckedChannel c;
             c.number = n;
-            c.record = bytesAt(data_.image, addr::ChannelRecord(n), addr::ChannelRecordSize);
-            if (DecodeChannel(c.record, c.ch)) {
+            c.record = bytesAt(data_.image, addr::channelRecord(n), addr::ChannelRecordSize);
+            if (decodeChannel(c.record, c.ch)) {
                 inUse_ << c;
                 checkChannel(c);
             } else if (!allFF(c.record.first(chrec::FreqSize))) {
@@ -100,34 +100,34 @@ private:
     void checkChannel(const CheckedChannel& c) {
         const BandLimits& limits = data_.model.band;
         const auto inBand = [&](qint64 f) { return limits.contains(f); };
-        const QStringList band{FrequencyText(limits.lower), FrequencyText(limits.upper)};
+        const QStringList band{frequencyText(limits.lower), frequencyText(limits.upper)};
         const int n = c.number;
-        const qint64 rx = *c.ch.RxFreq;
+        const qint64 rx = *c.ch.rxFrequency;
         if (!inBand(rx))
             addChannel(CheckSeverity::Error, CheckRule::RxOutOfBand, n,
-                       QStringList{FrequencyText(rx)} + band);
-        if (c.ch.TxFreq && !inBand(*c.ch.TxFreq))
+                       QStringList{frequencyText(rx)} + band);
+        if (c.ch.txFrequency && !inBand(*c.ch.txFrequency))
             addChannel(CheckSeverity::Error, CheckRule::TxOutOfBand, n,
-                       QStringList{FrequencyText(*c.ch.TxFreq)} + band);
+                       QStringList{frequencyText(*c.ch.txFrequency)} + band);
         const auto txBytes = c.record.subspan(chrec::TxFreq, chrec::FreqSize);
-        if (!c.ch.TxFreq && !allFF(txBytes))
+        if (!c.ch.txFrequency && !allFF(txBytes))
             addChannel(CheckSeverity::Error, CheckRule::UnreadableTxFrequency, n,
                        {hexBytes(txBytes)});
-        checkTone(c, chrec::RxTone, c.ch.RxTone, CheckRule::UnreadableRxTone,
+        checkTone(c, chrec::RxTone, c.ch.rxTone, CheckRule::UnreadableRxTone,
                   CheckRule::UnusableRxTone);
-        checkTone(c, chrec::TxTone, c.ch.TxTone, CheckRule::UnreadableTxTone,
+        checkTone(c, chrec::TxTone, c.ch.txTone, CheckRule::UnreadableTxTone,
                   CheckRule::UnusableTxTone);
 
-        if (SnapTenHz(rx) != rx)
-            addChannel(CheckSeverity::Warning, CheckRule::RxOffRaster, n, {FrequencyText(rx)});
-        if (c.ch.TxFreq && SnapTenHz(*c.ch.TxFreq) != *c.ch.TxFreq)
+        if (snapTenHz(rx) != rx)
+            addChannel(CheckSeverity::Warning, CheckRule::RxOffRaster, n, {frequencyText(rx)});
+        if (c.ch.txFrequency && snapTenHz(*c.ch.txFrequency) != *c.ch.txFrequency)
             addChannel(CheckSeverity::Warning, CheckRule::TxOffRaster, n,
-                       {FrequencyText(*c.ch.TxFreq)});
-        if (!c.ch.TxFreq && !c.ch.TxTone.isEmpty())
-            addChannel(CheckSeverity::Warning, CheckRule::TxToneWithoutTx, n, {c.ch.TxTone});
+                       {frequencyText(*c.ch.txFrequency)});
+        if (!c.ch.txFrequency && !c.ch.txTone.isEmpty())
+            addChannel(CheckSeverity::Warning, CheckRule::TxToneWithoutTx, n, {c.ch.txTone});
         const bool txToneBytesEmpty = allFF(c.record.subspan(chrec::TxTone, chrec::ToneSize));
-        if (c.ch.TxFreq && !c.ch.RxTone.isEmpty() && txToneBytesEmpty)
-            addChannel(CheckSeverity::Warning, CheckRule::RxToneWithoutTxTone, n, {c.ch.RxTone});
+        if (c.ch.txFrequency && !c.ch.rxTone.isEmpty() && txToneBytesEmpty)
+            addChannel(CheckSeverity::Warning, CheckRule::RxToneWithoutTxTone, n, {c.ch.rxTone});
     }
 
     void checkTone(const CheckedChannel& c, int offset, const QString& text, CheckRule unreadable,
@@ -135,7 +135,7 @@ private:
         const auto bytes = c.record.subspan(offset, chrec::ToneSize);
         if (text.isEmpty() && !allFF(bytes))
             addChannel(CheckSeverity::Error, unreadable, c.number, {hexBytes(bytes)});
-        else if (!text.isEmpty() && !ToneTextIsStorable(text))
+        else if (!text.isEmpty() && !toneTextIsStorable(text))
             addChannel(CheckSeverity::Error, unusable, c.number, {text});
     }
 
@@ -153,16 +153,16 @@ private:
         // channels sharing an RX frequency, leaving out those that only repeat another
         QMap<qint64, QList<int>> byRx;
         for (const CheckedChannel& c : inUse_)
-            if (!repeats.contains(c.number)) byRx[*c.ch.RxFreq] << c.number;
+            if (!repeats.contains(c.number)) byRx[*c.ch.rxFrequency] << c.number;
         for (auto it = byRx.cbegin(); it != byRx.cend(); ++it) {
             if (it.value().size() < 2) continue;
             addChannel(CheckSeverity::Note, CheckRule::SameRxFrequency, it.value().first(),
-                       {numberList(it.value().mid(1)), FrequencyText(it.key())});
+                       {numberList(it.value().mid(1)), frequencyText(it.key())});
         }
 
         QList<int> wide;
         for (const CheckedChannel& c : inUse_)
-            if (!ChannelFlagOf(c.ch, FieldNarrow)) wide << c.number;
+            if (!channelFlagOf(c.ch, FieldNarrow)) wide << c.number;
         const int narrow = int(inUse_.size() - wide.size());
         if (narrow > wide.size())
             for (int n : wide)
@@ -173,19 +173,19 @@ private:
     void checkSettings() {
         const Image& raw = data_.image;
         const Image& opened = normalised_.image;
-        for (const Setting& s : Settings()) {
+        for (const Setting& s : settings()) {
             if (!s.shown.checked) continue;
             bool reset = false;
             QString stored;
             switch (s.rule) {
             case StoreRule::FmBound:
-                reset = ReadWordLE(raw, s.address) != ReadWordLE(opened, s.address);
-                stored = SettingText(raw, s);
+                reset = readWordLE(raw, s.address) != readWordLE(opened, s.address);
+                stored = settingText(raw, s);
                 break;
             case StoreRule::HalfSeconds:
                 // kept in the file's spare block; an unknown count opens as the default
-                reset = DataByte(data_, s.address) != DataByte(normalised_, s.address);
-                stored = QString::number(DataByte(data_, s.address));
+                reset = dataByte(data_, s.address) != dataByte(normalised_, s.address);
+                stored = QString::number(dataByte(data_, s.address));
                 break;
             case StoreRule::DtmfSignalling:
                 // only the PTT ID mode's low bits are brought into range
@@ -200,7 +200,7 @@ private:
             if (!reset) continue;
             addSetting(CheckSeverity::Error, CheckRule::SettingReset, s.name,
                        {stored, s.rule == StoreRule::DtmfCode ? QStringLiteral("0")
-                                                              : SettingText(normalised_, s)});
+                                                              : settingText(normalised_, s)});
         }
         if (raw[addr::BandCode] != opened[addr::BandCode])
             addSetting(CheckSeverity::Error, CheckRule::BandCodeReset, QLatin1String(kBandTarget),
@@ -209,18 +209,18 @@ private:
 
     void checkPttIdCodes() {
         QList<int> sending;
-        const ChannelFlag& pttId = *ChannelFlagOfField(FieldPttId);
+        const ChannelFlag& pttId = *channelFlagOfField(FieldPttId);
         for (const CheckedChannel& c : inUse_)
-            if (ChannelFeatureOn(c.ch, pttId)) sending << c.number;
+            if (channelFeatureOn(c.ch, pttId)) sending << c.number;
         if (sending.isEmpty()) return;
         // what the radio will send, once the next open has brought the mode into range
         const Image& image = normalised_.image;
-        const int mode = SettingIndex(image, *FindSetting(setting::PttIdMode));
+        const int mode = settingIndex(image, *findSetting(setting::PttIdMode));
         QList<const char*> codes;
         if (mode == 0 || mode == 2) codes << setting::BotCode;
         if (mode == 1 || mode == 2) codes << setting::EotCode;
         for (const char* code : codes)
-            if (SettingText(image, *FindSetting(QLatin1String(code))).isEmpty())
+            if (settingText(image, *findSetting(QLatin1String(code))).isEmpty())
                 addSetting(CheckSeverity::Error, CheckRule::PttIdCodeEmpty, QLatin1String(code),
                            {numberList(sending)});
     }
@@ -231,26 +231,26 @@ private:
         const auto finding = [&](CheckRule rule, QStringList args) {
             return CheckFinding{CheckSeverity::Error, rule, c.number, {}, args};
         };
-        if (c.ch.TxFreq && !row.tx)
-            return finding(CheckRule::PlanReceiveOnly, {FrequencyText(*c.ch.TxFreq), line});
-        if (c.ch.TxFreq && *row.tx != *c.ch.TxFreq)
+        if (c.ch.txFrequency && !row.tx)
+            return finding(CheckRule::PlanReceiveOnly, {frequencyText(*c.ch.txFrequency), line});
+        if (c.ch.txFrequency && *row.tx != *c.ch.txFrequency)
             return finding(CheckRule::PlanTxFrequency,
-                           {FrequencyText(*c.ch.TxFreq), FrequencyText(*row.tx), line});
-        if (row.narrow && !ChannelFlagOf(c.ch, FieldNarrow))
+                           {frequencyText(*c.ch.txFrequency), frequencyText(*row.tx), line});
+        if (row.narrow && !channelFlagOf(c.ch, FieldNarrow))
             return finding(CheckRule::PlanWider, {line});
-        if (row.lowPower && ChannelFlagOf(c.ch, FieldPower))
+        if (row.lowPower && channelFlagOf(c.ch, FieldPower))
             return finding(CheckRule::PlanStronger, {line});
-        if (!row.rxTone.isEmpty() && c.ch.RxTone != row.rxTone)
-            return finding(CheckRule::PlanRxTone, {toneOrNone(c.ch.RxTone), row.rxTone, line});
-        if (c.ch.TxFreq && !row.txTone.isEmpty() && c.ch.TxTone != row.txTone)
-            return finding(CheckRule::PlanTxTone, {toneOrNone(c.ch.TxTone), row.txTone, line});
+        if (!row.rxTone.isEmpty() && c.ch.rxTone != row.rxTone)
+            return finding(CheckRule::PlanRxTone, {toneOrNone(c.ch.rxTone), row.rxTone, line});
+        if (c.ch.txFrequency && !row.txTone.isEmpty() && c.ch.txTone != row.txTone)
+            return finding(CheckRule::PlanTxTone, {toneOrNone(c.ch.txTone), row.txTone, line});
         return std::nullopt;
     }
 
     void checkAgainstPlan(const CheckedChannel& c) {
         std::optional<CheckFinding> first;
         for (const PlanRow& row : plan_->rows) {
-            if (row.rx != *c.ch.RxFreq) continue;
+            if (row.rx != *c.ch.rxFrequency) continue;
             const auto why = mismatch(c, row);
             if (!why) return;
             if (!first) first = why;
@@ -259,7 +259,7 @@ private:
             findings_ << *first;
         else
             addChannel(CheckSeverity::Error, CheckRule::NotInPlan, c.number,
-                       {FrequencyText(*c.ch.RxFreq)});
+                       {frequencyText(*c.ch.rxFrequency)});
     }
 
     const RadioData& data_;
@@ -272,16 +272,16 @@ private:
 
 } // namespace
 
-QList<CheckFinding> CheckImage(const RadioData& data, const ChannelPlan* plan) {
+QList<CheckFinding> checkImage(const RadioData& data, const ChannelPlan* plan) {
     return Checker(data, plan).run();
 }
 
-int CountFindings(const QList<CheckFinding>& findings, CheckSeverity severity) {
+int countFindings(const QList<CheckFinding>& findings, CheckSeverity severity) {
     return int(std::count_if(findings.begin(), findings.end(),
                              [severity](const CheckFinding& f) { return f.severity == severity; }));
 }
 
-QString SeverityName(CheckSeverity severity) {
+QString severityName(CheckSeverity severity) {
     switch (severity) {
     case CheckSeverity::Error:
         return QStringLiteral("error");

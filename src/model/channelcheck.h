@@ -60,10 +60,10 @@ inline constexpr auto kBandTarget = "band";
 // Looks over `data` as it is stored, before any normalisation, so that what the next
 // open would reset shows too. With a plan, every channel in use must match one of its
 // rows. Errors first, then warnings, then notes; by channel within each.
-QList<CheckFinding> CheckImage(const RadioData& data, const ChannelPlan* plan = nullptr);
+QList<CheckFinding> checkImage(const RadioData& data, const ChannelPlan* plan = nullptr);
 
 // How many findings have that severity.
-int CountFindings(const QList<CheckFinding>& findings, CheckSeverity severity);
+int countFindings(const QList<CheckFinding>& findings, CheckSeverity severity);
 
 // "error", "warning", "note", as the command-line tool's JSON names them.
-QString SeverityName(CheckSeverity severity);
+QString severityName(CheckSeverity severity);

@@ -96,7 +96,7 @@ ToneColumns toneColumns(const QString& tx, const QString& rx) {
 
 } // namespace
 
-QStringList ChannelCsvHeader() {
+QStringList channelCsvHeader() {
     QStringList header;
     for (const char* name : kCommonHeader)
         header << QLatin1String(name);
@@ -105,25 +105,25 @@ QStringList ChannelCsvHeader() {
     return header;
 }
 
-QString ExportChannelCsv(const Image& image, int channelCount) {
-    QString text = CsvLine(ChannelCsvHeader());
+QString exportChannelCsv(const Image& image, int channelCount) {
+    QString text = csvLine(channelCsvHeader());
     for (int n = 1; n <= channelCount && n <= addr::MaxChannels; ++n) {
         Channel ch;
-        if (!DecodeChannel(
-                std::span(image).subspan(addr::ChannelRecord(n), addr::ChannelRecordSize), ch))
+        if (!decodeChannel(
+                std::span(image).subspan(addr::channelRecord(n), addr::ChannelRecordSize), ch))
             continue;
-        const qint64 rx = *ch.RxFreq;
+        const qint64 rx = *ch.rxFrequency;
         QString duplex;
         qint64 offset = 0;
-        if (!ch.TxFreq) {
+        if (!ch.txFrequency) {
             duplex = QStringLiteral("off");
-        } else if (*ch.TxFreq != rx) {
-            offset = *ch.TxFreq - rx;
+        } else if (*ch.txFrequency != rx) {
+            offset = *ch.txFrequency - rx;
             duplex = offset > 0 ? QStringLiteral("+") : QStringLiteral("-");
             offset = std::abs(offset);
         }
         // a TX tone means nothing on a channel that never transmits
-        const ToneColumns tones = toneColumns(ch.TxFreq ? ch.TxTone : QString(), ch.RxTone);
+        const ToneColumns tones = toneColumns(ch.txFrequency ? ch.txTone : QString(), ch.rxTone);
         const bool on625Only = rx % 625 == 0 && rx % 500 != 0;
         QStringList row{
             QString::number(n),
@@ -138,20 +138,20 @@ QString ExportChannelCsv(const Image& image, int channelCount) {
             tones.polarity,
             tones.rxDtcs,
             tones.cross,
-            ChannelFlagOf(ch, FieldNarrow) ? QStringLiteral("NFM") : QStringLiteral("FM"),
+            channelFlagOf(ch, FieldNarrow) ? QStringLiteral("NFM") : QStringLiteral("FM"),
             on625Only ? QStringLiteral("6.25") : QStringLiteral("5.00"),
-            ChannelFlagOf(ch, FieldScanAdd) ? QStringLiteral("S") : QString(),
-            ChannelFlagWord(*ChannelFlagOfField(FieldPower), ChannelFlagOf(ch, FieldPower)),
+            channelFlagOf(ch, FieldScanAdd) ? QStringLiteral("S") : QString(),
+            channelFlagWord(*channelFlagOfField(FieldPower), channelFlagOf(ch, FieldPower)),
             {},
             {},
             {},
             {},
             {}};
         for (const OwnColumn& own : kOwnColumns) {
-            const ChannelFlag& flag = *FindChannelFlag(QLatin1String(own.flag));
-            row << ChannelFlagWord(flag, ChannelFlagOf(ch, flag.field));
+            const ChannelFlag& flag = *findChannelFlag(QLatin1String(own.flag));
+            row << channelFlagWord(flag, channelFlagOf(ch, flag.field));
         }
-        text += CsvLine(row);
+        text += csvLine(row);
     }
     return text;
 }
@@ -188,12 +188,12 @@ const SkipText* skipText(CsvSkip skip) {
 
 } // namespace
 
-QString CsvSkipKey(CsvSkip skip) {
+QString csvSkipKey(CsvSkip skip) {
     const SkipText* s = skipText(skip);
     return s ? QLatin1String(s->key) : QString();
 }
 
-QString CsvSkipTemplate(CsvSkip skip) {
+QString csvSkipTemplate(CsvSkip skip) {
     const SkipText* s = skipText(skip);
     return s ? QLatin1String(s->text) : QString();
 }
@@ -228,12 +228,12 @@ QString visible(const QString& text) {
 
 } // namespace
 
-FileResult ReadChannelCsvFile(const QString& path, QByteArray& bytes) {
-    return ReadWholeFile(path, MaxChannelCsvSize, bytes);
+FileResult readChannelCsvFile(const QString& path, QByteArray& bytes) {
+    return readWholeFile(path, MaxChannelCsvSize, bytes);
 }
 
 QString CsvRow::SkipText(const QString& templateText) const {
-    const QString text = templateText.isEmpty() ? CsvSkipTemplate(skip) : templateText;
+    const QString text = templateText.isEmpty() ? csvSkipTemplate(skip) : templateText;
     // all at once, so that a "%2" in a field of the file stays as it is
     QStringList a;
     for (const QString& arg : skipArgs)
@@ -250,7 +250,7 @@ QString CsvRow::SkipText(const QString& templateText) const {
     }
 }
 
-int CsvImport::Count(CsvRow::Kind kind) const {
+int CsvImport::count(CsvRow::Kind kind) const {
     const int listed = int(std::count_if(rows.begin(), rows.end(),
                                          [kind](const CsvRow& r) { return r.kind == kind; }));
     return listed + (kind == CsvRow::Skipped ? unlisted : 0);
@@ -308,11 +308,11 @@ private:
         row_.skipArgs = args;
         return false;
     }
-    QString lower() const { return FrequencyText(band_.lower); }
-    QString upper() const { return FrequencyText(band_.upper); }
+    QString lower() const { return frequencyText(band_.lower); }
+    QString upper() const { return frequencyText(band_.upper); }
 
     // A frequency in the band, snapped onto the raster with a note; nothing when refused.
-    Frequency inBand(const QString& text) { return inBand(CheckFrequency(text, band_), text); }
+    Frequency inBand(const QString& text) { return inBand(checkFrequency(text, band_), text); }
     Frequency inBand(const ChannelChange& checked, const QString& text) {
         if (!checked.frequency || checked.typedWrong()) return std::nullopt;
         if (checked.outcome == ChannelChange::Snapped)
@@ -336,15 +336,15 @@ private:
         if (duplex == u"split") {
             txText = offsetText;
         } else if (duplex == u"+" || duplex == u"-") {
-            const TypedFrequency offset = ParseFrequencyText(offsetText);
+            const TypedFrequency offset = parseFrequencyText(offsetText);
             if (offset.kind != TypedFrequency::Number || offset.tenHz >= 1000 * kTenHzPerMHz)
                 return fail(CsvSkip::TxFrequency, {offsetText, lower(), upper()});
             // the offset applies to the RX frequency as written, before its snap
-            const qint64 rxUnits = ParseFrequencyText(rxText).tenHz;
+            const qint64 rxUnits = parseFrequencyText(rxText).tenHz;
             const qint64 txUnits = duplex == u"+" ? rxUnits + offset.tenHz : rxUnits - offset.tenHz;
             // a note or a skip reason shows the sum as a channel list writes frequencies
             txText = mhz6(txUnits);
-            w.tx = inBand(CheckFrequency(txUnits, band_), txText);
+            w.tx = inBand(checkFrequency(txUnits, band_), txText);
             if (!w.tx) return fail(CsvSkip::TxFrequency, {txText, lower(), upper()});
             return true;
         } else {
@@ -357,7 +357,7 @@ private:
 
     bool ctcss(const char* column, QString& out) {
         const QString text = f_.text(column, kUnusedCtcss);
-        const TypedTone tone = ParseToneText(text);
+        const TypedTone tone = parseToneText(text);
         if (tone.kind != TypedTone::Ctcss || !tone.inRange) return fail(CsvSkip::Tone, {text});
         out = tone.tone.text();
         return true;
@@ -369,7 +369,7 @@ private:
         const QChar letter = polarity.size() == 2 ? polarity[side] : QChar();
         if (code.size() < 3 && !code.isEmpty()) code = code.rightJustified(3, u'0');
         out = u'D' + code + (letter == u'N' ? u'N' : letter == u'R' ? u'I' : u'?');
-        if (!ToneTextIsStorable(out)) return fail(CsvSkip::Tone, {code + u' ' + polarity});
+        if (!toneTextIsStorable(out)) return fail(CsvSkip::Tone, {code + u' ' + polarity});
         return true;
     }
 
@@ -427,7 +427,7 @@ private:
         }
         const QString power = f_.text(csvcol::Power);
         if (power.isEmpty()) return true;
-        if (const auto bit = ChannelFlagBit(*ChannelFlagOfField(FieldPower), power)) {
+        if (const auto bit = channelFlagBit(*channelFlagOfField(FieldPower), power)) {
             w.highPower = *bit;
         } else {
             static const QRegularExpression watts(
@@ -444,8 +444,8 @@ private:
         for (const OwnColumn& own : kOwnColumns) {
             const auto word = f_.get(own.column);
             if (!word || word->isEmpty()) continue;
-            const ChannelFlag& flag = *FindChannelFlag(QLatin1String(own.flag));
-            const auto bit = ChannelFlagBit(flag, *word);
+            const ChannelFlag& flag = *findChannelFlag(QLatin1String(own.flag));
+            const auto bit = channelFlagBit(flag, *word);
             if (!bit) return fail(CsvSkip::Flag, {QLatin1String(own.column), *word});
             w.flags << std::pair(flag.field, *bit);
         }
@@ -458,26 +458,26 @@ private:
 };
 
 void put(Image& image, const ChannelChange& change) {
-    ApplyEdit(image, change.edit());
+    applyEdit(image, change.edit());
 }
 
 // Stores what a row asks into channel n of `image`. Columns the row leaves out keep what
 // a channel in use has, and give a channel not in use the values of a new channel.
 void store(Image& image, int n, const Wanted& w, const BandLimits& band) {
-    if (!ChannelInUse(image, n)) put(image, StartChannel(image, n, w.rx));
-    put(image, SetRxFrequency(image, n, w.rx, band));
-    put(image, SetTxFrequency(image, n, w.tx, band));
-    put(image, SetTone(image, n, FieldRxTone, w.rxTone));
-    if (w.tx) put(image, SetTone(image, n, FieldTxTone, w.txTone));
-    if (w.narrow) put(image, SetFlag(image, n, FieldNarrow, *w.narrow));
-    if (w.scanAddOff) put(image, SetFlag(image, n, FieldScanAdd, *w.scanAddOff));
-    if (w.highPower) put(image, SetFlag(image, n, FieldPower, *w.highPower));
+    if (!channelInUse(image, n)) put(image, startChannel(image, n, w.rx));
+    put(image, setRxFrequency(image, n, w.rx, band));
+    put(image, setTxFrequency(image, n, w.tx, band));
+    put(image, setTone(image, n, FieldRxTone, w.rxTone));
+    if (w.tx) put(image, setTone(image, n, FieldTxTone, w.txTone));
+    if (w.narrow) put(image, setFlag(image, n, FieldNarrow, *w.narrow));
+    if (w.scanAddOff) put(image, setFlag(image, n, FieldScanAdd, *w.scanAddOff));
+    if (w.highPower) put(image, setFlag(image, n, FieldPower, *w.highPower));
     for (const auto& [field, bit] : w.flags)
-        put(image, SetFlag(image, n, field, bit));
+        put(image, setFlag(image, n, field, bit));
 }
 
 std::span<const quint8> record(const Image& image, int n) {
-    return std::span(image).subspan(addr::ChannelRecord(n), addr::ChannelRecordSize);
+    return std::span(image).subspan(addr::channelRecord(n), addr::ChannelRecordSize);
 }
 
 } // namespace
@@ -495,9 +495,9 @@ public:
             return;
         }
         CsvRecord header;
-        const bool found = NextRow(header);
+        const bool found = nextRow(header);
         // a quote never closed took the rest of the file into one field
-        if (reader_.OpenQuoteLine() > 0) {
+        if (reader_.openQuoteLine() > 0) {
             error_ = openQuoteError();
             return;
         }
@@ -511,29 +511,29 @@ public:
     }
 
     // Why the file is no channel list at all; empty when it is one.
-    QString Error() const { return error_; }
-    const QHash<QString, int>& Columns() const { return columns_; }
+    QString error() const { return error_; }
+    const QHash<QString, int>& columns() const { return columns_; }
     // The column's place in a row, -1 when the header does not name it.
-    int Column(const char* name) const {
+    int column(const char* name) const {
         return columns_.value(QString::fromLatin1(name).toLower(), -1);
     }
-    bool Has(const char* name) const { return Column(name) >= 0; }
+    bool has(const char* name) const { return column(name) >= 0; }
 
     // The next row that is not blank; false at the end of the list.
-    bool NextRow(CsvRecord& record) {
-        while (reader_.Next(record))
+    bool nextRow(CsvRecord& record) {
+        while (reader_.next(record))
             if (!record.fields.join(QString()).trimmed().isEmpty()) return true;
         return false;
     }
 
     // Once NextRow has returned false: why the rows read cannot be trusted, as for the
     // header.
-    QString EndError() const { return reader_.OpenQuoteLine() > 0 ? openQuoteError() : QString(); }
+    QString endError() const { return reader_.openQuoteLine() > 0 ? openQuoteError() : QString(); }
 
 private:
     QString openQuoteError() const {
         return QStringLiteral("line %1 opens a quote that is never closed")
-            .arg(reader_.OpenQuoteLine());
+            .arg(reader_.openQuoteLine());
     }
 
     CsvReader reader_;
@@ -543,41 +543,41 @@ private:
 
 } // namespace
 
-CsvPlacement SuggestedCsvPlacement(const QByteArray& bytes) {
+CsvPlacement suggestedCsvPlacement(const QByteArray& bytes) {
     CsvList list(bytes);
-    if (!list.Error().isEmpty()) return {};
+    if (!list.error().isEmpty()) return {};
     CsvRecord first;
-    const bool hasRows = list.NextRow(first);
+    const bool hasRows = list.nextRow(first);
     // a list the import refuses further down suggests nothing either
-    for (CsvRecord rest; list.NextRow(rest);) {
+    for (CsvRecord rest; list.nextRow(rest);) {
     }
-    if (!list.EndError().isEmpty()) return {};
+    if (!list.endError().isEmpty()) return {};
     // without a Frequency column it is no channel list either way
-    if (!list.Has(csvcol::Frequency)) return {};
-    if (!list.Has(csvcol::Location)) return {true, 1};
+    if (!list.has(csvcol::Frequency)) return {};
+    if (!list.has(csvcol::Location)) return {true, 1};
     if (!hasRows) return {};
     bool ok = false;
-    const int location = RowFields(list.Columns(), first.fields).text(csvcol::Location).toInt(&ok);
+    const int location = RowFields(list.columns(), first.fields).text(csvcol::Location).toInt(&ok);
     return ok && location == 0 ? CsvPlacement{true, 1} : CsvPlacement{};
 }
 
-CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const BandLimits& band,
+CsvImport importChannelCsv(const Image& image, const QByteArray& bytes, const BandLimits& band,
                            int channelCount, bool replace, const CsvPlacement& placement) {
     CsvImport result;
     CsvList list(bytes);
-    result.error = list.Error();
+    result.error = list.error();
     if (!result.ok()) return result;
     for (const char* needed : {csvcol::Location, csvcol::Frequency}) {
         if (placement.inOrder && needed == csvcol::Location) continue;
-        if (!list.Has(needed)) {
+        if (!list.has(needed)) {
             result.error =
                 QStringLiteral("the first line names no %1 column").arg(QLatin1String(needed));
             return result;
         }
     }
     const int lastChannel = qMin(channelCount, addr::MaxChannels);
-    const int locationColumn = list.Column(csvcol::Location);
-    const int frequencyColumn = list.Column(csvcol::Frequency);
+    const int locationColumn = list.column(csvcol::Location);
+    const int frequencyColumn = list.column(csvcol::Frequency);
 
     Image work = image;
     QHash<int, int> lineOfChannel;
@@ -586,8 +586,8 @@ CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const Ba
     QHash<int, int> rowOfChannel;
     int nextInOrder = qMax(1, placement.first);
     CsvRecord rec;
-    while (list.NextRow(rec)) {
-        const RowFields fields(list.Columns(), rec.fields);
+    while (list.nextRow(rec)) {
+        const RowFields fields(list.columns(), rec.fields);
         CsvRow row;
         row.line = rec.line;
         row.kind = CsvRow::Skipped;
@@ -620,14 +620,14 @@ CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const Ba
         } else if (noFrequency) {
             row.location = n;
             lineOfChannel.insert(n, rec.line);
-            put(work, ClearChannel(work, n));
+            put(work, clearChannel(work, n));
             row.kind = CsvRow::Removed;
         } else {
             row.location = n;
             lineOfChannel.insert(n, rec.line);
             if (const auto wanted = RowReader(fields, band, row).read()) {
                 store(work, n, *wanted, band);
-                DecodeChannel(record(work, n), row.channel);
+                decodeChannel(record(work, n), row.channel);
                 row.kind = CsvRow::Imported;
             } else {
                 row.notes.clear();
@@ -643,7 +643,7 @@ CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const Ba
             ++result.unlisted;
     }
     // what was read before a quote that never closes may hold pieces of other rows
-    if (const QString error = list.EndError(); !error.isEmpty()) {
+    if (const QString error = list.endError(); !error.isEmpty()) {
         CsvImport refused;
         refused.error = error;
         return refused;
@@ -655,8 +655,8 @@ CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const Ba
     // the old channels
     if (replace)
         for (int n = 1; n <= lastChannel; ++n) {
-            if (decided(n) || !ChannelInUse(work, n)) continue;
-            put(work, ClearChannel(work, n));
+            if (decided(n) || !channelInUse(work, n)) continue;
+            put(work, clearChannel(work, n));
             CsvRow removed;
             removed.kind = CsvRow::Removed;
             removed.location = n;
@@ -672,7 +672,7 @@ CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const Ba
                 row.kind == CsvRow::Imported ? CsvChannel::Imported : CsvChannel::Emptied;
             break;
         }
-        channel.inUse = DecodeChannel(record(work, n), channel.channel);
+        channel.inUse = decodeChannel(record(work, n), channel.channel);
         result.channels << channel;
     }
     for (int n = 1; n <= addr::MaxChannels; ++n) {
@@ -680,7 +680,7 @@ CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const Ba
         const auto after = record(work, n);
         if (!std::equal(before.begin(), before.end(), after.begin()))
             result.edit.push_back(
-                {addr::ChannelRecord(n),
+                {addr::channelRecord(n),
                  QByteArray(reinterpret_cast<const char*>(after.data()), addr::ChannelRecordSize)});
     }
     return result;

@@ -32,10 +32,10 @@ inline constexpr auto Power = "Power";
 } // namespace csvcol
 
 // The header the export writes.
-QStringList ChannelCsvHeader();
+QStringList channelCsvHeader();
 
 // Every channel in use among the first `channelCount`, as the file's text.
-QString ExportChannelCsv(const Image& image, int channelCount);
+QString exportChannelCsv(const Image& image, int channelCount);
 
 // Why a row of an import changes nothing.
 enum class CsvSkip {
@@ -57,8 +57,8 @@ enum class CsvSkip {
 
 // How a skip reason reads: the language file key and the English text, with %1.. for the
 // row's `skipArgs`.
-QString CsvSkipKey(CsvSkip skip);
-QString CsvSkipTemplate(CsvSkip skip);
+QString csvSkipKey(CsvSkip skip);
+QString csvSkipTemplate(CsvSkip skip);
 
 struct CsvRow {
     enum Kind { Imported, Skipped, Removed };
@@ -106,7 +106,7 @@ struct CsvImport {
 
     bool ok() const { return error.isEmpty(); }
     // Every row of that kind, listed or not.
-    int Count(CsvRow::Kind kind) const;
+    int count(CsvRow::Kind kind) const;
 };
 
 // Where the rows of a list go: each to the channel its Location names, or one after the
@@ -122,13 +122,13 @@ struct CsvPlacement {
 // How a list is meant to be placed when the user has not said: in file order when it has
 // a Frequency column but no Location column, or its first row is at location 0; by location
 // otherwise.
-CsvPlacement SuggestedCsvPlacement(const QByteArray& bytes);
+CsvPlacement suggestedCsvPlacement(const QByteArray& bytes);
 
 // A channel list of 16 channels is about 2 KB; a file far larger is no channel list of ours.
 inline constexpr qint64 MaxChannelCsvSize = 1024 * 1024;
 
 // Reads a channel list file: a regular file of at most MaxChannelCsvSize bytes.
-FileResult ReadChannelCsvFile(const QString& path, QByteArray& bytes);
+FileResult readChannelCsvFile(const QString& path, QByteArray& bytes);
 
 // Reads a channel list into the channels it names, on top of `image`. Columns are found by
 // header name in any order; unknown columns are ignored and the tone and power columns may
@@ -138,5 +138,5 @@ FileResult ReadChannelCsvFile(const QString& path, QByteArray& bytes);
 // the raster are snapped (with a note). With `replace`, every channel in use that no row
 // is imported into is emptied, the channels of skipped rows included: the radio then holds
 // the list and nothing else. The image itself is not changed.
-CsvImport ImportChannelCsv(const Image& image, const QByteArray& bytes, const BandLimits& band,
+CsvImport importChannelCsv(const Image& image, const QByteArray& bytes, const BandLimits& band,
                            int channelCount, bool replace, const CsvPlacement& placement = {});

@@ -10,43 +10,43 @@ bool sameWord(const QString& a, const char* b) {
 
 } // namespace
 
-std::span<const ChannelFlag> ChannelFlags() {
+std::span<const ChannelFlag> channelFlags() {
     return kChannelFlags;
 }
 
-const ChannelFlag* FindChannelFlag(const QString& name) {
+const ChannelFlag* findChannelFlag(const QString& name) {
     for (const ChannelFlag& f : kChannelFlags)
         if (name == QLatin1String(f.name)) return &f;
     return nullptr;
 }
 
-QString ChannelFlagWord(const ChannelFlag& flag, bool bit) {
+QString channelFlagWord(const ChannelFlag& flag, bool bit) {
     return QLatin1String(bit ? flag.on : flag.off);
 }
 
-std::optional<bool> ChannelFlagBit(const ChannelFlag& flag, const QString& word) {
+std::optional<bool> channelFlagBit(const ChannelFlag& flag, const QString& word) {
     if (sameWord(word, flag.on)) return true;
     if (sameWord(word, flag.off)) return false;
-    if (TakesTrueFalse(flag)) {
+    if (takesTrueFalse(flag)) {
         if (sameWord(word, "true")) return false;
         if (sameWord(word, "false")) return true;
     }
     return std::nullopt;
 }
 
-bool TakesTrueFalse(const ChannelFlag& flag) {
+bool takesTrueFalse(const ChannelFlag& flag) {
     return QLatin1String(flag.off) == QLatin1String("Yes");
 }
 
-bool ChannelFlagOf(const Channel& channel, ChannelField field) {
-    const ChannelFlag* flag = ChannelFlagOfField(field);
-    return flag && BitIsSet(channel.Flags, flag->bit);
+bool channelFlagOf(const Channel& channel, ChannelField field) {
+    const ChannelFlag* flag = channelFlagOfField(field);
+    return flag && bitIsSet(channel.flags, flag->bit);
 }
 
-bool ChannelFeatureOn(const Channel& channel, const ChannelFlag& flag) {
-    return ChannelFlagOf(channel, flag.field) != flag.inverted;
+bool channelFeatureOn(const Channel& channel, const ChannelFlag& flag) {
+    return channelFlagOf(channel, flag.field) != flag.inverted;
 }
 
-void SetChannelFlagBit(quint8& flags, ChannelField field, bool bit) {
-    if (const ChannelFlag* flag = ChannelFlagOfField(field)) SetBit(flags, flag->bit, bit);
+void setChannelFlagBit(quint8& flags, ChannelField field, bool bit) {
+    if (const ChannelFlag* flag = channelFlagOfField(field)) setBit(flags, flag->bit, bit);
 }

@@ -46,14 +46,14 @@ inline constexpr ChannelFlag kChannelFlags[] = {
      "Epilogue", 12},
 };
 
-constexpr const ChannelFlag* ChannelFlagOfField(ChannelField field) {
+constexpr const ChannelFlag* channelFlagOfField(ChannelField field) {
     for (const ChannelFlag& flag : kChannelFlags)
         if (flag.field == field) return &flag;
     return nullptr;
 }
 
 // The flag a channel table column shows; none for the number, frequency and tone columns.
-constexpr const ChannelFlag* ChannelFlagOfColumn(int column) {
+constexpr const ChannelFlag* channelFlagOfColumn(int column) {
     for (const ChannelFlag& flag : kChannelFlags)
         if (flag.column == column) return &flag;
     return nullptr;
@@ -63,27 +63,27 @@ constexpr const ChannelFlag* ChannelFlagOfColumn(int column) {
 // without a language file: the number, frequency and tone columns, then the flags'.
 inline constexpr const char* kChannelLeadingTitles[] = {"No.", "RX Frequency", "TX Frequency",
                                                         "QT/DQT Dec", "QT/DQT Enc"};
-constexpr const char* ChannelColumnTitle(int column) {
+constexpr const char* channelColumnTitle(int column) {
     if (column >= 0 && column < int(std::size(kChannelLeadingTitles)))
         return kChannelLeadingTitles[column];
-    const ChannelFlag* flag = ChannelFlagOfColumn(column);
+    const ChannelFlag* flag = channelFlagOfColumn(column);
     return flag ? flag->title : "";
 }
 
-std::span<const ChannelFlag> ChannelFlags();
-const ChannelFlag* FindChannelFlag(const QString& name);
+std::span<const ChannelFlag> channelFlags();
+const ChannelFlag* findChannelFlag(const QString& name);
 
 // The word for the bit as the channel record holds it.
-QString ChannelFlagWord(const ChannelFlag& flag, bool bit);
+QString channelFlagWord(const ChannelFlag& flag, bool bit);
 // Whether a flag's word may also be given as true/false: the yes/no features.
-bool TakesTrueFalse(const ChannelFlag& flag);
+bool takesTrueFalse(const ChannelFlag& flag);
 // The bit a word stands for, in any case; yes/no flags also take true/false ("true" means
 // the feature is on). Nothing when the word is none of them.
-std::optional<bool> ChannelFlagBit(const ChannelFlag& flag, const QString& word);
+std::optional<bool> channelFlagBit(const ChannelFlag& flag, const QString& word);
 // The stored bit of the flag in a decoded channel; false for a field that is no flag.
-bool ChannelFlagOf(const Channel& channel, ChannelField field);
+bool channelFlagOf(const Channel& channel, ChannelField field);
 // Whether the feature a yes/no flag stands for is on: its bit the other way round when
 // the radio stores it inverted.
-bool ChannelFeatureOn(const Channel& channel, const ChannelFlag& flag);
+bool channelFeatureOn(const Channel& channel, const ChannelFlag& flag);
 // Sets the flag's bit in a record's flag byte; a field that is no flag changes nothing.
-void SetChannelFlagBit(quint8& flags, ChannelField field, bool bit);
+void setChannelFlagBit(quint8& flags, ChannelField field, bool bit);

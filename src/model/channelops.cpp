@@ -6,7 +6,7 @@
 namespace {
 
 QByteArray recordOf(const Image& image, int channel) {
-    return QByteArray(reinterpret_cast<const char*>(image.data()) + addr::ChannelRecord(channel),
+    return QByteArray(reinterpret_cast<const char*>(image.data()) + addr::channelRecord(channel),
                       addr::ChannelRecordSize);
 }
 
@@ -32,18 +32,18 @@ template <typename F> QByteArray edited(const Image& image, int channel, F&& enc
 
 ImageEdit ChannelChange::edit() const {
     if (record.isEmpty()) return {};
-    return {{addr::ChannelRecord(channel), record}};
+    return {{addr::channelRecord(channel), record}};
 }
 
-bool ChannelInUse(const Image& image, int channel) {
+bool channelInUse(const Image& image, int channel) {
     if (!validChannel(channel)) return false;
     Channel scratch;
-    return DecodeChannel(
-        std::span(image).subspan(addr::ChannelRecord(channel), addr::ChannelRecordSize), scratch);
+    return decodeChannel(
+        std::span(image).subspan(addr::channelRecord(channel), addr::ChannelRecordSize), scratch);
 }
 
-ChannelChange CheckFrequency(const QString& typed, const BandLimits& band) {
-    const TypedFrequency typedFrequency = ParseFrequencyText(typed);
+ChannelChange checkFrequency(const QString& typed, const BandLimits& band) {
+    const TypedFrequency typedFrequency = parseFrequencyText(typed);
     if (typedFrequency.kind == TypedFrequency::Empty) return {};
     if (typedFrequency.kind == TypedFrequency::Invalid) {
         ChannelChange change;
@@ -51,10 +51,10 @@ ChannelChange CheckFrequency(const QString& typed, const BandLimits& band) {
         change.problem = ChannelChange::NotAFrequency;
         return change;
     }
-    return CheckFrequency(typedFrequency.tenHz, band);
+    return checkFrequency(typedFrequency.tenHz, band);
 }
 
-ChannelChange CheckFrequency(Frequency frequency, const BandLimits& band) {
+ChannelChange checkFrequency(Frequency frequency, const BandLimits& band) {
     ChannelChange change;
     if (!frequency) return change;
     const qint64 tenHz = *frequency;
@@ -62,45 +62,45 @@ ChannelChange CheckFrequency(Frequency frequency, const BandLimits& band) {
         // a typo such as 600 for 460 must not become a channel on the band's edge
         change.outcome = ChannelChange::OutOfRange;
         change.problem = ChannelChange::OutsideBand;
-        change.text = FrequencyText(tenHz);
+        change.text = frequencyText(tenHz);
         return change;
     }
-    const qint64 snapped = SnapTenHz(tenHz);
+    const qint64 snapped = snapTenHz(tenHz);
     if (snapped != tenHz) change.outcome = ChannelChange::Snapped;
     change.frequency = snapped;
-    change.text = FrequencyText(snapped);
+    change.text = frequencyText(snapped);
     return change;
 }
 
-ChannelChange StartChannel(const Image& image, int channel, qint64 rxTenHz) {
+ChannelChange startChannel(const Image& image, int channel, qint64 rxTenHz) {
     if (!validChannel(channel)) return refused(channel);
     ChannelChange change;
     change.channel = channel;
     change.frequency = rxTenHz;
-    change.text = FrequencyText(rxTenHz);
+    change.text = frequencyText(rxTenHz);
     change.record = edited(image, channel, [&](Image& copy) {
-        FillFF(std::span(copy).subspan(addr::ChannelRecord(channel), addr::ChannelRecordSize));
-        PutChannelFrequency(copy, channel, FieldRxFreq, rxTenHz);
-        PutChannelFrequency(copy, channel, FieldTxFreq, rxTenHz);
-        PutChannelFlag(copy, channel, FieldNarrow, false);
+        fillFF(std::span(copy).subspan(addr::channelRecord(channel), addr::ChannelRecordSize));
+        putChannelFrequency(copy, channel, FieldRxFreq, rxTenHz);
+        putChannelFrequency(copy, channel, FieldTxFreq, rxTenHz);
+        putChannelFlag(copy, channel, FieldNarrow, false);
     });
     return change;
 }
 
-Channel NewChannel() {
+Channel newChannel() {
     Image image;
     image.fill(0xFF);
-    const ChannelChange fresh = StartChannel(image, 1, 0);
+    const ChannelChange fresh = startChannel(image, 1, 0);
     Channel channel;
-    DecodeChannel(std::span(reinterpret_cast<const quint8*>(fresh.record.constData()),
+    decodeChannel(std::span(reinterpret_cast<const quint8*>(fresh.record.constData()),
                             addr::ChannelRecordSize),
                   channel);
-    channel.RxFreq.reset();
-    channel.TxFreq.reset();
+    channel.rxFrequency.reset();
+    channel.txFrequency.reset();
     return channel;
 }
 
-ChannelChange ClearChannel(const Image& image, int channel) {
+ChannelChange clearChannel(const Image& image, int channel) {
     if (!validChannel(channel)) return refused(channel);
     ChannelChange change;
     change.channel = channel;
@@ -115,24 +115,24 @@ namespace {
 ChannelChange storeRxFrequency(const Image& image, int channel, ChannelChange checked) {
     checked.channel = channel;
     if (checked.typedWrong()) return checked;
-    if (!checked.frequency) return ClearChannel(image, channel);
-    ChannelChange change = ChannelInUse(image, channel)
+    if (!checked.frequency) return clearChannel(image, channel);
+    ChannelChange change = channelInUse(image, channel)
                                ? ChannelChange{}
-                               : StartChannel(image, channel, *checked.frequency);
+                               : startChannel(image, channel, *checked.frequency);
     if (change.record.isEmpty())
         change.record = edited(image, channel, [&](Image& copy) {
-            PutChannelFrequency(copy, channel, FieldRxFreq, checked.frequency);
+            putChannelFrequency(copy, channel, FieldRxFreq, checked.frequency);
         });
     checked.record = change.record;
     return checked;
 }
 
 ChannelChange storeTxFrequency(const Image& image, int channel, ChannelChange checked) {
-    if (!ChannelInUse(image, channel)) return refused(channel);
+    if (!channelInUse(image, channel)) return refused(channel);
     checked.channel = channel;
     if (checked.typedWrong()) return checked;
     checked.record = edited(image, channel, [&](Image& copy) {
-        PutChannelFrequency(copy, channel, FieldTxFreq, checked.frequency);
+        putChannelFrequency(copy, channel, FieldTxFreq, checked.frequency);
     });
     return checked;
 }
@@ -140,55 +140,55 @@ ChannelChange storeTxFrequency(const Image& image, int channel, ChannelChange ch
 // A channel's TX frequency, as stored.
 Frequency txFrequencyOf(const Image& image, int channel) {
     Channel decoded;
-    if (!DecodeChannel(
-            std::span(image).subspan(addr::ChannelRecord(channel), addr::ChannelRecordSize),
+    if (!decodeChannel(
+            std::span(image).subspan(addr::channelRecord(channel), addr::ChannelRecordSize),
             decoded))
         return std::nullopt;
-    return decoded.TxFreq;
+    return decoded.txFrequency;
 }
 
 } // namespace
 
-ChannelChange SetRxFrequency(const Image& image, int channel, const QString& typed,
+ChannelChange setRxFrequency(const Image& image, int channel, const QString& typed,
                              const BandLimits& band) {
     if (!validChannel(channel)) return refused(channel);
-    return storeRxFrequency(image, channel, CheckFrequency(typed, band));
+    return storeRxFrequency(image, channel, checkFrequency(typed, band));
 }
 
-ChannelChange SetRxFrequency(const Image& image, int channel, Frequency tenHz,
+ChannelChange setRxFrequency(const Image& image, int channel, Frequency tenHz,
                              const BandLimits& band) {
     if (!validChannel(channel)) return refused(channel);
-    return storeRxFrequency(image, channel, CheckFrequency(tenHz, band));
+    return storeRxFrequency(image, channel, checkFrequency(tenHz, band));
 }
 
-ChannelChange TypeRxFrequency(const Image& image, int channel, const QString& typed,
+ChannelChange typeRxFrequency(const Image& image, int channel, const QString& typed,
                               const BandLimits& band) {
-    const bool wasInUse = ChannelInUse(image, channel);
-    ChannelChange change = SetRxFrequency(image, channel, typed, band);
+    const bool wasInUse = channelInUse(image, channel);
+    ChannelChange change = setRxFrequency(image, channel, typed, band);
     if (change.refused() || !wasInUse || !change.frequency || txFrequencyOf(image, channel))
         return change;
     Image copy = image;
-    ApplyEdit(copy, change.edit());
-    const ChannelChange tx = SetTxFrequency(copy, channel, change.frequency, band);
+    applyEdit(copy, change.edit());
+    const ChannelChange tx = setTxFrequency(copy, channel, change.frequency, band);
     if (!tx.refused()) change.record = tx.record;
     return change;
 }
 
-ChannelChange SetTxFrequency(const Image& image, int channel, const QString& typed,
+ChannelChange setTxFrequency(const Image& image, int channel, const QString& typed,
                              const BandLimits& band) {
-    return storeTxFrequency(image, channel, CheckFrequency(typed, band));
+    return storeTxFrequency(image, channel, checkFrequency(typed, band));
 }
 
-ChannelChange SetTxFrequency(const Image& image, int channel, Frequency tenHz,
+ChannelChange setTxFrequency(const Image& image, int channel, Frequency tenHz,
                              const BandLimits& band) {
-    return storeTxFrequency(image, channel, CheckFrequency(tenHz, band));
+    return storeTxFrequency(image, channel, checkFrequency(tenHz, band));
 }
 
-ChannelChange SetTone(const Image& image, int channel, ChannelField field, const QString& text) {
-    if (!ChannelInUse(image, channel) || (field != FieldRxTone && field != FieldTxTone))
+ChannelChange setTone(const Image& image, int channel, ChannelField field, const QString& text) {
+    if (!channelInUse(image, channel) || (field != FieldRxTone && field != FieldTxTone))
         return refused(channel);
     if (field == FieldTxTone && !txFrequencyOf(image, channel)) return refused(channel);
-    const TypedTone tone = ParseToneText(text);
+    const TypedTone tone = parseToneText(text);
     ChannelChange change;
     change.channel = channel;
     if (tone.kind == TypedTone::Invalid) {
@@ -203,22 +203,22 @@ ChannelChange SetTone(const Image& image, int channel, ChannelField field, const
         return change;
     }
     change.record = edited(image, channel,
-                           [&](Image& copy) { PutChannelTone(copy, channel, field, tone.tone); });
+                           [&](Image& copy) { putChannelTone(copy, channel, field, tone.tone); });
     return change;
 }
 
-ChannelChange SetFlag(const Image& image, int channel, ChannelField field, bool bit) {
-    if (!ChannelInUse(image, channel)) return refused(channel);
+ChannelChange setFlag(const Image& image, int channel, ChannelField field, bool bit) {
+    if (!channelInUse(image, channel)) return refused(channel);
     ChannelChange change;
     change.channel = channel;
-    if (const ChannelFlag* flag = ChannelFlagOfField(field))
-        change.text = ChannelFlagWord(*flag, bit);
+    if (const ChannelFlag* flag = channelFlagOfField(field))
+        change.text = channelFlagWord(*flag, bit);
     change.record =
-        edited(image, channel, [&](Image& copy) { PutChannelFlag(copy, channel, field, bit); });
+        edited(image, channel, [&](Image& copy) { putChannelFlag(copy, channel, field, bit); });
     return change;
 }
 
-bool ToneTextIsStorable(const QString& text) {
-    const TypedTone tone = ParseToneText(text);
+bool toneTextIsStorable(const QString& text) {
+    const TypedTone tone = parseToneText(text);
     return tone.kind != TypedTone::Invalid && tone.inRange;
 }

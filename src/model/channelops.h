@@ -38,47 +38,47 @@ struct ChannelChange {
     ImageEdit edit() const;
 };
 
-bool ChannelInUse(const Image& image, int channel);
+bool channelInUse(const Image& image, int channel);
 
 // A typed frequency checked against the band and snapped onto the raster. A frequency
 // outside the band is OutOfRange, a text that is no frequency Invalid: neither is moved
 // anywhere, nothing is stored. The band limits themselves are in the band; the empty text
 // stays empty.
-ChannelChange CheckFrequency(const QString& typed, const BandLimits& band);
+ChannelChange checkFrequency(const QString& typed, const BandLimits& band);
 // The same for a frequency already counted in 10 Hz steps.
-ChannelChange CheckFrequency(Frequency tenHz, const BandLimits& band);
+ChannelChange checkFrequency(Frequency tenHz, const BandLimits& band);
 
 // RX frequency: none clears the channel; a channel not in use starts as StartChannel
 // starts it.
-ChannelChange SetRxFrequency(const Image& image, int channel, const QString& typed,
+ChannelChange setRxFrequency(const Image& image, int channel, const QString& typed,
                              const BandLimits& band);
-ChannelChange SetRxFrequency(const Image& image, int channel, Frequency tenHz,
+ChannelChange setRxFrequency(const Image& image, int channel, Frequency tenHz,
                              const BandLimits& band);
 // An RX frequency typed into the channel edit window: as SetRxFrequency, and a channel in
 // use without TX frequency gets the new RX frequency for it, as a new channel does.
-ChannelChange TypeRxFrequency(const Image& image, int channel, const QString& typed,
+ChannelChange typeRxFrequency(const Image& image, int channel, const QString& typed,
                               const BandLimits& band);
 // TX frequency of a channel in use; none drops the TX frequency and TX tone.
-ChannelChange SetTxFrequency(const Image& image, int channel, const QString& typed,
+ChannelChange setTxFrequency(const Image& image, int channel, const QString& typed,
                              const BandLimits& band);
-ChannelChange SetTxFrequency(const Image& image, int channel, Frequency tenHz,
+ChannelChange setTxFrequency(const Image& image, int channel, Frequency tenHz,
                              const BandLimits& band);
 // A tone as typed or picked: the empty text and "None" are no tone, a CTCSS tone outside
 // 30.0-290.0 Hz is OutOfRange, a text that is no tone is Invalid; neither stores anything.
 // The TX tone of a channel without TX frequency is refused.
-ChannelChange SetTone(const Image& image, int channel, ChannelField field, const QString& text);
+ChannelChange setTone(const Image& image, int channel, ChannelField field, const QString& text);
 // One flag bit, as stored: `bit` is the raw bit (several flags are inverted). The change's
 // text is the flag's word for it ("Narrow", "Yes").
-ChannelChange SetFlag(const Image& image, int channel, ChannelField field, bool bit);
+ChannelChange setFlag(const Image& image, int channel, ChannelField field, bool bit);
 // A channel as every way of starting one leaves it, whatever the record held before: RX
 // and TX both `rxTenHz`, no tones, High, Wide, and every other flag bit set as in an
 // erased record (scan add, compander, scrambler, busy lock and PTT ID off; Epilogue ON).
-ChannelChange StartChannel(const Image& image, int channel, qint64 rxTenHz);
+ChannelChange startChannel(const Image& image, int channel, qint64 rxTenHz);
 // What a channel not in use offers before anything is typed: the tones and flags
 // StartChannel gives, and no frequencies.
-Channel NewChannel();
-ChannelChange ClearChannel(const Image& image, int channel);
+Channel newChannel();
+ChannelChange clearChannel(const Image& image, int channel);
 
 // Whether a tone text can be stored as it stands: no tone, a CTCSS value in 30.0-290.0,
 // or "D" + three octal digits + "N"/"I" (either case).
-bool ToneTextIsStorable(const QString& text);
+bool toneTextIsStorable(const QString& text);

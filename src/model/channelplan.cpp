@@ -12,21 +12,21 @@ constexpr BandLimits kAnyFrequency{0, 99999999};
 
 Image emptyImage() {
     Image image;
-    FillFF(image);
+    fillFF(image);
     return image;
 }
 
 } // namespace
 
-ChannelPlan ReadChannelPlan(const QByteArray& bytes) {
+ChannelPlan readChannelPlan(const QByteArray& bytes) {
     ChannelPlan plan;
     // the import's own reading finds a file that is no channel list at all
-    const CsvImport whole = ImportChannelCsv(emptyImage(), bytes, kAnyFrequency, 1, false);
+    const CsvImport whole = importChannelCsv(emptyImage(), bytes, kAnyFrequency, 1, false);
     if (!whole.ok()) {
         plan.error = whole.error;
         return plan;
     }
-    QList<CsvRecord> records = ParseCsv(bytes);
+    QList<CsvRecord> records = parseCsv(bytes);
     while (!records.isEmpty() && records.first().fields.join(QString()).trimmed().isEmpty())
         records.removeFirst();
     const QStringList header = records.takeFirst().fields;
@@ -45,8 +45,8 @@ ChannelPlan ReadChannelPlan(const QByteArray& bytes) {
         while (fields.size() <= locationColumn)
             fields << QString();
         fields[locationColumn] = QStringLiteral("1");
-        const QByteArray one = (CsvLine(header) + CsvLine(fields)).toUtf8();
-        const CsvImport read = ImportChannelCsv(emptyImage(), one, kAnyFrequency, 1, false);
+        const QByteArray one = (csvLine(header) + csvLine(fields)).toUtf8();
+        const CsvImport read = importChannelCsv(emptyImage(), one, kAnyFrequency, 1, false);
         const CsvRow row = read.rows.value(0);
         const QString where = QStringLiteral("line %1: ").arg(record.line);
         if (row.kind == CsvRow::Removed) {
@@ -60,12 +60,12 @@ ChannelPlan ReadChannelPlan(const QByteArray& bytes) {
         const Channel& ch = row.channel;
         PlanRow allowed;
         allowed.line = record.line;
-        allowed.rx = *ch.RxFreq;
-        allowed.tx = ch.TxFreq;
-        allowed.rxTone = ch.RxTone;
-        allowed.txTone = ch.TxTone;
-        allowed.narrow = ChannelFlagOf(ch, FieldNarrow);
-        allowed.lowPower = !ChannelFlagOf(ch, FieldPower);
+        allowed.rx = *ch.rxFrequency;
+        allowed.tx = ch.txFrequency;
+        allowed.rxTone = ch.rxTone;
+        allowed.txTone = ch.txTone;
+        allowed.narrow = channelFlagOf(ch, FieldNarrow);
+        allowed.lowPower = !channelFlagOf(ch, FieldPower);
         plan.rows << allowed;
     }
     return plan;

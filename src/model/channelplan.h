@@ -29,4 +29,4 @@ struct ChannelPlan {
 };
 
 // Reads a plan from the bytes of a channel list file.
-ChannelPlan ReadChannelPlan(const QByteArray& bytes);
+ChannelPlan readChannelPlan(const QByteArray& bytes);

@@ -13,15 +13,15 @@ class ChannelSelection : public QObject {
 public:
     explicit ChannelSelection(const Document& document, QObject* parent = nullptr);
 
-    int Current() const { return current_; }
+    int current() const { return current_; }
     // Makes `channel` current, kept within 1 .. the document's channel count.
-    void Select(int channel);
+    void select(int channel);
 
 Q_SIGNALS:
     void currentChanged(int channel);
 
 private:
-    int Clamped(int channel) const;
+    int clampedChannel(int channel) const;
 
     const Document& document_;
     int current_ = 1;

@@ -35,7 +35,7 @@ void CsvReader::readQuoted(QByteArray& field) {
     openQuoteLine_ = quoteLine;
 }
 
-bool CsvReader::Next(CsvRecord& record) {
+bool CsvReader::next(CsvRecord& record) {
     // an empty line is no record: skip line ends before the first field
     while (takeLineEnd()) {
     }
@@ -65,17 +65,17 @@ bool CsvReader::Next(CsvRecord& record) {
     return true;
 }
 
-QList<CsvRecord> ParseCsv(const QByteArray& bytes, int* openQuoteLine) {
+QList<CsvRecord> parseCsv(const QByteArray& bytes, int* openQuoteLine) {
     CsvReader reader(bytes);
     QList<CsvRecord> records;
     CsvRecord record;
-    while (reader.Next(record))
+    while (reader.next(record))
         records << record;
-    if (openQuoteLine) *openQuoteLine = reader.OpenQuoteLine();
+    if (openQuoteLine) *openQuoteLine = reader.openQuoteLine();
     return records;
 }
 
-QString CsvLine(const QStringList& fields) {
+QString csvLine(const QStringList& fields) {
     QStringList out;
     for (const QString& f : fields) {
         if (f.contains(u',') || f.contains(u'"') || f.contains(u'\n') || f.contains(u'\r')) {

@@ -22,11 +22,11 @@ public:
     explicit CsvReader(const QByteArray& bytes);
 
     // The next record; false at the end of the text.
-    bool Next(CsvRecord& record);
+    bool next(CsvRecord& record);
 
     // Once Next has returned false: the line of a quote that was opened and never closed
     // (it took the rest of the text into its field), 0 when every quote closed.
-    int OpenQuoteLine() const { return openQuoteLine_; }
+    int openQuoteLine() const { return openQuoteLine_; }
 
 private:
     bool atEnd() const { return pos_ >= bytes_.size(); }
@@ -41,8 +41,8 @@ private:
 };
 
 // Every record of a text at once, for texts known to be short. `openQuoteLine` (when
-// given) receives CsvReader::OpenQuoteLine.
-QList<CsvRecord> ParseCsv(const QByteArray& bytes, int* openQuoteLine = nullptr);
+// given) receives CsvReader::openQuoteLine.
+QList<CsvRecord> parseCsv(const QByteArray& bytes, int* openQuoteLine = nullptr);
 
 // One record with a line end; a field with a comma, quote or line break is quoted.
-QString CsvLine(const QStringList& fields);
+QString csvLine(const QStringList& fields);

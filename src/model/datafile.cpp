@@ -26,7 +26,7 @@ QString trimmedModelCode(const QByteArray& raw) {
 
 } // namespace
 
-DataFileHeader BuildDataFileHeader(const QString& modelCode, const BandLimits& band,
+DataFileHeader buildDataFileHeader(const QString& modelCode, const BandLimits& band,
                                    const QDateTime& savedAt) {
     DataFileHeader header{};
     header[0] = 'P';
@@ -55,8 +55,8 @@ DataFileHeader BuildDataFileHeader(const QString& modelCode, const BandLimits& b
     return header;
 }
 
-QByteArray DataFileBytes(const RadioData& data, const QDateTime& savedAt) {
-    const DataFileHeader header = BuildDataFileHeader(data.model.code, data.model.band, savedAt);
+QByteArray dataFileBytes(const RadioData& data, const QDateTime& savedAt) {
+    const DataFileHeader header = buildDataFileHeader(data.model.code, data.model.band, savedAt);
     QByteArray bytes;
     bytes.reserve(datafile::FileSize);
     bytes.append(reinterpret_cast<const char*>(header.data()), header.size());
@@ -65,33 +65,33 @@ QByteArray DataFileBytes(const RadioData& data, const QDateTime& savedAt) {
     return bytes;
 }
 
-DataFileResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    const FileResult written = WriteWholeFile(path, bytes);
-    if (!written.ok()) return DataFileResult::Of(written);
+DataFileResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    const FileResult written = writeWholeFile(path, bytes);
+    if (!written.ok()) return DataFileResult::of(written);
     return {};
 }
 
-DataFileResult WriteDataFile(const RadioData& data, const QString& path, const QDateTime& savedAt) {
-    return WriteFileAtomically(path, DataFileBytes(data, savedAt));
+DataFileResult writeDataFile(const RadioData& data, const QString& path, const QDateTime& savedAt) {
+    return writeFileAtomically(path, dataFileBytes(data, savedAt));
 }
 
-DataFileResult OpenDataFile(RadioData& data, const QString& path) {
+DataFileResult openDataFile(RadioData& data, const QString& path) {
     QByteArray bytes;
-    const FileResult read = ReadWholeFile(path, datafile::FileSize, bytes);
+    const FileResult read = readWholeFile(path, datafile::FileSize, bytes);
     // a larger file is no data file either, and is named by its size unread
     if (read.kind == FileResult::TooLarge)
         return {DataFileResult::WrongSize, QString::number(read.size)};
-    if (!read.ok()) return DataFileResult::Of(read);
-    return LoadDataFile(data, bytes);
+    if (!read.ok()) return DataFileResult::of(read);
+    return loadDataFile(data, bytes);
 }
 
-DataFileResult LoadDataFile(RadioData& data, const QByteArray& bytes) {
+DataFileResult loadDataFile(RadioData& data, const QByteArray& bytes) {
     if (bytes.size() != datafile::FileSize)
         return {DataFileResult::WrongSize, QString::number(bytes.size())};
 
     const QString code = trimmedModelCode(bytes.mid(kModelCodeOffset, 4));
-    const Catalogue& catalogue = Catalogue::BuiltIn();
-    if (!catalogue.KnowsModelCode(code)) return {DataFileResult::UnknownModel, code};
+    const Catalogue& catalogue = Catalogue::builtIn();
+    if (!catalogue.knowsModelCode(code)) return {DataFileResult::UnknownModel, code};
 
     const QString bandDigits =
         QString::fromLatin1(bytes.mid(kBandDigitsOffset, 3).toHex().toUpper());
@@ -106,8 +106,8 @@ DataFileResult LoadDataFile(RadioData& data, const QByteArray& bytes) {
     std::copy_n(bytes.constData(), taken.passwords.password.size(),
                 taken.passwords.password.begin());
     // the header's band digits are checked but the band code in the image decides the limits
-    taken.model = catalogue.WithModel(taken.model, code, taken.image[addr::BandCode]);
-    NormaliseImage(taken);
+    taken.model = catalogue.withModel(taken.model, code, taken.image[addr::BandCode]);
+    normaliseImage(taken);
     data = taken;
     return {};
 }

@@ -30,24 +30,24 @@ struct DataFileResult {
     QString detail;
     FileResult file = {};
     bool ok() const { return kind == Ok; }
-    static DataFileResult Of(const FileResult& failure) { return {SystemError, {}, failure}; }
+    static DataFileResult of(const FileResult& failure) { return {SystemError, {}, failure}; }
 };
 
 // The header's band digits are the band's limits in whole MHz, three digits each.
-DataFileHeader BuildDataFileHeader(const QString& modelCode, const BandLimits& band,
+DataFileHeader buildDataFileHeader(const QString& modelCode, const BandLimits& band,
                                    const QDateTime& savedAt);
 
 // Writes header, image and spare block to a temporary file beside `path` and renames it
 // over `path`, so a failure never destroys the previous file (see WriteWholeFile).
-DataFileResult WriteDataFile(const RadioData& data, const QString& path, const QDateTime& savedAt);
+DataFileResult writeDataFile(const RadioData& data, const QString& path, const QDateTime& savedAt);
 // The 464 bytes WriteDataFile writes.
-QByteArray DataFileBytes(const RadioData& data, const QDateTime& savedAt);
+QByteArray dataFileBytes(const RadioData& data, const QDateTime& savedAt);
 // Any file the program writes: see WriteWholeFile.
-DataFileResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
+DataFileResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Reads a data file into `data`: image, spare block, password, and the model and band it
 // names; the image is normalised. Only a regular file of exactly 464 bytes is read. On any
 // failure `data` is left as it was.
-DataFileResult OpenDataFile(RadioData& data, const QString& path);
+DataFileResult openDataFile(RadioData& data, const QString& path);
 // The same from the bytes of a file already read; they must be 464.
-DataFileResult LoadDataFile(RadioData& data, const QByteArray& bytes);
+DataFileResult loadDataFile(RadioData& data, const QByteArray& bytes);

@@ -24,54 +24,54 @@ public:
     explicit Document(const RadioData& data, QObject* parent = nullptr);
 
     // Read freely; change only through this object.
-    const RadioData& Data() const { return data_; }
+    const RadioData& data() const { return data_; }
     const Image& image() const { return data_.image; }
     // Model, band, band limits and channel count.
-    const ModelIdentity& Model() const { return data_.model; }
+    const ModelIdentity& model() const { return data_.model; }
     const Passwords& passwords() const { return data_.passwords; }
 
     // The password window's fields; not part of the image, so no undo step and no change
     // to the modified state.
-    void SetPasswords(const Passwords& passwords);
+    void setPasswords(const Passwords& passwords);
 
     // One user action: writes the ranges as one undo step named `what`. Ranges that hold
     // those bytes already are left out; false (and no step) when nothing changes. An
     // address from addr::SpareBlock on is a byte of the spare block.
-    bool Apply(const ImageEdit& edit, const QString& what);
-    bool Write(int address, const QByteArray& bytes, const QString& what) {
-        return Apply({{address, bytes}}, what);
+    bool apply(const ImageEdit& edit, const QString& what);
+    bool write(int address, const QByteArray& bytes, const QString& what) {
+        return apply({{address, bytes}}, what);
     }
 
-    bool CanUndo() const { return history_.CanUndo(); }
-    bool CanRedo() const { return history_.CanRedo(); }
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
     // The name of the step Undo / Redo would take; empty when there is none.
-    QString UndoText() const;
-    QString RedoText() const;
-    void Undo();
-    void Redo();
+    QString undoText() const;
+    QString redoText() const;
+    void undo();
+    void redo();
 
-    bool IsModified() const { return !history_.IsClean(); }
-    const QString& FileName() const { return fileName_; }
+    bool isModified() const { return !history_.isClean(); }
+    const QString& fileName() const { return fileName_; }
 
     // A new image of the current model and band, or of another one when `modelCode` is
     // given; no file name, not modified.
-    void NewImage(const QDateTime& now);
-    void NewImage(const QDateTime& now, const QString& modelCode, quint8 bandCode);
+    void newImage(const QDateTime& now);
+    void newImage(const QDateTime& now, const QString& modelCode, quint8 bandCode);
     // Reads a data file. A failure changes nothing, the file name included.
-    DataFileResult Open(const QString& path);
+    DataFileResult open(const QString& path);
     // Takes the bytes of a data file already read (a file dropped or restored); the file
     // name becomes `path`.
-    DataFileResult Load(const QByteArray& bytes, const QString& path);
+    DataFileResult load(const QByteArray& bytes, const QString& path);
     // Writes the data file; on success the file name becomes `path` and the document is
     // clean. On failure nothing changes.
-    DataFileResult Save(const QString& path, const QDateTime& now);
+    DataFileResult save(const QString& path, const QDateTime& now);
     // The whole document from data prepared elsewhere, taken as it is (not normalised):
     // clean, with no history; the file name becomes `fileName`.
-    void TakeData(const RadioData& data, const QString& fileName = {});
+    void takeData(const RadioData& data, const QString& fileName = {});
     // The 432 bytes a complete read brought, with the model code the radio reported: the
     // model and band follow the radio, the image is normalised, there is no file name and
     // the document is modified until saved.
-    void TakeRadioImage(const Image& received, const QString& modelCode);
+    void takeRadioImage(const Image& received, const QString& modelCode);
 
 Q_SIGNALS:
     // Bytes [address, address + size) of the image (or of the spare block after it) were

@@ -1,6 +1,6 @@
 #include "edithistory.h"
 
-void EditHistory::Push(Step step) {
+void EditHistory::push(Step step) {
     steps_.resize(size_t(index_));
     // a clean state among the dropped steps can never come back
     if (clean_ > index_) clean_ = -1;
@@ -8,7 +8,7 @@ void EditHistory::Push(Step step) {
     ++index_;
 }
 
-void EditHistory::Clear(bool clean) {
+void EditHistory::clear(bool clean) {
     steps_.clear();
     index_ = 0;
     clean_ = clean ? 0 : -1;

@@ -22,19 +22,19 @@ public:
     };
 
     // Drops the steps that could have been redone.
-    void Push(Step step);
-    void Clear(bool clean);
-    void MarkClean() { clean_ = index_; }
+    void push(Step step);
+    void clear(bool clean);
+    void markClean() { clean_ = index_; }
 
-    bool CanUndo() const { return index_ > 0; }
-    bool CanRedo() const { return index_ < int(steps_.size()); }
+    bool canUndo() const { return index_ > 0; }
+    bool canRedo() const { return index_ < int(steps_.size()); }
     // The step that Undo takes back / Redo puts again; only when CanUndo / CanRedo.
-    const Step& UndoStep() const { return steps_[size_t(index_ - 1)]; }
-    const Step& RedoStep() const { return steps_[size_t(index_)]; }
-    void StepBack() { --index_; }
-    void StepForward() { ++index_; }
+    const Step& undoStep() const { return steps_[size_t(index_ - 1)]; }
+    const Step& redoStep() const { return steps_[size_t(index_)]; }
+    void stepBack() { --index_; }
+    void stepForward() { ++index_; }
 
-    bool IsClean() const { return index_ == clean_; }
+    bool isClean() const { return index_ == clean_; }
 
 private:
     std::vector<Step> steps_;

@@ -57,7 +57,7 @@ FileLock::~FileLock() {
     if (fd_ >= 0) ::close(fd_); // lets the lock go
 }
 
-bool FileLock::Held() const {
+bool FileLock::held() const {
     return fd_ >= 0;
 }
 
@@ -73,7 +73,7 @@ FileLock::FileLock(const QString& path) {
 
 FileLock::~FileLock() = default;
 
-bool FileLock::Held() const {
+bool FileLock::held() const {
     return lockFile_ != nullptr;
 }
 

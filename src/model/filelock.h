@@ -25,7 +25,7 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     // Whether the lock is held (false when there was nothing to lock).
-    bool Held() const;
+    bool held() const;
 
 private:
 #ifdef Q_OS_UNIX

@@ -6,7 +6,7 @@
 #include <csignal>
 #endif
 
-void IgnoreFileSizeSignal() {
+void ignoreFileSizeSignal() {
 #ifdef Q_OS_UNIX
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;

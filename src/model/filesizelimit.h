@@ -5,4 +5,4 @@
 // with "File too large" like a write to a full disk, and the program reports it as it
 // reports any failed save, keeping the old file. Every program of ours calls this first
 // thing in main; elsewhere than on Unix it does nothing.
-void IgnoreFileSizeSignal();
+void ignoreFileSizeSignal();

@@ -14,21 +14,21 @@
 struct ByteRange {
     int first = 0;
     int size = 0;
-    bool Contains(int address) const { return address >= first && address < first + size; }
+    bool contains(int address) const { return address >= first && address < first + size; }
 };
 
 // The ranges the program's windows edit, normalise or stamp: the channels, the settings,
 // the DTMF codes, the model identity, the serial number and the two times.
-const std::vector<ByteRange>& InterpretedRanges();
-bool IsInterpreted(int address);
+const std::vector<ByteRange>& interpretedRanges();
+bool isInterpreted(int address);
 
 // The image to write into a radio that sent `radioImage`.
-Image FleetImageFor(const RadioData& fleetTemplate, const Image& radioImage,
+Image fleetImageFor(const RadioData& fleetTemplate, const Image& radioImage,
                     bool keepUninterpreted);
 
 // Puts the serial number of the radio that sent `radioImage` into `image`: every write
 // keeps the radio's own, so that radios written from one file do not all claim one serial.
-void KeepRadioSerial(Image& image, const Image& radioImage);
+void keepRadioSerial(Image& image, const Image& radioImage);
 
 // Why unit IDs written into radios of this template would never be sent. A radio sends its
 // BOT code at the start of a transmission only on a channel with PTT ID on, and only when
@@ -38,8 +38,8 @@ struct UnitIdReach {
     bool modeSendsNoBot = false;     // the PTT ID mode is EOT: only the end is sent
     bool Sent() const { return !noChannelWithPttId && !modeSendsNoBot; }
 };
-UnitIdReach UnitIdsReach(const RadioData& fleetTemplate);
+UnitIdReach unitIdsReach(const RadioData& fleetTemplate);
 
 // Stores the ID as the DTMF window stores typed codes: the BOT code with its length and,
 // when the ID has one, the EOT code with its length. An empty ID changes nothing.
-void ApplyUnitId(Image& image, const UnitId& id);
+void applyUnitId(Image& image, const UnitId& id);

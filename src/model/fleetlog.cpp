@@ -13,14 +13,14 @@ constexpr int kUnitIdColumn = 5;
 
 } // namespace
 
-QStringList FleetLogHeading() {
+QStringList fleetLogHeading() {
     return {QStringLiteral("Date-time"), QStringLiteral("Port"),   QStringLiteral("Model"),
             QStringLiteral("Band"),      QStringLiteral("Serial"), QStringLiteral("Unit ID"),
             QStringLiteral("Backup"),    QStringLiteral("Result"), QStringLiteral("Seconds"),
             QStringLiteral("Template")};
 }
 
-QStringList FleetLogFields(const FleetLogRow& row) {
+QStringList fleetLogFields(const FleetLogRow& row) {
     return {row.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
             row.port,
             row.model,
@@ -33,14 +33,14 @@ QStringList FleetLogFields(const FleetLogRow& row) {
             row.templateFile};
 }
 
-QString AppendFleetLog(const QString& path, const FleetLogRow& row) {
+QString appendFleetLog(const QString& path, const FleetLogRow& row) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return file.errorString();
     QString text;
-    if (file.size() == 0) text = CsvLine(FleetLogHeading());
-    text += CsvLine(FleetLogFields(row));
+    if (file.size() == 0) text = csvLine(fleetLogHeading());
+    text += csvLine(fleetLogFields(row));
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !SyncToDisk(file)) return file.errorString();
+    if (file.write(bytes) != bytes.size() || !syncToDisk(file)) return file.errorString();
     return {};
 }
 
@@ -85,7 +85,7 @@ QString forEachRecord(const QString& path, const std::function<void(const QStrin
                 .arg(recordLine);
         // a line break inside quotes belongs to the field: the record goes on
         if (quotes % 2 != 0 && !file.atEnd()) continue;
-        for (const CsvRecord& parsed : ParseCsv(record))
+        for (const CsvRecord& parsed : parseCsv(record))
             take(parsed.fields);
         record.resize(0); // keeps its room for the next
         quotes = 0;
@@ -99,10 +99,10 @@ QString botOf(const QString& idText) {
 
 } // namespace
 
-QSet<QString> GivenUnitIds(const QString& path, QString* error, const QSet<QString>* among) {
+QSet<QString> givenUnitIds(const QString& path, QString* error, const QSet<QString>* among) {
     QSet<QString> ids;
     if (!QFileInfo::exists(path)) return ids;
-    const QStringList heading = FleetLogHeading();
+    const QStringList heading = fleetLogHeading();
     const QString why = forEachRecord(path, [&](const QStringList& fields) {
         if (fields.size() <= kUnitIdColumn || fields == heading) return;
         const QString bot = botOf(fields[kUnitIdColumn]);
@@ -112,12 +112,12 @@ QSet<QString> GivenUnitIds(const QString& path, QString* error, const QSet<QStri
     return ids;
 }
 
-QString TakenIdsPath(const QString& logPath) {
+QString takenIdsPath(const QString& logPath) {
     return logPath + QStringLiteral(".taken");
 }
 
-QString TakeUnitId(const QString& logPath, const QString& id) {
-    QFile file(TakenIdsPath(logPath));
+QString takeUnitId(const QString& logPath, const QString& id) {
+    QFile file(takenIdsPath(logPath));
     const auto failed = [&] {
         return QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
     };
@@ -129,7 +129,7 @@ QString TakeUnitId(const QString& logPath, const QString& id) {
     char last = '\n';
     if (before > 0 && (!file.seek(before - 1) || !file.getChar(&last))) return failed();
     if (last != '\n') bytes.prepend('\n');
-    if (!file.seek(before) || file.write(bytes) != bytes.size() || !SyncToDisk(file)) {
+    if (!file.seek(before) || file.write(bytes) != bytes.size() || !syncToDisk(file)) {
         const QString why = failed();
         // a line cut short would read as another ID: take it away again
         file.resize(before);
@@ -138,8 +138,8 @@ QString TakeUnitId(const QString& logPath, const QString& id) {
     return {};
 }
 
-QStringList TakenUnitIds(const QString& logPath, QString* error, const QSet<QString>* among) {
-    const QString path = TakenIdsPath(logPath);
+QStringList takenUnitIds(const QString& logPath, QString* error, const QSet<QString>* among) {
+    const QString path = takenIdsPath(logPath);
     QStringList taken;
     if (!QFileInfo::exists(path)) return taken;
     QFile file(path);

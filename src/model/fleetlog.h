@@ -14,7 +14,7 @@ struct FleetLogRow {
     QString model;
     QString band;
     QString serial;
-    QString unitId;     // UnitId::Text(); empty when the radio got none
+    QString unitId;     // UnitId::text(); empty when the radio got none
     QString backupFile; // where the radio's own contents were kept
     QString result;     // one of fleetresult, "failed: " with the reason
     double seconds = 0;
@@ -34,28 +34,28 @@ inline constexpr auto StoppedBeforeWriting = "stopped before writing";
 inline constexpr auto RowLost = "unit ID taken, the radio's row was not logged";
 } // namespace fleetresult
 
-QStringList FleetLogHeading();
-QStringList FleetLogFields(const FleetLogRow& row);
+QStringList fleetLogHeading();
+QStringList fleetLogFields(const FleetLogRow& row);
 
 // Appends the row (after the heading, when the file is new or empty). Empty on success,
 // else the system's reason.
-QString AppendFleetLog(const QString& path, const FleetLogRow& row);
+QString appendFleetLog(const QString& path, const FleetLogRow& row);
 
 // Every unit ID's BOT code the log names (only those in `among`, when given), so that a
 // resumed run does not hand them out again. The log is read a row at a time: its size
 // does not matter. A log that is not there yet names none; `error` receives why an
 // existing one could not be read.
-QSet<QString> GivenUnitIds(const QString& path, QString* error = nullptr,
+QSet<QString> givenUnitIds(const QString& path, QString* error = nullptr,
                            const QSet<QString>* among = nullptr);
 
 // Unit IDs are taken before the radio is written, in a small file beside the log
 // ("LOG.csv.taken", one ID a line, synced to the disk), so that an ID whose radio was
 // written but whose row could not be logged (a full disk, a pulled plug) is still known
 // to be given.
-QString TakenIdsPath(const QString& logPath);
-// Records `id` (UnitId::Text()) as taken. Empty on success, else the system's reason.
-QString TakeUnitId(const QString& logPath, const QString& id);
+QString takenIdsPath(const QString& logPath);
+// Records `id` (UnitId::text()) as taken. Empty on success, else the system's reason.
+QString takeUnitId(const QString& logPath, const QString& id);
 // The IDs the file records, BOT and EOT as taken, each once, in the order taken (only
 // those whose BOT code is in `among`, when given). None when the file is not there.
-QStringList TakenUnitIds(const QString& logPath, QString* error = nullptr,
+QStringList takenUnitIds(const QString& logPath, QString* error = nullptr,
                          const QSet<QString>* among = nullptr);

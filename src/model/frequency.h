@@ -13,7 +13,7 @@ constexpr qint64 kTenHzPerMHz = 100000;
 // "446.00625": MHz with five decimals, the one form windows, the printout, the check, the
 // command-line tool and the channel lists show; the empty text when there is none. Made
 // of digits, so the locale's decimal comma never enters it.
-QString FrequencyText(Frequency tenHz);
+QString frequencyText(Frequency tenHz);
 
 // The frequencies a radio's band allows, both ends included, in 10 Hz steps. The
 // catalogue makes them from its band texts; nobody else builds them.
@@ -27,4 +27,4 @@ struct BandLimits {
 
 // "400 - 520MHz" gives 400 and 520 MHz; nothing when the text has no dash, no "MHz" after
 // it, or an end that is no frequency.
-std::optional<BandLimits> ParseBandText(const QString& text);
+std::optional<BandLimits> parseBandText(const QString& text);

@@ -9,34 +9,34 @@ namespace {
 const QString kAbsent = QStringLiteral("-");
 
 QString timeField(const Image& image, int address) {
-    return BytesToDateTime(std::span(image).subspan(address, addr::DateTimeFieldSize));
+    return bytesToDateTime(std::span(image).subspan(address, addr::DateTimeFieldSize));
 }
 
 // The channel's fields in the order `info` shows them; all "-" when not in use.
 std::vector<std::pair<QString, QString>> channelFields(const Image& image, int n) {
     Channel ch;
-    const bool inUse = DecodeChannel(
-        std::span(image).subspan(addr::ChannelRecord(n), addr::ChannelRecordSize), ch);
+    const bool inUse = decodeChannel(
+        std::span(image).subspan(addr::channelRecord(n), addr::ChannelRecordSize), ch);
     const auto tone = [](const QString& t) { return t.isEmpty() ? QStringLiteral("None") : t; };
     std::vector<std::pair<QString, QString>> fields{
-        {QStringLiteral("rx"), inUse ? FrequencyText(ch.RxFreq) : kAbsent},
-        {QStringLiteral("tx"), inUse && ch.TxFreq ? FrequencyText(ch.TxFreq) : kAbsent},
-        {QStringLiteral("rxTone"), inUse ? tone(ch.RxTone) : kAbsent},
-        {QStringLiteral("txTone"), inUse ? tone(ch.TxTone) : kAbsent},
+        {QStringLiteral("rx"), inUse ? frequencyText(ch.rxFrequency) : kAbsent},
+        {QStringLiteral("tx"), inUse && ch.txFrequency ? frequencyText(ch.txFrequency) : kAbsent},
+        {QStringLiteral("rxTone"), inUse ? tone(ch.rxTone) : kAbsent},
+        {QStringLiteral("txTone"), inUse ? tone(ch.txTone) : kAbsent},
     };
-    for (const ChannelFlag& flag : ChannelFlags())
+    for (const ChannelFlag& flag : channelFlags())
         fields.emplace_back(QLatin1String(flag.name),
-                            inUse ? ChannelFlagWord(flag, ChannelFlagOf(ch, flag.field)) : kAbsent);
+                            inUse ? channelFlagWord(flag, channelFlagOf(ch, flag.field)) : kAbsent);
     return fields;
 }
 
 } // namespace
 
-QString Difference::Text() const {
+QString Difference::text() const {
     return QStringLiteral("%1: %2 -> %3").arg(field, before, after);
 }
 
-std::vector<Difference> DiffImages(const RadioData& a, const RadioData& b) {
+std::vector<Difference> diffImages(const RadioData& a, const RadioData& b) {
     std::vector<Difference> out;
     const auto compare = [&out](const QString& field, const QString& x, const QString& y) {
         if (x != y) out.push_back({field, x, y});
@@ -48,9 +48,9 @@ std::vector<Difference> DiffImages(const RadioData& a, const RadioData& b) {
     };
     compare(QStringLiteral("model"), model(a.model), model(b.model));
     compare(QStringLiteral("band"), a.model.bandText, b.model.bandText);
-    const Setting& serial = *FindSetting(setting::Serial);
-    compare(QStringLiteral("serial"), SettingText(ia, serial).trimmed(),
-            SettingText(ib, serial).trimmed());
+    const Setting& serial = *findSetting(setting::Serial);
+    compare(QStringLiteral("serial"), settingText(ia, serial).trimmed(),
+            settingText(ib, serial).trimmed());
     compare(QStringLiteral("writeTime"), timeField(ia, addr::WriteTime),
             timeField(ib, addr::WriteTime));
     compare(QStringLiteral("leaveFactoryTime"), timeField(ia, addr::LeaveFactoryTime),
@@ -61,7 +61,7 @@ std::vector<Difference> DiffImages(const RadioData& a, const RadioData& b) {
         for (size_t i = 0; i < fa.size(); ++i)
             compare(QStringLiteral("ch%1 %2").arg(n).arg(fa[i].first), fa[i].second, fb[i].second);
     }
-    for (const Setting& s : Settings())
-        if (s.rule != StoreRule::Serial) compare(s.name, SettingText(a, s), SettingText(b, s));
+    for (const Setting& s : settings())
+        if (s.rule != StoreRule::Serial) compare(s.name, settingText(a, s), settingText(b, s));
     return out;
 }

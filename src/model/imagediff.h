@@ -12,10 +12,10 @@ struct Difference {
     QString after;
 
     // "ch3 rxTone: 67.0 -> D023N"
-    QString Text() const;
+    QString text() const;
 };
 
 // What differs from `a` to `b`: model, band, serial number, the two times, every channel
 // field under the names `k904-cli set` takes ("-" where a channel is not in use or has no
 // TX, "None" for no tone), then every setting by its name. Empty when they are the same.
-std::vector<Difference> DiffImages(const RadioData& a, const RadioData& b);
+std::vector<Difference> diffImages(const RadioData& a, const RadioData& b);

@@ -27,7 +27,7 @@ struct RadioData {
 
 // Whether [address, address + size) lies wholly in the image or wholly in the spare block:
 // no write runs from one into the other.
-inline bool IsDataRange(int address, qsizetype size) {
+inline bool isDataRange(int address, qsizetype size) {
     const auto within = [&](int first, int end) {
         return address >= first && size > 0 && address + size <= end;
     };
@@ -35,11 +35,11 @@ inline bool IsDataRange(int address, qsizetype size) {
 }
 
 // A byte of the image or, from addr::SpareBlock on, of the spare block after it.
-inline quint8 DataByte(const RadioData& data, int address) {
+inline quint8 dataByte(const RadioData& data, int address) {
     return address < addr::ImageSize ? data.image[address]
                                      : data.spare[address - addr::SpareBlock];
 }
-inline quint8& DataByte(RadioData& data, int address) {
+inline quint8& dataByte(RadioData& data, int address) {
     return address < addr::ImageSize ? data.image[address]
                                      : data.spare[address - addr::SpareBlock];
 }

@@ -233,7 +233,7 @@ QByteArray one(quint8 value) {
 }
 
 bool bit(const Image& image, int address, int n) {
-    return BitIsSet(image[address], n);
+    return bitIsSet(image[address], n);
 }
 
 // A byte the program has never written there: the spare block of a file saved before the
@@ -280,8 +280,8 @@ QChar digitCharacter(int code) {
 // bits, side tone in bit 5, "Tx Inhibit" in bit 4, bits 6 and 7 cleared.
 quint8 signallingByte(int pttId, bool sideTone, bool txInhibitStun) {
     quint8 value = quint8(pttId);
-    SetBit(value, 5, sideTone);
-    SetBit(value, 4, txInhibitStun);
+    setBit(value, 5, sideTone);
+    setBit(value, 4, txInhibitStun);
     return value;
 }
 
@@ -289,18 +289,18 @@ constexpr double kFmStepMHz = 0.025;
 
 } // namespace
 
-const std::vector<Setting>& Settings() {
+const std::vector<Setting>& settings() {
     static const std::vector<Setting> table = buildTable();
     return table;
 }
 
-const Setting* FindSetting(const QString& name) {
-    for (const Setting& s : Settings())
+const Setting* findSetting(const QString& name) {
+    for (const Setting& s : settings())
         if (s.name == name) return &s;
     return nullptr;
 }
 
-const std::vector<SettingsWindowPlace>& SettingsWindows() {
+const std::vector<SettingsWindowPlace>& settingsWindows() {
     using namespace settingwindow;
     static const std::vector<SettingsWindowPlace> windows = {
         {KeyFunctions, "Key Function"}, {OptionalFunctions, "Optional Function"},
@@ -310,32 +310,32 @@ const std::vector<SettingsWindowPlace>& SettingsWindows() {
     return windows;
 }
 
-const SettingsWindowPlace* FindSettingsWindow(const QString& section) {
-    for (const SettingsWindowPlace& w : SettingsWindows())
+const SettingsWindowPlace* findSettingsWindow(const QString& section) {
+    for (const SettingsWindowPlace& w : settingsWindows())
         if (section == QLatin1String(w.section)) return &w;
     return nullptr;
 }
 
-std::vector<const Setting*> SettingsShownIn(const char* window, const char* group) {
+std::vector<const Setting*> settingsShownIn(const char* window, const char* group) {
     const auto same = [](const char* a, const char* b) {
         return a == b || (a && b && qstrcmp(a, b) == 0);
     };
     std::vector<const Setting*> rows;
-    for (const Setting& s : Settings())
+    for (const Setting& s : settings())
         if (same(s.shown.window, window) && same(s.shown.group, group)) rows.push_back(&s);
     return rows;
 }
 
-QString SettingLabelName(const Setting& s) {
+QString settingLabelName(const Setting& s) {
     QString key = QLatin1String(s.shown.rowLabel ? s.shown.rowLabel : s.shown.label);
     const QLatin1String caption(".Caption");
     if (key.endsWith(caption)) key.chop(caption.size());
     return key;
 }
 
-int SettingIndex(const RadioData& data, const Setting& s) {
+int settingIndex(const RadioData& data, const Setting& s) {
     const Image& image = data.image;
-    const quint8 value = DataByte(data, s.address);
+    const quint8 value = dataByte(data, s.address);
     switch (s.rule) {
     case StoreRule::HalfSeconds:
         if (neverSet(value) || value > s.range->maximum) return s.range->fallback - 1;
@@ -358,7 +358,7 @@ int SettingIndex(const RadioData& data, const Setting& s) {
         if (!bit(image, s.address, 4)) return 0;
         return bit(image, s.address, 5) ? 1 : 2;
     case StoreRule::VoxGain:
-        return BitIsSet(value, 0) ? 0 : within(s, (value >> 1) + 1);
+        return bitIsSet(value, 0) ? 0 : within(s, (value >> 1) + 1);
     case StoreRule::DtmfTiming:
         return within(s, value);
     case StoreRule::DtmfSignalling:
@@ -373,23 +373,23 @@ int SettingIndex(const RadioData& data, const Setting& s) {
     return -1;
 }
 
-int SettingIndex(const Image& image, const Setting& s) {
-    return SettingIndex(dataOf(image), s);
+int settingIndex(const Image& image, const Setting& s) {
+    return settingIndex(dataOf(image), s);
 }
 
-QString SettingText(const Image& image, const Setting& s) {
-    return SettingText(dataOf(image), s);
+QString settingText(const Image& image, const Setting& s) {
+    return settingText(dataOf(image), s);
 }
 
-ImageEdit StoreSettingIndex(const Image& image, const Setting& s, int index) {
-    return StoreSettingIndex(dataOf(image), s, index);
+ImageEdit storeSettingIndex(const Image& image, const Setting& s, int index) {
+    return storeSettingIndex(dataOf(image), s, index);
 }
 
-QString SettingText(const RadioData& data, const Setting& s) {
+QString settingText(const RadioData& data, const Setting& s) {
     const Image& image = data.image;
     switch (s.rule) {
     case StoreRule::FmBound:
-        return QString::number(ReadWordLE(image, s.address) * kFmStepMHz, 'f', 3);
+        return QString::number(readWordLE(image, s.address) * kFmStepMHz, 'f', 3);
     case StoreRule::DtmfCode: {
         const int length = qMin(int(image[s.address]), s.capacity);
         QString code;
@@ -402,20 +402,20 @@ QString SettingText(const RadioData& data, const Setting& s) {
     case StoreRule::Serial: {
         QString text;
         for (int i = 0; i < 16; ++i)
-            text += PrintableChar(image[s.address + i]);
+            text += printableChar(image[s.address + i]);
         return text;
     }
     default: {
-        const int index = SettingIndex(data, s);
+        const int index = settingIndex(data, s);
         return index < 0 ? QString() : s.items[index];
     }
     }
 }
 
-ImageEdit StoreSettingIndex(const RadioData& data, const Setting& s, int index) {
+ImageEdit storeSettingIndex(const RadioData& data, const Setting& s, int index) {
     if (index < 0 || index >= s.items.size()) return {};
     const Image& image = data.image;
-    quint8 value = DataByte(data, s.address);
+    quint8 value = dataByte(data, s.address);
     switch (s.rule) {
     case StoreRule::Byte:
         return {{s.address, one(quint8(index))}};
@@ -423,11 +423,11 @@ ImageEdit StoreSettingIndex(const RadioData& data, const Setting& s, int index) 
         return {{s.address, one(quint8(index + 1))}};
     case StoreRule::KeyPair: {
         // the key window's store writes both keys, each from what its selector shows
-        const Setting& key1 = *FindSetting(setting::Key1);
-        const Setting& key2 = *FindSetting(setting::Key2);
+        const Setting& key1 = *findSetting(setting::Key1);
+        const Setting& key2 = *findSetting(setting::Key2);
         const bool first = s.address == key1.address;
-        const int k1 = first ? index : SettingIndex(image, key1);
-        const int k2 = first ? SettingIndex(image, key2) : index;
+        const int k1 = first ? index : settingIndex(image, key1);
+        const int k2 = first ? settingIndex(image, key2) : index;
         return {{key1.address, one(quint8(k1)) + one(quint8(k2))}};
     }
     case StoreRule::LowBits: {
@@ -435,41 +435,41 @@ ImageEdit StoreSettingIndex(const RadioData& data, const Setting& s, int index) 
         return {{s.address, one(quint8((value & ~mask) | index))}};
     }
     case StoreRule::Bit:
-        SetBit(value, s.bit, index == 1);
+        setBit(value, s.bit, index == 1);
         return {{s.address, one(value)}};
     case StoreRule::InvertedBit:
-        SetBit(value, s.bit, index == 0);
+        setBit(value, s.bit, index == 0);
         return {{s.address, one(value)}};
     case StoreRule::BatterySave:
         if (index == 0) {
-            SetBit(value, 2, false);
+            setBit(value, 2, false);
         } else {
             value = quint8((value & ~0x03) | (index - 1));
-            SetBit(value, 2, true);
+            setBit(value, 2, true);
         }
         return {{s.address, one(value)}};
     case StoreRule::Voice:
         if (index == 0) {
-            SetBit(value, 4, false);
+            setBit(value, 4, false);
         } else {
-            SetBit(value, 4, true);
-            SetBit(value, 5, index == 1);
+            setBit(value, 4, true);
+            setBit(value, 5, index == 1);
         }
         return {{s.address, one(value)}};
     case StoreRule::VoxGain:
         if (index == 0) {
-            SetBit(value, 0, true);
+            setBit(value, 0, true);
             return {{s.address, one(value)}};
         }
         return {{s.address, one(quint8((index - 1) * 2))}};
     case StoreRule::DtmfTiming:
     case StoreRule::DtmfSignalling: {
-        const Setting& ptt = *FindSetting(setting::PttIdMode);
-        const Setting& side = *FindSetting(setting::DtmfSideTone);
-        const Setting& stun = *FindSetting(setting::StunType);
-        int pttIndex = qMax(SettingIndex(image, ptt), 0);
-        bool sideTone = SettingIndex(image, side) == 1;
-        bool txInhibit = SettingIndex(image, stun) == 0;
+        const Setting& ptt = *findSetting(setting::PttIdMode);
+        const Setting& side = *findSetting(setting::DtmfSideTone);
+        const Setting& stun = *findSetting(setting::StunType);
+        int pttIndex = qMax(settingIndex(image, ptt), 0);
+        bool sideTone = settingIndex(image, side) == 1;
+        bool txInhibit = settingIndex(image, stun) == 0;
         ImageEdit edit;
         if (s.rule == StoreRule::DtmfTiming)
             edit.push_back({s.address, one(quint8(index))});
@@ -490,7 +490,7 @@ ImageEdit StoreSettingIndex(const RadioData& data, const Setting& s, int index) 
     return {};
 }
 
-ImageEdit StoreDtmfCode(const Image& image, const Setting& s, const QString& code) {
+ImageEdit storeDtmfCode(const Image& image, const Setting& s, const QString& code) {
     const QString digits = code.left(s.capacity);
     QByteArray packed(reinterpret_cast<const char*>(image.data()) + s.digits, (s.capacity + 1) / 2);
     for (int i = 0; i < digits.size(); ++i) {
@@ -503,7 +503,7 @@ ImageEdit StoreDtmfCode(const Image& image, const Setting& s, const QString& cod
     return {{s.address, one(quint8(digits.size()))}, {s.digits, packed}};
 }
 
-ImageEdit StoreFmBound(const Setting& s, double mhz) {
+ImageEdit storeFmBound(const Setting& s, double mhz) {
     const int steps50k = int(std::llround(mhz * 1000)) / 50;
     QByteArray word(2, '\0');
     const int count = steps50k * 2;
@@ -512,35 +512,35 @@ ImageEdit StoreFmBound(const Setting& s, double mhz) {
     return {{s.address, word}};
 }
 
-ImageEdit StoreSerial(const Setting& s, const QString& text) {
+ImageEdit storeSerial(const Setting& s, const QString& text) {
     return {{s.address, text.leftJustified(16, u' ', true).toLatin1()}};
 }
 
-double CorrectFmLower(double mhz, double upperShown) {
+double correctFmLower(double mhz, double upperShown) {
     if (!(mhz >= 70.0)) mhz = 88.0;
     if (upperShown < mhz) mhz = upperShown;
     return (int(std::llround(mhz * 1000)) / 50) * 50 / 1000.0;
 }
 
-double CorrectFmUpper(double mhz, double lowerShown) {
+double correctFmUpper(double mhz, double lowerShown) {
     if (mhz > 114.0) mhz = 108.0;
     if (lowerShown > mhz) mhz = lowerShown;
     return (int(std::llround(mhz * 1000)) / 50) * 50 / 1000.0;
 }
 
-bool IsDtmfCharacter(QChar c) {
+bool isDtmfCharacter(QChar c) {
     const char16_t u = c.toUpper().unicode();
     return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'D') || u == '#' || u == '*';
 }
 
-void NormaliseSettings(RadioData& data) {
+void normaliseSettings(RadioData& data) {
     Image& image = data.image;
     // FM broadcast scan range in 25 kHz steps: 70-114 MHz allowed, 88-108 MHz by default
     constexpr int kFmStepsMin = 2800, kFmStepsMax = 4560;
     constexpr int kFmDefaultLower = 3520, kFmDefaultUpper = 4320;
-    for (const Setting& s : Settings()) {
+    for (const Setting& s : settings()) {
         if (s.rule == StoreRule::HalfSeconds) {
-            quint8& value = DataByte(data, s.address);
+            quint8& value = dataByte(data, s.address);
             if (!neverSet(value) && value > s.range->maximum) value = quint8(s.range->fallback);
             continue;
         }
@@ -549,12 +549,12 @@ void NormaliseSettings(RadioData& data) {
         if (s.name == setting::PttIdMode && (image[s.address] & 0x0F) > 2)
             image[s.address] &= 0xF0; // the high half keeps side tone and stun type
         if (s.name == setting::FmScanLower) {
-            const int lower = ReadWordLE(image, addr::FmScanLower);
-            const int upper = ReadWordLE(image, addr::FmScanUpper);
+            const int lower = readWordLE(image, addr::FmScanLower);
+            const int upper = readWordLE(image, addr::FmScanUpper);
             const auto inRange = [&](int v) { return v >= kFmStepsMin && v <= kFmStepsMax; };
             if (!(inRange(lower) && inRange(upper) && upper > lower)) {
-                WriteWordLE(image, addr::FmScanLower, kFmDefaultLower);
-                WriteWordLE(image, addr::FmScanUpper, kFmDefaultUpper);
+                writeWordLE(image, addr::FmScanLower, kFmDefaultLower);
+                writeWordLE(image, addr::FmScanUpper, kFmDefaultUpper);
             }
         }
     }

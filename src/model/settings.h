@@ -141,53 +141,53 @@ inline constexpr auto Serial = "serial";
 
 // The table, in the order the command-line tool lists the settings and each window shows
 // the settings of one frame.
-const std::vector<Setting>& Settings();
+const std::vector<Setting>& settings();
 // The row of that name; the program's own names never miss, so callers may dereference.
-const Setting* FindSetting(const QString& name);
+const Setting* findSetting(const QString& name);
 // The settings windows in the order of the main window's menu.
-const std::vector<SettingsWindowPlace>& SettingsWindows();
+const std::vector<SettingsWindowPlace>& settingsWindows();
 // The window of that section; nullptr for another section.
-const SettingsWindowPlace* FindSettingsWindow(const QString& section);
+const SettingsWindowPlace* findSettingsWindow(const QString& section);
 // The rows a window shows in one frame (`group` nullptr: outside any frame), in table
 // order.
-std::vector<const Setting*> SettingsShownIn(const char* window, const char* group);
+std::vector<const Setting*> settingsShownIn(const char* window, const char* group);
 // The object name of a setting's label in its window: the label key without ".Caption"
 // (a check box's label is the box). For the FM bounds, the row's shared label.
-QString SettingLabelName(const Setting& s);
+QString settingLabelName(const Setting& s);
 
 // The item a window shows for a file's data; -1 when the byte names none (a value the
 // normalisation has not seen yet). Only for settings with items.
-int SettingIndex(const RadioData& data, const Setting& s);
+int settingIndex(const RadioData& data, const Setting& s);
 // What a window shows: the item text, the FM bound "88.000", the DTMF code "123456" or
 // the serial number as stored (letters and digits, other bytes as spaces).
-QString SettingText(const RadioData& data, const Setting& s);
+QString settingText(const RadioData& data, const Setting& s);
 // The same for an image alone, as a radio holds it: a setting that only a data file keeps
 // shows its default.
-int SettingIndex(const Image& image, const Setting& s);
-QString SettingText(const Image& image, const Setting& s);
+int settingIndex(const Image& image, const Setting& s);
+QString settingText(const Image& image, const Setting& s);
 
 // What choosing item `index` writes, by the setting's store rule.
-ImageEdit StoreSettingIndex(const RadioData& data, const Setting& s, int index);
-ImageEdit StoreSettingIndex(const Image& image, const Setting& s, int index);
+ImageEdit storeSettingIndex(const RadioData& data, const Setting& s, int index);
+ImageEdit storeSettingIndex(const Image& image, const Setting& s, int index);
 // The DTMF code as typed: its length and digits (characters outside the DTMF set count
 // as digit 0; filter them before). The code is cut to its capacity.
-ImageEdit StoreDtmfCode(const Image& image, const Setting& s, const QString& code);
+ImageEdit storeDtmfCode(const Image& image, const Setting& s, const QString& code);
 // An FM scan bound in 50 kHz steps, rounded down; `mhz` is what the scan window's
 // validation left.
-ImageEdit StoreFmBound(const Setting& s, double mhz);
+ImageEdit storeFmBound(const Setting& s, double mhz);
 // The serial number, padded with spaces to 16 characters and cut there.
-ImageEdit StoreSerial(const Setting& s, const QString& text);
+ImageEdit storeSerial(const Setting& s, const QString& text);
 
 // The FM scan window's validation of a committed bound: a lower bound below 70 becomes
 // 88, an upper bound above 114 becomes 108, each is kept on its side of the other bound,
 // then rounded down to 50 kHz.
-double CorrectFmLower(double mhz, double upperShown);
-double CorrectFmUpper(double mhz, double lowerShown);
+double correctFmLower(double mhz, double upperShown);
+double correctFmUpper(double mhz, double lowerShown);
 
 // The DTMF characters: 0-9, A-D, # and *.
-bool IsDtmfCharacter(QChar c);
+bool isDtmfCharacter(QChar c);
 
 // Brings every setting back into its range (the first steps of the image normalisation).
 // A long-press time never set (00 or FF, a file saved before the program kept it) stays
 // as it is and shows the default.
-void NormaliseSettings(RadioData& data);
+void normaliseSettings(RadioData& data);

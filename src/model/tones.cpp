@@ -81,7 +81,7 @@ QString Tone::text() const {
     return {};
 }
 
-std::array<quint8, 2> ToneToBytes(const Tone& tone) {
+std::array<quint8, 2> toneToBytes(const Tone& tone) {
     std::array<quint8, 2> bytes{0xFF, 0xFF};
     if (tone.kind == Tone::Dcs) {
         // the high nibble of the second byte tells the polarity: 8 normal, C inverted
@@ -110,7 +110,7 @@ Tone toneFromBytes(quint8 first, quint8 second) {
     return Tone::ctcss(tenths);
 }
 
-QString ToneToText(quint8 first, quint8 second) {
+QString toneToText(quint8 first, quint8 second) {
     return toneFromBytes(first, second).text();
 }
 
@@ -122,7 +122,7 @@ std::span<const DcsEntry> dcsTable() {
     return kDcs;
 }
 
-const QStringList& ToneChoiceList() {
+const QStringList& toneChoiceList() {
     static const QStringList list = [] {
         QStringList l{QStringLiteral("None")};
         for (const CtcssEntry& entry : kCtcss)

@@ -33,11 +33,11 @@ constexpr int kCtcssMaxTenths = 2900;
 
 // 67.0 Hz gives 70 06, D023N 23 80, D023I 23 C0, no tone FF FF. A CTCSS value that does
 // not fit four decimal digits of tenths gives FF FF as well.
-std::array<quint8, 2> ToneToBytes(const Tone& tone);
+std::array<quint8, 2> toneToBytes(const Tone& tone);
 // The tone of a channel's two tone bytes; bytes that are no tone (FF FF, or a CTCSS field
 // with a nibble A-F) give none.
 Tone toneFromBytes(quint8 first, quint8 second);
-QString ToneToText(quint8 first, quint8 second);
+QString toneToText(quint8 first, quint8 second);
 
 // Where the program offers a tone of the tables. The tone boxes list every tone the
 // radios of the family are sold with; the picker copies the maker's printed chart, which
@@ -66,7 +66,7 @@ std::span<const CtcssEntry> ctcssTable();
 std::span<const DcsEntry> dcsTable();
 
 // Item 0 "None" (no tone), the tone box CTCSS tones, their DCS codes normal, then inverted.
-const QStringList& ToneChoiceList();
+const QStringList& toneChoiceList();
 
 // The picker's chart of one kind of tone: `groups` column groups side by side, each
 // `rows` tall; its tones fill a group from the top before the next one starts, and the

@@ -38,7 +38,7 @@ qint64 scaled(const Decimal& d, int places) {
 
 } // namespace
 
-TypedFrequency ParseFrequencyText(const QString& text) {
+TypedFrequency parseFrequencyText(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return {};
     const auto decimal = splitDecimal(trimmed);
@@ -46,14 +46,14 @@ TypedFrequency ParseFrequencyText(const QString& text) {
     return {TypedFrequency::Number, scaled(*decimal, 5)};
 }
 
-qint64 SnapTenHz(qint64 tenHz) {
+qint64 snapTenHz(qint64 tenHz) {
     const qint64 r5 = tenHz % 500;
     const qint64 r6 = tenHz % 625;
     if (r5 == 0 || r6 == 0) return tenHz;
     return tenHz - qMin(r5, r6);
 }
 
-TypedTone ParseToneText(const QString& text, const QString& noneWord) {
+TypedTone parseToneText(const QString& text, const QString& noneWord) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || trimmed.compare(u"None", Qt::CaseInsensitive) == 0 ||
         (!noneWord.isEmpty() && trimmed == noneWord.trimmed()))

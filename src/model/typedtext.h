@@ -24,10 +24,10 @@ struct TypedFrequency {
                       // nearest step, and capped far above any band so that it never wraps
 };
 
-TypedFrequency ParseFrequencyText(const QString& text);
+TypedFrequency parseFrequencyText(const QString& text);
 
 // Moves a frequency down onto the nearest point of the 5 kHz or 6.25 kHz raster.
-qint64 SnapTenHz(qint64 tenHz);
+qint64 snapTenHz(qint64 tenHz);
 
 // A QT/DQT tone as a person writes it: a CTCSS tone in Hz ("67", "67.0", "67,0"), a DCS
 // code "D" + three octal digits + "N" (normal) or "I" (inverted), in either case, or no
@@ -45,4 +45,4 @@ struct TypedTone {
     bool inRange = true;
 };
 
-TypedTone ParseToneText(const QString& text, const QString& noneWord = {});
+TypedTone parseToneText(const QString& text, const QString& noneWord = {});

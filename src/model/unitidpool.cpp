@@ -5,12 +5,12 @@ UnitIdPool::UnitIdPool(const QList<UnitId>& ids, const QSet<QString>& given) : h
         if (!given.contains(id.bot)) free_.append(id);
 }
 
-std::optional<UnitId> UnitIdPool::Take() {
+std::optional<UnitId> UnitIdPool::take() {
     if (!handsOut_) return UnitId{};
     if (free_.isEmpty()) return std::nullopt;
     return free_.takeFirst();
 }
 
-void UnitIdPool::GiveBack(const UnitId& id) {
-    if (handsOut_ && !id.IsEmpty()) free_.prepend(id);
+void UnitIdPool::giveBack(const UnitId& id) {
+    if (handsOut_ && !id.isEmpty()) free_.prepend(id);
 }

@@ -17,13 +17,13 @@ public:
     // `given`: the BOT codes already in the log.
     UnitIdPool(const QList<UnitId>& ids, const QSet<QString>& given);
 
-    bool HandsOutIds() const { return handsOut_; }
+    bool handsOutIds() const { return handsOut_; }
     // The next ID; an empty one when the run hands out none; nothing when all are given.
-    std::optional<UnitId> Take();
+    std::optional<UnitId> take();
     // An ID no radio received: it is handed out next.
-    void GiveBack(const UnitId& id);
+    void giveBack(const UnitId& id);
     // IDs not yet handed out.
-    int Remaining() const { return int(free_.size()); }
+    int remaining() const { return int(free_.size()); }
 
 private:
     bool handsOut_ = false;

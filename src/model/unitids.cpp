@@ -24,7 +24,7 @@ QString codeProblem(const QString& code) {
     if (code.size() > unitids::MaxDigits)
         return QStringLiteral("\"%1\" has more than %2 digits").arg(code).arg(unitids::MaxDigits);
     for (QChar c : code)
-        if (!IsDtmfCharacter(c))
+        if (!isDtmfCharacter(c))
             return QStringLiteral(
                        "\"%1\" holds \"%2\", which is no DTMF character (0-9, A-D, #, *)")
                 .arg(code, c);
@@ -33,7 +33,7 @@ QString codeProblem(const QString& code) {
 
 } // namespace
 
-UnitIdList UnitIdRange(const QString& text) {
+UnitIdList unitIdRange(const QString& text) {
     UnitIdList list;
     const QRegularExpressionMatch m = rangePattern().match(text);
     if (!m.hasMatch()) {
@@ -64,7 +64,7 @@ UnitIdList UnitIdRange(const QString& text) {
     return list;
 }
 
-UnitIdList UnitIdsFromText(const QString& text) {
+UnitIdList unitIdsFromText(const QString& text) {
     UnitIdList list;
     QHash<QString, int> lineOf;
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
@@ -100,11 +100,11 @@ UnitIdList UnitIdsFromText(const QString& text) {
     return list;
 }
 
-UnitIdList LoadUnitIds(const QString& fileOrRange) {
+UnitIdList loadUnitIds(const QString& fileOrRange) {
     if (!QFileInfo::exists(fileOrRange) && rangePattern().match(fileOrRange).hasMatch())
-        return UnitIdRange(fileOrRange);
+        return unitIdRange(fileOrRange);
     QByteArray bytes;
-    const FileResult read = ReadWholeFile(fileOrRange, unitids::MaxFileSize, bytes);
+    const FileResult read = readWholeFile(fileOrRange, unitids::MaxFileSize, bytes);
     UnitIdList list;
     if (!read.ok()) {
         switch (read.kind) {
@@ -123,7 +123,7 @@ UnitIdList LoadUnitIds(const QString& fileOrRange) {
         }
         return list;
     }
-    list = UnitIdsFromText(QString::fromUtf8(bytes));
+    list = unitIdsFromText(QString::fromUtf8(bytes));
     if (!list.ok()) list.error = fileOrRange + QStringLiteral(", ") + list.error;
     return list;
 }

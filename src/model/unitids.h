@@ -13,8 +13,8 @@ struct UnitId {
     QString eot; // empty: the radio's EOT code is the template's
 
     // "101", or "101 901" with an EOT code: a line of an ID list, and the log's column.
-    QString Text() const { return eot.isEmpty() ? bot : bot + u' ' + eot; }
-    bool IsEmpty() const { return bot.isEmpty(); }
+    QString text() const { return eot.isEmpty() ? bot : bot + u' ' + eot; }
+    bool isEmpty() const { return bot.isEmpty(); }
     bool operator==(const UnitId&) const = default;
 };
 
@@ -33,10 +33,10 @@ struct UnitIdList {
 
 // "101-199": every number from the first to the last, each as wide as the first is
 // written ("001-099" gives 001, 002, ... 099).
-UnitIdList UnitIdRange(const QString& text);
+UnitIdList unitIdRange(const QString& text);
 // One ID per line, "BOT" or "BOT EOT"; blank lines and comments ("# " and the
 // rest of the line) are skipped. Codes take the DTMF window's characters (0-9, A-D, # and *; a-d
 // become A-D). A BOT code given twice is refused, naming both lines.
-UnitIdList UnitIdsFromText(const QString& text);
+UnitIdList unitIdsFromText(const QString& text);
 // A file of IDs, or a range when no file of that name exists and the text reads as one.
-UnitIdList LoadUnitIds(const QString& fileOrRange);
+UnitIdList loadUnitIds(const QString& fileOrRange);

@@ -1,20 +1,20 @@
 #include "valuecodecs.h"
 
-bool BitIsSet(quint8 value, int bit) {
+bool bitIsSet(quint8 value, int bit) {
     return bit >= 0 && bit <= 7 && (value >> bit) & 1;
 }
 
-bool BitIsClear(quint8 value, int bit) {
-    return !BitIsSet(value, bit);
+bool bitIsClear(quint8 value, int bit) {
+    return !bitIsSet(value, bit);
 }
 
-void SetBit(quint8& value, int bit, bool on) {
+void setBit(quint8& value, int bit, bool on) {
     if (bit < 0 || bit > 7) return;
     const quint8 mask = quint8(1u << bit);
     value = on ? quint8(value | mask) : quint8(value & ~mask);
 }
 
-QString PrintableChar(quint8 value) {
+QString printableChar(quint8 value) {
     const bool printable = (value >= 'A' && value <= 'Z') || (value >= 'a' && value <= 'z') ||
                            (value >= '0' && value <= '9');
     return printable ? QString(QChar(value)) : QStringLiteral(" ");
@@ -31,7 +31,7 @@ std::optional<int> decimalAt(const QString& text, int position, int length) {
 }
 } // namespace
 
-bool DateTimeToBytes(const QString& text, std::span<quint8> field) {
+bool dateTimeToBytes(const QString& text, std::span<quint8> field) {
     if (field.size() < 7) return false;
     const auto year = decimalAt(text, 1, 4);
     const auto month = decimalAt(text, 6, 2);
@@ -50,7 +50,7 @@ bool DateTimeToBytes(const QString& text, std::span<quint8> field) {
     return true;
 }
 
-QString BytesToDateTime(std::span<const quint8> field) {
+QString bytesToDateTime(std::span<const quint8> field) {
     bool allFF = true;
     for (quint8 b : field)
         allFF = allFF && b == 0xFF;
@@ -70,7 +70,7 @@ int hexDigit(QChar c) {
 }
 } // namespace
 
-quint32 HexToInt(const QString& text) {
+quint32 hexToInt(const QString& text) {
     quint32 value = 0;
     for (QChar c : text) {
         const int d = hexDigit(c);
@@ -80,18 +80,18 @@ quint32 HexToInt(const QString& text) {
     return value;
 }
 
-quint8 HexPairToByte(const QString& text) {
+quint8 hexPairToByte(const QString& text) {
     const int high = text.size() > 0 ? hexDigit(text[0]) : 0;
     const int low = text.size() > 1 ? hexDigit(text[1]) : 0;
     return quint8((qMax(high, 0) << 4) | qMax(low, 0));
 }
 
-void FillFF(std::span<quint8> bytes) {
+void fillFF(std::span<quint8> bytes) {
     for (quint8& b : bytes)
         b = 0xFF;
 }
 
-QString BytesToText(std::span<const quint8> bytes) {
+QString bytesToText(std::span<const quint8> bytes) {
     QString text;
     text.reserve(qsizetype(bytes.size()));
     for (quint8 b : bytes)

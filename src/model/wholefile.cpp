@@ -23,7 +23,7 @@ FileResult tooLarge(qint64 size, qint64 limit) {
 #ifdef Q_OS_UNIX
 
 FileResult systemError(int error) {
-    return FileResult::System(qt_error_string(error));
+    return FileResult::system(qt_error_string(error));
 }
 
 // What the path names, following symbolic links; false when nothing is there.
@@ -101,10 +101,10 @@ struct FileNode {}; // QSaveFile keeps what Windows has of a file's permissions
 FileResult writeBeside(const QString& path, const QByteArray& bytes,
                        [[maybe_unused]] const FileNode* old) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return FileResult::System(file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) return FileResult::system(file.errorString());
     const auto fail = [&file](const QString& words) {
         file.cancelWriting();
-        return FileResult::System(words);
+        return FileResult::system(words);
     };
 #ifdef Q_OS_UNIX
     if (old) takeOwnership(int(file.handle()), *old);
@@ -118,13 +118,13 @@ FileResult writeBeside(const QString& path, const QByteArray& bytes,
 #elif defined(Q_OS_WIN)
     if (::_commit(int(file.handle())) != 0) return fail(qt_error_string(errno));
 #endif
-    if (!file.commit()) return FileResult::System(file.errorString());
+    if (!file.commit()) return FileResult::system(file.errorString());
     return {};
 }
 
 } // namespace
 
-FileResult ReadWholeFile(const QString& path, qint64 limit, QByteArray& bytes) {
+FileResult readWholeFile(const QString& path, qint64 limit, QByteArray& bytes) {
     bytes.clear();
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
@@ -149,9 +149,9 @@ FileResult ReadWholeFile(const QString& path, qint64 limit, QByteArray& bytes) {
     if (info.exists() && !info.isFile()) return {FileResult::NotAFile, {}, 0, 0};
     if (info.size() > limit) return tooLarge(info.size(), limit);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return FileResult::System(file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) return FileResult::system(file.errorString());
     bytes = file.read(limit + 1);
-    if (file.error() != QFileDevice::NoError) return FileResult::System(file.errorString());
+    if (file.error() != QFileDevice::NoError) return FileResult::system(file.errorString());
     if (bytes.size() > limit) {
         const qint64 size = bytes.size();
         bytes.clear();
@@ -161,7 +161,7 @@ FileResult ReadWholeFile(const QString& path, qint64 limit, QByteArray& bytes) {
 #endif
 }
 
-FileResult WriteWholeFile(const QString& path, const QByteArray& bytes) {
+FileResult writeWholeFile(const QString& path, const QByteArray& bytes) {
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
     struct stat node {};
@@ -177,7 +177,7 @@ FileResult WriteWholeFile(const QString& path, const QByteArray& bytes) {
 #endif
 }
 
-bool SyncToDisk(QFile& file) {
+bool syncToDisk(QFile& file) {
     if (!file.flush()) return false;
 #ifdef Q_OS_UNIX
     return ::fsync(file.handle()) == 0;

@@ -23,21 +23,21 @@ struct FileResult {
     qint64 limit = 0;
 
     bool ok() const { return kind == Ok; }
-    static FileResult System(const QString& words) { return {SystemError, words, 0, 0}; }
+    static FileResult system(const QString& words) { return {SystemError, words, 0, 0}; }
 };
 
 // Reads the whole of a regular file of at most `limit` bytes. Anything else (a folder, a
 // pipe, a device) is refused before it is opened, and a larger file is refused before a
 // byte of it is read.
-FileResult ReadWholeFile(const QString& path, qint64 limit, QByteArray& bytes);
+FileResult readWholeFile(const QString& path, qint64 limit, QByteArray& bytes);
 
 // Makes `bytes` the whole content of `path`. A regular file (or a new one) is written
 // beside it, flushed to the disk and then renamed over it, so on any failure the previous
 // file stays as it was. A character device or a pipe that already exists is written to
 // directly, as a shell redirection would (`/dev/null`, `/dev/stdout`, a process reading
 // a pipe), and never replaced; a folder, a block device or a socket is refused.
-FileResult WriteWholeFile(const QString& path, const QByteArray& bytes);
+FileResult writeWholeFile(const QString& path, const QByteArray& bytes);
 
 // Flushes an open file and asks the system to put it on the disk before returning, for a
 // record that must survive a power cut (a backup, a fleet log row); false when either fails.
-bool SyncToDisk(QFile& file);
+bool syncToDisk(QFile& file);

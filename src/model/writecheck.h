@@ -10,14 +10,14 @@
 
 // True when the radio's reported model code and the band code of the image it sent are
 // those of the document's model and band.
-bool RadioMatchesDocument(const ModelIdentity& document, const QString& radioModelCode,
+bool radioMatchesDocument(const ModelIdentity& document, const QString& radioModelCode,
                           const Image& radioImage);
 
 // "K-904(VHF), 134 - 174MHz": the model and band of a radio that reported `modelCode` and
 // sent `image`.
-QString RadioKindText(const QString& modelCode, const Image& image);
+QString radioKindText(const QString& modelCode, const Image& image);
 // The same for the document's model and band.
-QString DocumentKindText(const ModelIdentity& document);
+QString documentKindText(const ModelIdentity& document);
 
 // Who a radio is, from what it reported and the image it sent: the model and band as the
 // program names them and the serial number as the radio information window shows it,
@@ -27,7 +27,7 @@ struct RadioIdentity {
     QString band;   // "400 - 520MHz"
     QString serial; // empty when the radio has none
 };
-RadioIdentity IdentityOfRadio(const QString& modelCode, const Image& image);
+RadioIdentity identityOfRadio(const QString& modelCode, const Image& image);
 
 // The first address below `size` where the two images differ; -1 when they agree.
-int FirstDifference(const Image& sent, const Image& readBack, int size = addr::WriteSize);
+int firstDifference(const Image& sent, const Image& readBack, int size = addr::WriteSize);

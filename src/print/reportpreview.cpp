@@ -13,8 +13,8 @@
 ReportPreview::ReportPreview(QPrinter* printer, const PrintTables& tables,
                              const QDateTime& printedAt, QWidget* parent)
     : ReportPreview(
-          printer, tables.headers.value(0).Title,
-          [&tables, printedAt](QPrinter& p) { PrintReport(p, tables, printedAt); }, parent) {}
+          printer, tables.headers.value(0).title,
+          [&tables, printedAt](QPrinter& p) { printReport(p, tables, printedAt); }, parent) {}
 
 ReportPreview::ReportPreview(QPrinter* printer, const QString& title, PaintPages paint,
                              QWidget* parent)

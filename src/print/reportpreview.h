@@ -24,8 +24,8 @@ public:
     ReportPreview(QPrinter* printer, const PrintTables& tables, const QDateTime& printedAt,
                   QWidget* parent = nullptr);
 
-    QPrintPreviewWidget* Pages() const { return pages_; }
-    QAction* ExportAction() const { return export_; }
+    QPrintPreviewWidget* pages() const { return pages_; }
+    QAction* exportAction() const { return export_; }
 
     void setVisible(bool visible) override;
 

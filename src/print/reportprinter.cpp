@@ -7,12 +7,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-void PrepareReportPrintDialog(QPrintDialog& dialog, QPrinter& printer, const PrintTables& tables) {
+void prepareReportPrintDialog(QPrintDialog& dialog, QPrinter& printer, const PrintTables& tables) {
     dialog.setObjectName(QLatin1String(langkey::ReportPrint));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintCollateCopies |
                       QAbstractPrintDialog::PrintShowPageSize);
-    dialog.setMinMax(1, ReportPageCount(printer, tables));
+    dialog.setMinMax(1, reportPageCount(printer, tables));
 }
 
 namespace {
@@ -33,10 +33,10 @@ ReportRun runOf(const QPrinter& printer) {
 
 } // namespace
 
-bool PrintReport(QPrinter& printer, const PrintTables& tables, const QDateTime& printedAt) {
-    return PaintReport(printer, tables, printedAt, runOf(printer));
+bool printReport(QPrinter& printer, const PrintTables& tables, const QDateTime& printedAt) {
+    return paintReport(printer, tables, printedAt, runOf(printer));
 }
 
-bool PrintChannelSheet(QPrinter& printer, const ChannelSheet& sheet, const QDateTime& printedAt) {
-    return PaintChannelSheet(printer, sheet, printedAt, runOf(printer));
+bool printChannelSheet(QPrinter& printer, const ChannelSheet& sheet, const QDateTime& printedAt) {
+    return paintChannelSheet(printer, sheet, printedAt, runOf(printer));
 }

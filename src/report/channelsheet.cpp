@@ -23,7 +23,7 @@ constexpr int kColumns[] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12};
 const QString kNothing = QStringLiteral("-");
 
 QString sheetText(const WindowTexts& texts, const char* key, const char* english) {
-    return texts.Caption(kSheet, QLatin1String(key), QLatin1String(english));
+    return texts.caption(kSheet, QLatin1String(key), QLatin1String(english));
 }
 
 // What the setting's control shows: its item in this language's words, a code ("-" for
@@ -31,16 +31,16 @@ QString sheetText(const WindowTexts& texts, const char* key, const char* english
 QString settingValue(const RadioData& data, const Setting& s, const WindowTexts& texts) {
     switch (s.shown.kind) {
     case SettingControl::CodeEdit: {
-        const QString code = SettingText(data, s);
+        const QString code = settingText(data, s);
         return code.isEmpty() ? kNothing : code;
     }
     case SettingControl::CheckBox:
-        return SettingIndex(data, s) == 1 ? sheetText(texts, langkey::SheetTicked, "On")
+        return settingIndex(data, s) == 1 ? sheetText(texts, langkey::SheetTicked, "On")
                                           : sheetText(texts, langkey::SheetNotTicked, "Off");
     default:
         break;
     }
-    const QString text = SettingWords(texts).Text(data, s);
+    const QString text = SettingWords(texts).text(data, s);
     // a byte the normalisation has not seen yet
     return text.isEmpty() ? kNothing : text;
 }
@@ -49,12 +49,12 @@ QList<SheetGroup> settingGroups(const RadioData& data, const WindowTexts& texts,
                                 const Catalogue& catalogue) {
     const SettingWords words(texts);
     QList<SheetGroup> groups;
-    for (const SettingsWindowPlace& window : SettingsWindows()) {
-        SheetGroup group{words.WindowCaption(QLatin1String(window.section)), {}};
+    for (const SettingsWindowPlace& window : settingsWindows()) {
+        SheetGroup group{words.windowCaption(QLatin1String(window.section)), {}};
         const char* sharedRow = nullptr;
-        for (const Setting& s : Settings()) {
+        for (const Setting& s : settings()) {
             if (qstrcmp(s.shown.window, window.section) != 0 || !s.shown.onSheet) continue;
-            if (s.shown.whenReceiveInhibitShown && !catalogue.ReceiveInhibitShown()) continue;
+            if (s.shown.whenReceiveInhibitShown && !catalogue.receiveInhibitShown()) continue;
             const QString value = settingValue(data, s, texts);
             // settings that share a row of their window (the FM scan range) share one here
             if (s.shown.rowLabel && sharedRow && qstrcmp(sharedRow, s.shown.rowLabel) == 0) {
@@ -62,7 +62,7 @@ QList<SheetGroup> settingGroups(const RadioData& data, const WindowTexts& texts,
                 continue;
             }
             sharedRow = s.shown.rowLabel;
-            group.items.append({words.RowLabel(s), value});
+            group.items.append({words.rowLabel(s), value});
         }
         if (!group.items.isEmpty()) groups.append(group);
     }
@@ -82,25 +82,25 @@ QStringList channelCells(int number, const Channel& c, const WindowTexts& texts)
             cells << QString::number(number);
             break;
         case 1:
-            cells << FrequencyText(c.RxFreq);
+            cells << frequencyText(c.rxFrequency);
             break;
         case 2: {
             // a receive-only channel has no TX frequency
-            const QString tx = FrequencyText(c.TxFreq);
+            const QString tx = frequencyText(c.txFrequency);
             cells << (tx.isEmpty() ? kNothing : tx);
             break;
         }
         case 3:
-            cells << tone(c.RxTone, langkey::RxToneWords);
+            cells << tone(c.rxTone, langkey::RxToneWords);
             break;
         case 4:
-            cells << tone(c.TxTone, langkey::TxToneWords);
+            cells << tone(c.txTone, langkey::TxToneWords);
             break;
         default: {
-            const ChannelFlag& flag = *ChannelFlagOfColumn(column);
-            const bool bit = ChannelFlagOf(c, flag.field);
+            const ChannelFlag& flag = *channelFlagOfColumn(column);
+            const bool bit = channelFlagOf(c, flag.field);
             cells << texts.Entry(kChInfo, QLatin1String(flag.wordList), bit ? 1 : 0,
-                                 ChannelFlagWord(flag, bit));
+                                 channelFlagWord(flag, bit));
         }
         }
     }
@@ -109,32 +109,32 @@ QStringList channelCells(int number, const Channel& c, const WindowTexts& texts)
 
 } // namespace
 
-ChannelSheet BuildChannelSheet(const RadioData& data, const QString& fileName,
+ChannelSheet buildChannelSheet(const RadioData& data, const QString& fileName,
                                const WindowTexts& texts, const Catalogue& catalogue) {
     ChannelSheet sheet;
-    sheet.title = catalogue.AppTitle() + QStringLiteral(" - ") +
-                  texts.WindowCaption(kSheet, QStringLiteral("Channel Sheet"));
+    sheet.title = catalogue.appTitle() + QStringLiteral(" - ") +
+                  texts.windowCaption(kSheet, QStringLiteral("Channel Sheet"));
     const QString info = QLatin1String(langkey::RadioInformation);
-    const QString serial = SettingText(data.image, *FindSetting(setting::Serial)).trimmed();
+    const QString serial = settingText(data.image, *findSetting(setting::Serial)).trimmed();
     sheet.header = {
         {sheetText(texts, langkey::SheetFileLabel, "File"),
          fileName.isEmpty() ? sheetText(texts, langkey::SheetUnsaved, "(not saved)") : fileName},
-        {texts.Caption(info, QLatin1String(langkey::ModelLabel), QStringLiteral("Model Type")),
+        {texts.caption(info, QLatin1String(langkey::ModelLabel), QStringLiteral("Model Type")),
          data.model.name},
-        {texts.Caption(info, QLatin1String(langkey::BandLabel), QStringLiteral("Frequency[MHz]")),
+        {texts.caption(info, QLatin1String(langkey::BandLabel), QStringLiteral("Frequency[MHz]")),
          data.model.bandText},
-        {SettingWords(texts).Label(*FindSetting(setting::Serial)),
+        {SettingWords(texts).label(*findSetting(setting::Serial)),
          serial.isEmpty() ? kNothing : serial},
     };
     sheet.dateLabel = sheetText(texts, langkey::SheetDateLabel, "Printed");
     for (int column : kColumns)
         sheet.columnTitles << texts.Entry(kChInfo, QLatin1String(langkey::ColumnTitles), column,
-                                          QLatin1String(ChannelColumnTitle(column)));
+                                          QLatin1String(channelColumnTitle(column)));
     for (int n = 1; n <= data.model.channelCount; ++n) {
         Channel channel;
         const auto record =
-            std::span(data.image).subspan(addr::ChannelRecord(n), addr::ChannelRecordSize);
-        if (DecodeChannel(record, channel)) sheet.channels.append(channelCells(n, channel, texts));
+            std::span(data.image).subspan(addr::channelRecord(n), addr::ChannelRecordSize);
+        if (decodeChannel(record, channel)) sheet.channels.append(channelCells(n, channel, texts));
     }
     sheet.noChannels = sheetText(texts, langkey::SheetNoChannels, "No channel is in use.");
     sheet.groups = settingGroups(data, texts, catalogue);

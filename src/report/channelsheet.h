@@ -37,5 +37,5 @@ struct ChannelSheet {
 // Builds the sheet of the image as the windows show it in the language of `texts`.
 // `fileName` is the data file's name as the header shows it (an empty name shows the
 // "not saved" text); `catalogue` says whether the VOX window shows its receive inhibit.
-ChannelSheet BuildChannelSheet(const RadioData& data, const QString& fileName,
+ChannelSheet buildChannelSheet(const RadioData& data, const QString& fileName,
                                const WindowTexts& texts, const Catalogue& catalogue);

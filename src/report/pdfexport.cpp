@@ -31,9 +31,9 @@ bool writePdf(const QString& path, const QByteArray& pdf, QString* error) {
         if (error) *error = QStringLiteral("the pages could not be drawn");
         return false;
     }
-    const FileResult written = WriteWholeFile(path, pdf);
+    const FileResult written = writeWholeFile(path, pdf);
     if (!written.ok()) {
-        if (error) *error = DescribeFileResult(written, Language());
+        if (error) *error = describeFileResult(written, Language());
         return false;
     }
     return true;
@@ -41,26 +41,26 @@ bool writePdf(const QString& path, const QByteArray& pdf, QString* error) {
 
 } // namespace
 
-QByteArray ReportPdfBytes(const PrintTables& tables, const QDateTime& printedAt) {
-    return pdfBytes(tables.headers.value(0).Title, [&](QPdfWriter& writer) {
-        UseReportPage(writer);
-        return PaintReport(writer, tables, printedAt);
+QByteArray reportPdfBytes(const PrintTables& tables, const QDateTime& printedAt) {
+    return pdfBytes(tables.headers.value(0).title, [&](QPdfWriter& writer) {
+        useReportPage(writer);
+        return paintReport(writer, tables, printedAt);
     });
 }
 
-bool ExportReportPdf(const QString& path, const PrintTables& tables, const QDateTime& printedAt,
+bool exportReportPdf(const QString& path, const PrintTables& tables, const QDateTime& printedAt,
                      QString* error) {
-    return writePdf(path, ReportPdfBytes(tables, printedAt), error);
+    return writePdf(path, reportPdfBytes(tables, printedAt), error);
 }
 
-QByteArray ChannelSheetPdfBytes(const ChannelSheet& sheet, const QDateTime& printedAt) {
+QByteArray channelSheetPdfBytes(const ChannelSheet& sheet, const QDateTime& printedAt) {
     return pdfBytes(sheet.title, [&](QPdfWriter& writer) {
-        UseChannelSheetPage(writer);
-        return PaintChannelSheet(writer, sheet, printedAt);
+        useChannelSheetPage(writer);
+        return paintChannelSheet(writer, sheet, printedAt);
     });
 }
 
-bool ExportChannelSheetPdf(const QString& path, const ChannelSheet& sheet,
+bool exportChannelSheetPdf(const QString& path, const ChannelSheet& sheet,
                            const QDateTime& printedAt, QString* error) {
-    return writePdf(path, ChannelSheetPdfBytes(sheet, printedAt), error);
+    return writePdf(path, channelSheetPdfBytes(sheet, printedAt), error);
 }

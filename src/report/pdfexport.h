@@ -7,15 +7,15 @@
 #include <QString>
 
 // The printout as the bytes of a PDF file; empty when the pages could not be drawn.
-QByteArray ReportPdfBytes(const PrintTables& tables, const QDateTime& printedAt);
+QByteArray reportPdfBytes(const PrintTables& tables, const QDateTime& printedAt);
 
 // Writes the printout to a PDF file on US Letter with the design margins. The file is
 // replaced only when the whole document was written. On failure returns false with the
 // system's reason in `error`.
-bool ExportReportPdf(const QString& path, const PrintTables& tables, const QDateTime& printedAt,
+bool exportReportPdf(const QString& path, const PrintTables& tables, const QDateTime& printedAt,
                      QString* error = nullptr);
 
 // The same for the channel sheet, on US Letter in portrait.
-QByteArray ChannelSheetPdfBytes(const ChannelSheet& sheet, const QDateTime& printedAt);
-bool ExportChannelSheetPdf(const QString& path, const ChannelSheet& sheet,
+QByteArray channelSheetPdfBytes(const ChannelSheet& sheet, const QDateTime& printedAt);
+bool exportChannelSheetPdf(const QString& path, const ChannelSheet& sheet,
                            const QDateTime& printedAt, QString* error = nullptr);

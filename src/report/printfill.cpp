@@ -18,28 +18,28 @@ const QString kChInfo = QLatin1String(langkey::ChannelTable);
 
 void fillRadioInformation(PrintTables& tables, const RadioData& data, const WindowTexts& texts) {
     PrintHeader header;
-    header.Title = Catalogue::BuiltIn().AppTitle();
-    header.AField =
-        texts.Caption(kInfoMsg, QLatin1String(langkey::ModelLabel), QStringLiteral("Model Type"));
-    header.AValue = data.model.name;
-    header.BField = texts.Caption(kInfoMsg, QLatin1String(langkey::BandLabel),
-                                  QStringLiteral("Frequency[MHz]"));
-    header.BValue = data.model.bandText;
-    const Setting& serial = *FindSetting(setting::Serial);
-    header.CField = texts.Text(kInfoMsg, QLatin1String(serial.shown.label),
-                               QLatin1String(serial.shown.labelText));
+    header.title = Catalogue::builtIn().appTitle();
+    header.firstLabel =
+        texts.caption(kInfoMsg, QLatin1String(langkey::ModelLabel), QStringLiteral("Model Type"));
+    header.firstValue = data.model.name;
+    header.secondLabel = texts.caption(kInfoMsg, QLatin1String(langkey::BandLabel),
+                                       QStringLiteral("Frequency[MHz]"));
+    header.secondValue = data.model.bandText;
+    const Setting& serial = *findSetting(setting::Serial);
+    header.thirdLabel = texts.text(kInfoMsg, QLatin1String(serial.shown.label),
+                                   QLatin1String(serial.shown.labelText));
     // the window shows all sixteen characters, padding included
-    header.CValue = SettingText(data.image, serial);
+    header.thirdValue = settingText(data.image, serial);
     tables.headers.append(header);
 }
 
 void addSettingRow(PrintTables& tables, const QString& heading, const QString& label,
                    const QString& value) {
     PrintRow row;
-    row.TypeID = printgroup::Settings;
-    row.TypeName = heading;
-    row.AField = label;
-    row.AValue = value;
+    row.group = printgroup::Settings;
+    row.groupName = heading;
+    row.firstLabel = label;
+    row.firstValue = value;
     tables.rows.append(row);
 }
 
@@ -47,12 +47,12 @@ void addSettingRow(PrintTables& tables, const QString& heading, const QString& l
 // their windows' captions.
 void fillSettings(PrintTables& tables, const RadioData& data, const WindowTexts& texts) {
     const SettingWords words(texts);
-    for (const Setting& s : Settings())
+    for (const Setting& s : settings())
         if (s.shown.onPrintout)
-            addSettingRow(tables, words.WindowCaption(QLatin1String(s.shown.window)),
-                          texts.Text(QLatin1String(s.shown.window), QLatin1String(s.shown.label),
+            addSettingRow(tables, words.windowCaption(QLatin1String(s.shown.window)),
+                          texts.text(QLatin1String(s.shown.window), QLatin1String(s.shown.label),
                                      QLatin1String(s.shown.labelText)),
-                          words.Text(data, s));
+                          words.text(data, s));
 }
 
 // The printout leaves out the channel table's last two columns (PTT ID, Epilogue) and
@@ -66,13 +66,14 @@ QStringList channelCells(int number, const Channel& c, const WindowTexts& texts)
         return t.isEmpty() ? texts.Entry(kChInfo, QLatin1String(box), 0, QStringLiteral("None"))
                            : t;
     };
-    QStringList cells{QString::number(number), FrequencyText(c.RxFreq), FrequencyText(c.TxFreq),
-                      tone(c.RxTone, langkey::RxToneWords), tone(c.TxTone, langkey::TxToneWords)};
+    QStringList cells{QString::number(number), frequencyText(c.rxFrequency),
+                      frequencyText(c.txFrequency), tone(c.rxTone, langkey::RxToneWords),
+                      tone(c.txTone, langkey::TxToneWords)};
     for (int column = int(cells.size()); column < kPrintedColumns; ++column) {
-        const ChannelFlag& flag = *ChannelFlagOfColumn(column);
-        const bool bit = ChannelFlagOf(c, flag.field);
+        const ChannelFlag& flag = *channelFlagOfColumn(column);
+        const bool bit = channelFlagOf(c, flag.field);
         cells << texts.Entry(kChInfo, QLatin1String(flag.wordList), bit ? 1 : 0,
-                             ChannelFlagWord(flag, bit));
+                             channelFlagWord(flag, bit));
     }
     return cells;
 }
@@ -82,30 +83,30 @@ void fillChannels(PrintTables& tables, const RadioData& data, const Language& me
     QStringList titles;
     for (int i = 0; i < kPrintedColumns; ++i)
         titles << texts.Entry(kChInfo, QLatin1String(langkey::ColumnTitles), i,
-                              QLatin1String(ChannelColumnTitle(i)));
+                              QLatin1String(channelColumnTitle(i)));
 
     PrintRow row;
-    row.TypeID = printgroup::Channels;
-    row.TypeName = messages.channel + messages.information;
+    row.group = printgroup::Channels;
+    row.groupName = messages.channel + messages.information;
     tables.rows.append(row);
 
     for (int n = 1; n <= data.model.channelCount; ++n) {
         Channel channel;
         const auto record =
-            std::span(data.image).subspan(addr::ChannelRecord(n), addr::ChannelRecordSize);
-        if (!DecodeChannel(record, channel)) continue;
+            std::span(data.image).subspan(addr::channelRecord(n), addr::ChannelRecordSize);
+        if (!decodeChannel(record, channel)) continue;
         const QStringList cells = channelCells(n, channel, texts);
 
         PrintRow number = row;
-        number.AField = titles[0] + cells[0];
+        number.firstLabel = titles[0] + cells[0];
         number.keepWithNext = 5;
         tables.rows.append(number);
         for (int column = 1; column < kPrintedColumns; column += 2) {
             PrintRow pair = row;
-            pair.AField = titles[column];
-            pair.AValue = cells[column];
-            pair.BField = titles[column + 1];
-            pair.BValue = cells[column + 1];
+            pair.firstLabel = titles[column];
+            pair.firstValue = cells[column];
+            pair.secondLabel = titles[column + 1];
+            pair.secondValue = cells[column + 1];
             tables.rows.append(pair);
         }
     }
@@ -113,9 +114,9 @@ void fillChannels(PrintTables& tables, const RadioData& data, const Language& me
 
 } // namespace
 
-void FillPrintTables(PrintTables& tables, const RadioData& data, const Language& messages,
+void fillPrintTables(PrintTables& tables, const RadioData& data, const Language& messages,
                      const WindowTexts& texts) {
-    tables.Clear();
+    tables.clear();
     fillRadioInformation(tables, data, texts);
     fillSettings(tables, data, texts);
     // the optional function window only refreshes itself and prints nothing

@@ -13,5 +13,5 @@ struct RadioData;
 // Labels and headings are the windows' texts in the language of `texts`, the channel
 // heading is the message texts "Channel" and "Info". Whatever the tables held before is
 // gone.
-void FillPrintTables(PrintTables& tables, const RadioData& data, const Language& messages,
+void fillPrintTables(PrintTables& tables, const RadioData& data, const Language& messages,
                      const WindowTexts& texts);

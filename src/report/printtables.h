@@ -7,22 +7,23 @@
 // header and the body rows, grouped by their group number. Texts are kept whole, however
 // long; the page layout fits them into their boxes.
 
-// The page header: the title and three label/value pairs. D is carried along unfilled.
+// The page header: the title and three label/value pairs. The fourth pair is carried along
+// unfilled.
 struct PrintHeader {
-    QString Title;
-    QString AField, AValue;
-    QString BField, BValue;
-    QString CField, CValue;
-    QString DField, DValue;
+    QString title;
+    QString firstLabel, firstValue;
+    QString secondLabel, secondValue;
+    QString thirdLabel, thirdValue;
+    QString fourthLabel, fourthValue;
 };
 
-// One body row: two label/value pairs. Consecutive rows with the same TypeID form one
-// group, which starts on a new page under its heading TypeName.
+// One body row: two label/value pairs. Consecutive rows with the same group form one
+// group, which starts on a new page under its heading groupName.
 struct PrintRow {
-    int TypeID = 0;
-    QString TypeName;
-    QString AField, AValue;
-    QString BField, BValue;
+    int group = 0;
+    QString groupName;
+    QString firstLabel, firstValue;
+    QString secondLabel, secondValue;
     // This row belongs on the same page as that many rows after it (a channel's number
     // and its five rows of settings).
     int keepWithNext = 0;
@@ -37,7 +38,7 @@ struct PrintTables {
     QList<PrintHeader> headers;
     QList<PrintRow> rows;
 
-    void Clear() {
+    void clear() {
         rows.clear();
         headers.clear();
     }

@@ -1,6 +1,6 @@
 #include "reportlayout.h"
 
-QList<ReportPage> PaginateReport(const QList<PrintRow>& rows, double bodyHeight) {
+QList<ReportPage> paginateReport(const QList<PrintRow>& rows, double bodyHeight) {
     QList<ReportPage> pages(1);
     double y = 0;
     const auto newPage = [&] {
@@ -15,7 +15,7 @@ QList<ReportPage> PaginateReport(const QList<PrintRow>& rows, double bodyHeight)
 
     for (int i = 0; i < rows.size(); ++i) {
         const PrintRow& row = rows[i];
-        const bool startsGroup = i == 0 || rows[i - 1].TypeID != row.TypeID;
+        const bool startsGroup = i == 0 || rows[i - 1].group != row.group;
         if (startsGroup) {
             if (y > 0) newPage();
             pages.last().append({ReportLine::GroupHeader, i, y});

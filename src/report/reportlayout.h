@@ -60,4 +60,4 @@ using ReportPage = QList<ReportLine>;
 // `bodyHeight` millimetres high. Every group starts on a new page under its heading; a
 // row goes on the next page when it does not fit, taking the rows it keeps with it. There
 // is always at least one page, which carries the page header even when there is no row.
-QList<ReportPage> PaginateReport(const QList<PrintRow>& rows, double bodyHeight);
+QList<ReportPage> paginateReport(const QList<PrintRow>& rows, double bodyHeight);

@@ -51,7 +51,7 @@ public:
         : p_(painter), device_(device), tables_(tables), printedAt_(printedAt), geometry_(geometry),
           unitsPerMm_(device.logicalDpiX() / 25.4) {}
 
-    void Paint(const ReportPage& page, int number) {
+    void paint(const ReportPage& page, int number) {
         p_.save();
         p_.scale(geometry_.scale, geometry_.scale);
         paintHeader();
@@ -91,14 +91,14 @@ private:
         const PrintHeader header = tables_.headers.value(0);
         const QFont plain = songFont(10, false);
         const QFont bold = songFont(10, true);
-        text(report::Title, header.Title, songFont(14, true), Qt::AlignCenter);
+        text(report::Title, header.title, songFont(14, true), Qt::AlignCenter);
         text(report::Date, printedAt_.toString(QStringLiteral("yyyy/MM/dd")), plain,
              Qt::AlignRight | Qt::AlignVCenter);
         text(report::Time, printedAt_.toString(QStringLiteral("hh:mm:ss")), plain,
              Qt::AlignLeft | Qt::AlignVCenter);
         rule(report::UpperRuleTop, report::UpperRuleWidth);
-        const QString labels[] = {header.AField, header.BField, header.CField};
-        const QString values[] = {header.AValue, header.BValue, header.CValue};
+        const QString labels[] = {header.firstLabel, header.secondLabel, header.thirdLabel};
+        const QString values[] = {header.firstValue, header.secondValue, header.thirdValue};
         for (int i = 0; i < 3; ++i) {
             const double top = report::PairTops[i];
             text({report::HeaderLabelLeft, top, report::HeaderLabelWidth, report::PairHeight},
@@ -112,7 +112,7 @@ private:
     void paintLine(const ReportLine& line, double top) {
         const PrintRow& row = tables_.rows[line.row];
         if (line.kind == ReportLine::GroupHeader) {
-            text(report::GroupHeading.translated(0, top), row.TypeName, songFont(10, true),
+            text(report::GroupHeading.translated(0, top), row.groupName, songFont(10, true),
                  Qt::AlignLeft | Qt::AlignVCenter);
             return;
         }
@@ -121,10 +121,11 @@ private:
             text({c.left, top, c.width, report::RowHeight}, s, plain,
                  Qt::AlignLeft | Qt::AlignVCenter);
         };
-        cell(report::FirstLabel, row.AField);
-        if (!row.AValue.isEmpty()) cell(report::FirstValue, QStringLiteral("  ") + row.AValue);
-        cell(report::SecondLabel, row.BField);
-        cell(report::SecondValue, row.BValue);
+        cell(report::FirstLabel, row.firstLabel);
+        if (!row.firstValue.isEmpty())
+            cell(report::FirstValue, QStringLiteral("  ") + row.firstValue);
+        cell(report::SecondLabel, row.secondLabel);
+        cell(report::SecondValue, row.secondValue);
     }
 
     QPainter& p_;
@@ -137,16 +138,16 @@ private:
 
 } // namespace
 
-void UseReportPage(QPagedPaintDevice& device) {
+void useReportPage(QPagedPaintDevice& device) {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                      report::Margins, QPageLayout::Millimeter));
 }
 
-int ReportPageCount(const QPagedPaintDevice& device, const PrintTables& tables) {
-    return int(PaginateReport(tables.rows, geometryOf(device).bodyHeight()).size());
+int reportPageCount(const QPagedPaintDevice& device, const PrintTables& tables) {
+    return int(paginateReport(tables.rows, geometryOf(device).bodyHeight()).size());
 }
 
-QList<int> ReportPageOrder(const ReportRun& run, int pageCount) {
+QList<int> reportPageOrder(const ReportRun& run, int pageCount) {
     const int first = qMax(run.fromPage, 1);
     const int last = run.toPage > 0 ? qMin(run.toPage, pageCount) : pageCount;
     // collated copies go out as whole sets, the others page by page
@@ -159,11 +160,11 @@ QList<int> ReportPageOrder(const ReportRun& run, int pageCount) {
     return order;
 }
 
-bool PaintReport(QPagedPaintDevice& device, const PrintTables& tables, const QDateTime& printedAt,
+bool paintReport(QPagedPaintDevice& device, const PrintTables& tables, const QDateTime& printedAt,
                  const ReportRun& run) {
     const Geometry geometry = geometryOf(device);
-    const QList<ReportPage> pages = PaginateReport(tables.rows, geometry.bodyHeight());
-    const QList<int> order = ReportPageOrder(run, int(pages.size()));
+    const QList<ReportPage> pages = paginateReport(tables.rows, geometry.bodyHeight());
+    const QList<int> order = reportPageOrder(run, int(pages.size()));
     if (order.isEmpty()) return true;
 
     QPainter painter;
@@ -171,7 +172,7 @@ bool PaintReport(QPagedPaintDevice& device, const PrintTables& tables, const QDa
     PagePainter pagePainter(painter, device, tables, printedAt, geometry);
     for (int i = 0; i < order.size(); ++i) {
         if (i > 0) device.newPage();
-        pagePainter.Paint(pages[order[i] - 1], order[i]);
+        pagePainter.paint(pages[order[i] - 1], order[i]);
     }
     return painter.end();
 }

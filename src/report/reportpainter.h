@@ -17,17 +17,17 @@ struct ReportRun {
 
 // The pages to send, in order, out of `pageCount`: the range, each page or each set as
 // often as the copies ask.
-QList<int> ReportPageOrder(const ReportRun& run, int pageCount);
+QList<int> reportPageOrder(const ReportRun& run, int pageCount);
 
 // Draws the printout of the tables on the device's pages, on the device's page size and
 // margins, at the date and time `printedAt`. The layout keeps to the paint area: on a
 // page narrower than the design it shrinks as a whole. False when the device cannot be
 // painted on (a file that cannot be written).
-bool PaintReport(QPagedPaintDevice& device, const PrintTables& tables, const QDateTime& printedAt,
+bool paintReport(QPagedPaintDevice& device, const PrintTables& tables, const QDateTime& printedAt,
                  const ReportRun& run = {});
 
 // How many pages the printout of the tables takes on the device's page.
-int ReportPageCount(const QPagedPaintDevice& device, const PrintTables& tables);
+int reportPageCount(const QPagedPaintDevice& device, const PrintTables& tables);
 
 // US Letter with the design margins, in portrait: what a new printer or PDF starts with.
-void UseReportPage(QPagedPaintDevice& device);
+void useReportPage(QPagedPaintDevice& device);

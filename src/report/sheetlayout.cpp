@@ -29,7 +29,7 @@ double wrappedWidth(const QFontMetricsF& fm, const QString& text, int lines) {
 
 } // namespace
 
-QFont SheetLayout::Font(double points, bool bold) {
+QFont SheetLayout::font(double points, bool bold) {
     QFont font;
     // Arial where it is installed and its metric copy elsewhere; for Chinese the Song face
     // of Windows or a Ming face of the system's fonts. (Noto CJK comes last: a PDF written
@@ -42,14 +42,14 @@ QFont SheetLayout::Font(double points, bool bold) {
     return font;
 }
 
-SheetLayout LayOutSheet(const ChannelSheet& sheet, const QPaintDevice& device, double width,
+SheetLayout layOutSheet(const ChannelSheet& sheet, const QPaintDevice& device, double width,
                         double height, double points) {
     SheetLayout layout;
     layout.points = points;
     const double mm = device.logicalDpiY() / 25.4;
-    const QFontMetricsF body(layout.BodyFont(), &device);
-    const QFontMetricsF bold(layout.BoldFont(), &device);
-    const QFontMetricsF title(layout.TitleFont(), &device);
+    const QFontMetricsF body(layout.bodyFont(), &device);
+    const QFontMetricsF bold(layout.boldFont(), &device);
+    const QFontMetricsF title(layout.titleFont(), &device);
     const double line = body.lineSpacing();
     layout.padding = 1.2 * mm;
     layout.rowHeight = line + layout.padding;
@@ -164,11 +164,11 @@ SheetLayout LayOutSheet(const ChannelSheet& sheet, const QPaintDevice& device, d
     return layout;
 }
 
-SheetLayout FitSheet(const ChannelSheet& sheet, const QPaintDevice& device, double width,
+SheetLayout fitSheet(const ChannelSheet& sheet, const QPaintDevice& device, double width,
                      double height) {
     for (double points = kLargest; points > kSmallest; points -= kStep) {
-        SheetLayout layout = LayOutSheet(sheet, device, width, height, points);
+        SheetLayout layout = layOutSheet(sheet, device, width, height, points);
         if (layout.pages.size() == 1 && !layout.squeezed) return layout;
     }
-    return LayOutSheet(sheet, device, width, height, kSmallest);
+    return layOutSheet(sheet, device, width, height, kSmallest);
 }

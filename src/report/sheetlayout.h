@@ -36,17 +36,17 @@ struct SheetLayout {
     QList<Page> pages;
 
     // The fonts of the sheet at `points`; families that cover Latin and Chinese texts.
-    static QFont Font(double points, bool bold = false);
-    QFont TitleFont() const { return Font(points * 1.5, true); }
-    QFont BodyFont() const { return Font(points); }
-    QFont BoldFont() const { return Font(points, true); }
+    static QFont font(double points, bool bold = false);
+    QFont titleFont() const { return font(points * 1.5, true); }
+    QFont bodyFont() const { return font(points); }
+    QFont boldFont() const { return font(points, true); }
 };
 
 // Lays the sheet out for a paint area of `width` x `height` device units on `device`.
-SheetLayout LayOutSheet(const ChannelSheet& sheet, const QPaintDevice& device, double width,
+SheetLayout layOutSheet(const ChannelSheet& sheet, const QPaintDevice& device, double width,
                         double height, double points);
 
 // The largest body size from 10 pt down to 8 pt at which the sheet fits one page without
 // cutting a text; the layout at 8 pt, on as many pages as it takes, when none does.
-SheetLayout FitSheet(const ChannelSheet& sheet, const QPaintDevice& device, double width,
+SheetLayout fitSheet(const ChannelSheet& sheet, const QPaintDevice& device, double width,
                      double height);

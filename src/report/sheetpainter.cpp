@@ -29,7 +29,7 @@ public:
         : p_(painter), device_(device), sheet_(sheet), layout_(layout), printedAt_(printedAt),
           width_(width), mm_(device.logicalDpiY() / 25.4) {}
 
-    void Paint(int number, double height) {
+    void paint(int number, double height) {
         paintHeader();
         for (const SheetLayout::Box& box : layout_.pages[number - 1]) {
             switch (box.kind) {
@@ -40,7 +40,7 @@ public:
                 paintChannel(box.index, box.rect);
                 break;
             case SheetLayout::Box::NoChannels:
-                text(box.rect, sheet_.noChannels, layout_.BodyFont(), Qt::AlignCenter);
+                text(box.rect, sheet_.noChannels, layout_.bodyFont(), Qt::AlignCenter);
                 break;
             case SheetLayout::Box::Group:
                 paintGroup(sheet_.groups[box.index], box.rect);
@@ -50,7 +50,7 @@ public:
         const int pages = int(layout_.pages.size());
         if (pages > 1)
             text(QRectF(0, height - layout_.footerHeight, width_, layout_.footerHeight),
-                 QStringLiteral("%1 / %2").arg(number).arg(pages), layout_.BodyFont(),
+                 QStringLiteral("%1 / %2").arg(number).arg(pages), layout_.bodyFont(),
                  Qt::AlignHCenter | Qt::AlignBottom);
     }
 
@@ -74,9 +74,9 @@ private:
 
     // The title with the date on its right, then the file, model, band and serial number.
     void paintHeader() {
-        const QFont titleFont = layout_.TitleFont();
-        const QFont body = layout_.BodyFont();
-        const QFont bold = layout_.BoldFont();
+        const QFont titleFont = layout_.titleFont();
+        const QFont body = layout_.bodyFont();
+        const QFont bold = layout_.boldFont();
         const QFontMetricsF titleMetrics(titleFont, &device_);
         const QFontMetricsF labelMetrics(body, &device_);
         const double titleHeight = titleMetrics.lineSpacing();
@@ -126,7 +126,7 @@ private:
     void paintTitles(const QRectF& row) {
         p_.fillRect(row, kTitleFill);
         p_.setPen(Qt::black);
-        p_.setFont(layout_.BoldFont());
+        p_.setFont(layout_.boldFont());
         double x = 0;
         for (int c = 0; c < sheet_.columnTitles.size(); ++c) {
             const double w = layout_.columnWidths[c];
@@ -148,7 +148,7 @@ private:
             // the channel number stands out
             text(QRectF(x, row.top(), w, row.height())
                      .adjusted(layout_.padding, 0, -layout_.padding, 0),
-                 cells[c], c == 0 ? layout_.BoldFont() : layout_.BodyFont(), Qt::AlignCenter);
+                 cells[c], c == 0 ? layout_.boldFont() : layout_.bodyFont(), Qt::AlignCenter);
             x += w;
         }
         rule(row.bottom(), width_, 0.1);
@@ -158,7 +158,7 @@ private:
         const double heading = layout_.headingHeight;
         p_.setPen(Qt::black);
         text(QRectF(box.left(), box.top(), box.width(), heading - mm_), group.heading,
-             layout_.BoldFont(), Qt::AlignLeft | Qt::AlignBottom);
+             layout_.boldFont(), Qt::AlignLeft | Qt::AlignBottom);
         p_.setPen(QPen(kRule, 0.3 * mm_));
         p_.drawLine(QPointF(box.left(), box.top() + heading - 0.5 * mm_),
                     QPointF(box.right(), box.top() + heading - 0.5 * mm_));
@@ -167,9 +167,9 @@ private:
         const double valueLeft = box.left() + layout_.labelWidth + 3 * mm_;
         for (const SheetItem& item : group.items) {
             text(QRectF(box.left(), y, layout_.labelWidth, layout_.rowHeight), item.label,
-                 layout_.BodyFont(), Qt::AlignLeft | Qt::AlignVCenter);
+                 layout_.bodyFont(), Qt::AlignLeft | Qt::AlignVCenter);
             text(QRectF(valueLeft, y, box.right() - valueLeft, layout_.rowHeight), item.value,
-                 layout_.BoldFont(), Qt::AlignLeft | Qt::AlignVCenter);
+                 layout_.boldFont(), Qt::AlignLeft | Qt::AlignVCenter);
             y += layout_.rowHeight;
         }
     }
@@ -185,28 +185,28 @@ private:
 
 } // namespace
 
-void UseChannelSheetPage(QPagedPaintDevice& device) {
+void useChannelSheetPage(QPagedPaintDevice& device) {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                      QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
 }
 
-int ChannelSheetPageCount(const QPagedPaintDevice& device, const ChannelSheet& sheet) {
+int channelSheetPageCount(const QPagedPaintDevice& device, const ChannelSheet& sheet) {
     const Area area = areaOf(device);
-    return int(FitSheet(sheet, device, area.width, area.height).pages.size());
+    return int(fitSheet(sheet, device, area.width, area.height).pages.size());
 }
 
-bool PaintChannelSheet(QPagedPaintDevice& device, const ChannelSheet& sheet,
+bool paintChannelSheet(QPagedPaintDevice& device, const ChannelSheet& sheet,
                        const QDateTime& printedAt, const ReportRun& run) {
     const Area area = areaOf(device);
-    const SheetLayout layout = FitSheet(sheet, device, area.width, area.height);
-    const QList<int> order = ReportPageOrder(run, int(layout.pages.size()));
+    const SheetLayout layout = fitSheet(sheet, device, area.width, area.height);
+    const QList<int> order = reportPageOrder(run, int(layout.pages.size()));
     if (order.isEmpty()) return true;
     QPainter painter;
     if (!painter.begin(&device)) return false;
     SheetPagePainter pages(painter, device, sheet, layout, printedAt, area.width);
     for (int i = 0; i < order.size(); ++i) {
         if (i > 0) device.newPage();
-        pages.Paint(order[i], area.height);
+        pages.paint(order[i], area.height);
     }
     return painter.end();
 }

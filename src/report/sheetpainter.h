@@ -12,12 +12,12 @@ class QPagedPaintDevice;
 // sheet fits one page; only a page too small for that gets a second page, which repeats
 // the header (and the table's titles when the table goes on). False when the device
 // cannot be painted on.
-bool PaintChannelSheet(QPagedPaintDevice& device, const ChannelSheet& sheet,
+bool paintChannelSheet(QPagedPaintDevice& device, const ChannelSheet& sheet,
                        const QDateTime& printedAt, const ReportRun& run = {});
 
 // How many pages the sheet takes on the device's page.
-int ChannelSheetPageCount(const QPagedPaintDevice& device, const ChannelSheet& sheet);
+int channelSheetPageCount(const QPagedPaintDevice& device, const ChannelSheet& sheet);
 
 // US Letter in portrait with margins of 12 mm: what a new printer or PDF of the sheet
 // starts with.
-void UseChannelSheetPage(QPagedPaintDevice& device);
+void useChannelSheetPage(QPagedPaintDevice& device);

@@ -37,7 +37,7 @@ public:
 
     std::deque<QString> openNames; // answers of the open dialog; "" cancels
     std::deque<QString> saveNames;
-    std::function<int(QDialog&)> runDialog = [](QDialog& d) {
+    std::function<int(QDialog&)> dialogScript = [](QDialog& d) {
         d.show();
         d.reject();
         return int(QDialog::Rejected);
@@ -46,39 +46,39 @@ public:
     QList<PresentPort> portDetails;
     QStringList existing; // ports that are there without being listed
     bool browser = true;  // whether the desktop has a program to show a page
-    QDateTime now{QDate(2024, 5, 1), QTime(12, 30, 0)};
+    QDateTime fixedNow{QDate(2024, 5, 1), QTime(12, 30, 0)};
 
-    QString OpenFileName(QWidget*, const QString& filter) override {
+    QString openFileName(QWidget*, const QString& filter) override {
         log_ << QStringLiteral("open-dialog");
         lastFilter = filter;
         return take(openNames);
     }
-    QString SaveFileName(QWidget*, const QString& filter) override {
+    QString saveFileName(QWidget*, const QString& filter) override {
         log_ << QStringLiteral("save-dialog");
         lastFilter = filter;
         return take(saveNames);
     }
-    int RunDialog(QDialog& dialog) override {
+    int runDialog(QDialog& dialog) override {
         log_ << QStringLiteral("dialog:") + dialog.objectName();
-        return runDialog(dialog);
+        return dialogScript(dialog);
     }
-    bool OpenUrl(const QUrl& url, const std::function<void()>& failedLater) override {
+    bool openUrl(const QUrl& url, const std::function<void()>& failedLater) override {
         log_ << QStringLiteral("url:") + url.fileName();
         // the opener starts, then finds no browser
         if (!browser && failedLater) failedLater();
         return true;
     }
-    QStringList PresentPorts() override { return ports; }
+    QStringList presentPorts() override { return ports; }
     // `portDetails` when set, else the names of `ports` as devices nobody knows more about
-    QList<PresentPort> PresentPortDetails() override {
+    QList<PresentPort> presentPortDetails() override {
         if (!portDetails.isEmpty()) return portDetails;
         QList<PresentPort> details;
         for (const QString& name : ports)
             details << PresentPort{name, QStringLiteral("/dev/") + name, {}, {}, {}, {}};
         return details;
     }
-    bool PortExists(const QString& portName) override { return existing.contains(portName); }
-    QDateTime Now() override { return now; }
+    bool portExists(const QString& portName) override { return existing.contains(portName); }
+    QDateTime now() override { return fixedNow; }
 
     QString lastFilter;
 
@@ -95,8 +95,8 @@ private:
 // Answers questions from a script (Yes when the script has run out) and notes each text.
 class ScriptedMessages : public MessageResponder {
 public:
-    ScriptedMessages() { SetMessageResponder(this); }
-    ~ScriptedMessages() override { SetMessageResponder(nullptr); }
+    ScriptedMessages() { setMessageResponder(this); }
+    ~ScriptedMessages() override { setMessageResponder(nullptr); }
 
     std::deque<Answer> answers;
     QStringList texts;
@@ -131,14 +131,14 @@ public:
         field = new QLineEdit(QStringLiteral("446.00625"), this);
         (new QVBoxLayout(this))->addWidget(field);
         resize(300, 200);
-        connect(&host.Selection(), &ChannelSelection::currentChanged, this,
+        connect(&host.selection(), &ChannelSelection::currentChanged, this,
                 [this, number](int channel) {
                     log_ << QStringLiteral("channel:%1:%2").arg(number).arg(channel);
                 });
         connect(&host.document(), &Document::replaced, this,
                 [this, number] { log_ << QStringLiteral("reload:%1").arg(number); });
     }
-    void EndInCellEditing() override { log_ << QStringLiteral("end-cell-editing"); }
+    void endInCellEditing() override { log_ << QStringLiteral("end-cell-editing"); }
 
     QLineEdit* field;
 
@@ -167,15 +167,15 @@ struct ShellFixture {
                 .setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         }
         desktop.ports = ports;
-        Start();
+        start();
     }
 
-    void Start() {
+    void start() {
         frame.reset();
         db = std::make_unique<ApplicationState>(programDir(), userDir.path());
         frame = std::make_unique<MainWindow>(*db, desktop);
         for (const auto& [kind, number] : kFakeEditors)
-            frame->Editors().Register(kind, [this, number](EditorHost& host) {
+            frame->editors().registerWindow(kind, [this, number](EditorHost& host) {
                 log << QStringLiteral("create:%1").arg(number);
                 return new FakeEditor(host, log, number);
             });
@@ -192,22 +192,22 @@ struct ShellFixture {
     // The fleet window's log, as if SysInfo.Ini had kept it from an earlier run.
     void useFleetLog(const QString& path) {
         AppSettings stored = settings().stored(db->language.choice());
-        stored.FleetLogPath = path;
+        stored.fleetLogPath = path;
         settings().load(stored);
     }
     Document& document() { return db->document; }
-    const ModelIdentity& model() { return db->document.Model(); }
+    const ModelIdentity& model() { return db->document.model(); }
     // An edit through the document, as a window makes one: the document is modified.
-    void Edit(int address = addr::SquelchLevel, quint8 value = 7) {
-        db->document.Write(address, QByteArray(1, char(value)), QStringLiteral("edit"));
+    void edit(int address = addr::SquelchLevel, quint8 value = 7) {
+        db->document.write(address, QByteArray(1, char(value)), QStringLiteral("edit"));
     }
-    bool modified() const { return db->document.IsModified(); }
+    bool modified() const { return db->document.isModified(); }
     FakeEditor* editor(EditorKind kind) {
-        return static_cast<FakeEditor*>(frame->Editors().Find(kind));
+        return static_cast<FakeEditor*>(frame->editors().find(kind));
     }
     // Runs a command as its menu item, button, tree node or key would.
-    void run(const QString& command) { frame->Action(command)->trigger(); }
-    int channel() const { return db->Selection.Current(); }
+    void run(const QString& command) { frame->action(command)->trigger(); }
+    int channel() const { return db->selection.current(); }
 
     QTemporaryDir dir;
     bool made = QDir().mkpath(dir.path() + QStringLiteral("/program"));

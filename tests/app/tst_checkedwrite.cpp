@@ -32,9 +32,9 @@ const QString kComError =
 // A radio's image of the band, with a byte the program would repair when it takes it.
 Image radioImage(quint8 bandCode) {
     RadioData data;
-    data.model = Catalogue::BuiltIn().WithModel(Catalogue::BuiltIn().FirstModel(),
+    data.model = Catalogue::builtIn().withModel(Catalogue::builtIn().firstModel(),
                                                 QStringLiteral("T47C"), bandCode);
-    BuildNewImage(data, QDateTime(QDate(2023, 2, 3), QTime(4, 5, 6)));
+    buildNewImage(data, QDateTime(QDate(2023, 2, 3), QTime(4, 5, 6)));
     Image image = data.image;
     image[addr::SquelchLevel] = 0x0A;
     return image;
@@ -46,7 +46,7 @@ QByteArray bytes(const Image& image, int from = 0, int count = addr::ImageSize) 
 
 QByteArray serialBytes(const QString& serial) {
     Image image{};
-    ApplyEdit(image, StoreSerial(*FindSetting(setting::Serial), serial));
+    applyEdit(image, storeSerial(*findSetting(setting::Serial), serial));
     return bytes(image, addr::SerialNumber, addr::DateTimeFieldSize);
 }
 
@@ -65,14 +65,14 @@ QCheckBox* box(QDialog& d, const char* name) {
 
 bool pressOk(QDialog& d) {
     QPushButton* ok = button(d, "btnOk");
-    if (!WaitUntil([ok] { return ok->isEnabled(); }, 5000)) return false;
+    if (!waitUntil([ok] { return ok->isEnabled(); }, 5000)) return false;
     QTest::mouseClick(ok, Qt::LeftButton);
     return true;
 }
 
 // The next dialog: `script` plays the user, then the window is closed with Cancel.
 void playUser(ShellFixture& f, std::function<void(QDialog&)> script) {
-    f.desktop.runDialog = [script](QDialog& d) {
+    f.desktop.dialogScript = [script](QDialog& d) {
         d.show();
         script(d);
         if (d.isVisible()) QTest::mouseClick(button(d, "btnCancel"), Qt::LeftButton);
@@ -81,22 +81,22 @@ void playUser(ShellFixture& f, std::function<void(QDialog&)> script) {
 }
 
 bool messagesShown(ShellFixture& f, int count) {
-    return WaitUntil([&f, count] { return f.messages.texts.size() >= count; }, 20000);
+    return waitUntil([&f, count] { return f.messages.texts.size() >= count; }, 20000);
 }
 
 bool readyAgain(QDialog& d) {
-    return WaitUntil([&] { return button(d, "btnOk")->isEnabled(); }, 5000) && d.isVisible();
+    return waitUntil([&] { return button(d, "btnOk")->isEnabled(); }, 5000) && d.isVisible();
 }
 
 int backupCount() {
-    return int(QDir(BackupFolder()).entryList(QDir::Files).size());
+    return int(QDir(backupFolder()).entryList(QDir::Files).size());
 }
 
 // The shell's document becomes a saved file holding `serial`, as one read from another radio.
 void openFileWithSerial(ShellFixture& f, const QString& serial) {
-    RadioData data = f.document().Data();
-    ApplyEdit(data.image, StoreSerial(*FindSetting(setting::Serial), serial));
-    f.document().TakeData(data, f.dir.filePath(QStringLiteral("shop.dat")));
+    RadioData data = f.document().data();
+    applyEdit(data.image, storeSerial(*findSetting(setting::Serial), serial));
+    f.document().takeData(data, f.dir.filePath(QStringLiteral("shop.dat")));
 }
 
 } // namespace
@@ -128,7 +128,7 @@ private:
 
 void CheckedWriteTest::verifyIsOnAndRemembered() {
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
+    f.frame->setLinkTimings(fastTimings());
     QVERIFY(f.settings().verifyAfterWrite());
     bool verifyOnly = false;
     playUser(f, [&](QDialog& d) {
@@ -136,52 +136,52 @@ void CheckedWriteTest::verifyIsOnAndRemembered() {
         verifyOnly = box(d, "cbVerify")->isChecked() && !box(d, "cbCheck");
         QTest::mouseClick(box(d, "cbVerify"), Qt::LeftButton, {}, QPoint(5, 8));
     });
-    f.frame->Action(command::WriteToRadio)->trigger();
+    f.frame->action(command::WriteToRadio)->trigger();
     QVERIFY(verifyOnly);
     QVERIFY(!f.settings().verifyAfterWrite());
 
     // kept in SysInfo.Ini and read back by the next run
     const SysInfo sysInfo(f.programDir(), f.userDir.path());
-    QVERIFY(sysInfo.Save(f.settings().stored(f.db->language.choice())));
+    QVERIFY(sysInfo.save(f.settings().stored(f.db->language.choice())));
     AppSettings next;
-    sysInfo.Load(next);
-    QVERIFY(!next.VerifyAfterWrite);
+    sysInfo.load(next);
+    QVERIFY(!next.verifyAfterWrite);
 
     bool shownTicked = true;
     playUser(f, [&](QDialog& d) { shownTicked = box(d, "cbVerify")->isChecked(); });
-    f.frame->Action(command::WriteToRadio)->trigger();
+    f.frame->action(command::WriteToRadio)->trigger();
     QVERIFY(!shownTicked);
 }
 
 void CheckedWriteTest::eachRadioKeepsItsSerialNumber() {
     SimRadio first(radioImage(0xF3), {"--serial", "AB12CD34"}, FastRadioQuietMs);
     SimRadio second(radioImage(0xF3), {"--serial", "EF56GH78"}, FastRadioQuietMs);
-    QVERIFY(!first.Path().isEmpty() && !second.Path().isEmpty());
+    QVERIFY(!first.path().isEmpty() && !second.path().isEmpty());
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
+    f.frame->setLinkTimings(fastTimings());
     openFileWithSerial(f, QStringLiteral("FILE0001"));
     const QByteArray before = bytes(f.document().image());
     const QString title = f.frame->windowTitle();
 
     for (SimRadio* sim : {&first, &second}) {
-        f.settings().setPortName(sim->Path());
+        f.settings().setPortName(sim->path());
         const int shown = int(f.messages.texts.size());
         playUser(f, [&](QDialog& d) {
             if (pressOk(d)) messagesShown(f, shown + 1);
         });
-        f.frame->Action(command::WriteToRadio)->trigger();
+        f.frame->action(command::WriteToRadio)->trigger();
     }
     QCOMPARE(f.messages.texts, (QStringList{"Serial AB12CD34 written and verified.",
                                             "Serial EF56GH78 written and verified."}));
-    QCOMPARE(first.Dumped().mid(addr::SerialNumber, 16), serialBytes("AB12CD34"));
-    QCOMPARE(second.Dumped().mid(addr::SerialNumber, 16), serialBytes("EF56GH78"));
-    QCOMPARE(channelsAndSettings(second.Dumped()), channelsAndSettings(before));
+    QCOMPARE(first.dumped().mid(addr::SerialNumber, 16), serialBytes("AB12CD34"));
+    QCOMPARE(second.dumped().mid(addr::SerialNumber, 16), serialBytes("EF56GH78"));
+    QCOMPARE(channelsAndSettings(second.dumped()), channelsAndSettings(before));
     // the document is what the user edited: no write time, no "*", nothing to undo
     QCOMPARE(bytes(f.document().image()).toHex(' '), before.toHex(' '));
     QVERIFY(!f.modified());
     QCOMPARE(f.frame->windowTitle(), title);
     QVERIFY(!f.frame->windowTitle().contains(u'*'));
-    QVERIFY(!f.frame->Action(command::Undo)->isEnabled());
+    QVERIFY(!f.frame->action(command::Undo)->isEnabled());
 }
 
 void CheckedWriteTest::factoryModeWritesTheDocumentsSerialNumber() {
@@ -192,12 +192,12 @@ void CheckedWriteTest::factoryModeWritesTheDocumentsSerialNumber() {
     WriteOptions factory;
     factory.sendDataSerial = true;
     WriteRadioWindow window(f.document(), f.db->language,
-                            {sim.Path(), Catalogue::BuiltIn().BaudRate(), FastTimings()}, factory);
+                            {sim.path(), Catalogue::builtIn().baudRate(), fastTimings()}, factory);
     window.show();
     QVERIFY(pressOk(window));
     QVERIFY(messagesShown(f, 1));
     QCOMPARE(f.messages.texts, QStringList{"Serial NEW00042 written and verified."});
-    QCOMPARE(sim.Dumped().mid(addr::SerialNumber, 16), serialBytes("NEW00042"));
+    QCOMPARE(sim.dumped().mid(addr::SerialNumber, 16), serialBytes("NEW00042"));
     window.reject();
 }
 
@@ -210,12 +210,12 @@ void CheckedWriteTest::asksBeforeWritingAnotherBand_data() {
 void CheckedWriteTest::asksBeforeWritingAnotherBand() {
     QFETCH(Answer, answer);
     Image vhf = radioImage(0xF0);
-    ApplyEdit(vhf, StoreSerial(*FindSetting(setting::Serial), QStringLiteral("AB12CD34")));
+    applyEdit(vhf, storeSerial(*findSetting(setting::Serial), QStringLiteral("AB12CD34")));
     SimRadio sim(vhf, {}, FastRadioQuietMs);
-    QVERIFY(!sim.Path().isEmpty());
+    QVERIFY(!sim.path().isEmpty());
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
-    f.settings().setPortName(sim.Path());
+    f.frame->setLinkTimings(fastTimings());
+    f.settings().setPortName(sim.path());
     f.messages.answers = {answer};
     const int backupsBefore = backupCount();
     bool ready = false;
@@ -224,7 +224,7 @@ void CheckedWriteTest::asksBeforeWritingAnotherBand() {
         if (answer == Answer::Yes && !messagesShown(f, 2)) return;
         ready = readyAgain(d);
     });
-    f.frame->Action(command::WriteToRadio)->trigger();
+    f.frame->action(command::WriteToRadio)->trigger();
 
     QVERIFY(!f.messages.texts.isEmpty());
     QCOMPARE(f.messages.texts[0],
@@ -238,12 +238,12 @@ void CheckedWriteTest::asksBeforeWritingAnotherBand() {
     QVERIFY(!f.modified());
     if (answer == Answer::No) {
         QCOMPARE(f.messages.texts.size(), 1);
-        QTRY_COMPARE(sim.Dumped().toHex(' '), bytes(vhf).toHex(' '));
+        QTRY_COMPARE(sim.dumped().toHex(' '), bytes(vhf).toHex(' '));
     } else {
         QCOMPARE(f.messages.texts.mid(1), QStringList{"Serial AB12CD34 written and verified."});
-        QCOMPARE(channelsAndSettings(sim.Dumped()),
+        QCOMPARE(channelsAndSettings(sim.dumped()),
                  channelsAndSettings(bytes(f.document().image())));
-        QCOMPARE(quint8(sim.Dumped().at(addr::BandCode)), quint8(0xF3));
+        QCOMPARE(quint8(sim.dumped().at(addr::BandCode)), quint8(0xF3));
     }
 }
 
@@ -267,14 +267,14 @@ void CheckedWriteTest::asksBeforeWritingARadioItCannotRead() {
     SimRadio sim(radioImage(0xF3), {"--serial", "AB12CD34", "--fault", "model=X99Z", "--once"},
                  FastRadioQuietMs);
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
-    f.settings().setPortName(sim.Path());
+    f.frame->setLinkTimings(fastTimings());
+    f.settings().setPortName(sim.path());
     openFileWithSerial(f, QStringLiteral("FILE0001"));
     f.messages.answers = {answer};
     playUser(f, [&](QDialog& d) {
         if (pressOk(d)) messagesShown(f, 2);
     });
-    f.frame->Action(command::WriteToRadio)->trigger();
+    f.frame->action(command::WriteToRadio)->trigger();
 
     QCOMPARE(f.messages.texts.size(), 2);
     QCOMPARE(f.messages.texts[0],
@@ -284,7 +284,7 @@ void CheckedWriteTest::asksBeforeWritingARadioItCannotRead() {
     QCOMPARE(f.messages.kinds[0], BoxKind::WarningQuestion);
     QCOMPARE(f.messages.texts[1], outcome);
     if (answer == Answer::Yes)
-        QCOMPARE(sim.Dumped().mid(addr::SerialNumber, 16), serialBytes(radioSerial));
+        QCOMPARE(sim.dumped().mid(addr::SerialNumber, 16), serialBytes(radioSerial));
 }
 
 void CheckedWriteTest::verifyCatchesAWrongByte_data() {
@@ -302,20 +302,20 @@ void CheckedWriteTest::verifyCatchesAWrongByte() {
     QFETCH(QString, message);
     SimRadio sim(radioImage(0xF3), QStringList{"--serial", "AB12CD34"} + faults, FastRadioQuietMs);
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
-    f.settings().setPortName(sim.Path());
+    f.frame->setLinkTimings(fastTimings());
+    f.settings().setPortName(sim.path());
     const int backupsBefore = backupCount();
     int barMaximum = 0;
     playUser(f, [&](QDialog& d) {
         if (pressOk(d) && messagesShown(f, 1))
             barMaximum = d.findChild<QProgressBar*>(QStringLiteral("pBar"))->maximum();
     });
-    f.frame->Action(command::WriteToRadio)->trigger();
+    f.frame->action(command::WriteToRadio)->trigger();
     QCOMPARE(f.messages.texts, QStringList{message});
     // the last run was the read back
     QCOMPARE(barMaximum, 54);
     // nothing of the write goes into the document
-    QVERIFY(!f.db->document.CanUndo());
+    QVERIFY(!f.db->document.canUndo());
     QVERIFY(!f.modified());
     // the read before the write is kept; reading back what was just written is not
     QCOMPARE(backupCount(), backupsBefore + 1);
@@ -332,15 +332,15 @@ void CheckedWriteTest::cutOffWriteOffersToWriteAgain() {
     SimRadio sim(radioImage(0xF3), {"--serial", "AB12CD34", "--fault", "cut-write=32"},
                  FastRadioQuietMs);
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
-    f.settings().setPortName(sim.Path());
+    f.frame->setLinkTimings(fastTimings());
+    f.settings().setPortName(sim.path());
     f.messages.answers = {answer};
     bool ready = false;
     playUser(f, [&](QDialog& d) {
         if (!pressOk(d) || !messagesShown(f, answer == Answer::Yes ? 2 : 1)) return;
         ready = readyAgain(d);
     });
-    f.frame->Action(command::WriteToRadio)->trigger();
+    f.frame->action(command::WriteToRadio)->trigger();
 
     QVERIFY(!f.messages.texts.isEmpty());
     QCOMPARE(f.messages.texts[0],
@@ -353,9 +353,9 @@ void CheckedWriteTest::cutOffWriteOffersToWriteAgain() {
     QVERIFY(ready);
     if (answer == Answer::Yes) {
         QCOMPARE(f.messages.texts.mid(1), QStringList{"Serial AB12CD34 written and verified."});
-        QCOMPARE(channelsAndSettings(sim.Dumped()),
+        QCOMPARE(channelsAndSettings(sim.dumped()),
                  channelsAndSettings(bytes(f.document().image())));
-        QCOMPARE(sim.Dumped().mid(addr::SerialNumber, 16), serialBytes("AB12CD34"));
+        QCOMPARE(sim.dumped().mid(addr::SerialNumber, 16), serialBytes("AB12CD34"));
     } else {
         QCOMPARE(f.messages.texts.size(), 1);
     }
@@ -365,12 +365,12 @@ void CheckedWriteTest::writeCutOffBeforeItsFirstBlockChangedNothing() {
     // the radio answers the read, then is switched off
     SimRadio sim(radioImage(0xF3), {"--stay", "1"}, FastRadioQuietMs);
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
-    f.settings().setPortName(sim.Path());
+    f.frame->setLinkTimings(fastTimings());
+    f.settings().setPortName(sim.path());
     playUser(f, [&](QDialog& d) {
         if (pressOk(d)) messagesShown(f, 1);
     });
-    f.frame->Action(command::WriteToRadio)->trigger();
+    f.frame->action(command::WriteToRadio)->trigger();
     QCOMPARE(f.messages.texts,
              QStringList{kComError + QStringLiteral("\nThe radio did not answer the opening "
                                                     "frame.\nThe radio was not changed.")});
@@ -380,20 +380,20 @@ void CheckedWriteTest::readKeepsABackup() {
     const Image radio = radioImage(0xF1);
     SimRadio sim(radio, {}, FastRadioQuietMs);
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
-    f.settings().setPortName(sim.Path());
-    const QStringList before = QDir(BackupFolder()).entryList(QDir::Files);
+    f.frame->setLinkTimings(fastTimings());
+    f.settings().setPortName(sim.path());
+    const QStringList before = QDir(backupFolder()).entryList(QDir::Files);
     playUser(f, [&](QDialog& d) {
-        if (pressOk(d)) QVERIFY(WaitUntil([&d] { return !d.isVisible(); }, 15000));
+        if (pressOk(d)) QVERIFY(waitUntil([&d] { return !d.isVisible(); }, 15000));
     });
-    f.frame->Action(command::ReadFromRadio)->trigger();
+    f.frame->action(command::ReadFromRadio)->trigger();
     QCOMPARE(f.messages.texts, QStringList{"Reading complete."});
-    QStringList after = QDir(BackupFolder()).entryList(QDir::Files);
+    QStringList after = QDir(backupFolder()).entryList(QDir::Files);
     for (const QString& name : before)
         after.removeOne(name);
     QCOMPARE(after.size(), 1);
     QVERIFY2(after[0].endsWith(u"_T47C_200-260MHz.dat"), qPrintable(after[0]));
-    QFile kept(QDir(BackupFolder()).filePath(after[0]));
+    QFile kept(QDir(backupFolder()).filePath(after[0]));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     const QByteArray file = kept.readAll();
     // the bytes as the radio sent them; the document holds them repaired
@@ -419,11 +419,11 @@ void CheckedWriteTest::asksBeforeWritingWithoutItsBackup() {
     const auto restore = qScopeGuard([this] { initTestCase(); });
 
     Image radio = radioImage(0xF3);
-    ApplyEdit(radio, StoreSerial(*FindSetting(setting::Serial), QStringLiteral("AB12CD34")));
+    applyEdit(radio, storeSerial(*findSetting(setting::Serial), QStringLiteral("AB12CD34")));
     SimRadio sim(radio, {}, FastRadioQuietMs);
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
-    f.settings().setPortName(sim.Path());
+    f.frame->setLinkTimings(fastTimings());
+    f.settings().setPortName(sim.path());
     f.messages.answers = {answer};
     bool ready = false;
     playUser(f, [&](QDialog& d) {
@@ -431,7 +431,7 @@ void CheckedWriteTest::asksBeforeWritingWithoutItsBackup() {
         if (answer == Answer::Yes && !messagesShown(f, 2)) return;
         ready = readyAgain(d);
     });
-    f.frame->Action(command::WriteToRadio)->trigger();
+    f.frame->action(command::WriteToRadio)->trigger();
 
     QVERIFY(!f.messages.texts.isEmpty());
     QCOMPARE(f.messages.texts[0],
@@ -444,10 +444,10 @@ void CheckedWriteTest::asksBeforeWritingWithoutItsBackup() {
     if (answer == Answer::No) {
         // no second message: the user knows
         QCOMPARE(f.messages.texts.size(), 1);
-        QTRY_COMPARE(sim.Dumped().toHex(' '), bytes(radio).toHex(' '));
+        QTRY_COMPARE(sim.dumped().toHex(' '), bytes(radio).toHex(' '));
     } else {
         QCOMPARE(f.messages.texts.mid(1), QStringList{"Serial AB12CD34 written and verified."});
-        QCOMPARE(channelsAndSettings(sim.Dumped()),
+        QCOMPARE(channelsAndSettings(sim.dumped()),
                  channelsAndSettings(bytes(f.document().image())));
     }
 }

@@ -32,13 +32,13 @@ const QByteArray kOutOfBand = QByteArray::fromHex("00008606"
 
 QStringList shownTargets(CheckPanel* panel) {
     QStringList targets;
-    for (int i = 0; i < panel->List()->topLevelItemCount(); ++i)
-        targets << panel->List()->topLevelItem(i)->text(1);
+    for (int i = 0; i < panel->list()->topLevelItemCount(); ++i)
+        targets << panel->list()->topLevelItem(i)->text(1);
     return targets;
 }
 
 void doubleClickRow(CheckPanel* panel, int row) {
-    QTreeWidget* list = panel->List();
+    QTreeWidget* list = panel->list();
     // the dock lays itself out once the event loop has run
     QApplication::processEvents();
     const QRect rect = list->visualItemRect(list->topLevelItem(row));
@@ -50,11 +50,11 @@ void doubleClickRow(CheckPanel* panel, int row) {
 
 QString dataFileWith(const QString& path, const QByteArray& record) {
     RadioData data;
-    data.model = Catalogue::BuiltIn().FirstModel();
-    BuildNewImage(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
-    std::copy_n(record.constData(), record.size(), data.image.begin() + addr::ChannelRecord(2));
+    data.model = Catalogue::builtIn().firstModel();
+    buildNewImage(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
+    std::copy_n(record.constData(), record.size(), data.image.begin() + addr::channelRecord(2));
     QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(DataFileBytes(data, QDateTime::currentDateTime()));
+    if (f.open(QIODevice::WriteOnly)) f.write(dataFileBytes(data, QDateTime::currentDateTime()));
     return path;
 }
 
@@ -76,21 +76,21 @@ void CheckPanelTest::followsTheDocument() {
     QVERIFY(!panel->isVisible());
     f.run(command::CheckChannels);
     QVERIFY(panel->isVisible());
-    QCOMPARE(panel->List()->topLevelItemCount(), 0);
+    QCOMPARE(panel->list()->topLevelItemCount(), 0);
 
-    f.document().Write(addr::ChannelRecord(4), kOffRaster, QStringLiteral("edit"));
+    f.document().write(addr::channelRecord(4), kOffRaster, QStringLiteral("edit"));
     QCOMPARE(shownTargets(panel), (QStringList{"Channel 4", "Channel 4"}));
-    QCOMPARE(panel->List()->topLevelItem(0)->text(0), QStringLiteral("Warning"));
-    QCOMPARE(panel->List()->topLevelItem(0)->text(2),
+    QCOMPARE(panel->list()->topLevelItem(0)->text(0), QStringLiteral("Warning"));
+    QCOMPARE(panel->list()->topLevelItem(0)->text(2),
              QStringLiteral("Channel 4 receives on 446.00100 MHz, off the 5 / 6.25 kHz raster."));
 
-    f.document().Undo();
-    QCOMPARE(panel->List()->topLevelItemCount(), 0);
-    f.document().Redo();
-    QCOMPARE(panel->List()->topLevelItemCount(), 2);
+    f.document().undo();
+    QCOMPARE(panel->list()->topLevelItemCount(), 0);
+    f.document().redo();
+    QCOMPARE(panel->list()->topLevelItemCount(), 2);
     f.messages.answers = {Answer::No}; // not saved
     f.run(command::New);
-    QCOMPARE(panel->List()->topLevelItemCount(), 0);
+    QCOMPARE(panel->list()->topLevelItemCount(), 0);
 }
 
 void CheckPanelTest::doubleClickOpensWhatAFindingNames_data() {
@@ -98,7 +98,7 @@ void CheckPanelTest::doubleClickOpensWhatAFindingNames_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("opened"); // as the fakes note it
-    QTest::newRow("channel") << addr::ChannelRecord(9) << kOffRaster << "Channel 9"
+    QTest::newRow("channel") << addr::channelRecord(9) << kOffRaster << "Channel 9"
                              << "create:11";
     QTest::newRow("optional function")
         << int(addr::SquelchLevel) << QByteArray("\x0A") << "Squelch Level"
@@ -118,7 +118,7 @@ void CheckPanelTest::doubleClickOpensWhatAFindingNames() {
     QFETCH(QString, opened);
     ShellFixture f;
     f.run(command::CheckChannels);
-    f.document().Write(address, bytes, QStringLiteral("edit"));
+    f.document().write(address, bytes, QStringLiteral("edit"));
     CheckPanel* panel = f.frame->checkPanel();
     QCOMPARE(shownTargets(panel).value(0), target);
     f.log.clear();
@@ -132,21 +132,21 @@ void CheckPanelTest::openingAFileWithErrorsShowsThePanel() {
     CheckPanel* panel = f.frame->checkPanel();
     f.desktop.openNames.push_back(dataFileWith(f.dir.filePath("warned.dat"), kOffRaster));
     f.run(command::Open);
-    QCOMPARE(f.document().FileName(), f.dir.filePath("warned.dat"));
+    QCOMPARE(f.document().fileName(), f.dir.filePath("warned.dat"));
     // warnings alone leave the panel as it was
     QVERIFY(!panel->isVisible());
     f.desktop.openNames.push_back(dataFileWith(f.dir.filePath("wrong.dat"), kOutOfBand));
     f.run(command::Open);
-    QCOMPARE(f.document().FileName(), f.dir.filePath("wrong.dat"));
+    QCOMPARE(f.document().fileName(), f.dir.filePath("wrong.dat"));
     QVERIFY(panel->isVisible());
-    QCOMPARE(panel->Findings().value(0).rule, CheckRule::RxOutOfBand);
+    QCOMPARE(panel->findings().value(0).rule, CheckRule::RxOutOfBand);
 }
 
 void CheckPanelTest::writeWindowNamesFindingsAndAsksAboutErrors() {
     ShellFixture f;
     QString notice;
     bool started = false;
-    f.desktop.runDialog = [&](QDialog& d) {
+    f.desktop.dialogScript = [&](QDialog& d) {
         d.show();
         auto* label = d.findChild<QLabel*>(QStringLiteral("lNotice"));
         notice = label && label->isVisible() ? label->text() : QString();
@@ -160,8 +160,8 @@ void CheckPanelTest::writeWindowNamesFindingsAndAsksAboutErrors() {
         return int(QDialog::Rejected);
     };
 
-    f.document().Write(addr::ChannelRecord(1), kOutOfBand, QStringLiteral("edit"));
-    f.document().Write(addr::ChannelRecord(2), kOffRaster, QStringLiteral("edit"));
+    f.document().write(addr::channelRecord(1), kOutOfBand, QStringLiteral("edit"));
+    f.document().write(addr::channelRecord(2), kOffRaster, QStringLiteral("edit"));
     f.messages.texts.clear();
     f.run(command::WriteToRadio);
     QCOMPARE(notice, QStringLiteral("The check finds 2 errors and 2 warnings in this data (View > "
@@ -173,10 +173,10 @@ void CheckPanelTest::writeWindowNamesFindingsAndAsksAboutErrors() {
     QVERIFY(!started); // No left the window ready, nothing sent
 
     // warnings alone are named, and nothing is asked
-    f.document().Write(addr::ChannelRecord(1), kOnRaster, QStringLiteral("edit"));
+    f.document().write(addr::channelRecord(1), kOnRaster, QStringLiteral("edit"));
     f.messages.texts.clear();
     f.messages.kinds.clear();
-    f.desktop.runDialog = [&](QDialog& d) {
+    f.desktop.dialogScript = [&](QDialog& d) {
         d.show();
         auto* label = d.findChild<QLabel*>(QStringLiteral("lNotice"));
         notice = label && label->isVisible() ? label->text() : QString();

@@ -23,10 +23,10 @@ namespace {
 // A data file of the VHF model, so that opening it shows in the model and the image.
 QString vhfFile(ShellFixture& f, const QString& name) {
     const QString path = f.dir.filePath(name);
-    f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz"));
-    f.document().Write(addr::ChannelRecord(1), QByteArray(1, char(0x25)), QStringLiteral("RX"));
+    f.frame->changeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz"));
+    f.document().write(addr::channelRecord(1), QByteArray(1, char(0x25)), QStringLiteral("RX"));
     f.desktop.saveNames = {path};
-    f.frame->Files().SaveAs();
+    f.frame->files().saveAs();
     return path;
 }
 
@@ -87,27 +87,27 @@ void DesktopFilesTest::caption() {
     QFETCH(QString, file);
     QFETCH(bool, modified);
     QFETCH(QString, caption);
-    QCOMPARE(WindowCaption(QStringLiteral("K-904"), file, modified), caption);
+    QCOMPARE(windowCaption(QStringLiteral("K-904"), file, modified), caption);
 }
 
 void DesktopFilesTest::captionMarksUnsavedEdits() {
     ShellFixture f;
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
     // an editor window stores an edit through the document; the caption follows
-    f.Edit(addr::SquelchLevel, 2);
+    f.edit(addr::SquelchLevel, 2);
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*"));
     // and undoing it takes the mark away again
-    f.frame->Action(command::Undo)->trigger();
+    f.frame->action(command::Undo)->trigger();
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
-    f.frame->Action(command::Redo)->trigger();
+    f.frame->action(command::Redo)->trigger();
     const QString path = f.dir.filePath(QStringLiteral("marked.dat"));
     f.desktop.saveNames = {path};
-    f.frame->Action(command::Save)->trigger();
+    f.frame->action(command::Save)->trigger();
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904 [%1]").arg(path));
     // New after edits the user dropped: no file and no mark
-    f.Edit(addr::SquelchLevel, 3);
+    f.edit(addr::SquelchLevel, 3);
     f.messages.answers = {Answer::No};
-    f.frame->Action(command::New)->trigger();
+    f.frame->action(command::New)->trigger();
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904"));
 }
 
@@ -126,7 +126,7 @@ void DesktopFilesTest::startupFileOf_data() {
 void DesktopFilesTest::startupFileOf() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, file);
-    QCOMPARE(StartupFileOf(arguments), file);
+    QCOMPARE(::startupFileOf(arguments), file);
 }
 
 void DesktopFilesTest::commandLineAnswers_data() {
@@ -142,7 +142,7 @@ void DesktopFilesTest::commandLineAnswers_data() {
 void DesktopFilesTest::commandLineAnswers() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, firstLine);
-    const auto answer = CommandLineAnswer(arguments, QStringLiteral("1.2.3"));
+    const auto answer = commandLineAnswer(arguments, QStringLiteral("1.2.3"));
     QCOMPARE(answer.has_value(), !firstLine.isEmpty());
     if (answer) QCOMPARE(answer->section(u'\n', 0, 0), firstLine);
 }
@@ -154,15 +154,15 @@ void DesktopFilesTest::startupFileOpensByTheOpenRules() {
     QFile(bad).open(QIODevice::WriteOnly);
 
     // a fresh start with the file named, as "k904 start.dat" does
-    f.Start();
-    QVERIFY(f.frame->Files().OpenFile(StartupFileOf({"k904", good})));
+    f.start();
+    QVERIFY(f.frame->files().openFile(::startupFileOf({"k904", good})));
     QCOMPARE(f.model().name, QStringLiteral("K-904(VHF)"));
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904 [%1]").arg(good));
     QVERIFY(f.messages.texts.isEmpty());
 
     // a bad file: its message, and the new image stays
-    f.Start();
-    QVERIFY(!f.frame->Files().OpenFile(bad));
+    f.start();
+    QVERIFY(!f.frame->files().openFile(bad));
     QCOMPARE(f.messages.texts,
              QStringList{QStringLiteral("The file %1 cannot be opened.\nNot a data file: it holds "
                                         "0 bytes, a data file holds 464.")
@@ -174,7 +174,7 @@ void DesktopFilesTest::startupFileOpensByTheOpenRules() {
 void DesktopFilesTest::droppedDataFileOpens() {
     ShellFixture f;
     const QString path = vhfFile(f, QStringLiteral("dropped.dat"));
-    f.Start();
+    f.start();
     const QString text = f.dir.filePath(QStringLiteral("notes.txt"));
     QFile(text).open(QIODevice::WriteOnly);
 
@@ -184,14 +184,14 @@ void DesktopFilesTest::droppedDataFileOpens() {
     QCOMPARE(f.model().name, QStringLiteral("K-904(UHF)"));
 
     // unsaved edits are offered for saving first, as Open does
-    f.Edit();
+    f.edit();
     f.messages.answers = {Answer::No};
     QVERIFY(drop(f.frame.get(), {QUrl::fromLocalFile(path)}));
     // a cell being edited is ended first, into the image it was typed into
     QCOMPARE(f.log.value(0), QStringLiteral("end-cell-editing"));
     QCOMPARE(f.messages.texts, QStringList{"Do you want to save your changes?"});
     QCOMPARE(f.model().name, QStringLiteral("K-904(VHF)"));
-    QCOMPARE(f.frame->Files().FileName(), path);
+    QCOMPARE(f.frame->files().fileName(), path);
     QVERIFY(!f.log.contains(QStringLiteral("open-dialog")));
 }
 
@@ -202,28 +202,28 @@ void DesktopFilesTest::recentFilesAcrossRuns() {
     const QString second = f.dir.filePath(QStringLiteral("sub/second.dat"));
     QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("sub"))));
     f.desktop.saveNames = {second};
-    f.frame->Files().SaveAs();
+    f.frame->files().saveAs();
     f.desktop.openNames = {first};
-    f.frame->Action(command::Open)->trigger();
-    QCOMPARE(f.frame->recentFiles()->Files(), (QStringList{first, second}));
+    f.frame->action(command::Open)->trigger();
+    QCOMPARE(f.frame->recentFiles()->files(), (QStringList{first, second}));
     QCOMPARE(recentMenu(f), (QStringList{"&1 " + QDir::toNativeSeparators(first),
                                          "&2 " + QDir::toNativeSeparators(second)}));
 
     // the list outlives the run, and the file dialogs start where the newest file is
     f.frame->close();
     const IniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
-    QCOMPARE(config.ReadString(QStringLiteral("RecentFiles"), QStringLiteral("File1"), {}), first);
-    f.Start();
+    QCOMPARE(config.readString(QStringLiteral("RecentFiles"), QStringLiteral("File1"), {}), first);
+    f.start();
     f.messages.texts.clear();
-    QCOMPARE(f.frame->recentFiles()->Files(), (QStringList{first, second}));
-    QCOMPARE(f.desktop.LastFolder(), f.dir.path());
+    QCOMPARE(f.frame->recentFiles()->files(), (QStringList{first, second}));
+    QCOMPARE(f.desktop.lastFolder(), f.dir.path());
 
     // choosing one opens it by the Open rules, without the file dialog
     f.frame->recentFiles()->Menu()->actions().at(1)->trigger();
     QCOMPARE(f.log.value(0), QStringLiteral("end-cell-editing"));
-    QCOMPARE(f.frame->Files().FileName(), second);
-    QCOMPARE(f.frame->recentFiles()->Files(), (QStringList{second, first}));
-    QCOMPARE(f.desktop.LastFolder(), f.dir.filePath(QStringLiteral("sub")));
+    QCOMPARE(f.frame->files().fileName(), second);
+    QCOMPARE(f.frame->recentFiles()->files(), (QStringList{second, first}));
+    QCOMPARE(f.desktop.lastFolder(), f.dir.filePath(QStringLiteral("sub")));
     QVERIFY(!f.log.contains(QStringLiteral("open-dialog")));
     QVERIFY(f.messages.texts.isEmpty());
 }
@@ -232,7 +232,7 @@ void DesktopFilesTest::recentFilesAcrossRuns() {
 void DesktopFilesTest::changedSettingsReachTheirViews() {
     ShellFixture f;
     f.settings().setPortName(QStringLiteral("COM9"));
-    QCOMPARE(f.frame->statusPanels()->PanelText(3), QStringLiteral("Port: COM9"));
+    QCOMPARE(f.frame->statusPanels()->panelText(3), QStringLiteral("Port: COM9"));
 
     const QString a = f.dir.filePath(QStringLiteral("a.dat"));
     const QString b = f.dir.filePath(QStringLiteral("b.dat"));
@@ -252,19 +252,19 @@ void DesktopFilesTest::recentFileThatIsGone() {
     const QString kept = vhfFile(f, QStringLiteral("kept.dat"));
     const QString gone = f.dir.filePath(QStringLiteral("gone.dat"));
     f.desktop.saveNames = {gone};
-    f.frame->Files().SaveAs();
+    f.frame->files().saveAs();
     QVERIFY(QFile::remove(gone));
-    f.frame->Files().New();
+    f.frame->files().newDocument();
     const auto before = f.document().image();
 
     f.frame->recentFiles()->Menu()->actions().at(0)->trigger();
     QCOMPARE(f.messages.texts,
              QStringList{QStringLiteral("The file %1 is no longer there. It is taken off the list.")
                              .arg(QDir::toNativeSeparators(gone))});
-    QCOMPARE(f.frame->recentFiles()->Files(), QStringList{kept});
+    QCOMPARE(f.frame->recentFiles()->files(), QStringList{kept});
     QCOMPARE(recentMenu(f).size(), 1);
     QVERIFY(f.document().image() == before);
-    QCOMPARE(f.frame->Files().FileName(), QString());
+    QCOMPARE(f.frame->files().fileName(), QString());
 }
 
 void DesktopFilesTest::helpWithoutGuideOrBrowser() {
@@ -276,7 +276,7 @@ void DesktopFilesTest::helpWithoutGuideOrBrowser() {
     QVERIFY(f.messages.texts.isEmpty());
 
     f.desktop.browser = false;
-    f.frame->Action(command::HelpTopics)->trigger();
+    f.frame->action(command::HelpTopics)->trigger();
     const QString guide = QDir::toNativeSeparators(f.programDir() + "K904_English.html");
     QCOMPARE(f.messages.texts, QStringList{QStringLiteral("No program to show %1 was found. Open "
                                                           "it with a web browser.")
@@ -285,7 +285,7 @@ void DesktopFilesTest::helpWithoutGuideOrBrowser() {
     f.messages.texts.clear();
     QVERIFY(QFile::remove(f.programDir() + "K904_English.html"));
     QVERIFY(QFile::remove(f.programDir() + "K904_Chinese.html"));
-    f.frame->Action(command::HelpTopics)->trigger();
+    f.frame->action(command::HelpTopics)->trigger();
     QCOMPARE(f.messages.texts,
              QStringList{QStringLiteral("The user guide %1 is not there.").arg(guide)});
 }
@@ -314,7 +314,7 @@ void DesktopFilesTest::openerWithoutBrowserIsNoticed() {
 
     bool failed = false;
     Desktop desktop;
-    QVERIFY(desktop.OpenUrl(QUrl::fromLocalFile(QStringLiteral("/guide/K904_English.html")),
+    QVERIFY(desktop.openUrl(QUrl::fromLocalFile(QStringLiteral("/guide/K904_English.html")),
                             [&failed] { failed = true; }));
     QTRY_VERIFY(QFileInfo::exists(opener + QStringLiteral(".seen")));
     QTest::qWait(200);

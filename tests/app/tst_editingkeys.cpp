@@ -4,8 +4,8 @@
 
 #include "shellfixture.h"
 
-#include "app/editorcatalog.h"
 #include "app/editorkind.h"
+#include "app/editorregistration.h"
 #include "app/navtree.h"
 #include "editors/channelcolumns.h"
 #include "editors/channeleditor.h"
@@ -25,31 +25,31 @@ namespace {
 // The main window with its real editor windows, the channel table open and active.
 struct EditorsFixture : ShellFixture {
     EditorsFixture() {
-        RegisterEditorWindows(frame->Editors());
-        frame->Editors().DestroyNow(EditorKind::ChannelTable);
-        frame->Editors().Open(EditorKind::ChannelTable);
+        registerEditorWindows(frame->editors());
+        frame->editors().destroyNow(EditorKind::ChannelTable);
+        frame->editors().open(EditorKind::ChannelTable);
         frame->activateWindow();
         log.clear();
     }
     ChannelTableWindow* table() {
-        return static_cast<ChannelTableWindow*>(frame->Editors().Find(EditorKind::ChannelTable));
+        return static_cast<ChannelTableWindow*>(frame->editors().find(EditorKind::ChannelTable));
     }
     // Opened, and active before the focus is set in it.
     ChannelEditor* editWindow() {
-        auto* window = static_cast<ChannelEditor*>(frame->Editors().Open(EditorKind::ChannelEdit));
+        auto* window = static_cast<ChannelEditor*>(frame->editors().open(EditorKind::ChannelEdit));
         QCoreApplication::processEvents();
         return window;
     }
     // Channel 1 in use, so that its tone cells can be edited.
-    void UseChannel1() {
-        ChannelTableModel* model = table()->Model();
+    void useChannel1() {
+        ChannelTableModel* model = table()->model();
         QVERIFY(model->setData(model->index(0, chcol::RxFreq), QStringLiteral("446.00625")));
     }
 };
 
 // Starts editing a cell of channel 1's row: the cell editor has the focus.
 QWidget* editCell(EditorsFixture& f, int column) {
-    ChannelGrid* grid = f.table()->Grid();
+    ChannelGrid* grid = f.table()->grid();
     const QModelIndex index = grid->model()->index(0, column);
     grid->setFocus();
     grid->setCurrentIndex(index);
@@ -62,11 +62,11 @@ QWidget* focusOn(EditorsFixture& f, const QString& where) {
     QWidget* target = nullptr;
     if (where == u"table RX cell") return editCell(f, chcol::RxFreq);
     if (where == u"table RX tone cell") return editCell(f, chcol::RxTone);
-    if (where == u"edit window RX") target = f.editWindow()->RxFrequencyEdit();
-    if (where == u"edit window RX tone") target = f.editWindow()->RxToneBox();
-    if (where == u"edit window bandwidth") target = f.editWindow()->FlagList(FieldNarrow);
-    if (where == u"tree") target = f.frame->Tree();
-    if (where == u"table") target = f.table()->Grid();
+    if (where == u"edit window RX") target = f.editWindow()->rxFrequencyEdit();
+    if (where == u"edit window RX tone") target = f.editWindow()->rxToneBox();
+    if (where == u"edit window bandwidth") target = f.editWindow()->flagBox(FieldNarrow);
+    if (where == u"tree") target = f.frame->tree();
+    if (where == u"table") target = f.table()->grid();
     target->setFocus();
     return target;
 }
@@ -131,9 +131,9 @@ void EditingKeysTest::editingKeysActOnTheText() {
     QFETCH(QString, selected);
     QFETCH(QString, clipboard);
     EditorsFixture f;
-    f.UseChannel1();
+    f.useChannel1();
     const Image before = f.document().image();
-    const QString undo = f.db->document.UndoText();
+    const QString undo = f.db->document.undoText();
     QWidget* focused = focusOn(f, where);
     QLineEdit* edit = textOf(focused);
     QVERIFY2(edit, qPrintable(where));
@@ -154,7 +154,7 @@ void EditingKeysTest::editingKeysActOnTheText() {
     QCOMPARE(f.messages.texts, QStringList{});
     QVERIFY(f.frame->isVisible());
     QVERIFY(f.document().image() == before);
-    QCOMPARE(f.db->document.UndoText(), undo);
+    QCOMPARE(f.db->document.undoText(), undo);
 }
 
 void EditingKeysTest::acceleratorsStayOutsideTextFields_data() {
@@ -176,9 +176,9 @@ void EditingKeysTest::acceleratorsStayOutsideTextFields() {
     QFETCH(int, key);
     QFETCH(QString, seen);
     EditorsFixture f;
-    f.UseChannel1();
+    f.useChannel1();
     const Image before = f.document().image();
-    f.Edit(addr::SquelchLevel, 7);
+    f.edit(addr::SquelchLevel, 7);
     QWidget* focused = focusOn(f, where);
     QCOMPARE(QApplication::focusWidget(), focused);
     f.log.clear();
@@ -202,7 +202,7 @@ void EditingKeysTest::helpKeyWorksEverywhere_data() {
 void EditingKeysTest::helpKeyWorksEverywhere() {
     QFETCH(QString, where);
     EditorsFixture f;
-    f.UseChannel1();
+    f.useChannel1();
     QWidget* focused = focusOn(f, where);
     QCOMPARE(QApplication::focusWidget(), focused);
     f.log.clear();

@@ -35,8 +35,8 @@ struct Snapshot {
     QString model, band, file, caption;
     bool changed;
     Snapshot(ShellFixture& f)
-        : image(f.document().image()), spare(f.document().Data().spare), model(f.model().name),
-          band(f.model().bandText), file(f.frame->Files().FileName()),
+        : image(f.document().image()), spare(f.document().data().spare), model(f.model().name),
+          band(f.model().bandText), file(f.frame->files().fileName()),
           caption(f.frame->windowTitle()), changed(f.modified()) {}
     bool operator==(const Snapshot&) const = default;
 };
@@ -102,7 +102,7 @@ private Q_SLOTS:
 
 void FileCommandsTest::initTestCase() {
     // what the program's main does first
-    IgnoreFileSizeSignal();
+    ignoreFileSizeSignal();
 }
 
 void FileCommandsTest::programOutlivesAFileSizeLimit() {
@@ -121,27 +121,27 @@ void FileCommandsTest::programOutlivesAFileSizeLimit() {
 
 void FileCommandsTest::saveNamesTheDocument() {
     ShellFixture f;
-    f.Edit();
+    f.edit();
     const QString typed = f.dir.filePath(QStringLiteral("repeater"));
     f.desktop.saveNames = {typed};
-    f.frame->Action(command::Save)->trigger();
+    f.frame->action(command::Save)->trigger();
     const QString path = typed + QStringLiteral(".dat");
     QCOMPARE(f.desktop.lastFilter, QStringLiteral("Data File(*.dat)"));
     QCOMPARE(readAll(path).size(), datafile::FileSize);
-    QCOMPARE(f.frame->Files().FileName(), path);
+    QCOMPARE(f.frame->files().fileName(), path);
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904 [%1]").arg(path));
     QVERIFY(!f.modified());
 
     // a second Save writes the same file without asking
     f.log.clear();
-    f.Edit(addr::SquelchLevel, 3);
-    f.frame->Action(command::Save)->trigger();
+    f.edit(addr::SquelchLevel, 3);
+    f.frame->action(command::Save)->trigger();
     QVERIFY(!f.log.contains(QStringLiteral("save-dialog")));
     QCOMPARE(quint8(readAll(path)[datafile::HeaderSize + addr::SquelchLevel]), quint8(3));
 
-    QCOMPARE(FileCommands::WithDataExtension(QStringLiteral("/x/radio.backup")),
+    QCOMPARE(FileCommands::withDataExtension(QStringLiteral("/x/radio.backup")),
              QStringLiteral("/x/radio.backup"));
-    QCOMPARE(FileCommands::WithDataExtension(QStringLiteral("/x/radio.")),
+    QCOMPARE(FileCommands::withDataExtension(QStringLiteral("/x/radio.")),
              QStringLiteral("/x/radio.dat"));
 }
 
@@ -159,24 +159,24 @@ void FileCommandsTest::saveAsKeepsTheFileUnlessWritten() {
     ShellFixture f;
     const QString first = f.dir.filePath(QStringLiteral("first.dat"));
     f.desktop.saveNames = {first};
-    f.frame->Action(command::Save)->trigger();
-    f.Edit();
+    f.frame->action(command::Save)->trigger();
+    f.edit();
 
     f.desktop.saveNames = {typed.isEmpty() ? QString() : f.dir.filePath(typed)};
     f.log.clear();
-    f.frame->Action(command::SaveAs)->trigger();
+    f.frame->action(command::SaveAs)->trigger();
     QCOMPARE(f.log.filter(QStringLiteral("-dialog")), QStringList{"save-dialog"});
     const QString second = f.dir.filePath(QStringLiteral("second.dat"));
     const QString expected = written ? second : first;
-    QCOMPARE(f.frame->Files().FileName(), expected);
+    QCOMPARE(f.frame->files().fileName(), expected);
     QCOMPARE(f.frame->windowTitle(),
              QStringLiteral("K-904 [%1]%2").arg(expected, written ? "" : "*"));
     QCOMPARE(f.modified(), !written);
 
     // the next Save writes the file the title names, without asking
     f.log.clear();
-    f.Edit(addr::SquelchLevel, 3);
-    f.frame->Action(command::Save)->trigger();
+    f.edit(addr::SquelchLevel, 3);
+    f.frame->action(command::Save)->trigger();
     QVERIFY(!f.log.contains(QStringLiteral("save-dialog")));
     QCOMPARE(quint8(readAll(expected)[datafile::HeaderSize + addr::SquelchLevel]), quint8(3));
     QVERIFY(!f.modified());
@@ -184,13 +184,13 @@ void FileCommandsTest::saveAsKeepsTheFileUnlessWritten() {
 
 void FileCommandsTest::failedSaveKeepsTheEditsUnsaved() {
     ShellFixture f;
-    f.Edit();
+    f.edit();
     const QString path = f.dir.filePath(QStringLiteral("missing/radio.dat"));
     f.desktop.saveNames = {path};
-    f.frame->Action(command::Save)->trigger();
+    f.frame->action(command::Save)->trigger();
     QVERIFY(f.modified());
     // the name of a file that was never written does not become the document's
-    QCOMPARE(f.frame->Files().FileName(), QString());
+    QCOMPARE(f.frame->files().fileName(), QString());
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*"));
     QCOMPARE(f.messages.texts.size(), 1);
     const QString first =
@@ -220,11 +220,11 @@ void FileCommandsTest::saveOntoAFullTargetKeepsTheOldFile() {
         QVERIFY(QDir().mkdir(path));
     } else {
         f.desktop.saveNames = {path};
-        f.frame->Action(command::Save)->trigger();
+        f.frame->action(command::Save)->trigger();
         QVERIFY(!f.modified());
     }
     const QByteArray before = readAll(path);
-    f.Edit(addr::SquelchLevel, 2);
+    f.edit(addr::SquelchLevel, 2);
     f.desktop.saveNames = {path};
     {
 #ifdef Q_OS_UNIX
@@ -252,24 +252,24 @@ void FileCommandsTest::saveOntoAFullTargetKeepsTheOldFile() {
 void FileCommandsTest::openTakesModelBandAndRebuildsTheViews() {
     ShellFixture f;
     // a VHF image saved by this program, then a fresh start
-    f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz"));
-    f.Edit(addr::ChannelRecord(1), 0x25);
+    f.frame->changeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz"));
+    f.edit(addr::channelRecord(1), 0x25);
     const QString path = f.dir.filePath(QStringLiteral("vhf.dat"));
     f.desktop.saveNames = {path};
-    f.frame->Action(command::Save)->trigger();
-    f.Start();
+    f.frame->action(command::Save)->trigger();
+    f.start();
     QCOMPARE(f.model().name, QStringLiteral("K-904(UHF)"));
 
     f.desktop.openNames = {path};
-    f.frame->Action(command::Open)->trigger();
+    f.frame->action(command::Open)->trigger();
     QCOMPARE(f.desktop.lastFilter, QStringLiteral("Data File(*.dat)"));
     QCOMPARE(f.model().name, QStringLiteral("K-904(VHF)"));
     QCOMPARE(f.model().bandText, QStringLiteral("134 - 174MHz"));
-    QCOMPARE(f.document().image()[addr::ChannelRecord(1)], quint8(0x25));
-    QCOMPARE(f.frame->Files().FileName(), path);
+    QCOMPARE(f.document().image()[addr::channelRecord(1)], quint8(0x25));
+    QCOMPARE(f.frame->files().fileName(), path);
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904 [%1]").arg(path));
-    QCOMPARE(f.frame->statusPanels()->PanelText(4), QStringLiteral("K-904(VHF)"));
-    QCOMPARE(f.frame->statusPanels()->PanelText(5), QStringLiteral("134 - 174MHz"));
+    QCOMPARE(f.frame->statusPanels()->panelText(4), QStringLiteral("K-904(VHF)"));
+    QCOMPARE(f.frame->statusPanels()->panelText(5), QStringLiteral("134 - 174MHz"));
     QVERIFY(f.log.contains(QStringLiteral("reload:10")));
     QVERIFY(!f.modified());
     QVERIFY(f.messages.texts.isEmpty());
@@ -305,9 +305,9 @@ void FileCommandsTest::failedOpenChangesNothing() {
     // the document belongs to a file and has unsaved edits
     const QString good = f.dir.filePath(QStringLiteral("good.dat"));
     f.desktop.saveNames = {good};
-    f.frame->Action(command::Save)->trigger();
-    f.Edit(addr::SquelchLevel, 7);
-    f.Edit();
+    f.frame->action(command::Save)->trigger();
+    f.edit(addr::SquelchLevel, 7);
+    f.edit();
 
     QByteArray bytes = readAll(good);
     const QString bad = f.dir.filePath(QStringLiteral("bad.dat"));
@@ -325,10 +325,10 @@ void FileCommandsTest::failedOpenChangesNothing() {
     const Snapshot before(f);
     f.messages.answers = {Answer::No}; // do not save the edits first
     f.desktop.openNames = {bad};
-    f.frame->Action(command::Open)->trigger();
+    f.frame->action(command::Open)->trigger();
 
     QVERIFY(Snapshot(f) == before);
-    QCOMPARE(f.frame->Files().FileName(), good);
+    QCOMPARE(f.frame->files().fileName(), good);
     QCOMPARE(f.messages.texts.size(), 2);
     QCOMPARE(f.messages.texts[0], QStringLiteral("Do you want to save your changes?"));
     QVERIFY2(f.messages.texts[1].contains(shown), qPrintable(f.messages.texts[1]));
@@ -366,10 +366,10 @@ void FileCommandsTest::unsavedEditsAreOfferedForSaving() {
     QFETCH(Answer, answer);
     QFETCH(QStringList, dialogs);
     ShellFixture f;
-    if (changed) f.Edit(addr::SquelchLevel, 7);
+    if (changed) f.edit(addr::SquelchLevel, 7);
     f.desktop.saveNames = {f.dir.filePath(QStringLiteral("kept.dat"))};
     // the read window opens and the user closes it
-    f.desktop.runDialog = [](QDialog&) { return int(QDialog::Rejected); };
+    f.desktop.dialogScript = [](QDialog&) { return int(QDialog::Rejected); };
     if (changed) f.messages.answers = {answer}; // asked only about unsaved edits
     f.run(command);
 
@@ -381,7 +381,7 @@ void FileCommandsTest::unsavedEditsAreOfferedForSaving() {
     if (command == QLatin1String(command::New)) {
         // a new image: the edit is gone, no file, nothing to save
         QCOMPARE(f.document().image()[addr::SquelchLevel], quint8(5));
-        QCOMPARE(f.frame->Files().FileName(), QString());
+        QCOMPARE(f.frame->files().fileName(), QString());
         QVERIFY(!f.modified());
     }
 }
@@ -409,16 +409,16 @@ void FileCommandsTest::editsStayWhenSavingStops() {
     QFETCH(QList<Answer>, answers);
     QFETCH(QString, saveName);
     ShellFixture f;
-    f.Edit(addr::SquelchLevel, 7);
+    f.edit(addr::SquelchLevel, 7);
     f.messages.answers.assign(answers.begin(), answers.end());
     f.desktop.saveNames = {saveName.isEmpty() ? QString() : f.dir.filePath(saveName)};
     f.desktop.openNames = {f.dir.filePath(QStringLiteral("never.dat"))};
-    if (command == u"new") f.frame->Action(command::New)->trigger();
-    if (command == u"open") f.frame->Action(command::Open)->trigger();
-    if (command == u"read") f.frame->Action(command::ReadFromRadio)->trigger();
+    if (command == u"new") f.frame->action(command::New)->trigger();
+    if (command == u"open") f.frame->action(command::Open)->trigger();
+    if (command == u"read") f.frame->action(command::ReadFromRadio)->trigger();
     if (command == u"model")
         QVERIFY(
-            !f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz")));
+            !f.frame->changeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz")));
     if (command == u"exit") f.frame->close();
 
     QVERIFY(f.frame->isVisible());
@@ -427,7 +427,7 @@ void FileCommandsTest::editsStayWhenSavingStops() {
     QCOMPARE(f.document().image()[addr::SquelchLevel], quint8(7));
     QCOMPARE(f.model().name, QStringLiteral("K-904(UHF)"));
     QVERIFY(f.modified());
-    QVERIFY(f.db->document.CanUndo());
+    QVERIFY(f.db->document.canUndo());
 }
 
 QTEST_MAIN(FileCommandsTest)

@@ -33,8 +33,8 @@ QString cell(QTableWidget* table, int row, int column) {
 }
 
 void putChannel(Document& document, int n, const char* rx) {
-    document.Apply(
-        StartChannel(document.image(), n, ParseFrequencyText(QLatin1String(rx)).tenHz).edit(),
+    document.apply(
+        startChannel(document.image(), n, parseFrequencyText(QLatin1String(rx)).tenHz).edit(),
         QStringLiteral("start"));
 }
 
@@ -73,7 +73,7 @@ void FileToolsTest::importShowsThePreviewThenTakesOneStep() {
     putChannel(document, 5, "450.00000");
     f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("in.csv")), kList)};
     QStringList shown;
-    f.desktop.runDialog = [&shown](QDialog& d) {
+    f.desktop.dialogScript = [&shown](QDialog& d) {
         d.show();
         auto* table = d.findChild<QTableWidget*>(QStringLiteral("sgPreview"));
         for (int r = 0; r < table->rowCount(); ++r)
@@ -86,7 +86,7 @@ void FileToolsTest::importShowsThePreviewThenTakesOneStep() {
         return d.result();
     };
     const Image before = document.image();
-    f.frame->Action(command::ImportChannels)->trigger();
+    f.frame->action(command::ImportChannels)->trigger();
 
     QCOMPARE(f.desktop.lastFilter, QStringLiteral("Channel List(*.csv)"));
     // channel by channel what each becomes, with the line that decides it
@@ -99,11 +99,11 @@ void FileToolsTest::importShowsThePreviewThenTakesOneStep() {
         expected << QStringLiteral("|%1||||||Kept").arg(n);
     expected << "1 imported, 2 skipped, 0 removed";
     QCOMPARE(shown, expected);
-    QVERIFY(ChannelInUse(document.image(), 1));
-    QVERIFY(!ChannelInUse(document.image(), 2));
-    QVERIFY(ChannelInUse(document.image(), 5));
-    QCOMPARE(document.UndoText(), QStringLiteral("Import Channels"));
-    document.Undo();
+    QVERIFY(channelInUse(document.image(), 1));
+    QVERIFY(!channelInUse(document.image(), 2));
+    QVERIFY(channelInUse(document.image(), 5));
+    QCOMPARE(document.undoText(), QStringLiteral("Import Channels"));
+    document.undo();
     QVERIFY(document.image() == before);
 }
 
@@ -112,11 +112,11 @@ void FileToolsTest::importCancelledChangesNothing() {
     Document& document = f.db->document;
     f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("in.csv")), kList)};
     const Image before = document.image();
-    f.frame->Action(command::ImportChannels)
+    f.frame->action(command::ImportChannels)
         ->trigger(); // the fixture's desktop cancels every dialog
     QVERIFY(f.log.contains(QStringLiteral("dialog:fImportPreview")));
     QVERIFY(document.image() == before);
-    QVERIFY(!document.IsModified());
+    QVERIFY(!document.isModified());
 }
 
 // Replacing keeps only the list: the channels of rows that are skipped are emptied too,
@@ -164,7 +164,7 @@ void FileToolsTest::importReplaceInThePreview() {
                                      "Location,Frequency,Mode\n6,452.000000,FM\n7,446.0,AM\n"
                                      "8,600.000000,FM\n9,446.1.2,FM\n")};
     QStringList seen;
-    f.desktop.runDialog = [&](QDialog& d) {
+    f.desktop.dialogScript = [&](QDialog& d) {
         d.show();
         auto* replaceBox = d.findChild<QCheckBox*>(QStringLiteral("cbReplace"));
         if (replace)
@@ -178,14 +178,14 @@ void FileToolsTest::importReplaceInThePreview() {
         QTest::keyClick(&d, Qt::Key_Return);
         return d.result();
     };
-    f.frame->Action(command::ImportChannels)->trigger();
+    f.frame->action(command::ImportChannels)->trigger();
     QCOMPARE(seen, shown);
     QStringList used;
     for (int n = 1; n <= 16; ++n)
-        if (ChannelInUse(document.image(), n)) used << QString::number(n);
+        if (channelInUse(document.image(), n)) used << QString::number(n);
     QCOMPARE(used, inUse);
     // one step puts every channel back
-    document.Undo();
+    document.undo();
     QVERIFY(document.image() == before);
 }
 
@@ -196,7 +196,7 @@ void FileToolsTest::importInFileOrderInThePreview() {
     f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("in.csv")),
                                      "Location,Frequency\n0,440.0\n1,441.0\n2,442.0\n")};
     QStringList seen;
-    f.desktop.runDialog = [&seen](QDialog& d) {
+    f.desktop.dialogScript = [&seen](QDialog& d) {
         d.show();
         auto* table = d.findChild<QTableWidget*>(QStringLiteral("sgPreview"));
         auto* inOrder = d.findChild<QCheckBox*>(QStringLiteral("cbInOrder"));
@@ -224,15 +224,15 @@ void FileToolsTest::importInFileOrderInThePreview() {
         QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
         return d.result();
     };
-    f.frame->Action(command::ImportChannels)->trigger();
+    f.frame->action(command::ImportChannels)->trigger();
     QCOMPARE(seen, QStringList({"1 1 1: 1|Imported;2|Imported;3|Imported",
                                 "1 1 15: 15|Imported;16|Imported;|Skipped: channel 17 would come "
                                 "after the last channel, 16",
                                 "0 0 15: 1|Imported;2|Imported;|Skipped: location \"0\" is not a "
                                 "channel from 1 to 16"}));
-    QVERIFY(ChannelInUse(document.image(), 15));
-    QVERIFY(ChannelInUse(document.image(), 16));
-    QVERIFY(!ChannelInUse(document.image(), 1));
+    QVERIFY(channelInUse(document.image(), 15));
+    QVERIFY(channelInUse(document.image(), 16));
+    QVERIFY(!channelInUse(document.image(), 1));
 }
 
 // A list far longer than the radio has channels shows every channel and the first rows
@@ -248,7 +248,7 @@ void FileToolsTest::importOfALongListShowsItsFirstRows() {
     f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("long.csv")), list)};
     int rows = 0;
     QStringList seen;
-    f.desktop.runDialog = [&](QDialog& d) {
+    f.desktop.dialogScript = [&](QDialog& d) {
         d.show();
         auto* table = d.findChild<QTableWidget*>(QStringLiteral("sgPreview"));
         rows = table->rowCount();
@@ -258,7 +258,7 @@ void FileToolsTest::importOfALongListShowsItsFirstRows() {
         QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
         return d.result();
     };
-    f.frame->Action(command::ImportChannels)->trigger();
+    f.frame->action(command::ImportChannels)->trigger();
     // the 16 channels, then the rows among the first listed that name no channel
     QCOMPARE(rows, 16 + MaxListedCsvRows - 1);
     const QString location99 =
@@ -273,18 +273,18 @@ void FileToolsTest::importOfALongListShowsItsFirstRows() {
                                          "skipped rows not listed)")
                               .arg(unnamed + 1)
                               .arg(unnamed + 1 - MaxListedCsvRows)}));
-    QVERIFY(ChannelInUse(f.db->document.image(), 1));
+    QVERIFY(channelInUse(f.db->document.image(), 1));
 }
 
 void FileToolsTest::importOfSomethingElse() {
     ShellFixture f;
     f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("notes.csv")), "a,b\n1,2\n")};
-    f.frame->Action(command::ImportChannels)->trigger();
+    f.frame->action(command::ImportChannels)->trigger();
     QVERIFY(!f.log.contains(QStringLiteral("dialog:fImportPreview")));
     QCOMPARE(f.messages.texts.size(), 1);
     QVERIFY2(f.messages.texts[0].endsWith(u"the first line names no Location column"),
              qPrintable(f.messages.texts[0]));
-    QVERIFY(!f.db->document.IsModified());
+    QVERIFY(!f.db->document.isModified());
 }
 
 void FileToolsTest::exportWritesTheList() {
@@ -292,7 +292,7 @@ void FileToolsTest::exportWritesTheList() {
     putChannel(f.db->document, 4, "446.00625");
     const QString path = f.dir.filePath(QStringLiteral("out.csv"));
     f.desktop.saveNames = {path};
-    f.frame->Action(command::ExportChannels)->trigger();
+    f.frame->action(command::ExportChannels)->trigger();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
@@ -302,7 +302,7 @@ void FileToolsTest::exportWritesTheList() {
 
     // a folder that is not there: the user is told, with the system's reason
     f.desktop.saveNames = {f.dir.filePath(QStringLiteral("missing/out.csv"))};
-    f.frame->Action(command::ExportChannels)->trigger();
+    f.frame->action(command::ExportChannels)->trigger();
     QCOMPARE(f.messages.texts.size(), 1);
     QVERIFY(f.messages.texts[0].contains(u"missing"));
 }
@@ -326,12 +326,12 @@ void FileToolsTest::compareListsTheDifferences() {
     f.useLanguage(language, language == u"Chinese" ? 1 : 0);
     const QString path = f.dir.filePath(QStringLiteral("other.dat"));
     f.desktop.saveNames = {path};
-    QVERIFY(f.frame->Files().Save());
+    QVERIFY(f.frame->files().save());
     putChannel(f.db->document, 3, "446.00000");
-    f.Edit(addr::SquelchLevel, 7);
+    f.edit(addr::SquelchLevel, 7);
     QStringList rows;
     QString label;
-    f.desktop.runDialog = [&](QDialog& d) {
+    f.desktop.dialogScript = [&](QDialog& d) {
         d.show();
         auto* table = d.findChild<QTableWidget*>(QStringLiteral("sgDiff"));
         for (int r = 0; r < table->rowCount(); ++r)
@@ -341,7 +341,7 @@ void FileToolsTest::compareListsTheDifferences() {
         return d.result();
     };
     f.desktop.openNames = {path};
-    f.frame->Action(command::CompareWith)->trigger();
+    f.frame->action(command::CompareWith)->trigger();
     QCOMPARE(f.desktop.lastFilter, QStringLiteral("Data File(*.dat)"));
     QCOMPARE(rows.size(), 13); // every field of channel 3 and the squelch level
     // fields and values in the words of the windows that show them
@@ -350,11 +350,11 @@ void FileToolsTest::compareListsTheDifferences() {
     if (language == u"English")
         QVERIFY2(label.startsWith(u"13 differences from "), qPrintable(label));
 
-    f.db->document.Undo();
-    f.db->document.Undo();
+    f.db->document.undo();
+    f.db->document.undo();
     rows.clear();
     f.desktop.openNames = {path};
-    f.frame->Action(command::CompareWith)->trigger();
+    f.frame->action(command::CompareWith)->trigger();
     QVERIFY(rows.isEmpty());
     if (language == u"English")
         QVERIFY2(label.startsWith(u"No differences from "), qPrintable(label));
@@ -362,17 +362,17 @@ void FileToolsTest::compareListsTheDifferences() {
 
 void FileToolsTest::backupFolderOpens() {
     ShellFixture f;
-    QDir(BackupFolder()).removeRecursively();
-    f.frame->Action(command::OpenBackupFolder)->trigger();
+    QDir(backupFolder()).removeRecursively();
+    f.frame->action(command::OpenBackupFolder)->trigger();
     QVERIFY(f.log.contains(QStringLiteral("url:backups")));
-    QVERIFY(QDir(BackupFolder()).exists());
+    QVERIFY(QDir(backupFolder()).exists());
     QVERIFY(f.messages.texts.isEmpty());
 
     // without a file manager the message says where the folder is
     f.desktop.browser = false;
-    f.frame->Action(command::OpenBackupFolder)->trigger();
+    f.frame->action(command::OpenBackupFolder)->trigger();
     QCOMPARE(f.messages.kinds, QList<BoxKind>{BoxKind::Warning});
-    QVERIFY2(f.messages.texts.value(0).contains(QDir::toNativeSeparators(BackupFolder())),
+    QVERIFY2(f.messages.texts.value(0).contains(QDir::toNativeSeparators(backupFolder())),
              qPrintable(f.messages.texts.value(0)));
 }
 
@@ -383,13 +383,13 @@ void FileToolsTest::previewTranslates() {
     QString summary;
     QString skipped;
     QString title;
-    f.desktop.runDialog = [&](QDialog& d) {
+    f.desktop.dialogScript = [&](QDialog& d) {
         title = d.windowTitle();
         summary = d.findChild<QLabel*>(QStringLiteral("lSummary"))->text();
         skipped = cell(d.findChild<QTableWidget*>(QStringLiteral("sgPreview")), 2, 8);
         return int(QDialog::Rejected);
     };
-    f.frame->Action(command::ImportChannels)->trigger();
+    f.frame->action(command::ImportChannels)->trigger();
     QCOMPARE(title, QStringLiteral("导入信道"));
     QCOMPARE(summary, QStringLiteral("导入 1 个，跳过 2 个，删除 0 个"));
     QCOMPARE(skipped, QStringLiteral("保留，该行已跳过：模式“AM”不是 FM 或 NFM"));

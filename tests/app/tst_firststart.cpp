@@ -15,15 +15,15 @@ namespace {
 
 void startIn(ShellFixture& f, int languageIndex) {
     IniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
-    config.WriteString(QStringLiteral("SysInfo"), QStringLiteral("DefaultLanguage"),
+    config.writeString(QStringLiteral("SysInfo"), QStringLiteral("DefaultLanguage"),
                        QString::number(languageIndex));
-    config.Save(f.programDir() + QStringLiteral("SysInfo.Ini"));
-    f.Start();
+    config.save(f.programDir() + QStringLiteral("SysInfo.Ini"));
+    f.start();
 }
 
 QString shipped(const QString& language, const char* section, const char* key) {
     return IniFile(QStringLiteral(K904_RESOURCES "/%1.Ini").arg(language))
-        .ReadString(QLatin1String(section), QLatin1String(key), QStringLiteral("(missing)"));
+        .readString(QLatin1String(section), QLatin1String(key), QStringLiteral("(missing)"));
 }
 
 } // namespace
@@ -116,8 +116,8 @@ void FirstStartTest::stepsStayUntilThereIsADocument() {
     const QString file = f.dir.filePath(QStringLiteral("kept.dat"));
     f.desktop.saveNames = {file};
     if (what == QLatin1String("open")) {
-        f.frame->Files().SaveAs();
-        f.Start();
+        f.frame->files().saveAs();
+        f.start();
         QVERIFY(f.frame->startPanel()->isVisible());
         f.desktop.openNames = {file};
         f.run(command::Open);
@@ -129,7 +129,7 @@ void FirstStartTest::stepsStayUntilThereIsADocument() {
     } else if (what == QLatin1String("new")) {
         f.run(command::New);
     } else if (what == QLatin1String("model")) {
-        QVERIFY(f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz")));
+        QVERIFY(f.frame->changeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz")));
     } else if (what == QLatin1String("hide")) {
         QTest::mouseClick(f.frame->startPanel()->findChild<QToolButton*>("btnStartHide"),
                           Qt::LeftButton);

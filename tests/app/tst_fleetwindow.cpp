@@ -51,33 +51,33 @@ QStringList tableText(QDialog& d) {
 }
 
 Image radioWithSerial(const QString& serial, quint8 bandCode = band::Uhf400) {
-    Image image = RadioImage(bandCode);
-    ApplyEdit(image, StoreSerial(*FindSetting(setting::Serial), serial));
+    Image image = makeRadioImage(bandCode);
+    applyEdit(image, storeSerial(*findSetting(setting::Serial), serial));
     return image;
 }
 
 QString settingOf(const QByteArray& bytes, const char* key) {
     Image image{};
     std::copy(bytes.begin(), bytes.end(), image.begin());
-    return SettingText(image, *FindSetting(key)).trimmed();
+    return settingText(image, *findSetting(key)).trimmed();
 }
 
 // A template whose radios send their unit IDs: channel 1 in use with PTT ID on, and the
 // PTT ID mode (BOT, EOT, BOTH) given.
 RadioData sendingTemplate(const RadioData& data, int pttIdMode = 0, bool pttIdOn = true) {
     RadioData out = data;
-    PutChannelFrequency(out.image, 1, FieldRxFreq, Frequency(44600625));
-    PutChannelFrequency(out.image, 1, FieldTxFreq, Frequency(44600625));
+    putChannelFrequency(out.image, 1, FieldRxFreq, Frequency(44600625));
+    putChannelFrequency(out.image, 1, FieldTxFreq, Frequency(44600625));
     // the radio stores PTT ID inverted: a clear bit is on
-    PutChannelFlag(out.image, 1, FieldPttId, !pttIdOn);
-    ApplyEdit(out.image, StoreSettingIndex(out.image, *FindSetting(setting::PttIdMode), pttIdMode));
+    putChannelFlag(out.image, 1, FieldPttId, !pttIdOn);
+    applyEdit(out.image, storeSettingIndex(out.image, *findSetting(setting::PttIdMode), pttIdMode));
     return out;
 }
 
 // The document saved under a name, as a dealer keeps a template.
 void saveDocument(ShellFixture& f) {
     f.desktop.saveNames = {f.dir.filePath(QStringLiteral("fleet.dat"))};
-    f.frame->Files().Save();
+    f.frame->files().save();
 }
 
 } // namespace
@@ -111,19 +111,19 @@ void FleetWindowTest::writesEveryTickedPort() {
         radios.push_back(
             std::make_unique<SimRadio>(radioWithSerial(serial), QStringList{}, FastRadioQuietMs));
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
-    f.document().TakeData(sendingTemplate(f.document().Data()));
+    f.frame->setLinkTimings(fastTimings());
+    f.document().takeData(sendingTemplate(f.document().data()));
     saveDocument(f);
     const QString logPath = f.dir.filePath(QStringLiteral("fleet-log.csv"));
 
     QStringList whileRunning, after;
     QString counters;
     bool closedWhileRunning = true, finished = false;
-    f.desktop.runDialog = [&](QDialog& d) {
+    f.desktop.dialogScript = [&](QDialog& d) {
         d.show();
         // a port the list does not show, typed as a path
         for (const auto& radio : radios) {
-            child<QLineEdit>(d, "eTypedPort")->setText(radio->Path());
+            child<QLineEdit>(d, "eTypedPort")->setText(radio->path());
             QTest::mouseClick(button(d, "btnAddPort"), Qt::LeftButton);
         }
         child<QLineEdit>(d, "eLog")->setText(logPath);
@@ -135,7 +135,7 @@ void FleetWindowTest::writesEveryTickedPort() {
         QTest::mouseClick(button(d, "btnClose"), Qt::LeftButton);
         d.reject();
         closedWhileRunning = !d.isVisible();
-        finished = WaitUntil([&] { return button(d, "btnStart")->isEnabled(); }, 30000);
+        finished = waitUntil([&] { return button(d, "btnStart")->isEnabled(); }, 30000);
         after = tableText(d);
         counters = child<QLabel>(d, "lCounters")->text();
         QTest::mouseClick(button(d, "btnClose"), Qt::LeftButton);
@@ -152,11 +152,11 @@ void FleetWindowTest::writesEveryTickedPort() {
     QStringList ids;
     for (size_t i = 0; i < radios.size(); ++i) {
         const QStringList cells = after[int(i)].split(u'|');
-        QCOMPARE(cells.value(0), radios[i]->Path());
+        QCOMPARE(cells.value(0), radios[i]->path());
         QCOMPARE(cells.value(1), QStringLiteral("Finished"));
         QCOMPARE(cells.value(2), QStringLiteral("Written and verified"));
         QCOMPARE(cells.value(3), serials[int(i)]);
-        const QByteArray dumped = radios[i]->Dumped();
+        const QByteArray dumped = radios[i]->dumped();
         QCOMPARE(settingOf(dumped, setting::Serial), serials[int(i)]);
         QCOMPARE(settingOf(dumped, setting::BotCode), cells.value(4));
         ids << cells.value(4);
@@ -199,7 +199,7 @@ void FleetWindowTest::refusesToStartWithoutWhatItNeeds() {
     saveDocument(f);
     f.useFleetLog(log.isEmpty() ? QString() : f.dir.filePath(log));
     bool running = true;
-    f.desktop.runDialog = [&](QDialog& d) {
+    f.desktop.dialogScript = [&](QDialog& d) {
         d.show();
         // a listed port is offered unticked unless it is the configured one
         auto* table = child<QTableWidget>(d, "sgPorts");
@@ -222,35 +222,35 @@ void FleetWindowTest::refusesToStartWithoutWhatItNeeds() {
 
 void FleetWindowTest::stopEndsAWaitingRun() {
     // a radio that is not switched on yet
-    SimRadio radio(RadioImage(band::Uhf400), {"--away", "60000"}, FastRadioQuietMs);
+    SimRadio radio(makeRadioImage(band::Uhf400), {"--away", "60000"}, FastRadioQuietMs);
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
-    f.settings().setPortName(radio.Path());
-    f.desktop.existing = {radio.Path()};
+    f.frame->setLinkTimings(fastTimings());
+    f.settings().setPortName(radio.path());
+    f.desktop.existing = {radio.path()};
     f.useFleetLog(f.dir.filePath(QStringLiteral("fleet.csv")));
     saveDocument(f);
     QString waiting, stopCaption, after;
     bool finished = false;
-    f.desktop.runDialog = [&](QDialog& d) {
+    f.desktop.dialogScript = [&](QDialog& d) {
         d.show();
         // the configured port is ticked for the user
         child<QCheckBox>(d, "cbWait")->setChecked(true);
         QTest::mouseClick(button(d, "btnStart"), Qt::LeftButton);
-        WaitUntil([&] { return tableText(d).value(0).contains(u'|'); }, 2000);
+        waitUntil([&] { return tableText(d).value(0).contains(u'|'); }, 2000);
         waiting = tableText(d).value(0);
         QTest::mouseClick(button(d, "btnStop"), Qt::LeftButton);
         stopCaption = button(d, "btnStop")->text();
-        finished = WaitUntil([&] { return button(d, "btnStart")->isEnabled(); }, 5000);
+        finished = waitUntil([&] { return button(d, "btnStart")->isEnabled(); }, 5000);
         after = tableText(d).value(0);
         d.reject();
         return d.result();
     };
     f.run(QLatin1String(command::FleetWrite));
     QVERIFY(finished);
-    QCOMPARE(waiting, radio.Path() + QStringLiteral("|Waiting for a radio||||0"));
+    QCOMPARE(waiting, radio.path() + QStringLiteral("|Waiting for a radio||||0"));
     // pressed again, Stop would cut the ports off
     QCOMPARE(stopCaption, QStringLiteral("Cu&t Off"));
-    QCOMPARE(after, radio.Path() + QStringLiteral("|Finished||||0"));
+    QCOMPARE(after, radio.path() + QStringLiteral("|Finished||||0"));
     QVERIFY(f.messages.texts.isEmpty());
 }
 
@@ -274,20 +274,20 @@ void FleetWindowTest::portWithoutBackupsStopsBeforeWriting() {
     const Image radioImage = radioWithSerial(QStringLiteral("K904B0001"));
     SimRadio radio(radioImage, {}, FastRadioQuietMs);
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
-    f.settings().setPortName(radio.Path());
-    f.desktop.existing = {radio.Path()};
+    f.frame->setLinkTimings(fastTimings());
+    f.settings().setPortName(radio.path());
+    f.desktop.existing = {radio.path()};
     f.useFleetLog(f.dir.filePath(QStringLiteral("fleet.csv")));
     saveDocument(f);
     QStringList after;
     bool finished = false;
-    f.desktop.runDialog = [&](QDialog& d) {
+    f.desktop.dialogScript = [&](QDialog& d) {
         d.show();
         // waiting for radios: only the refusal ends the port
         child<QCheckBox>(d, "cbWait")->setChecked(!force);
         child<QCheckBox>(d, "cbNoBackup")->setChecked(force);
         QTest::mouseClick(button(d, "btnStart"), Qt::LeftButton);
-        finished = WaitUntil([&] { return button(d, "btnStart")->isEnabled(); }, 20000);
+        finished = waitUntil([&] { return button(d, "btnStart")->isEnabled(); }, 20000);
         after = tableText(d).value(0).split(u'|');
         d.reject();
         return d.result();
@@ -296,7 +296,7 @@ void FleetWindowTest::portWithoutBackupsStopsBeforeWriting() {
     QVERIFY(finished);
     if (force) {
         QCOMPARE(after.value(2), QStringLiteral("Written and verified"));
-        QTRY_VERIFY(radio.Dumped() !=
+        QTRY_VERIFY(radio.dumped() !=
                     QByteArray(reinterpret_cast<const char*>(radioImage.data()), addr::ImageSize));
         return;
     }
@@ -310,27 +310,27 @@ void FleetWindowTest::portWithoutBackupsStopsBeforeWriting() {
                             "%1 The radio was not changed.")
                  .arg(reason));
     QTRY_COMPARE(
-        radio.Dumped().toHex(' '),
+        radio.dumped().toHex(' '),
         QByteArray(reinterpret_cast<const char*>(radioImage.data()), addr::ImageSize).toHex(' '));
 }
 
 void FleetWindowTest::failureReadsInTheChosenLanguage() {
     // a radio that stores a byte wrongly fails its verify
-    SimRadio radio(RadioImage(band::Uhf400), {"--fault", "wrong-byte=0x35"}, FastRadioQuietMs);
+    SimRadio radio(makeRadioImage(band::Uhf400), {"--fault", "wrong-byte=0x35"}, FastRadioQuietMs);
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
-    f.settings().setPortName(radio.Path());
-    f.desktop.existing = {radio.Path()};
+    f.frame->setLinkTimings(fastTimings());
+    f.settings().setPortName(radio.path());
+    f.desktop.existing = {radio.path()};
     f.useLanguage(QStringLiteral("Chinese"), 1);
     const QString logPath = f.dir.filePath(QStringLiteral("fleet.csv"));
     f.useFleetLog(logPath);
     saveDocument(f);
     QString lastRadio;
     bool finished = false;
-    f.desktop.runDialog = [&](QDialog& d) {
+    f.desktop.dialogScript = [&](QDialog& d) {
         d.show();
         QTest::mouseClick(button(d, "btnStart"), Qt::LeftButton);
-        finished = WaitUntil([&] { return button(d, "btnStart")->isEnabled(); }, 20000);
+        finished = waitUntil([&] { return button(d, "btnStart")->isEnabled(); }, 20000);
         lastRadio = tableText(d).value(0).split(u'|').value(2);
         d.reject();
         return d.result();
@@ -338,7 +338,7 @@ void FleetWindowTest::failureReadsInTheChosenLanguage() {
     f.run(QLatin1String(command::FleetWrite));
     QVERIFY(finished);
     const IniFile chinese(f.programDir() + QStringLiteral("Chinese.Ini"));
-    const QString failed = chinese.ReadString(QLatin1String(langkey::FleetWrite),
+    const QString failed = chinese.readString(QLatin1String(langkey::FleetWrite),
                                               QStringLiteral("sFailed.Caption"), {});
     QVERIFY(!failed.isEmpty());
     // the reason too is the user's language, not the log's English
@@ -371,25 +371,25 @@ void FleetWindowTest::unsavedDocumentIsOfferedForSaving() {
     QFETCH(QString, logged);
     SimRadio radio(radioWithSerial("SNU"), {}, FastRadioQuietMs);
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
+    f.frame->setLinkTimings(fastTimings());
     const QString file = f.dir.filePath(QStringLiteral("template.dat"));
     f.desktop.saveNames = {file};
-    f.frame->Files().Save();
+    f.frame->files().save();
     const QByteArray onDisk = readAll(file);
-    f.Edit(addr::SquelchLevel, 3);
+    f.edit(addr::SquelchLevel, 3);
     QVERIFY(f.modified());
     f.messages.answers = {answer};
     const QString logPath = f.dir.filePath(QStringLiteral("unsaved.csv"));
     QString templateLine;
-    f.desktop.runDialog = [&](QDialog& d) {
+    f.desktop.dialogScript = [&](QDialog& d) {
         d.show();
         templateLine = d.findChildren<QLabel*>().value(0)->text();
         if (!logged.isEmpty()) {
-            child<QLineEdit>(d, "eTypedPort")->setText(radio.Path());
+            child<QLineEdit>(d, "eTypedPort")->setText(radio.path());
             QTest::mouseClick(button(d, "btnAddPort"), Qt::LeftButton);
             child<QLineEdit>(d, "eLog")->setText(logPath);
             QTest::mouseClick(button(d, "btnStart"), Qt::LeftButton);
-            WaitUntil([&] { return button(d, "btnStart")->isEnabled(); }, 20000);
+            waitUntil([&] { return button(d, "btnStart")->isEnabled(); }, 20000);
         }
         d.reject();
         return d.result();
@@ -405,7 +405,7 @@ void FleetWindowTest::unsavedDocumentIsOfferedForSaving() {
     QCOMPARE(templateLine.contains(u"with changes not saved to the file"), !saved);
     if (logged.isEmpty()) return;
     // the radio got what the document holds now, the log names the template and its state
-    QCOMPARE(quint8(radio.Dumped().at(addr::SquelchLevel)), quint8(3));
+    QCOMPARE(quint8(radio.dumped().at(addr::SquelchLevel)), quint8(3));
     const QList<QByteArray> lines = readAll(logPath).split('\n');
     QVERIFY2(lines.value(1).endsWith(QDir::toNativeSeparators(file).toUtf8() + logged.toUtf8()),
              lines.value(1).constData());
@@ -434,16 +434,16 @@ void FleetWindowTest::asksWhenUnitIdsWouldNotBeSent() {
     choices.logPath = f.dir.filePath(QStringLiteral("ids.csv"));
     choices.handOutUnitIds = true;
     choices.unitIds = QStringLiteral("101-199");
-    FleetWindow window(sendingTemplate(f.document().Data(), mode, pttIdOn),
+    FleetWindow window(sendingTemplate(f.document().data(), mode, pttIdOn),
                        f.dir.filePath(QStringLiteral("t.dat")), f.db->language, {}, choices,
-                       FastTimings(), Catalogue::BuiltIn().BaudRate());
+                       fastTimings(), Catalogue::builtIn().baudRate());
     f.messages.answers = {Answer::No};
     window.show();
-    window.Start();
+    window.start();
     if (named.isEmpty()) {
         QVERIFY(f.messages.texts.isEmpty());
         QVERIFY(window.Run());
-        QVERIFY(WaitUntil([&] { return !window.IsRunning(); }, 10000));
+        QVERIFY(waitUntil([&] { return !window.isRunning(); }, 10000));
         return;
     }
     QCOMPARE(f.messages.texts.size(), 1);
@@ -463,7 +463,7 @@ void FleetWindowTest::speaksTheChosenLanguage() {
     saveDocument(f);
     f.useLanguage(QStringLiteral("Chinese"), 1);
     QStringList shown;
-    f.desktop.runDialog = [&shown](QDialog& d) {
+    f.desktop.dialogScript = [&shown](QDialog& d) {
         d.show();
         auto* table = child<QTableWidget>(d, "sgPorts");
         shown << d.windowTitle() << button(d, "btnStart")->text()
@@ -475,7 +475,7 @@ void FleetWindowTest::speaksTheChosenLanguage() {
     const IniFile chinese(f.programDir() + QStringLiteral("Chinese.Ini"));
     const QString section = QLatin1String(langkey::FleetWrite);
     const auto text = [&](const char* key) {
-        return chinese.ReadString(section, QLatin1String(key), {});
+        return chinese.readString(section, QLatin1String(key), {});
     };
     const QStringList expected{text("fFleetWrite.Caption"), text("btnStart.Caption"),
                                text("sgPorts.2"), text("sCounters.Caption").arg(0).arg(0).arg(0)};

@@ -226,10 +226,10 @@ void InstallTest::dataFileTypeKnowsEveryModel() {
         magic << reader.attributes().value(QLatin1String("value")).toString();
     }
     QVERIFY(!reader.hasError());
-    const MacList& models = Catalogue::BuiltIn().Models();
-    QVERIFY(models.Count() > 0);
-    for (int i = 0; i < models.Count(); ++i)
-        QVERIFY2(magic.contains(u'P' + models.Item(i)->Code), qPrintable(models.Item(i)->Code));
+    const RadioModelList& models = Catalogue::builtIn().models();
+    QVERIFY(models.count() > 0);
+    for (int i = 0; i < models.count(); ++i)
+        QVERIFY2(magic.contains(u'P' + models.item(i)->code), qPrintable(models.item(i)->code));
 }
 
 void InstallTest::releasesFollowTheChangelog() {
@@ -263,7 +263,7 @@ void InstallTest::releasesFollowTheChangelog() {
 }
 
 void InstallTest::installedProgramFindsItsFilesAndKeepsSettingsWithTheUser() {
-    const ProgramFiles files = LocateProgramFiles(prefix() + QStringLiteral("/bin"));
+    const ProgramFiles files = locateProgramFiles(prefix() + QStringLiteral("/bin"));
     QCOMPARE(files.dir, prefix() + QStringLiteral("/share/k904/"));
     QVERIFY(files.installed);
 
@@ -272,13 +272,13 @@ void InstallTest::installedProgramFindsItsFilesAndKeepsSettingsWithTheUser() {
     QTemporaryDir user;
     ApplicationState db(files.dir, user.path(), files.installed);
     QStringList names, languages;
-    db.sysInfo.LanguageLists(QStringLiteral("Chinese"), names, languages);
+    db.sysInfo.languageLists(QStringLiteral("Chinese"), names, languages);
     QCOMPARE(languages, (QStringList{"English", "Chinese"}));
     QCOMPARE(names, (QStringList{QString::fromUtf8("英文"), QString::fromUtf8("中文")}));
     db.settings.setPortName(QStringLiteral("ttyUSB0"));
-    db.SaveConfiguration();
+    db.saveConfiguration();
     QCOMPARE(IniFile(user.filePath(QStringLiteral("SysInfo.Ini")))
-                 .ReadString(QStringLiteral("SysInfo"), QStringLiteral("Com"), {}),
+                 .readString(QStringLiteral("SysInfo"), QStringLiteral("Com"), {}),
              QStringLiteral("ttyUSB0"));
     QFile installed(files.dir + QStringLiteral("SysInfo.Ini"));
     QFile shipped(QStringLiteral(K904_RESOURCES "/SysInfo.Ini"));

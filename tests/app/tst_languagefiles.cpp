@@ -29,25 +29,25 @@ QString shipped(const char* name) {
 QMap<QString, QString> windowKeys() {
     ShellFixture f;
     KeyCollector collector;
-    f.frame->Translate(collector);
+    f.frame->translate(collector);
     LanguageDialog language({}, {}, {}, {});
-    TranslateForm(&language, collector, true);
-    AboutBox about(Catalogue::BuiltIn().AppTitle(), QString());
-    about.Translate(collector);
+    translateForm(&language, collector, true);
+    AboutBox about(Catalogue::builtIn().appTitle(), QString());
+    about.translate(collector);
     for (const auto picker : {PortWindow::Picker::ComButtons, PortWindow::Picker::DeviceList}) {
         PortWindow port(f.settings().portName(), {}, QString(), false, nullptr, picker);
-        port.Translate(collector);
+        port.translate(collector);
     }
     ReadRadioWindow read(f.db->document, f.db->language, {});
-    TranslateForm(&read, collector, true);
+    translateForm(&read, collector, true);
     WriteRadioWindow write(f.db->document, f.db->language, {}, {});
-    TranslateForm(&write, collector, true);
+    translateForm(&write, collector, true);
     return collector.keys;
 }
 
 QStringList fileKeys(const IniFile& file, const QString& section) {
     QStringList keys;
-    for (const QString& key : file.Keys(section))
+    for (const QString& key : file.keys(section))
         keys << section + u'/' + key;
     return keys;
 }
@@ -85,7 +85,7 @@ void LanguageFilesTest::everyWindowKeyIsInBothFiles() {
         // an empty design text (most menu items have no hint) leaves nothing to translate
         if (it.value().isEmpty()) continue;
         const QString section = it.key().section(u'/', 0, 0);
-        QVERIFY2(language.HasKey(section, it.key().section(u'/', 1)), qPrintable(it.key()));
+        QVERIFY2(language.hasKey(section, it.key().section(u'/', 1)), qPrintable(it.key()));
     }
 }
 
@@ -98,13 +98,13 @@ void LanguageFilesTest::englishFileKeepsTheShapeOfTheDesignTexts() {
     for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
         const QString section = it.key().section(u'/', 0, 0);
         if (section == QLatin1String("fFrmAbout")) continue;
-        const QString text = english.ReadString(section, it.key().section(u'/', 1), it.value());
+        const QString text = english.readString(section, it.key().section(u'/', 1), it.value());
         if (const QString m = shapeMismatch(it.key(), it.value(), text); !m.isEmpty()) wrong << m;
     }
     const Language defaults;
     for (const Language::Entry& entry : Language::entries) {
         const QString key = QLatin1String(entry.key);
-        const QString text = english.ReadString(QStringLiteral("Language"), key, {});
+        const QString text = english.readString(QStringLiteral("Language"), key, {});
         if (text.isEmpty()) wrong << key + QStringLiteral(": missing");
         if (const QString m = shapeMismatch(key, defaults.*entry.text, text); !m.isEmpty())
             wrong << m;
@@ -142,11 +142,11 @@ void LanguageFilesTest::everyMessageIsTranslated() {
     const QString section = QStringLiteral("Language");
     for (const Language::Entry& entry : Language::entries) {
         const QString key = QLatin1String(entry.key);
-        QVERIFY2(!english.ReadString(section, key, {}).isEmpty(), entry.key);
-        const QString text = chinese.ReadString(section, key, {});
+        QVERIFY2(!english.readString(section, key, {}).isEmpty(), entry.key);
+        const QString text = chinese.readString(section, key, {});
         QVERIFY2(!text.isEmpty() && text != defaults.*entry.text, entry.key);
     }
-    QCOMPARE(chinese.ReadString(section, QStringLiteral("Locale"), {}), QStringLiteral("zh_CN"));
+    QCOMPARE(chinese.readString(section, QStringLiteral("Locale"), {}), QStringLiteral("zh_CN"));
 }
 
 void LanguageFilesTest::shippedConfigurationStartsInEnglish() {
@@ -154,12 +154,12 @@ void LanguageFilesTest::shippedConfigurationStartsInEnglish() {
     QCOMPARE(f.db->language.name(), QStringLiteral("English"));
     QCOMPARE(f.db->language.choice().index, 0);
     QStringList names, files;
-    f.db->sysInfo.LanguageLists(QStringLiteral("English"), names, files);
+    f.db->sysInfo.languageLists(QStringLiteral("English"), names, files);
     QCOMPARE(files, (QStringList{"English", "Chinese"}));
     QCOMPARE(names, (QStringList{"English", "Chinese"}));
     names.clear();
     files.clear();
-    f.db->sysInfo.LanguageLists(QStringLiteral("Chinese"), names, files);
+    f.db->sysInfo.languageLists(QStringLiteral("Chinese"), names, files);
     QCOMPARE(names, (QStringList{QString::fromUtf8("英文"), QString::fromUtf8("中文")}));
 }
 
@@ -188,13 +188,13 @@ void LanguageFilesTest::programMessagesFollowTheLanguage() {
     QFETCH(QString, message);
     QFETCH(QString, chinese);
     Language zh;
-    LoadMessages(zh, shipped("Chinese.Ini"));
+    loadMessages(zh, shipped("Chinese.Ini"));
     const QString path = QStringLiteral("/r/a.dat");
     QString text;
     if (message == QLatin1String("short"))
-        text = DataFileMessage(zh, FileAction::Open, path, {DataFileResult::WrongSize, "3"});
+        text = dataFileMessage(zh, FileAction::Open, path, {DataFileResult::WrongSize, "3"});
     if (message == QLatin1String("band"))
-        text = DataFileMessage(zh, FileAction::Save, path, {DataFileResult::BadBandDigits, "A00"});
+        text = dataFileMessage(zh, FileAction::Save, path, {DataFileResult::BadBandDigits, "A00"});
     if (message == QLatin1String("port")) {
         LinkResult result;
         result.kind = LinkResult::PortFailed;
@@ -204,7 +204,7 @@ void LanguageFilesTest::programMessagesFollowTheLanguage() {
         result.location = QStringLiteral("/dev/ttyS0");
         result.trouble.kind = PortTrouble::NoAccess;
         result.trouble.group = QStringLiteral("dialout");
-        text = LinkResultText(zh, result);
+        text = linkResultText(zh, result);
     }
     if (message == QLatin1String("held")) {
         LinkResult result;
@@ -219,7 +219,7 @@ void LanguageFilesTest::programMessagesFollowTheLanguage() {
                           812,
                           QStringLiteral("ModemManager"),
                           {}};
-        text = LinkResultText(zh, result);
+        text = linkResultText(zh, result);
     }
     QCOMPARE(text, chinese);
 }

@@ -76,20 +76,20 @@ void LifecycleTest::closeSequence() {
     QFETCH(QStringList, asked);
     QFETCH(bool, fileWritten);
     ShellFixture f;
-    if (changed) f.Edit();
+    if (changed) f.edit();
     f.settings().setPortName(QStringLiteral("COM7")); // as the port dialog would leave it
     f.messages.answers.assign(answers.begin(), answers.end());
     const QString path = saveName.isEmpty() ? QString() : f.dir.filePath(saveName);
     f.desktop.saveNames = {path};
 
     // Exit from the menu, as the user would
-    f.frame->Action(command::Exit)->trigger();
+    f.frame->action(command::Exit)->trigger();
 
     QCOMPARE(f.frame->isVisible(), !closed);
     QCOMPARE(f.messages.texts, asked);
     QCOMPARE(!path.isEmpty() && QFileInfo::exists(path), fileWritten);
     const IniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
-    QCOMPARE(config.ReadString(kSection, QStringLiteral("Com"), {}),
+    QCOMPARE(config.readString(kSection, QStringLiteral("Com"), {}),
              closed ? QStringLiteral("COM7") : QStringLiteral("COM1"));
     if (!closed) QVERIFY(f.modified());
 }
@@ -109,20 +109,20 @@ void LifecycleTest::newcomerStartsInEnglishAndWritesTheConfiguration() {
     QCOMPARE(f.messages.titles, QStringList{"Confirmation"});
     QVERIFY(!f.frame->isVisible());
     const IniFile written(config);
-    QCOMPARE(written.Keys(kSection), (QStringList{"Com", "DefaultLanguage", "PicID"}));
-    QCOMPARE(written.ReadString(kSection, QStringLiteral("Com"), {}), QStringLiteral("COM1"));
-    QCOMPARE(written.ReadString(kSection, QStringLiteral("DefaultLanguage"), {}),
+    QCOMPARE(written.keys(kSection), (QStringList{"Com", "DefaultLanguage", "PicID"}));
+    QCOMPARE(written.readString(kSection, QStringLiteral("Com"), {}), QStringLiteral("COM1"));
+    QCOMPARE(written.readString(kSection, QStringLiteral("DefaultLanguage"), {}),
              QStringLiteral("0"));
-    QCOMPARE(written.ReadString(kSection, QStringLiteral("PicID"), {}), QStringLiteral("0"));
+    QCOMPARE(written.readString(kSection, QStringLiteral("PicID"), {}), QStringLiteral("0"));
 }
 
 void LifecycleTest::languageChange() {
     ShellFixture f;
-    f.frame->Action(command::KeyFunction)->trigger();
-    f.Edit();
+    f.frame->action(command::KeyFunction)->trigger();
+    f.edit();
     f.log.clear();
-    f.desktop.runDialog = chooseSecondLanguage;
-    f.frame->Action(command::LanguageSetup)->trigger();
+    f.desktop.dialogScript = chooseSecondLanguage;
+    f.frame->action(command::LanguageSetup)->trigger();
 
     QCOMPARE(f.db->language.name(), QStringLiteral("Chinese"));
     QCOMPARE(f.db->language.choice().index, 1);
@@ -130,19 +130,19 @@ void LifecycleTest::languageChange() {
     QVERIFY(f.messages.texts.isEmpty());
     // message texts, menus, toolbar hints, tree and status bar follow the new language
     QCOMPARE(f.db->language.messages().confirmationTitle, QString::fromUtf8("确认"));
-    QCOMPARE(f.frame->Action(command::New)->text(), QString::fromUtf8("新建(&N)"));
+    QCOMPARE(f.frame->action(command::New)->text(), QString::fromUtf8("新建(&N)"));
     QCOMPARE(f.frame->findChild<QMenu*>(QStringLiteral("nFile"))->title(),
              QString::fromUtf8("文件(&F)"));
-    QCOMPARE(f.frame->ToolbarButton(command::ReadFromRadio)->toolTip(),
+    QCOMPARE(f.frame->toolbarButton(command::ReadFromRadio)->toolTip(),
              QString::fromUtf8("从电台读取"));
-    QTreeWidgetItem* root = f.frame->Tree()->topLevelItem(0);
+    QTreeWidgetItem* root = f.frame->tree()->topLevelItem(0);
     QCOMPARE(root->text(0), QStringLiteral("K-904"));
     QCOMPARE(root->child(1)->text(0), QString::fromUtf8("信道信息"));
-    QCOMPARE(f.frame->Tree()->ChannelNode(1)->text(0), QString::fromUtf8("信道 1"));
-    QCOMPARE(f.frame->statusPanels()->PanelText(3), QString::fromUtf8("端口：COM1"));
+    QCOMPARE(f.frame->tree()->channelNode(1)->text(0), QString::fromUtf8("信道 1"));
+    QCOMPARE(f.frame->statusPanels()->panelText(3), QString::fromUtf8("端口：COM1"));
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*")); // the edits are still unsaved
     // the editor windows stay open where they were, and none is made afresh
-    QVERIFY(f.frame->Editors().Find(EditorKind::KeyFunction));
+    QVERIFY(f.frame->editors().find(EditorKind::KeyFunction));
     QCOMPARE(f.log, (QStringList{"end-cell-editing", "dialog:fSetLanguage"}));
 
     // leaving now asks the exit question and offers the edits for saving, in Chinese
@@ -152,33 +152,33 @@ void LifecycleTest::languageChange() {
     QCOMPARE(f.messages.texts.size(), 2);
     QCOMPARE(f.messages.texts[0], QString::fromUtf8("确定要退出程序吗？"));
     const IniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
-    QCOMPARE(config.ReadString(kSection, QStringLiteral("DefaultLanguage"), {}),
+    QCOMPARE(config.readString(kSection, QStringLiteral("DefaultLanguage"), {}),
              QStringLiteral("1"));
     // the shipped lists stay in the file
-    QCOMPARE(config.ReadString(kSection, QStringLiteral("Chinese"), {}),
+    QCOMPARE(config.readString(kSection, QStringLiteral("Chinese"), {}),
              QString::fromUtf8("英文|中文"));
 }
 
 void LifecycleTest::languageChangeBackGivesTheSameTexts() {
     ShellFixture f;
     const auto shown = [&f] {
-        return QStringList{f.frame->Action(command::New)->text(),
+        return QStringList{f.frame->action(command::New)->text(),
                            f.frame->findChild<QMenu*>(QStringLiteral("nFile"))->title(),
-                           f.frame->Tree()->topLevelItem(0)->child(1)->text(0),
-                           f.frame->Tree()->ChannelNode(1)->text(0),
-                           f.frame->statusPanels()->PanelText(3)};
+                           f.frame->tree()->topLevelItem(0)->child(1)->text(0),
+                           f.frame->tree()->channelNode(1)->text(0),
+                           f.frame->statusPanels()->panelText(3)};
     };
     const QStringList english = shown();
-    f.desktop.runDialog = chooseSecondLanguage;
-    f.frame->Action(command::LanguageSetup)->trigger();
+    f.desktop.dialogScript = chooseSecondLanguage;
+    f.frame->action(command::LanguageSetup)->trigger();
     QCOMPARE(shown().value(0), QString::fromUtf8("新建(&N)"));
-    f.desktop.runDialog = [](QDialog& dialog) {
+    f.desktop.dialogScript = [](QDialog& dialog) {
         dialog.show();
         dialog.findChild<QComboBox*>(QStringLiteral("cbLanguage"))->setCurrentIndex(0);
         dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
         return dialog.result();
     };
-    f.frame->Action(command::LanguageSetup)->trigger();
+    f.frame->action(command::LanguageSetup)->trigger();
     QCOMPARE(f.db->language.name(), QStringLiteral("English"));
     QCOMPARE(shown(), english);
     QCOMPARE(f.db->language.messages().confirmationTitle, QStringLiteral("Confirmation"));
@@ -186,30 +186,30 @@ void LifecycleTest::languageChangeBackGivesTheSameTexts() {
 
 void LifecycleTest::languageChangeToTheSameLanguageDoesNothing() {
     ShellFixture f;
-    f.Edit();
-    f.desktop.runDialog = [](QDialog& dialog) {
+    f.edit();
+    f.desktop.dialogScript = [](QDialog& dialog) {
         dialog.show();
         dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
         return dialog.result();
     };
-    f.frame->Action(command::LanguageSetup)->trigger();
+    f.frame->action(command::LanguageSetup)->trigger();
     QVERIFY(f.modified());
     QCOMPARE(f.log, (QStringList{"end-cell-editing", "dialog:fSetLanguage"}));
-    QCOMPARE(f.frame->Action(command::New)->text(), QStringLiteral("&New"));
+    QCOMPARE(f.frame->action(command::New)->text(), QStringLiteral("&New"));
 }
 
 void LifecycleTest::startsInTheConfiguredLanguage() {
     ShellFixture f(false);
     IniFile config;
-    config.WriteString(kSection, QStringLiteral("DefaultLanguage"), QStringLiteral("1"));
-    config.WriteString(kSection, QStringLiteral("Language"), QStringLiteral("English|Chinese"));
-    config.WriteString(kSection, QStringLiteral("Com"), QStringLiteral("com3"));
-    QVERIFY(config.Save(f.programDir() + QStringLiteral("SysInfo.Ini")));
-    f.Start();
+    config.writeString(kSection, QStringLiteral("DefaultLanguage"), QStringLiteral("1"));
+    config.writeString(kSection, QStringLiteral("Language"), QStringLiteral("English|Chinese"));
+    config.writeString(kSection, QStringLiteral("Com"), QStringLiteral("com3"));
+    QVERIFY(config.save(f.programDir() + QStringLiteral("SysInfo.Ini")));
+    f.start();
     QCOMPARE(f.settings().portName(), QStringLiteral("COM3"));
-    QCOMPARE(f.frame->Action(command::Open)->text(), QString::fromUtf8("打开(&O)"));
-    QCOMPARE(f.frame->Tree()->topLevelItem(0)->child(0)->text(0), QString::fromUtf8("电台信息"));
-    QCOMPARE(f.frame->statusPanels()->PanelText(3), QString::fromUtf8("端口：COM3"));
+    QCOMPARE(f.frame->action(command::Open)->text(), QString::fromUtf8("打开(&O)"));
+    QCOMPARE(f.frame->tree()->topLevelItem(0)->child(0)->text(0), QString::fromUtf8("电台信息"));
+    QCOMPARE(f.frame->statusPanels()->panelText(3), QString::fromUtf8("端口：COM3"));
     QCOMPARE(f.db->language.messages().exitProgram, QString::fromUtf8("确定要退出程序吗？"));
 }
 
@@ -219,7 +219,7 @@ void LifecycleTest::commaDecimalRegionStillShowsPoints() {
     QCOMPARE(QLocale().toString(1.5), QStringLiteral("1,5"));
     {
         ShellFixture f;
-        QCOMPARE(FrequencyText(44600625), QStringLiteral("446.00625"));
+        QCOMPARE(frequencyText(44600625), QStringLiteral("446.00625"));
         QCOMPARE(QLocale().toString(446.00625, 'f', 5), QStringLiteral("446.00625"));
         bool ok = false;
         QCOMPARE(QLocale().toDouble(QStringLiteral("446.00625"), &ok), 446.00625);
@@ -230,7 +230,7 @@ void LifecycleTest::commaDecimalRegionStillShowsPoints() {
         field.setRange(400.0, 520.0);
         field.setValue(446.00625);
         QCOMPARE(field.text(), QStringLiteral("446.00625"));
-        QCOMPARE(f.frame->statusPanels()->PanelText(5), QStringLiteral("400 - 520MHz"));
+        QCOMPARE(f.frame->statusPanels()->panelText(5), QStringLiteral("400 - 520MHz"));
     }
     QLocale::setDefault(before);
 }
@@ -247,10 +247,10 @@ void LifecycleTest::mixedSettingsFileSurvivesARun() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
     file.close();
-    f.Start();
+    f.start();
 
     QStringList names, files;
-    f.db->sysInfo.LanguageLists(QStringLiteral("Chinese"), names, files);
+    f.db->sysInfo.languageLists(QStringLiteral("Chinese"), names, files);
     QCOMPARE(names, (QStringList{QString::fromUtf8("英文"), QString::fromUtf8("中文")}));
     f.frame->close();
     QVERIFY(!f.frame->isVisible());
@@ -286,20 +286,20 @@ void LifecycleTest::outOfRangeSettingsStartWithTheDefaults() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[SysInfo]\nCom=COM1\n" + settings);
     file.close();
-    f.Start();
+    f.start();
     QVERIFY(f.frame->isVisible());
     QCOMPARE(f.db->language.choice().index, index);
     QCOMPARE(f.db->language.name(),
              index == 0 ? QStringLiteral("English") : QStringLiteral("Chinese"));
     QCOMPARE(f.settings().pictureNumber(), picture);
-    QCOMPARE(f.frame->Action(command::Open)->text(),
+    QCOMPARE(f.frame->action(command::Open)->text(),
              index == 0 ? QStringLiteral("&Open") : QString::fromUtf8("打开(&O)"));
     // what the program writes back is in range, so the next start is a plain one
     f.frame->close();
     const IniFile written(file.fileName());
-    QCOMPARE(written.ReadString(kSection, QStringLiteral("DefaultLanguage"), {}),
+    QCOMPARE(written.readString(kSection, QStringLiteral("DefaultLanguage"), {}),
              QString::number(index));
-    QCOMPARE(written.ReadString(kSection, QStringLiteral("PicID"), {}),
+    QCOMPARE(written.readString(kSection, QStringLiteral("PicID"), {}),
              QString::number(picture - 1));
 }
 
@@ -319,9 +319,9 @@ void LifecycleTest::unreadableLanguageFileIsReported() {
     QFETCH(QString, reason);
     ShellFixture f(false);
     IniFile config;
-    config.WriteString(kSection, QStringLiteral("DefaultLanguage"), QStringLiteral("1"));
-    config.WriteString(kSection, QStringLiteral("Language"), QStringLiteral("English|Chinese"));
-    QVERIFY(config.Save(f.programDir() + QStringLiteral("SysInfo.Ini")));
+    config.writeString(kSection, QStringLiteral("DefaultLanguage"), QStringLiteral("1"));
+    config.writeString(kSection, QStringLiteral("Language"), QStringLiteral("English|Chinese"));
+    QVERIFY(config.save(f.programDir() + QStringLiteral("SysInfo.Ini")));
     const QString chinese = f.programDir() + QStringLiteral("Chinese.Ini");
     QVERIFY(QFile::remove(chinese));
     if (kind == QLatin1String("folder")) QVERIFY(QDir().mkdir(chinese));
@@ -330,8 +330,8 @@ void LifecycleTest::unreadableLanguageFileIsReported() {
         QVERIFY(big.open(QIODevice::WriteOnly));
         QVERIFY(big.resize(IniFile::MaxFileSize + 1));
     }
-    f.Start();
-    f.frame->ReportLanguageFile();
+    f.start();
+    f.frame->reportLanguageFile();
     QCOMPARE(f.messages.texts.size(), 1);
     const QString& text = f.messages.texts[0];
     QVERIFY2(text.startsWith(QStringLiteral("The language file %1 cannot be read (")
@@ -339,7 +339,7 @@ void LifecycleTest::unreadableLanguageFileIsReported() {
              qPrintable(text));
     QVERIFY2(text.contains(reason), qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral("the texts are shown in English.")), qPrintable(text));
-    QCOMPARE(f.frame->Action(command::Open)->text(), QStringLiteral("&Open"));
+    QCOMPARE(f.frame->action(command::Open)->text(), QStringLiteral("&Open"));
 }
 
 QTEST_MAIN(LifecycleTest)

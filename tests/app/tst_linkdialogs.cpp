@@ -50,7 +50,7 @@ using Script = std::function<void(QDialog&)>;
 // The main window's next dialog runs `script` as the user; a window the script leaves
 // open is closed with Cancel, as the user would.
 void playUser(ShellFixture& f, Seen& seen, Script script) {
-    f.desktop.runDialog = [&seen, script](QDialog& d) {
+    f.desktop.dialogScript = [&seen, script](QDialog& d) {
         seen.name = d.objectName();
         d.show();
         script(d);
@@ -69,22 +69,22 @@ void playUser(ShellFixture& f, Seen& seen, Script script) {
 // Ok can be pressed once the port is open.
 bool pressOk(QDialog& d) {
     QPushButton* ok = button(d, "btnOk");
-    if (!WaitUntil([ok] { return ok->isEnabled(); }, 5000)) return false;
+    if (!waitUntil([ok] { return ok->isEnabled(); }, 5000)) return false;
     QTest::mouseClick(ok, Qt::LeftButton);
     return true;
 }
 
 bool closes(QDialog& d) {
-    return WaitUntil([&d] { return !d.isVisible(); }, 15000);
+    return waitUntil([&d] { return !d.isVisible(); }, 15000);
 }
 
 bool messagesShown(ShellFixture& f, int count) {
-    return WaitUntil([&f, count] { return f.messages.texts.size() >= count; }, 15000);
+    return waitUntil([&f, count] { return f.messages.texts.size() >= count; }, 15000);
 }
 
 // The window has had time to close itself, and has not.
 bool staysOpen(QDialog& d) {
-    QTest::qWait(FastTimings().closeDelay * 2);
+    QTest::qWait(fastTimings().closeDelay * 2);
     return d.isVisible();
 }
 
@@ -92,7 +92,7 @@ bool staysOpen(QDialog& d) {
 QString saveDocument(ShellFixture& f) {
     const QString path = f.dir.filePath(QStringLiteral("before.dat"));
     f.desktop.saveNames = {path};
-    f.frame->Files().Save();
+    f.frame->files().save();
     f.log.clear();
     return path;
 }
@@ -131,12 +131,12 @@ void LinkDialogsTest::readCompletes_data() {
 
 void LinkDialogsTest::readCompletes() {
     QFETCH(QStringList, options);
-    const Image radioImage = RadioImage(0xF1);
+    const Image radioImage = makeRadioImage(0xF1);
     SimRadio sim(radioImage, options, FastRadioQuietMs);
-    QVERIFY(!sim.Path().isEmpty());
+    QVERIFY(!sim.path().isEmpty());
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
-    f.settings().setPortName(sim.Path());
+    f.frame->setLinkTimings(fastTimings());
+    f.settings().setPortName(sim.path());
     saveDocument(f);
     QVERIFY(!f.modified());
 
@@ -163,20 +163,20 @@ void LinkDialogsTest::readCompletes() {
 
     // the radio's image, as the program repairs it, with the model and band it reported
     LinkTestData expected;
-    PrepareCore(expected);
+    prepareCore(expected);
     expected.image = radioImage;
-    expected.model = Catalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), 0xF1);
-    NormaliseImage(expected);
-    QCOMPARE(Bytes(f.document().image()).toHex(' '), Bytes(expected.image).toHex(' '));
+    expected.model = Catalogue::builtIn().withModel(expected.model, QStringLiteral("T47C"), 0xF1);
+    normaliseImage(expected);
+    QCOMPARE(bytesOf(f.document().image()).toHex(' '), bytesOf(expected.image).toHex(' '));
     QCOMPARE(f.model().name, QStringLiteral("K-904(VHF)"));
     QCOMPARE(f.model().bandText, QStringLiteral("200 - 260MHz"));
     QVERIFY(f.modified());
 
     // the document no longer belongs to the file, and every view shows the new image
-    QCOMPARE(f.frame->Files().FileName(), QString());
+    QCOMPARE(f.frame->files().fileName(), QString());
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*")); // not saved yet
-    QCOMPARE(f.frame->statusPanels()->PanelText(4), QStringLiteral("K-904(VHF)"));
-    QCOMPARE(f.frame->statusPanels()->PanelText(5), QStringLiteral("200 - 260MHz"));
+    QCOMPARE(f.frame->statusPanels()->panelText(4), QStringLiteral("K-904(VHF)"));
+    QCOMPARE(f.frame->statusPanels()->panelText(5), QStringLiteral("200 - 260MHz"));
     QVERIFY(f.log.contains(QStringLiteral("reload:10")));
 }
 
@@ -202,15 +202,15 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
     QFETCH(QStringList, options);
     QFETCH(QString, message);
     QFETCH(bool, closesItself);
-    SimRadio sim(RadioImage(0xF1), options, FastRadioQuietMs);
-    QVERIFY(!sim.Path().isEmpty());
+    SimRadio sim(makeRadioImage(0xF1), options, FastRadioQuietMs);
+    QVERIFY(!sim.path().isEmpty());
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
-    f.settings().setPortName(sim.Path());
+    f.frame->setLinkTimings(fastTimings());
+    f.settings().setPortName(sim.path());
     const QString file = saveDocument(f);
-    f.Edit();                          // unsaved edits a failed read must not lose
+    f.edit();                          // unsaved edits a failed read must not lose
     f.messages.answers = {Answer::No}; // not saved before the read
-    const DocumentState before = DocumentState::Of(f.db->document);
+    const DocumentState before = DocumentState::of(f.db->document);
 
     Seen seen;
     bool stayedOpen = false;
@@ -221,7 +221,7 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
         else
             stayedOpen = staysOpen(d);
     });
-    f.frame->Action(command::ReadFromRadio)->trigger();
+    f.frame->action(command::ReadFromRadio)->trigger();
 
     QCOMPARE(f.messages.texts.size(), 2);
     QCOMPARE(f.messages.texts.first(), QStringLiteral("Do you want to save your changes?"));
@@ -231,18 +231,18 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
     QCOMPARE(stayedOpen, !closesItself);
     QVERIFY(!seen.okEnabled);
     QCOMPARE(seen.result, int(QDialog::Rejected));
-    QVERIFY(DocumentState::Of(f.db->document) == before);
-    QCOMPARE(f.frame->Files().FileName(), file);
+    QVERIFY(DocumentState::of(f.db->document) == before);
+    QCOMPARE(f.frame->files().fileName(), file);
     QVERIFY(!f.log.contains(QStringLiteral("reload:10")));
 }
 
 void LinkDialogsTest::cancelDuringTheRead() {
-    SimRadio sim(RadioImage(0xF1), {}, FastRadioQuietMs);
+    SimRadio sim(makeRadioImage(0xF1), {}, FastRadioQuietMs);
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
-    f.settings().setPortName(sim.Path());
+    f.frame->setLinkTimings(fastTimings());
+    f.settings().setPortName(sim.path());
     const QString file = saveDocument(f);
-    const DocumentState before = DocumentState::Of(f.db->document);
+    const DocumentState before = DocumentState::of(f.db->document);
 
     Seen seen;
     playUser(f, seen, [](QDialog& d) {
@@ -253,34 +253,34 @@ void LinkDialogsTest::cancelDuringTheRead() {
         });
         if (pressOk(d)) closes(d);
     });
-    f.frame->Action(command::ReadFromRadio)->trigger();
+    f.frame->action(command::ReadFromRadio)->trigger();
     // stopped on the way
     QVERIFY2(seen.barValue >= 5 && seen.barValue < 54, qPrintable(QString::number(seen.barValue)));
     QCOMPARE(seen.result, int(QDialog::Rejected));
     QCOMPARE(f.messages.texts, QStringList{});
-    QVERIFY(DocumentState::Of(f.db->document) == before);
-    QCOMPARE(f.frame->Files().FileName(), file);
+    QVERIFY(DocumentState::of(f.db->document) == before);
+    QCOMPARE(f.frame->files().fileName(), file);
     QVERIFY(!f.log.contains(QStringLiteral("reload:10")));
 
     // the port was given back: the next read gets the whole image
     playUser(f, seen, [](QDialog& d) {
         if (pressOk(d)) closes(d);
     });
-    f.frame->Action(command::ReadFromRadio)->trigger();
+    f.frame->action(command::ReadFromRadio)->trigger();
     QCOMPARE(f.messages.texts, QStringList{kReadOk});
     QCOMPARE(f.model().bandText, QStringLiteral("200 - 260MHz"));
 }
 
 void LinkDialogsTest::readTwiceComparesAndIsRemembered() {
     // the line damages one byte of the first read, once
-    SimRadio sim(RadioImage(0xF1), {"--fault", "flip-read=0x01F"}, FastRadioQuietMs);
-    QVERIFY(!sim.Path().isEmpty());
+    SimRadio sim(makeRadioImage(0xF1), {"--fault", "flip-read=0x01F"}, FastRadioQuietMs);
+    QVERIFY(!sim.path().isEmpty());
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
-    f.settings().setPortName(sim.Path());
+    f.frame->setLinkTimings(fastTimings());
+    f.settings().setPortName(sim.path());
     QVERIFY(!f.settings().readTwice());
     saveDocument(f);
-    const DocumentState before = DocumentState::Of(f.db->document);
+    const DocumentState before = DocumentState::of(f.db->document);
 
     Seen seen;
     bool readyAgain = false;
@@ -292,10 +292,10 @@ void LinkDialogsTest::readTwiceComparesAndIsRemembered() {
         if (!pressOk(d) || !messagesShown(f, 1)) return;
         // nothing taken; the window waits for another try
         readyAgain = d.isVisible() && button(d, "btnOk")->isEnabled() && twice->isEnabled();
-        unchangedAfterFirst = DocumentState::Of(f.db->document) == before;
+        unchangedAfterFirst = DocumentState::of(f.db->document) == before;
         if (pressOk(d) && messagesShown(f, 2)) closes(d);
     });
-    f.frame->Action(command::ReadFromRadio)->trigger();
+    f.frame->action(command::ReadFromRadio)->trigger();
 
     QCOMPARE(f.messages.texts.size(), 2);
     QVERIFY2(f.messages.texts.first().startsWith(QStringLiteral("The two reads differ at 0x01F")),
@@ -315,24 +315,24 @@ void LinkDialogsTest::readTwiceComparesAndIsRemembered() {
         auto* twice = d.findChild<QCheckBox*>(QStringLiteral("cbReadTwice"));
         shownTicked = twice && twice->isChecked();
     });
-    f.frame->Action(command::ReadFromRadio)->trigger();
+    f.frame->action(command::ReadFromRadio)->trigger();
     QVERIFY(shownTicked);
 }
 
 void LinkDialogsTest::writesTwiceInOneWindow() {
-    SimRadio sim(RadioImage(0xF3), {"--serial", "SN000001"}, FastRadioQuietMs);
+    SimRadio sim(makeRadioImage(0xF3), {"--serial", "SN000001"}, FastRadioQuietMs);
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
-    f.settings().setPortName(sim.Path());
+    f.frame->setLinkTimings(fastTimings());
+    f.settings().setPortName(sim.path());
     // plain writes: the last transfer of each run is the write itself
     f.settings().setVerifyAfterWrite(false);
     // bytes no channel codec reads: the check finds errors in them, and each Ok asks first
     QByteArray channel2;
-    for (int a = addr::ChannelRecord(2); a < addr::ChannelRecord(3); ++a)
+    for (int a = addr::channelRecord(2); a < addr::channelRecord(3); ++a)
         channel2 += char(a);
-    f.db->document.Write(addr::ChannelRecord(2), channel2, QStringLiteral("channel 2"));
+    f.db->document.write(addr::channelRecord(2), channel2, QStringLiteral("channel 2"));
     const QString file = saveDocument(f);
-    const QByteArray document = Bytes(f.document().image());
+    const QByteArray document = bytesOf(f.document().image());
 
     Seen seen;
     QList<bool> readyAgain;
@@ -345,7 +345,7 @@ void LinkDialogsTest::writesTwiceInOneWindow() {
                            bar(d)->value() == 0);
             // the document's channels and settings; the radio's own serial number after them
             const QByteArray sent = document.left(addr::ModelMarker);
-            radioHoldsIt << WaitUntil([&] { return sim.Dumped().left(addr::ModelMarker) == sent; },
+            radioHoldsIt << waitUntil([&] { return sim.dumped().left(addr::ModelMarker) == sent; },
                                       5000);
         }
     });
@@ -361,13 +361,13 @@ void LinkDialogsTest::writesTwiceInOneWindow() {
     QCOMPARE(seen.barMaximum, 52);
     QVERIFY(!seen.closedItself);
     // the leave-factory time is never sent: the radio keeps its own
-    QCOMPARE(sim.Dumped().mid(addr::WriteSize), Bytes(RadioImage(0xF3), addr::WriteSize, 16));
+    QCOMPARE(sim.dumped().mid(addr::WriteSize), bytesOf(makeRadioImage(0xF3), addr::WriteSize, 16));
     // the write time and model identity went to the radio only: the document is as saved
-    QCOMPARE(Bytes(f.document().image()), document);
+    QCOMPARE(bytesOf(f.document().image()), document);
     QVERIFY(!f.modified());
     // the last step to undo is still the user's own edit
-    QCOMPARE(f.db->document.UndoText(), QStringLiteral("channel 2"));
-    QCOMPARE(f.frame->Files().FileName(), file);
+    QCOMPARE(f.db->document.undoText(), QStringLiteral("channel 2"));
+    QCOMPARE(f.frame->files().fileName(), file);
     QVERIFY(!f.log.contains(QStringLiteral("reload:10")));
 }
 
@@ -410,10 +410,10 @@ void LinkDialogsTest::failedWrite() {
     QFETCH(bool, closesItself);
     QFETCH(bool, okAtMessage);
     QFETCH(bool, okAfter);
-    SimRadio sim(RadioImage(0xF3), options, FastRadioQuietMs);
+    SimRadio sim(makeRadioImage(0xF3), options, FastRadioQuietMs);
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
-    f.settings().setPortName(sim.Path());
+    f.frame->setLinkTimings(fastTimings());
+    f.settings().setPortName(sim.path());
     f.messages.answers = {Answer::No};
 
     Seen seen;
@@ -430,7 +430,7 @@ void LinkDialogsTest::failedWrite() {
         else
             stayedOpen = staysOpen(d);
     });
-    f.frame->Action(command::WriteToRadio)->trigger();
+    f.frame->action(command::WriteToRadio)->trigger();
 
     QCOMPARE(f.messages.texts.size(), messages);
     const QString& last = f.messages.texts.last();
@@ -452,10 +452,10 @@ void LinkDialogsTest::portCannotBeOpened_data() {
 void LinkDialogsTest::portCannotBeOpened() {
     QFETCH(QString, command);
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
+    f.frame->setLinkTimings(fastTimings());
     f.settings().setPortName(f.dir.filePath(QStringLiteral("no-such-port")));
-    f.Edit();
-    const DocumentState before = DocumentState::Of(f.db->document);
+    f.edit();
+    const DocumentState before = DocumentState::of(f.db->document);
     Seen seen;
     playUser(f, seen, [](QDialog& d) { closes(d); });
     f.messages.answers = {Answer::No}; // a read first offers to save the edits: not now
@@ -471,7 +471,7 @@ void LinkDialogsTest::portCannotBeOpened() {
     QVERIFY(!lines[1].trimmed().isEmpty());
     QVERIFY(seen.closedItself);
     QVERIFY(!seen.okEnabled);
-    QVERIFY(DocumentState::Of(f.db->document) == before);
+    QVERIFY(DocumentState::of(f.db->document) == before);
 }
 
 void LinkDialogsTest::dialogsTranslateThemselves_data() {
@@ -486,11 +486,11 @@ void LinkDialogsTest::dialogsTranslateThemselves() {
     QFETCH(QString, command);
     QFETCH(QString, section);
     ShellFixture f;
-    f.frame->SetLinkTimings(FastTimings());
+    f.frame->setLinkTimings(fastTimings());
     f.settings().setPortName(f.dir.filePath(QStringLiteral("no-such-port")));
     f.useLanguage(QStringLiteral("Chinese"), 1);
     QStringList shown;
-    f.desktop.runDialog = [&shown](QDialog& d) {
+    f.desktop.dialogScript = [&shown](QDialog& d) {
         d.show();
         shown << d.windowTitle() << button(d, "btnOk")->text() << button(d, "btnCancel")->text();
         d.reject();
@@ -499,9 +499,9 @@ void LinkDialogsTest::dialogsTranslateThemselves() {
     f.run(command);
     const IniFile chinese(f.programDir() + QStringLiteral("Chinese.Ini"));
     const QStringList expected{
-        chinese.ReadString(section, section + QStringLiteral(".Caption"), {}),
-        chinese.ReadString(section, QStringLiteral("btnOk.Caption"), {}),
-        chinese.ReadString(section, QStringLiteral("btnCancel.Caption"), {})};
+        chinese.readString(section, section + QStringLiteral(".Caption"), {}),
+        chinese.readString(section, QStringLiteral("btnOk.Caption"), {}),
+        chinese.readString(section, QStringLiteral("btnCancel.Caption"), {})};
     QVERIFY(!expected.contains(QString()));
     QCOMPARE(shown, expected);
 }

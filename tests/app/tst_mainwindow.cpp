@@ -52,7 +52,7 @@ void MainWindowTest::startsWithTreeStatusBarAndCaption() {
     QVERIFY(!f.modified());
     QCOMPARE(f.channel(), 1);
 
-    NavTree* tree = frame.Tree();
+    NavTree* tree = frame.tree();
     QTreeWidgetItem* root = tree->topLevelItem(0);
     QCOMPARE(root->text(0), QStringLiteral("K-904"));
     QCOMPARE(tree->currentItem(), root);
@@ -63,24 +63,24 @@ void MainWindowTest::startsWithTreeStatusBarAndCaption() {
     QCOMPARE(children, (QStringList{"Radio Information", "Channels", "Key Functions", "VOX",
                                     "Optional Functions", "Scan Settings", "DTMF"}));
     QCOMPARE(root->child(1)->childCount(), 16);
-    QCOMPARE(tree->ChannelNode(1)->text(0), QStringLiteral("Channel 1"));
-    QCOMPARE(tree->ChannelNode(16)->text(0), QStringLiteral("Channel 16"));
+    QCOMPARE(tree->channelNode(1)->text(0), QStringLiteral("Channel 1"));
+    QCOMPARE(tree->channelNode(16)->text(0), QStringLiteral("Channel 16"));
     QVERIFY(root->child(1)->isExpanded());
 
     StatusPanels* bar = frame.statusPanels();
-    QCOMPARE(bar->PanelText(0), QString());
+    QCOMPARE(bar->panelText(0), QString());
     // the empty first panel takes no room: the bar starts with the date
     QList<QLabel*> shown;
     for (QLabel* panel : bar->findChildren<QLabel*>())
         if (!panel->isHidden()) shown << panel;
     QVERIFY(!shown.isEmpty());
-    QCOMPARE(shown.first()->text(), StatusPanels::DateText(QDate(2024, 5, 1)));
-    QCOMPARE(bar->PanelText(1), StatusPanels::DateText(QDate(2024, 5, 1)));
-    QCOMPARE(bar->PanelText(2), QStringLiteral("12:30:00"));
-    QCOMPARE(bar->PanelText(3), QStringLiteral("Port: COM1"));
-    QCOMPARE(bar->PanelText(4), QStringLiteral("K-904(UHF)"));
-    QCOMPARE(bar->PanelText(5), QStringLiteral("400 - 520MHz"));
-    QCOMPARE(bar->PanelText(6), QString());
+    QCOMPARE(shown.first()->text(), StatusPanels::dateText(QDate(2024, 5, 1)));
+    QCOMPARE(bar->panelText(1), StatusPanels::dateText(QDate(2024, 5, 1)));
+    QCOMPARE(bar->panelText(2), QStringLiteral("12:30:00"));
+    QCOMPARE(bar->panelText(3), QStringLiteral("Port: COM1"));
+    QCOMPARE(bar->panelText(4), QStringLiteral("K-904(UHF)"));
+    QCOMPARE(bar->panelText(5), QStringLiteral("400 - 520MHz"));
+    QCOMPARE(bar->panelText(6), QString());
 
     // a new image of the first model: identity stamped, the rest at its defaults
     QCOMPARE(f.document().image()[addr::BandCode], quint8(0xF3));
@@ -88,8 +88,8 @@ void MainWindowTest::startsWithTreeStatusBarAndCaption() {
     // the channel table opens at start
     QVERIFY(f.editor(EditorKind::ChannelTable));
     // the clock runs
-    f.desktop.now = f.desktop.now.addSecs(5);
-    QTRY_COMPARE_WITH_TIMEOUT(bar->PanelText(2), QStringLiteral("12:30:05"), 3000);
+    f.desktop.fixedNow = f.desktop.fixedNow.addSecs(5);
+    QTRY_COMPARE_WITH_TIMEOUT(bar->panelText(2), QStringLiteral("12:30:05"), 3000);
 }
 
 void MainWindowTest::menuItems_data() {
@@ -212,7 +212,7 @@ void MainWindowTest::menuItems() {
     ShellFixture f;
     QAction* item = f.frame->findChild<QAction*>(name);
     QVERIFY(item);
-    QCOMPARE(item, f.frame->Action(name));
+    QCOMPARE(item, f.frame->action(name));
     QCOMPARE(item->text(), caption);
     QCOMPARE(item->shortcut(), QKeySequence(shortcut));
     QCOMPARE(item->isVisible(), visible);
@@ -248,7 +248,7 @@ void MainWindowTest::toolbarInOrder() {
         {command::WriteToRadio, "Write To Radio"},
         {command::HelpTopics, "Help"}};
     for (const auto& [name, hint] : hints) {
-        QToolButton* button = f.frame->ToolbarButton(QLatin1String(name));
+        QToolButton* button = f.frame->toolbarButton(QLatin1String(name));
         QCOMPARE(button->toolTip(), hint);
         QVERIFY(!button->icon().isNull());
     }
@@ -317,15 +317,15 @@ void MainWindowTest::commandsReachTheirHandlers() {
 
 void MainWindowTest::menuAndToolbarTriggerTheCommands() {
     ShellFixture f;
-    f.frame->Action(command::Open)->trigger();
-    QTest::mouseClick(f.frame->ToolbarButton(command::HelpTopics), Qt::LeftButton);
+    f.frame->action(command::Open)->trigger();
+    QTest::mouseClick(f.frame->toolbarButton(command::HelpTopics), Qt::LeftButton);
     QCOMPARE(f.log, (QStringList{"end-cell-editing", "open-dialog", "end-cell-editing",
                                  "url:K904_English.html"}));
 
     // the Key and Vox items open their windows from the menu as well as from the tree
     f.log.clear();
-    f.frame->Action(command::KeyFunction)->trigger();
-    f.frame->Action(command::VoxFunction)->trigger();
+    f.frame->action(command::KeyFunction)->trigger();
+    f.frame->action(command::VoxFunction)->trigger();
     QCOMPARE(f.log,
              (QStringList{"end-cell-editing", "create:12", "end-cell-editing", "create:13"}));
     QVERIFY(f.editor(EditorKind::KeyFunction));
@@ -339,55 +339,55 @@ void MainWindowTest::menuAndToolbarTriggerTheCommands() {
 
 void MainWindowTest::editorWindowOpensOnce() {
     ShellFixture f;
-    EditorWindows& editors = f.frame->Editors();
-    EditorWindow* first = editors.Open(EditorKind::KeyFunction);
-    editors.Frame(EditorKind::KeyFunction)->showMinimized();
-    QCOMPARE(editors.Open(EditorKind::KeyFunction), first);
-    QVERIFY(!editors.Frame(EditorKind::KeyFunction)->isMinimized());
+    EditorWindows& editors = f.frame->editors();
+    EditorWindow* first = editors.open(EditorKind::KeyFunction);
+    editors.frameOf(EditorKind::KeyFunction)->showMinimized();
+    QCOMPARE(editors.open(EditorKind::KeyFunction), first);
+    QVERIFY(!editors.frameOf(EditorKind::KeyFunction)->isMinimized());
     auto* area = f.frame->findChild<QMdiArea*>();
-    QCOMPARE(area->activeSubWindow(), editors.Frame(EditorKind::KeyFunction));
+    QCOMPARE(area->activeSubWindow(), editors.frameOf(EditorKind::KeyFunction));
     QCOMPARE(f.log.count(QStringLiteral("create:12")), 1);
 
     // closed windows are forgotten, and opening again creates a new one
-    editors.Frame(EditorKind::KeyFunction)->close();
-    QVERIFY(!editors.Find(EditorKind::KeyFunction));
-    QVERIFY(editors.Open(EditorKind::KeyFunction));
+    editors.frameOf(EditorKind::KeyFunction)->close();
+    QVERIFY(!editors.find(EditorKind::KeyFunction));
+    QVERIFY(editors.open(EditorKind::KeyFunction));
     QCOMPARE(f.log.count(QStringLiteral("create:12")), 2);
 }
 
 void MainWindowTest::viewsFollowTheSelection() {
     ShellFixture f;
-    f.frame->Editors().Open(EditorKind::ChannelEdit);
+    f.frame->editors().open(EditorKind::ChannelEdit);
     f.log.clear();
-    f.db->Selection.Select(4);
+    f.db->selection.select(4);
     QCOMPARE(f.log, (QStringList{"channel:10:4", "channel:11:4"}));
-    QCOMPARE(f.frame->Tree()->currentItem(), f.frame->Tree()->ChannelNode(4));
+    QCOMPARE(f.frame->tree()->currentItem(), f.frame->tree()->channelNode(4));
 
     // no view is told twice, nor about a channel that did not change
     f.log.clear();
-    f.db->Selection.Select(4);
+    f.db->selection.select(4);
     QVERIFY(f.log.isEmpty());
 }
 
 void MainWindowTest::replacedDocumentKeepsTheWindowsOpen() {
     ShellFixture f;
-    EditorWindows& editors = f.frame->Editors();
-    QPointer<EditorWindow> table = editors.Find(EditorKind::ChannelTable);
-    QPointer<EditorWindow> edit = editors.Open(EditorKind::ChannelEdit);
-    QPointer<EditorWindow> key = editors.Open(EditorKind::KeyFunction);
-    f.db->Selection.Select(9);
+    EditorWindows& editors = f.frame->editors();
+    QPointer<EditorWindow> table = editors.find(EditorKind::ChannelTable);
+    QPointer<EditorWindow> edit = editors.open(EditorKind::ChannelEdit);
+    QPointer<EditorWindow> key = editors.open(EditorKind::KeyFunction);
+    f.db->selection.select(9);
     f.log.clear();
     f.run(command::New);
     QCOMPARE(f.log, (QStringList{"end-cell-editing", "reload:10", "reload:11", "reload:12"}));
-    QCOMPARE(editors.Find(EditorKind::ChannelTable), table.data());
-    QCOMPARE(editors.Find(EditorKind::ChannelEdit), edit.data());
-    QCOMPARE(editors.Find(EditorKind::KeyFunction), key.data());
+    QCOMPARE(editors.find(EditorKind::ChannelTable), table.data());
+    QCOMPARE(editors.find(EditorKind::ChannelEdit), edit.data());
+    QCOMPARE(editors.find(EditorKind::KeyFunction), key.data());
     // the tree is built again and still shows the channel
     QCOMPARE(f.channel(), 9);
-    QCOMPARE(f.frame->Tree()->currentItem(), f.frame->Tree()->ChannelNode(9));
+    QCOMPARE(f.frame->tree()->currentItem(), f.frame->tree()->channelNode(9));
 
     // with no window open, the channel table opens to show the new image
-    editors.CloseAll();
+    editors.closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     f.log.clear();
     f.run(command::New);
@@ -396,23 +396,23 @@ void MainWindowTest::replacedDocumentKeepsTheWindowsOpen() {
 
 void MainWindowTest::treeClicks() {
     ShellFixture f;
-    NavTree* tree = f.frame->Tree();
-    f.frame->Editors().Open(EditorKind::ChannelEdit);
+    NavTree* tree = f.frame->tree();
+    f.frame->editors().open(EditorKind::ChannelEdit);
     f.log.clear();
 
     const auto centre = [tree](QTreeWidgetItem* item) {
         tree->scrollToItem(item);
         return tree->visualItemRect(item).center();
     };
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre(tree->ChannelNode(5)));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre(tree->channelNode(5)));
     QCOMPARE(f.channel(), 5);
-    QCOMPARE(tree->currentItem(), tree->ChannelNode(5));
+    QCOMPARE(tree->currentItem(), tree->channelNode(5));
     QCOMPARE(f.log, (QStringList{"channel:10:5", "channel:11:5"}));
 
     // a double-click makes the channel current, then opens (here: focuses) the edit window
-    f.frame->Editors().Frame(EditorKind::ChannelEdit)->close();
+    f.frame->editors().frameOf(EditorKind::ChannelEdit)->close();
     f.log.clear();
-    doubleClick(tree, centre(tree->ChannelNode(7)));
+    doubleClick(tree, centre(tree->channelNode(7)));
     QCOMPARE(f.channel(), 7);
     QVERIFY(f.log.contains(QStringLiteral("create:11")));
     QVERIFY(f.editor(EditorKind::ChannelEdit));
@@ -426,7 +426,7 @@ void MainWindowTest::treeClicks() {
 
 void MainWindowTest::clickOnEmptyTreeSpaceDoesNothing() {
     ShellFixture f;
-    NavTree* tree = f.frame->Tree();
+    NavTree* tree = f.frame->tree();
     const QPoint empty(5, tree->viewport()->height() - 3);
     QVERIFY(!tree->itemAt(empty));
     doubleClick(tree, empty);
@@ -438,7 +438,7 @@ void MainWindowTest::viewToggles() {
     ShellFixture f;
     auto* tree = f.frame->findChild<QWidget*>(QStringLiteral("pTree"));
     // the menu item carries a check mark while the tree shows, the X takes it away
-    QAction* treeView = f.frame->Action(command::TreeView);
+    QAction* treeView = f.frame->action(command::TreeView);
     QVERIFY(treeView->isCheckable());
     QVERIFY(treeView->isChecked());
     treeView->trigger();
@@ -453,12 +453,12 @@ void MainWindowTest::viewToggles() {
     treeView->trigger();
     QVERIFY(!tree->isHidden());
 
-    f.frame->Action(command::Toolbar)->trigger();
-    QVERIFY(!f.frame->Action(command::Toolbar)->isChecked());
+    f.frame->action(command::Toolbar)->trigger();
+    QVERIFY(!f.frame->action(command::Toolbar)->isChecked());
     QVERIFY(f.frame->findChild<QToolBar*>(QStringLiteral("pBar"))->isHidden());
-    f.frame->Action(command::StatusBar)->trigger();
+    f.frame->action(command::StatusBar)->trigger();
     QVERIFY(f.frame->statusPanels()->isHidden());
-    f.frame->Action(command::StatusBar)->trigger();
+    f.frame->action(command::StatusBar)->trigger();
     QVERIFY(!f.frame->statusPanels()->isHidden());
     // the toggles leave a value being typed into a cell where it is
     QVERIFY(f.log.isEmpty());
@@ -466,67 +466,67 @@ void MainWindowTest::viewToggles() {
 
 void MainWindowTest::windowArrangement() {
     ShellFixture f;
-    f.frame->Action(command::KeyFunction)->trigger();
-    f.frame->Action(command::VoxFunction)->trigger();
+    f.frame->action(command::KeyFunction)->trigger();
+    f.frame->action(command::VoxFunction)->trigger();
     auto* area = f.frame->findChild<QMdiArea*>();
     const QRect client = area->viewport()->rect();
     const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
     QCOMPARE(windows.size(), 3);
 
-    f.frame->Action(command::TileHorizontally)->trigger();
+    f.frame->action(command::TileHorizontally)->trigger();
     for (QMdiSubWindow* w : windows)
         QCOMPARE(w->width(), client.width());
     QCOMPARE(windows[1]->y(), windows[0]->y() + windows[0]->height());
 
-    f.frame->Action(command::TileVertically)->trigger();
+    f.frame->action(command::TileVertically)->trigger();
     for (QMdiSubWindow* w : windows)
         QCOMPARE(w->height(), client.height());
     QCOMPARE(windows[2]->x(), windows[1]->x() + windows[1]->width());
 
-    f.frame->Action(command::Cascade)->trigger();
+    f.frame->action(command::Cascade)->trigger();
     QVERIFY(windows[1]->pos() != windows[0]->pos());
 
     windows[1]->showMinimized();
-    f.frame->Action(command::ArrangeIcons)->trigger();
+    f.frame->action(command::ArrangeIcons)->trigger();
     QCOMPARE(windows[1]->geometry().bottom(), client.bottom());
     QCOMPARE(windows[1]->x(), 0);
 
-    f.frame->Action(command::CloseAllWindows)->trigger();
+    f.frame->action(command::CloseAllWindows)->trigger();
     for (EditorKind kind :
          {EditorKind::ChannelTable, EditorKind::KeyFunction, EditorKind::VoxFunction})
-        QVERIFY(!f.frame->Editors().Find(kind));
+        QVERIFY(!f.frame->editors().find(kind));
 }
 
 void MainWindowTest::firstPresentPortReplacesAnAbsentOne() {
     ShellFixture f(true, {QStringLiteral("ttyS0"), QStringLiteral("ttyUSB0")});
     QCOMPARE(f.settings().portName(), QStringLiteral("ttyS0"));
-    QCOMPARE(f.frame->statusPanels()->PanelText(3), QStringLiteral("Port: ttyS0"));
+    QCOMPARE(f.frame->statusPanels()->panelText(3), QStringLiteral("Port: ttyS0"));
 }
 
 void MainWindowTest::configuredDeviceThatIsThereIsKept() {
     ShellFixture f(true, {QStringLiteral("ttyS0")});
     IniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
-    config.WriteString(QStringLiteral("SysInfo"), QStringLiteral("Com"),
+    config.writeString(QStringLiteral("SysInfo"), QStringLiteral("Com"),
                        QStringLiteral("/dev/pts/7"));
-    QVERIFY(config.Save(f.programDir() + QStringLiteral("SysInfo.Ini")));
+    QVERIFY(config.save(f.programDir() + QStringLiteral("SysInfo.Ini")));
     f.desktop.existing = {QStringLiteral("/dev/pts/7")};
-    f.Start();
+    f.start();
     QCOMPARE(f.settings().portName(), QStringLiteral("/dev/pts/7"));
-    QCOMPARE(f.frame->statusPanels()->PanelText(3), QStringLiteral("Port: /dev/pts/7"));
+    QCOMPARE(f.frame->statusPanels()->panelText(3), QStringLiteral("Port: /dev/pts/7"));
 }
 
 void MainWindowTest::changeModel() {
     ShellFixture f;
-    f.Edit();
+    f.edit();
     f.messages.answers = {Answer::No};
-    QVERIFY(!f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz")));
+    QVERIFY(!f.frame->changeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("134 - 174MHz")));
     QCOMPARE(f.model().name, QStringLiteral("K-904(UHF)"));
     QVERIFY(f.modified());
 
     // Yes to clearing; No to saving the edits that New then offers to save
     f.messages.texts.clear();
     f.messages.answers = {Answer::Yes, Answer::No};
-    QVERIFY(f.frame->ChangeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("200 - 260MHz")));
+    QVERIFY(f.frame->changeModel(QStringLiteral("K-904(VHF)"), QStringLiteral("200 - 260MHz")));
     QCOMPARE(f.messages.texts,
              (QStringList{"Do you want to clear the data?", "Do you want to save your changes?"}));
     QCOMPARE(f.model().name, QStringLiteral("K-904(VHF)"));
@@ -534,19 +534,19 @@ void MainWindowTest::changeModel() {
     QCOMPARE(f.model().band.lower, qint64(20000000));
     QCOMPARE(f.document().image()[addr::BandCode], quint8(0xF1));
     QVERIFY(!f.modified());
-    QCOMPARE(f.frame->statusPanels()->PanelText(4), QStringLiteral("K-904(VHF)"));
-    QCOMPARE(f.frame->statusPanels()->PanelText(5), QStringLiteral("200 - 260MHz"));
+    QCOMPARE(f.frame->statusPanels()->panelText(4), QStringLiteral("K-904(VHF)"));
+    QCOMPARE(f.frame->statusPanels()->panelText(5), QStringLiteral("200 - 260MHz"));
 }
 
 void MainWindowTest::documentReplacedAfterARead() {
     ShellFixture f;
     const QString path = f.dir.filePath(QStringLiteral("radio.dat"));
     f.desktop.saveNames = {path};
-    QVERIFY(f.frame->Files().Save());
+    QVERIFY(f.frame->files().save());
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904 [%1]").arg(path));
     f.log.clear();
-    f.db->document.TakeRadioImage(f.document().image(), QStringLiteral("T47C")); // a completed read
-    QCOMPARE(f.frame->Files().FileName(), QString());
+    f.db->document.takeRadioImage(f.document().image(), QStringLiteral("T47C")); // a completed read
+    QCOMPARE(f.frame->files().fileName(), QString());
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("K-904*")); // the read is not saved yet
     QCOMPARE(f.log, QStringList{"reload:10"}); // the open table shows the image read
     QVERIFY(f.modified());

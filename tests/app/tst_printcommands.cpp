@@ -36,7 +36,8 @@ QByteArray channelRecord() {
 QStringList printedRows(const PrintTables& tables) {
     QStringList rows;
     for (const PrintRow& r : tables.rows)
-        rows << QStringList{r.TypeName, r.AField, r.AValue, r.BField, r.BValue}.join(u'|');
+        rows << QStringList{r.groupName, r.firstLabel, r.firstValue, r.secondLabel, r.secondValue}
+                    .join(u'|');
     return rows;
 }
 
@@ -68,28 +69,28 @@ private Q_SLOTS:
 
 void PrintCommandsTest::previewShowsThePagesAtFullSize() {
     ShellFixture f;
-    f.db->document.Write(addr::ChannelRecord(2), channelRecord(), QStringLiteral("RX Frequency"));
+    f.db->document.write(addr::channelRecord(2), channelRecord(), QStringLiteral("RX Frequency"));
     double zoom = 0;
     int pages = 0;
     bool exportOffered = false;
     bool atTop = false;
-    f.desktop.runDialog = [&](QDialog& d) {
+    f.desktop.dialogScript = [&](QDialog& d) {
         auto* preview = qobject_cast<ReportPreview*>(&d);
         if (!preview) return int(QDialog::Rejected);
         d.show();
         QCoreApplication::processEvents();
-        zoom = preview->Pages()->zoomFactor();
-        pages = preview->Pages()->pageCount();
+        zoom = preview->pages()->zoomFactor();
+        pages = preview->pages()->pageCount();
         // the page header shows, not the middle of the page
         const QScrollBar* scroll =
-            preview->Pages()->findChild<QAbstractScrollArea*>()->verticalScrollBar();
+            preview->pages()->findChild<QAbstractScrollArea*>()->verticalScrollBar();
         atTop = scroll->maximum() > 0 && scroll->value() == scroll->minimum();
         auto* toolbar = preview->findChild<QToolBar*>();
-        exportOffered = toolbar && toolbar->actions().contains(preview->ExportAction());
+        exportOffered = toolbar && toolbar->actions().contains(preview->exportAction());
         d.reject();
         return int(QDialog::Rejected);
     };
-    f.frame->Action(command::PrintPreview)->trigger();
+    f.frame->action(command::PrintPreview)->trigger();
 
     QCOMPARE(f.log, QStringList({"end-cell-editing", "dialog:fReportPreview"}));
     QCOMPARE(zoom, 1.0);
@@ -97,31 +98,31 @@ void PrintCommandsTest::previewShowsThePagesAtFullSize() {
     QVERIFY(exportOffered);
     QVERIFY(atTop);
     // the edit made before the preview is in it
-    QVERIFY(printedRows(f.frame->Printing().Tables())
+    QVERIFY(printedRows(f.frame->printing().tables())
                 .contains(QStringLiteral("Channel Information|No.2|||")));
 }
 
 void PrintCommandsTest::editorWindowsStayAsTheyWere() {
     ShellFixture f;
-    f.frame->Editors().Open(EditorKind::KeyFunction);
-    f.frame->Editors().Open(EditorKind::VoxFunction);
+    f.frame->editors().open(EditorKind::KeyFunction);
+    f.frame->editors().open(EditorKind::VoxFunction);
     f.log.clear();
-    f.frame->Action(command::PrintPreview)->trigger();
-    f.frame->Action(command::Print)->trigger();
+    f.frame->action(command::PrintPreview)->trigger();
+    f.frame->action(command::Print)->trigger();
     QVERIFY(!has(f.log, QStringLiteral("create:")));
     for (EditorKind kind :
          {EditorKind::ChannelTable, EditorKind::KeyFunction, EditorKind::VoxFunction})
-        QVERIFY(f.frame->Editors().Find(kind));
+        QVERIFY(f.frame->editors().find(kind));
 
-    f.frame->Editors().CloseAll();
+    f.frame->editors().closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    f.frame->Action(command::PrintPreview)->trigger();
-    f.frame->Action(command::Print)->trigger();
+    f.frame->action(command::PrintPreview)->trigger();
+    f.frame->action(command::Print)->trigger();
     for (const auto& [kind, number] : kFakeEditors)
-        QVERIFY2(!f.frame->Editors().Find(kind), qPrintable(QString::number(number)));
+        QVERIFY2(!f.frame->editors().find(kind), qPrintable(QString::number(number)));
     QVERIFY(!has(f.log, QStringLiteral("create:")));
     // the printout did not need the windows
-    QCOMPARE(f.frame->Printing().Tables().rows.size(), 4);
+    QCOMPARE(f.frame->printing().tables().rows.size(), 4);
 }
 
 void PrintCommandsTest::printoutShowsWhatTheWindowsShow_data() {
@@ -136,29 +137,29 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
     if (!language.isEmpty()) {
         f.useLanguage(language, 1);
     }
-    EditorWindows& editors = f.frame->Editors();
-    editors.Register(EditorKind::KeyFunction,
-                     [](EditorHost& h) { return new KeyFunctionWindow(h); });
-    editors.Register(EditorKind::VoxFunction, [](EditorHost& h) { return new VoxWindow(h); });
-    editors.Register(EditorKind::RadioInformation,
-                     [](EditorHost& h) { return new RadioInfoWindow(h); });
-    editors.Register(EditorKind::ChannelTable,
-                     [](EditorHost& h) { return new ChannelTableWindow(h); });
-    editors.DestroyNow(EditorKind::ChannelTable);
+    EditorWindows& editors = f.frame->editors();
+    editors.registerWindow(EditorKind::KeyFunction,
+                           [](EditorHost& h) { return new KeyFunctionWindow(h); });
+    editors.registerWindow(EditorKind::VoxFunction, [](EditorHost& h) { return new VoxWindow(h); });
+    editors.registerWindow(EditorKind::RadioInformation,
+                           [](EditorHost& h) { return new RadioInfoWindow(h); });
+    editors.registerWindow(EditorKind::ChannelTable,
+                           [](EditorHost& h) { return new ChannelTableWindow(h); });
+    editors.destroyNow(EditorKind::ChannelTable);
     Document& document = f.db->document;
-    document.Write(addr::Key1Function, QByteArray(1, 3), QStringLiteral("KEY-1"));
-    document.Write(addr::VoxGain, QByteArray("\x04\x02", 2), QStringLiteral("VOX"));
-    document.Write(addr::SerialNumber, QByteArray("AB12"), QStringLiteral("Serial"));
-    QWidget* key = editors.Open(EditorKind::KeyFunction);
-    QWidget* vox = editors.Open(EditorKind::VoxFunction);
-    QWidget* info = editors.Open(EditorKind::RadioInformation);
-    document.Write(addr::ChannelRecord(4), QByteArray::fromHex("2506604400006044700623806AFFFFFF"),
+    document.write(addr::Key1Function, QByteArray(1, 3), QStringLiteral("KEY-1"));
+    document.write(addr::VoxGain, QByteArray("\x04\x02", 2), QStringLiteral("VOX"));
+    document.write(addr::SerialNumber, QByteArray("AB12"), QStringLiteral("Serial"));
+    QWidget* key = editors.open(EditorKind::KeyFunction);
+    QWidget* vox = editors.open(EditorKind::VoxFunction);
+    QWidget* info = editors.open(EditorKind::RadioInformation);
+    document.write(addr::channelRecord(4), QByteArray::fromHex("2506604400006044700623806AFFFFFF"),
                    QStringLiteral("Channel 4"));
-    auto* table = static_cast<ChannelTableWindow*>(editors.Open(EditorKind::ChannelTable));
-    f.frame->Action(command::PrintPreview)->trigger();
-    QCOMPARE(editors.Find(EditorKind::KeyFunction), key);
-    QCOMPARE(editors.Find(EditorKind::VoxFunction), vox);
-    QCOMPARE(editors.Find(EditorKind::RadioInformation), info);
+    auto* table = static_cast<ChannelTableWindow*>(editors.open(EditorKind::ChannelTable));
+    f.frame->action(command::PrintPreview)->trigger();
+    QCOMPARE(editors.find(EditorKind::KeyFunction), key);
+    QCOMPARE(editors.find(EditorKind::VoxFunction), vox);
+    QCOMPARE(editors.find(EditorKind::RadioInformation), info);
 
     const auto label = [](QWidget* w, const char* name) {
         return w->findChild<QLabel*>(QLatin1String(name))->text();
@@ -168,9 +169,10 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
         if (auto* combo = qobject_cast<QComboBox*>(c)) return combo->currentText();
         return qobject_cast<QLineEdit*>(c)->text();
     };
-    const PrintTables& tables = f.frame->Printing().Tables();
+    const PrintTables& tables = f.frame->printing().tables();
     const PrintHeader& h = tables.headers.value(0);
-    QCOMPARE(QStringList({h.AField, h.AValue, h.BField, h.BValue, h.CField, h.CValue}),
+    QCOMPARE(QStringList({h.firstLabel, h.firstValue, h.secondLabel, h.secondValue, h.thirdLabel,
+                          h.thirdValue}),
              QStringList({label(info, "LModel"), shown(info, "cxModel"), label(info, "LFreq"),
                           shown(info, "cxFreq"), label(info, "LSerial"), shown(info, "cxSerial")}));
     QCOMPARE(
@@ -183,13 +185,13 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
              QStringList{vox->windowTitle(), label(vox, "LVoxDely"), shown(vox, "cxVoxDely"), "",
                          ""}
                  .join(u'|')}));
-    QCOMPARE(tables.rows.value(0).AValue,
+    QCOMPARE(tables.rows.value(0).firstValue,
              language.isEmpty() ? QStringLiteral("Scan") : QString::fromUtf8("扫描"));
-    QCOMPARE(tables.rows.value(1).AValue, QStringLiteral("3"));
+    QCOMPARE(tables.rows.value(1).firstValue, QStringLiteral("3"));
 
     // the channel table's titles and cells: No.4 and its five rows follow the opening row
-    QCOMPARE(editors.Find(EditorKind::ChannelTable), table);
-    const ChannelTableModel* model = table->Model();
+    QCOMPARE(editors.find(EditorKind::ChannelTable), table);
+    const ChannelTableModel* model = table->model();
     const auto title = [&](int column) {
         return model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     };
@@ -198,23 +200,23 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
     };
     QStringList grid;
     for (int column = 1; column <= 10; column += 2)
-        grid << QStringList{tables.rows.value(3).TypeName, title(column), cell(column),
+        grid << QStringList{tables.rows.value(3).groupName, title(column), cell(column),
                             title(column + 1), cell(column + 1)}
                     .join(u'|');
     const QStringList printed = printedRows(tables);
     QCOMPARE(printed.size(), 4 + 6);
-    QCOMPARE(tables.rows.value(4).AField, title(0) + u'4');
+    QCOMPARE(tables.rows.value(4).firstLabel, title(0) + u'4');
     QCOMPARE(printed.mid(5), grid);
 }
 
 void PrintCommandsTest::printsThePagesTheDialogChose() {
     ShellFixture f;
     for (int n = 1; n <= 16; ++n)
-        f.db->document.Write(addr::ChannelRecord(n), channelRecord(),
+        f.db->document.write(addr::channelRecord(n), channelRecord(),
                              QStringLiteral("RX Frequency"));
     const QString pdf = f.dir.filePath(QStringLiteral("printed.pdf"));
     int lastPage = 0;
-    f.desktop.runDialog = [&](QDialog& d) {
+    f.desktop.dialogScript = [&](QDialog& d) {
         auto* dialog = qobject_cast<QPrintDialog*>(&d);
         if (!dialog) return int(QDialog::Rejected);
         lastPage = dialog->maxPage();
@@ -224,7 +226,7 @@ void PrintCommandsTest::printsThePagesTheDialogChose() {
         printer->setFromTo(2, 3);
         return int(QDialog::Accepted);
     };
-    f.frame->ToolbarButton(command::Print)->click();
+    f.frame->toolbarButton(command::Print)->click();
 
     QVERIFY(f.log.contains(QStringLiteral("dialog:fReportPrint")));
     QCOMPARE(lastPage, 5);
@@ -239,19 +241,19 @@ void PrintCommandsTest::printsThePagesTheDialogChose() {
 void PrintCommandsTest::cancelledPrintPrintsNothing() {
     ShellFixture f;
     const QString pdf = f.dir.filePath(QStringLiteral("cancelled.pdf"));
-    f.desktop.runDialog = [&](QDialog& d) {
+    f.desktop.dialogScript = [&](QDialog& d) {
         if (auto* dialog = qobject_cast<QPrintDialog*>(&d))
             dialog->printer()->setOutputFileName(pdf);
         return int(QDialog::Rejected);
     };
-    f.frame->Action(command::Print)->trigger();
+    f.frame->action(command::Print)->trigger();
     QVERIFY(!QFile::exists(pdf));
     QVERIFY(f.messages.texts.isEmpty());
 }
 
 void PrintCommandsTest::exportPdf() {
     ShellFixture f;
-    QAction* item = f.frame->Action(command::ExportPdf);
+    QAction* item = f.frame->action(command::ExportPdf);
     QCOMPARE(item->objectName(), QStringLiteral("nExportPdf"));
     QCOMPARE(item->text(), QStringLiteral("Export P&DF..."));
 
@@ -270,18 +272,18 @@ void PrintCommandsTest::exportPdf() {
     QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("*.pdf")}),
              QStringList{QStringLiteral("radio.pdf")});
     QVERIFY(f.messages.texts.isEmpty());
-    QVERIFY(!f.db->document.IsModified());
+    QVERIFY(!f.db->document.isModified());
 }
 
 void PrintCommandsTest::exportFromThePreview() {
     ShellFixture f;
     const QString pdf = f.dir.filePath(QStringLiteral("preview.pdf"));
     f.desktop.saveNames = {pdf};
-    f.desktop.runDialog = [&](QDialog& d) {
-        if (auto* preview = qobject_cast<ReportPreview*>(&d)) preview->ExportAction()->trigger();
+    f.desktop.dialogScript = [&](QDialog& d) {
+        if (auto* preview = qobject_cast<ReportPreview*>(&d)) preview->exportAction()->trigger();
         return int(QDialog::Rejected);
     };
-    f.frame->Action(command::PrintPreview)->trigger();
+    f.frame->action(command::PrintPreview)->trigger();
     QVERIFY(f.log.contains(QStringLiteral("save-dialog")));
     QCOMPARE(pdfPageCount(pdf), 2);
 }
@@ -290,7 +292,7 @@ void PrintCommandsTest::exportFailureIsShown() {
     ShellFixture f;
     const QString pdf = f.dir.filePath(QStringLiteral("no/such/folder/out.pdf"));
     f.desktop.saveNames = {pdf};
-    f.frame->Action(command::ExportPdf)->trigger();
+    f.frame->action(command::ExportPdf)->trigger();
     QCOMPARE(f.messages.titles, QStringList{QStringLiteral("Caution")});
     QVERIFY(f.messages.texts.value(0).startsWith(QDir::toNativeSeparators(pdf) + u'\n'));
     QVERIFY(f.messages.texts.value(0).size() > pdf.size() + 1); // the system's reason
@@ -301,21 +303,22 @@ void PrintCommandsTest::printoutFollowsTheLanguage() {
     ShellFixture f;
     f.useLanguage(QStringLiteral("Chinese"), 1);
     QString exportText;
-    f.desktop.runDialog = [&](QDialog& d) {
+    f.desktop.dialogScript = [&](QDialog& d) {
         if (auto* preview = qobject_cast<ReportPreview*>(&d))
-            exportText = preview->ExportAction()->text();
+            exportText = preview->exportAction()->text();
         return int(QDialog::Rejected);
     };
-    f.frame->Action(command::PrintPreview)->trigger();
+    f.frame->action(command::PrintPreview)->trigger();
     QCOMPARE(exportText, QString::fromUtf8("导出PDF..."));
-    QCOMPARE(f.frame->Printing().Tables().rows.constLast().TypeName, QString::fromUtf8("信道信息"));
+    QCOMPARE(f.frame->printing().tables().rows.constLast().groupName,
+             QString::fromUtf8("信道信息"));
 
     // back to English: the English file's texts, messages and all
     f.useLanguage(QStringLiteral("English"), 0);
-    f.db->document.Write(addr::ChannelRecord(1), channelRecord(), QStringLiteral("RX Frequency"));
-    f.frame->Action(command::PrintPreview)->trigger();
+    f.db->document.write(addr::channelRecord(1), channelRecord(), QStringLiteral("RX Frequency"));
+    f.frame->action(command::PrintPreview)->trigger();
     QCOMPARE(exportText, QStringLiteral("Export PDF..."));
-    QVERIFY(printedRows(f.frame->Printing().Tables())
+    QVERIFY(printedRows(f.frame->printing().tables())
                 .contains(QStringLiteral(
                     "Channel Information|RX Frequency|446.00000|TX Frequency|446.00000")));
 }
@@ -335,8 +338,8 @@ void PrintCommandsTest::shortcutsReachPrintAndPreview() {
     QFETCH(QString, dialog);
     ShellFixture f;
     f.frame->activateWindow();
-    auto* editor = static_cast<FakeEditor*>(f.frame->Editors().Open(EditorKind::KeyFunction));
-    QWidget* focused = inTextField ? static_cast<QWidget*>(editor->field) : f.frame->Tree();
+    auto* editor = static_cast<FakeEditor*>(f.frame->editors().open(EditorKind::KeyFunction));
+    QWidget* focused = inTextField ? static_cast<QWidget*>(editor->field) : f.frame->tree();
     focused->setFocus();
     f.log.clear();
     QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);
@@ -361,22 +364,22 @@ void PrintCommandsTest::channelSheetPreviewAndExport() {
     if (chinese) {
         f.useLanguage(QStringLiteral("Chinese"), 1);
     }
-    QAction* item = f.frame->Action(command::PrintSheet);
+    QAction* item = f.frame->action(command::PrintSheet);
     QVERIFY(item);
-    f.db->document.Write(addr::ChannelRecord(2), channelRecord(), QStringLiteral("RX Frequency"));
+    f.db->document.write(addr::channelRecord(2), channelRecord(), QStringLiteral("RX Frequency"));
     const QString pdf = f.dir.filePath(QStringLiteral("sheet.pdf"));
     f.desktop.saveNames = {f.dir.filePath(QStringLiteral("sheet"))};
     int pages = 0;
     QString windowTitle, exportShown;
-    f.desktop.runDialog = [&](QDialog& d) {
+    f.desktop.dialogScript = [&](QDialog& d) {
         auto* preview = qobject_cast<ReportPreview*>(&d);
         if (!preview) return int(QDialog::Rejected);
         d.show();
         QCoreApplication::processEvents();
-        pages = preview->Pages()->pageCount();
+        pages = preview->pages()->pageCount();
         windowTitle = preview->windowTitle();
-        exportShown = preview->ExportAction()->text();
-        preview->ExportAction()->trigger();
+        exportShown = preview->exportAction()->text();
+        preview->exportAction()->trigger();
         d.reject();
         return int(QDialog::Rejected);
     };
@@ -386,7 +389,7 @@ void PrintCommandsTest::channelSheetPreviewAndExport() {
     QCOMPARE(windowTitle, title);
     QCOMPARE(exportShown, exportText);
     // the edit made before is on the sheet, and so on the exported page
-    QCOMPARE(f.frame->Printing().Sheet().channels.size(), 1);
+    QCOMPARE(f.frame->printing().sheet().channels.size(), 1);
     QCOMPARE(pdfPageCount(pdf), 1);
     const QString text = pdfText(pdf);
     QVERIFY2(text.contains(QStringLiteral("446.00000")), qPrintable(text));

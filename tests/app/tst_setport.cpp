@@ -92,8 +92,8 @@ void SetPortTest::comButtonsShowWhatIsPresent() {
     QFETCH(QList<int>, enabled);
     QFETCH(int, checked);
     AppSettings all;
-    all.PortName = portName;
-    PortWindow d(all.PortName, comPorts(present), QString(), all.LanguageIndex > 0, nullptr,
+    all.portName = portName;
+    PortWindow d(all.portName, comPorts(present), QString(), all.languageIndex > 0, nullptr,
                  PortWindow::Picker::ComButtons);
     d.show();
     for (int n = 1; n <= PortWindow::ComButtonCount; ++n) {
@@ -132,14 +132,14 @@ void SetPortTest::comButtonChoice() {
     QFETCH(QString, press);
     QFETCH(QString, result);
     AppSettings all;
-    all.PortName = portName;
-    PortWindow d(all.PortName, comPorts({"COM1", "COM3"}), QString(), all.LanguageIndex > 0,
+    all.portName = portName;
+    PortWindow d(all.portName, comPorts({"COM1", "COM3"}), QString(), all.languageIndex > 0,
                  nullptr, PortWindow::Picker::ComButtons);
     d.show();
     if (click) QTest::mouseClick(comButton(d, click), Qt::LeftButton);
     QTest::mouseClick(button(d, qPrintable(press)), Qt::LeftButton);
     QVERIFY(!d.isVisible());
-    QCOMPARE(d.ChosenPort(), result);
+    QCOMPARE(d.chosenPort(), result);
 }
 
 void SetPortTest::comButtonCaptionsFollowTheLanguageFile() {
@@ -150,10 +150,10 @@ void SetPortTest::comButtonCaptionsFollowTheLanguageFile() {
     out.write("[fSetPort]\nfSetPort.Caption=Serial\nlbName.Caption=Port-\ncxPort1.Caption=X\n");
     out.close();
     AppSettings all;
-    all.PortName = QStringLiteral("COM1");
+    all.portName = QStringLiteral("COM1");
     for (const int index : {0, 1}) {
-        all.LanguageIndex = index;
-        PortWindow d(all.PortName, {}, file, all.LanguageIndex > 0, nullptr,
+        all.languageIndex = index;
+        PortWindow d(all.portName, {}, file, all.languageIndex > 0, nullptr,
                      PortWindow::Picker::ComButtons);
         d.show();
         // the buttons are the prefix and their number, whatever the file says of them
@@ -170,8 +170,8 @@ void SetPortTest::comButtonCaptionsFollowTheLanguageFile() {
 
 void SetPortTest::deviceListShowsWhatTheSystemKnows() {
     AppSettings all;
-    all.PortName = QStringLiteral("ttyUSB0");
-    PortWindow d(all.PortName, devices(), QString(), all.LanguageIndex > 0, nullptr,
+    all.portName = QStringLiteral("ttyUSB0");
+    PortWindow d(all.portName, devices(), QString(), all.languageIndex > 0, nullptr,
                  PortWindow::Picker::DeviceList);
     d.show();
     QTableWidget* t = table(d);
@@ -199,8 +199,8 @@ void SetPortTest::configuredDeviceIsChosen() {
     QFETCH(QString, portName);
     QFETCH(int, row);
     AppSettings all;
-    all.PortName = portName;
-    PortWindow d(all.PortName, devices(), QString(), all.LanguageIndex > 0, nullptr,
+    all.portName = portName;
+    PortWindow d(all.portName, devices(), QString(), all.languageIndex > 0, nullptr,
                  PortWindow::Picker::DeviceList);
     d.show();
     QApplication::setActiveWindow(&d);
@@ -254,8 +254,8 @@ void SetPortTest::deviceChoice() {
     ScriptedMessages messages;
     messages.answers.assign(answer.begin(), answer.end());
     AppSettings all;
-    all.PortName = portName;
-    PortWindow d(all.PortName, devices(), QString(), all.LanguageIndex > 0, nullptr,
+    all.portName = portName;
+    PortWindow d(all.portName, devices(), QString(), all.languageIndex > 0, nullptr,
                  PortWindow::Picker::DeviceList);
     d.show();
     QTableWidget* t = table(d);
@@ -286,26 +286,26 @@ void SetPortTest::deviceChoice() {
         QCOMPARE(messages.texts, QStringList());
     }
     QCOMPARE(d.isVisible(), result.isEmpty());
-    QCOMPARE(d.ChosenPort(), result.isEmpty() ? portName : result);
+    QCOMPARE(d.chosenPort(), result.isEmpty() ? portName : result);
 }
 
 void SetPortTest::choiceReachesStatusBarAndConfiguration() {
     ShellFixture f(true, {QStringLiteral("ttyUSB0"), QStringLiteral("ttyUSB1")});
-    f.desktop.runDialog = [](QDialog& d) {
+    f.desktop.dialogScript = [](QDialog& d) {
         d.show();
         table(d)->selectRow(1);
         QTest::mouseClick(button(d, "btnOk"), Qt::LeftButton);
         return d.result();
     };
-    f.frame->ToolbarButton(command::CommunicationPort)->click();
+    f.frame->toolbarButton(command::CommunicationPort)->click();
     QCOMPARE(f.log, (QStringList{"end-cell-editing", "dialog:fSetPort"}));
     QCOMPARE(f.settings().portName(), QStringLiteral("ttyUSB1"));
-    QCOMPARE(f.frame->statusPanels()->PanelText(3), QStringLiteral("Port: ttyUSB1"));
+    QCOMPARE(f.frame->statusPanels()->panelText(3), QStringLiteral("Port: ttyUSB1"));
 
-    f.frame->Action(command::Exit)->trigger();
+    f.frame->action(command::Exit)->trigger();
     QVERIFY(!f.frame->isVisible());
     const IniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
-    QCOMPARE(config.ReadString(QStringLiteral("SysInfo"), QStringLiteral("Com"), {}),
+    QCOMPARE(config.readString(QStringLiteral("SysInfo"), QStringLiteral("Com"), {}),
              QStringLiteral("ttyUSB1"));
 }
 

@@ -1,7 +1,7 @@
 #include "shellfixture.h"
 
-#include "app/editorcatalog.h"
 #include "app/editorkind.h"
+#include "app/editorregistration.h"
 #include "i18n/checktexts.h"
 #include "i18n/languagekeys.h"
 #include "i18n/settingwords.h"
@@ -154,7 +154,7 @@ QByteArray heldBytes(const Document& document, const ControlWalk& walk) {
     QByteArray bytes;
     const int size = int(QByteArray::fromHex(walk.bytes).size());
     for (int i = 0; i < size; ++i)
-        bytes += char(DataByte(document.Data(), walk.address + i));
+        bytes += char(dataByte(document.data(), walk.address + i));
     return bytes;
 }
 
@@ -162,7 +162,7 @@ QStringList sheetItems(ShellFixture& f) {
     const WindowTexts& texts = f.db->language.texts();
     QStringList items;
     for (const SheetGroup& g :
-         BuildChannelSheet(f.document().Data(), {}, texts, Catalogue::BuiltIn()).groups)
+         buildChannelSheet(f.document().data(), {}, texts, Catalogue::builtIn()).groups)
         for (const SheetItem& item : g.items)
             items << g.heading + u'|' + item.label + u'|' + item.value;
     return items;
@@ -227,21 +227,21 @@ void SettingsCommandsTest::commandsOpenTheSettingsWindows() {
     QFETCH(QString, window);
     QFETCH(QString, caption);
     ShellFixture f;
-    RegisterEditorWindows(f.frame->Editors());
+    registerEditorWindows(f.frame->editors());
     // the Edit menu's item, as the user chooses it
     f.run(command);
-    EditorWindow* opened = f.frame->Editors().Find(kind);
+    EditorWindow* opened = f.frame->editors().find(kind);
     QVERIFY(opened);
     QCOMPARE(opened->objectName(), window);
     QCOMPARE(opened->windowTitle(), caption);
     // near the top left of the document area
-    QCOMPARE(f.frame->Editors().Frame(kind)->pos(), QPoint(20, 20));
+    QCOMPARE(f.frame->editors().frameOf(kind)->pos(), QPoint(20, 20));
 }
 
 void SettingsCommandsTest::modelDialogBandsFollowTheModel() {
     ShellFixture f;
     QStringList seen;
-    f.desktop.runDialog = [&](QDialog& d) {
+    f.desktop.dialogScript = [&](QDialog& d) {
         d.show();
         auto* model = d.findChild<QComboBox*>(QStringLiteral("cbCopmut"));
         auto* band = d.findChild<QComboBox*>(QStringLiteral("cbPd"));
@@ -255,7 +255,7 @@ void SettingsCommandsTest::modelDialogBandsFollowTheModel() {
         d.reject();
         return int(QDialog::Rejected);
     };
-    f.frame->Action(command::ModelInformation)->trigger();
+    f.frame->action(command::ModelInformation)->trigger();
     QCOMPARE(seen, (QStringList{"K-904(UHF)", "400 - 520MHz", "134 - 174MHz,200 - 260MHz",
                                 "134 - 174MHz", "320 - 400MHz,400 - 520MHz", "400 - 520MHz"}));
 }
@@ -289,12 +289,12 @@ void SettingsCommandsTest::modelCommand() {
     QFETCH(QString, band);
     QFETCH(bool, editKept);
     ShellFixture f;
-    if (edited) f.frame->document().Write(addr::SquelchLevel, QByteArray(1, char(2)), "Squelch");
+    if (edited) f.frame->document().write(addr::SquelchLevel, QByteArray(1, char(2)), "Squelch");
     const quint8 squelch = f.document().image()[addr::SquelchLevel];
     f.messages.answers.assign(answers.begin(), answers.end());
-    f.desktop.runDialog =
+    f.desktop.dialogScript =
         pick(QStringLiteral("K-904(VHF)"), QStringLiteral("200 - 260MHz"), button);
-    f.frame->Action(command::ModelInformation)->trigger();
+    f.frame->action(command::ModelInformation)->trigger();
 
     QCOMPARE(f.messages.texts, questions);
     QCOMPARE(f.model().bandText, band);
@@ -302,13 +302,13 @@ void SettingsCommandsTest::modelCommand() {
     QCOMPARE(f.model().name, applied ? QStringLiteral("K-904(VHF)") : QStringLiteral("K-904(UHF)"));
     QCOMPARE(f.document().image()[addr::BandCode], applied ? quint8(0xF1) : quint8(0xF3));
     QCOMPARE(f.document().image()[addr::SquelchLevel] == squelch, editKept || !edited);
-    QCOMPARE(f.frame->document().IsModified(), editKept && edited);
+    QCOMPARE(f.frame->document().isModified(), editKept && edited);
 }
 
 void SettingsCommandsTest::embeddedMessageKeepsNothing() {
     ShellFixture f;
     QString typed;
-    f.desktop.runDialog = [&](QDialog& d) {
+    f.desktop.dialogScript = [&](QDialog& d) {
         d.show();
         auto* line = d.findChild<QLineEdit*>(QStringLiteral("edEMA"));
         line->setFocus();
@@ -321,13 +321,13 @@ void SettingsCommandsTest::embeddedMessageKeepsNothing() {
     };
     const QByteArray image(reinterpret_cast<const char*>(f.document().image().data()),
                            addr::ImageSize);
-    f.frame->Action(command::EmbeddedMessage)->trigger();
+    f.frame->action(command::EmbeddedMessage)->trigger();
     QVERIFY(f.log.contains(QStringLiteral("dialog:fEmbeddedMessage")));
     QCOMPARE(typed, QStringLiteral("Hi there 42|32"));
     QCOMPARE(
         QByteArray(reinterpret_cast<const char*>(f.document().image().data()), addr::ImageSize),
         image);
-    QVERIFY(!f.frame->document().IsModified());
+    QVERIFY(!f.frame->document().isModified());
 }
 
 void SettingsCommandsTest::everyControlStores_data() {
@@ -342,15 +342,15 @@ void SettingsCommandsTest::everyControlStores_data() {
 void SettingsCommandsTest::everyControlStores() {
     QFETCH(const ControlWalk*, walk);
     ShellFixture f;
-    RegisterEditorWindows(f.frame->Editors());
+    registerEditorWindows(f.frame->editors());
     const QByteArray expected = QByteArray::fromHex(walk->bytes);
     const QByteArray before = heldBytes(f.document(), *walk);
     QVERIFY2(before != expected, "the walk must change the bytes");
-    const Setting& s = *FindSetting(QLatin1String(walk->setting));
-    QVERIFY(SettingWords::English().Text(f.document().Data(), s) != QLatin1String(walk->info));
+    const Setting& s = *findSetting(QLatin1String(walk->setting));
+    QVERIFY(SettingWords::english().text(f.document().data(), s) != QLatin1String(walk->info));
 
     f.run(walk->command);
-    QWidget* window = f.frame->Editors().Find(walk->window);
+    QWidget* window = f.frame->editors().find(walk->window);
     QVERIFY(window);
     if (walk->before) {
         const QStringList first = QString::fromLatin1(walk->before).split(u'=');
@@ -376,10 +376,10 @@ void SettingsCommandsTest::everyControlStores() {
     }
 
     QCOMPARE(heldBytes(f.document(), *walk).toHex(' '), expected.toHex(' '));
-    QCOMPARE(f.document().UndoText(), QLatin1String(walk->step));
+    QCOMPARE(f.document().undoText(), QLatin1String(walk->step));
     QVERIFY(f.modified());
     QVERIFY(f.frame->windowTitle().endsWith(u'*'));
-    QCOMPARE(SettingWords::English().Text(f.document().Data(), s), QLatin1String(walk->info));
+    QCOMPARE(SettingWords::english().text(f.document().data(), s), QLatin1String(walk->info));
     const QStringList sheet = sheetItems(f);
     QVERIFY2(sheet.contains(QLatin1String(walk->sheet)), qPrintable(sheet.join(u'\n')));
 
@@ -387,17 +387,17 @@ void SettingsCommandsTest::everyControlStores() {
     const QString shownBefore = controlState(control);
     const bool typed = qobject_cast<QLineEdit*>(control);
     const QPointer<QWidget> open = window;
-    f.desktop.runDialog = chooseSecondLanguage;
+    f.desktop.dialogScript = chooseSecondLanguage;
     f.run(command::LanguageSetup);
     QCOMPARE(f.db->language.name(), QStringLiteral("Chinese"));
     QCOMPARE(heldBytes(f.document(), *walk).toHex(' '), expected.toHex(' '));
     QVERIFY(open);
-    QCOMPARE(static_cast<QWidget*>(f.frame->Editors().Find(walk->window)), open.data());
+    QCOMPARE(static_cast<QWidget*>(f.frame->editors().find(walk->window)), open.data());
     QCOMPARE(controlState(open->findChild<QWidget*>(QLatin1String(walk->control))), shownBefore);
 
     // a choice is one step, and undoing it gives the bytes back (typing stores each key)
     if (!typed && !walk->before) {
-        f.document().Undo();
+        f.document().undo();
         QCOMPARE(heldBytes(f.document(), *walk).toHex(' '), before.toHex(' '));
     }
 }
@@ -406,8 +406,8 @@ void SettingsCommandsTest::everyControlStores() {
 // can change.
 void SettingsCommandsTest::everySettingHasItsControl() {
     ShellFixture f;
-    RegisterEditorWindows(f.frame->Editors());
-    for (const Setting& s : Settings()) {
+    registerEditorWindows(f.frame->editors());
+    for (const Setting& s : settings()) {
         const auto walked = std::find_if(std::begin(kWalks), std::end(kWalks),
                                          [&](const ControlWalk& w) { return s.name == w.setting; });
         if (walked != std::end(kWalks)) continue;
@@ -416,7 +416,7 @@ void SettingsCommandsTest::everySettingHasItsControl() {
                          [&](const UnwalkedSetting& u) { return s.name == u.setting; });
         QVERIFY2(unwalked != std::end(kUnwalked), qPrintable(s.name));
         f.run(unwalked->command);
-        QWidget* window = f.frame->Editors().Find(unwalked->window);
+        QWidget* window = f.frame->editors().find(unwalked->window);
         QVERIFY(window);
         QWidget* control = window->findChild<QWidget*>(QLatin1String(unwalked->control));
         QVERIFY2(control, unwalked->control);
@@ -427,7 +427,7 @@ void SettingsCommandsTest::everySettingHasItsControl() {
 
 void SettingsCommandsTest::everyOutputNamesASettingAlike_data() {
     QTest::addColumn<QString>("name");
-    for (const Setting& s : Settings())
+    for (const Setting& s : settings())
         QTest::newRow(qPrintable(s.name)) << s.name;
 }
 
@@ -438,12 +438,12 @@ void SettingsCommandsTest::everyOutputNamesASettingAlike_data() {
 // goes by its own name.
 void SettingsCommandsTest::everyOutputNamesASettingAlike() {
     QFETCH(QString, name);
-    const Setting& s = *FindSetting(name);
+    const Setting& s = *findSetting(name);
     ShellFixture f;
-    RegisterEditorWindows(f.frame->Editors());
-    const SettingWords cli = SettingWords::English(); // `info`, `set` and `diff`
-    const QString label = cli.Label(s);
-    const QString rowLabel = cli.RowLabel(s);
+    registerEditorWindows(f.frame->editors());
+    const SettingWords cli = SettingWords::english(); // `info`, `set` and `diff`
+    const QString label = cli.label(s);
+    const QString rowLabel = cli.rowLabel(s);
     QVERIFY(!label.isEmpty());
     QVERIFY2(label != s.name, "every setting has a label of its own");
     if (!s.shown.rowLabel) QCOMPARE(rowLabel, label);
@@ -467,10 +467,10 @@ void SettingsCommandsTest::everyOutputNamesASettingAlike() {
     });
     QVERIFY2(window != std::end(kWindows), s.shown.window);
     f.run(window->command);
-    QWidget* opened = f.frame->Editors().Find(window->kind);
+    QWidget* opened = f.frame->editors().find(window->kind);
     QVERIFY(opened);
-    QWidget* shown = opened->findChild<QWidget*>(SettingLabelName(s));
-    QVERIFY2(shown, qPrintable(SettingLabelName(s)));
+    QWidget* shown = opened->findChild<QWidget*>(settingLabelName(s));
+    QVERIFY2(shown, qPrintable(settingLabelName(s)));
     QString windowLabel;
     if (auto* text = qobject_cast<QLabel*>(shown))
         windowLabel = text->text();
@@ -479,7 +479,7 @@ void SettingsCommandsTest::everyOutputNamesASettingAlike() {
     QCOMPARE(windowLabel.remove(u'&'), rowLabel);
 
     if (s.shown.onSheet && !s.shown.whenReceiveInhibitShown) {
-        const QString caption = cli.WindowCaption(QLatin1String(s.shown.window));
+        const QString caption = cli.windowCaption(QLatin1String(s.shown.window));
         const QStringList sheet = sheetItems(f);
         QVERIFY2(std::any_of(sheet.begin(), sheet.end(),
                              [&](const QString& item) {
@@ -493,11 +493,11 @@ void SettingsCommandsTest::everyOutputNamesASettingAlike() {
     finding.rule = CheckRule::SettingReset;
     finding.setting = s.name;
     const WindowTexts& panel = f.db->language.texts();
-    const QString target = FindingTarget(finding, panel);
+    const QString target = findingTarget(finding, panel);
     QVERIFY2(label.startsWith(target) && !target.isEmpty(), qPrintable(target));
     QVERIFY2(label == target || label.mid(target.size()).trimmed().startsWith(u'['),
              qPrintable(label + u'|' + target));
-    QVERIFY(FindingText(finding, panel).startsWith(target));
+    QVERIFY(findingText(finding, panel).startsWith(target));
 }
 
 QTEST_MAIN(SettingsCommandsTest)

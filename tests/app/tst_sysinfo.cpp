@@ -98,22 +98,22 @@ void SysInfoTest::load() {
     QFETCH(int, picture);
     if (!file.isEmpty()) QVERIFY(writeAll(programFile(), file));
     AppSettings all;
-    SysInfo(programDir(), user->path()).Load(all);
-    QCOMPARE(all.PortName, port);
-    QCOMPARE(all.LanguageIndex, index);
-    QCOMPARE(all.LanguageName, language);
-    QCOMPARE(all.HelpPrefix, help);
-    QCOMPARE(all.PictureNumber, picture);
+    SysInfo(programDir(), user->path()).load(all);
+    QCOMPARE(all.portName, port);
+    QCOMPARE(all.languageIndex, index);
+    QCOMPARE(all.languageName, language);
+    QCOMPARE(all.helpPrefix, help);
+    QCOMPARE(all.pictureNumber, picture);
 }
 
 void SysInfoTest::saveWritesThreeKeysAndKeepsTheRest() {
     QVERIFY(writeAll(programFile(), "; shipped\r\n[SysInfo]\r\nCom=Com1\r\nHelp=K904\r\n"
                                     "Language=English|Chinese\r\n"));
     AppSettings all;
-    all.PortName = QStringLiteral("COM3");
-    all.LanguageIndex = 1;
-    all.PictureNumber = 1;
-    QVERIFY(SysInfo(programDir(), user->path()).Save(all));
+    all.portName = QStringLiteral("COM3");
+    all.languageIndex = 1;
+    all.pictureNumber = 1;
+    QVERIFY(SysInfo(programDir(), user->path()).save(all));
     QFile f(programFile());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("; shipped\r\n[SysInfo]\r\nCom=COM3\r\nHelp=K904\r\n"
@@ -126,10 +126,10 @@ void SysInfoTest::picIdThatIsNotANumber() {
     QVERIFY(writeAll(programFile(), "[SysInfo]\nPicID=abc\n"));
     const SysInfo sysInfo(programDir(), user->path());
     AppSettings all;
-    sysInfo.Load(all);
-    QCOMPARE(all.PictureNumber, 1);
-    QVERIFY(sysInfo.Save(all));
-    QCOMPARE(IniFile(programFile()).ReadString(kSection, QStringLiteral("PicID"), {}),
+    sysInfo.load(all);
+    QCOMPARE(all.pictureNumber, 1);
+    QVERIFY(sysInfo.save(all));
+    QCOMPARE(IniFile(programFile()).readString(kSection, QStringLiteral("PicID"), {}),
              QStringLiteral("0"));
 }
 
@@ -155,12 +155,12 @@ void SysInfoTest::verifyAfterWriteIsOnUnlessTurnedOff() {
     QVERIFY(writeAll(programFile(), file));
     const SysInfo sysInfo(programDir(), user->path());
     AppSettings all;
-    sysInfo.Load(all);
-    QCOMPARE(all.VerifyAfterWrite, verify);
-    QVERIFY(sysInfo.Save(all));
+    sysInfo.load(all);
+    QCOMPARE(all.verifyAfterWrite, verify);
+    QVERIFY(sysInfo.save(all));
     const IniFile written(programFile());
-    QCOMPARE(written.ReadString(kSection, QStringLiteral("VerifyAfterWrite"), {}), saved);
-    QCOMPARE(written.HasKey(kSection, QStringLiteral("CheckBeforeWrite")),
+    QCOMPARE(written.readString(kSection, QStringLiteral("VerifyAfterWrite"), {}), saved);
+    QCOMPARE(written.hasKey(kSection, QStringLiteral("CheckBeforeWrite")),
              file.contains("CheckBeforeWrite"));
 }
 
@@ -182,10 +182,10 @@ void SysInfoTest::readTwiceIsOffUnlessTicked() {
     QVERIFY(writeAll(programFile(), file));
     const SysInfo sysInfo(programDir(), user->path());
     AppSettings all;
-    sysInfo.Load(all);
-    QCOMPARE(all.ReadTwice, twice);
-    QVERIFY(sysInfo.Save(all));
-    QCOMPARE(IniFile(programFile()).ReadString(kSection, QStringLiteral("ReadTwice"), {}), saved);
+    sysInfo.load(all);
+    QCOMPARE(all.readTwice, twice);
+    QVERIFY(sysInfo.save(all));
+    QCOMPARE(IniFile(programFile()).readString(kSection, QStringLiteral("ReadTwice"), {}), saved);
 }
 
 void SysInfoTest::languageLists_data() {
@@ -216,7 +216,7 @@ void SysInfoTest::languageLists() {
     QFETCH(QStringList, languages);
     if (!file.isEmpty()) QVERIFY(writeAll(programFile(), file));
     QStringList names, files;
-    SysInfo(programDir(), user->path()).LanguageLists(current, names, files);
+    SysInfo(programDir(), user->path()).languageLists(current, names, files);
     QCOMPARE(names, displayNames);
     QCOMPARE(files, languages);
 }
@@ -227,33 +227,33 @@ void SysInfoTest::unwritableProgramDirectoryUsesTheUserCopy() {
     const QString userDir = user->path() + QStringLiteral("/K-904");
     const SysInfo sysInfo(gone, userDir);
     AppSettings all;
-    sysInfo.Load(all);
-    all.PortName = QStringLiteral("COM4");
-    QVERIFY(sysInfo.Save(all));
+    sysInfo.load(all);
+    all.portName = QStringLiteral("COM4");
+    QVERIFY(sysInfo.save(all));
     QVERIFY(!QFileInfo::exists(gone + QStringLiteral("SysInfo.Ini")));
-    QCOMPARE(IniFile(sysInfo.UserFile()).ReadString(kSection, QStringLiteral("Com"), {}),
+    QCOMPARE(IniFile(sysInfo.userFile()).readString(kSection, QStringLiteral("Com"), {}),
              QStringLiteral("COM4"));
     AppSettings again;
-    sysInfo.Load(again);
-    QCOMPARE(again.PortName, QStringLiteral("COM4"));
+    sysInfo.load(again);
+    QCOMPARE(again.portName, QStringLiteral("COM4"));
 }
 
 void SysInfoTest::userCopyIsReadFirst() {
     QVERIFY(writeAll(programFile(), "[SysInfo]\nCom=COM1\nDefaultLanguage=0\n"
                                     "Language=English|Chinese\n"));
     const SysInfo sysInfo(programDir(), user->path());
-    QVERIFY(writeAll(sysInfo.UserFile(), "[SysInfo]\nCom=COM2\nDefaultLanguage=1\n"));
+    QVERIFY(writeAll(sysInfo.userFile(), "[SysInfo]\nCom=COM2\nDefaultLanguage=1\n"));
     AppSettings all;
-    sysInfo.Load(all);
-    QCOMPARE(all.PortName, QStringLiteral("COM2"));
+    sysInfo.load(all);
+    QCOMPARE(all.portName, QStringLiteral("COM2"));
     // keys the copy lacks come from the program's file
-    QCOMPARE(all.LanguageName, QStringLiteral("Chinese"));
+    QCOMPARE(all.languageName, QStringLiteral("Chinese"));
     // and once there is a copy it is the one written
-    all.PortName = QStringLiteral("COM5");
-    QVERIFY(sysInfo.Save(all));
-    QCOMPARE(IniFile(sysInfo.UserFile()).ReadString(kSection, QStringLiteral("Com"), {}),
+    all.portName = QStringLiteral("COM5");
+    QVERIFY(sysInfo.save(all));
+    QCOMPARE(IniFile(sysInfo.userFile()).readString(kSection, QStringLiteral("Com"), {}),
              QStringLiteral("COM5"));
-    QCOMPARE(IniFile(programFile()).ReadString(kSection, QStringLiteral("Com"), {}),
+    QCOMPARE(IniFile(programFile()).readString(kSection, QStringLiteral("Com"), {}),
              QStringLiteral("COM1"));
 }
 
@@ -290,7 +290,7 @@ void SysInfoTest::startPort() {
     QFETCH(QString, port);
     QFETCH(int, selected);
     const PortChoice choice =
-        ChoosePort(configured, present, [&](const QString& name) { return there.contains(name); });
+        choosePort(configured, present, [&](const QString& name) { return there.contains(name); });
     QCOMPARE(choice.portName, port);
     QCOMPARE(choice.selected, selected);
 }
@@ -318,10 +318,10 @@ void SysInfoTest::helpFile() {
     for (const QString& name : files)
         QVERIFY(writeAll(programDir() + name, "<html></html>"));
     AppSettings all;
-    all.ProgramDir = programDir();
-    all.HelpPrefix = QStringLiteral("K904");
-    all.LanguageName = language;
-    QCOMPARE(QFileInfo(HelpFile(all)).fileName(), opened);
+    all.programDir = programDir();
+    all.helpPrefix = QStringLiteral("K904");
+    all.languageName = language;
+    QCOMPARE(QFileInfo(::helpFile(all)).fileName(), opened);
 }
 
 void SysInfoTest::programFiles_data() {
@@ -346,7 +346,7 @@ void SysInfoTest::programFiles() {
         QVERIFY(QDir(program->path()).mkpath(QFileInfo(file).path()));
         QVERIFY(writeAll(program->filePath(file), "[Language]\n"));
     }
-    const ProgramFiles found = LocateProgramFiles(program->filePath(QStringLiteral("bin")));
+    const ProgramFiles found = locateProgramFiles(program->filePath(QStringLiteral("bin")));
     QCOMPARE(found.dir, program->path() + u'/' + dir);
     QCOMPARE(found.installed, installed);
 }

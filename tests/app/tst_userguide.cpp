@@ -76,10 +76,10 @@ void UserGuideTest::guideNamesOnlyTheMenusItems() {
     QFETCH(int, index);
     ShellFixture f;
     IniFile config(f.programDir() + QStringLiteral("SysInfo.Ini"));
-    config.WriteString(QStringLiteral("SysInfo"), QStringLiteral("DefaultLanguage"),
+    config.writeString(QStringLiteral("SysInfo"), QStringLiteral("DefaultLanguage"),
                        QString::number(index));
-    QVERIFY(config.Save(f.programDir() + QStringLiteral("SysInfo.Ini")));
-    f.Start();
+    QVERIFY(config.save(f.programDir() + QStringLiteral("SysInfo.Ini")));
+    f.start();
     QCOMPARE(f.db->language.name(), language);
     const QMap<QString, QString> items = visibleMenuItems(*f.frame);
     QVERIFY(!items.isEmpty());

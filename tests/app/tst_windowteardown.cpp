@@ -1,7 +1,7 @@
 #include "shellfixture.h"
 
-#include "app/editorcatalog.h"
 #include "app/editorkind.h"
+#include "app/editorregistration.h"
 #include "i18n/languagekeys.h"
 #include "model/addresses.h"
 
@@ -25,7 +25,7 @@ private Q_SLOTS:
         QFETCH(QString, command);
         QFETCH(QString, field);
         ShellFixture f;
-        RegisterEditorWindows(f.frame->Editors());
+        registerEditorWindows(f.frame->editors());
         f.run(command);
         auto* edit = f.frame->findChild<QLineEdit*>(field);
         QVERIFY(edit);
@@ -44,8 +44,8 @@ private Q_SLOTS:
     void exitingCommitsTheTextBeingTyped() {
         // the save question must know of a bound typed but not yet committed
         ShellFixture f;
-        RegisterEditorWindows(f.frame->Editors());
-        f.frame->Action(command::ScanInformation)->trigger();
+        registerEditorWindows(f.frame->editors());
+        f.frame->action(command::ScanInformation)->trigger();
         auto* edit = f.frame->findChild<QLineEdit*>(QStringLiteral("cxFM_Min"));
         edit->setFocus();
         edit->selectAll();

@@ -13,13 +13,13 @@ struct Run {
     QString err;
 };
 
-inline const QTemporaryDir& CliDataHome() {
+inline const QTemporaryDir& cliDataHome() {
     static QTemporaryDir home;
     return home;
 }
 
-inline QString CliBackupFolder() {
-    return CliDataHome().filePath(QStringLiteral("K-904/backups"));
+inline QString cliBackupFolder() {
+    return cliDataHome().filePath(QStringLiteral("K-904/backups"));
 }
 
 // How long the tool waits on the radio. Most runs halve every wait, as the window tests do
@@ -27,9 +27,9 @@ inline QString CliBackupFolder() {
 // waits real radios need.
 enum class LinkWaits { Short, Real };
 
-inline QProcessEnvironment CliEnvironment(LinkWaits waits = LinkWaits::Short) {
+inline QProcessEnvironment cliEnvironment(LinkWaits waits = LinkWaits::Short) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_DATA_HOME"), CliDataHome().path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), cliDataHome().path());
     if (waits == LinkWaits::Short)
         env.insert(QStringLiteral("K904_LINK_TIMING_SCALE"), QStringLiteral("0.5"));
     else
@@ -39,7 +39,7 @@ inline QProcessEnvironment CliEnvironment(LinkWaits waits = LinkWaits::Short) {
 
 inline Run cli(const QStringList& args, LinkWaits waits = LinkWaits::Short) {
     QProcess p;
-    p.setProcessEnvironment(CliEnvironment(waits));
+    p.setProcessEnvironment(cliEnvironment(waits));
     p.start(QStringLiteral(K904_BIN_DIR "/k904-cli"), args);
     if (!p.waitForFinished(30000)) return {};
     return {p.exitCode(), p.readAllStandardOutput(),
@@ -48,7 +48,7 @@ inline Run cli(const QStringList& args, LinkWaits waits = LinkWaits::Short) {
 
 // A data folder of its own where the backups cannot be kept: a file stands where their
 // folder would be. Returns that folder's path.
-inline QString BlockBackups(const QTemporaryDir& dataHome) {
+inline QString blockBackups(const QTemporaryDir& dataHome) {
     QDir(dataHome.path()).mkpath(QStringLiteral("K-904"));
     QFile blocker(dataHome.filePath(QStringLiteral("K-904/backups")));
     blocker.open(QIODevice::WriteOnly);
@@ -58,7 +58,7 @@ inline QString BlockBackups(const QTemporaryDir& dataHome) {
 // The tool with `dataHome` as its data folder.
 inline Run cliIn(const QString& dataHome, const QStringList& args) {
     QProcess p;
-    QProcessEnvironment env = CliEnvironment();
+    QProcessEnvironment env = cliEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(K904_BIN_DIR "/k904-cli"), args);

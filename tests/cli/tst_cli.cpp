@@ -27,12 +27,12 @@ QByteArray hexBytes(const char* text) {
 // A VHF 134-174 data file whose channels show each form a record can take.
 QByteArray channelFormsFile() {
     RadioData data;
-    data.model = Catalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), 0xF0);
+    data.model = Catalogue::builtIn().withModel(data.model, QStringLiteral("T47C"), 0xF0);
     const QDateTime at(QDate(2025, 1, 2), QTime(3, 4, 5));
-    BuildNewImage(data, at);
+    buildNewImage(data, at);
     const auto put = [&](int n, const char* record) {
         const QByteArray b = hexBytes(record);
-        std::copy(b.begin(), b.end(), data.image.begin() + addr::ChannelRecord(n));
+        std::copy(b.begin(), b.end(), data.image.begin() + addr::channelRecord(n));
     };
     put(1, "25 06 60 44 25 06 60 44 70 06 23 80 E7 FF FF FF"); // the worked record
     put(2, "00 00 50 14 FF FF FF FF 54 C7 FF FF FF FF FF FF"); // no TX, D754I, all flags FF
@@ -43,7 +43,7 @@ QByteArray channelFormsFile() {
     std::copy(serial.begin(), serial.end(), data.image.begin() + addr::SerialNumber);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("forms.dat"));
-    WriteDataFile(data, path, at);
+    writeDataFile(data, path, at);
     return readAll(path);
 }
 
@@ -108,21 +108,21 @@ void CliTest::newMatchesDefaults() {
 
     RadioData data;
     data.model =
-        Catalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), quint8(bandCode));
+        Catalogue::builtIn().withModel(data.model, QStringLiteral("T47C"), quint8(bandCode));
     const QDateTime now = QDateTime::currentDateTime();
-    BuildNewImage(data, now);
+    buildNewImage(data, now);
     QByteArray expected =
         QByteArray(reinterpret_cast<const char*>(data.image.data()), addr::ImageSize);
     // the write time and the header's time of saving are the moment the file was made
     const qsizetype timeAt = datafile::HeaderSize + addr::WriteTime;
     expected.replace(addr::WriteTime, 7, file.mid(timeAt, 7));
     QCOMPARE(file.mid(datafile::HeaderSize, addr::ImageSize).toHex(' '), expected.toHex(' '));
-    const auto header = BuildDataFileHeader(data.model.code, data.model.band, now);
+    const auto header = buildDataFileHeader(data.model.code, data.model.band, now);
     QCOMPARE(file.left(8).toHex(' '),
              QByteArray(reinterpret_cast<const char*>(header.data()), 8).toHex(' '));
     QCOMPARE(file.right(16), QByteArray(16, '\0'));
     QVERIFY(
-        !BytesToDateTime(std::span(reinterpret_cast<const quint8*>(file.constData()) + timeAt, 16))
+        !bytesToDateTime(std::span(reinterpret_cast<const quint8*>(file.constData()) + timeAt, 16))
              .isEmpty());
 }
 
@@ -356,22 +356,22 @@ void CliTest::setStoresByTheWindowsRules_data() {
     QTest::addColumn<QString>("note");
     // a new UHF 400-520 image
     QTest::newRow("new channel gets the new-row defaults")
-        << QStringList{"ch3.rx=446"} << addr::ChannelRecord(3)
+        << QStringList{"ch3.rx=446"} << addr::channelRecord(3)
         << hexBytes("00 00 60 44 00 00 60 44 FF FF FF FF F7 FF FF FF") << "";
     QTest::newRow("off-raster RX snapped down with a note")
-        << QStringList{"ch1.rx=446.007"} << addr::ChannelRecord(1) << hexBytes("25 06 60 44")
+        << QStringList{"ch1.rx=446.007"} << addr::channelRecord(1) << hexBytes("25 06 60 44")
         << "446.00625";
     QTest::newRow("tones and flags of a channel")
         << QStringList{"ch2.rx=446.00625", "ch2.rxTone=67",        "ch2.txTone=D023n",
                        "ch2.power=Low",    "ch2.bandwidth=Narrow", "ch2.scanAdd=true",
                        "ch2.busyLock=Yes", "ch2.pttId=On",         "ch2.epilogue=OFF"}
-        << addr::ChannelRecord(2) << hexBytes("25 06 60 44 25 06 60 44 70 06 23 80 68 FF FF FF")
+        << addr::channelRecord(2) << hexBytes("25 06 60 44 25 06 60 44 70 06 23 80 68 FF FF FF")
         << "";
     QTest::newRow("no TX frequency drops the TX tone")
-        << QStringList{"ch4.rx=450", "ch4.txTone=D754I", "ch4.tx="} << addr::ChannelRecord(4)
+        << QStringList{"ch4.rx=450", "ch4.txTone=D754I", "ch4.tx="} << addr::channelRecord(4)
         << hexBytes("00 00 00 45 FF FF FF FF FF FF FF FF") << "";
     QTest::newRow("empty RX removes the channel")
-        << QStringList{"ch5.rx=450", "ch5.rx="} << addr::ChannelRecord(5) << QByteArray(16, '\xFF')
+        << QStringList{"ch5.rx=450", "ch5.rx="} << addr::channelRecord(5) << QByteArray(16, '\xFF')
         << "";
     QTest::newRow("voice Off after China keeps the language bit")
         << QStringList{"voice=English", "voice=China", "voice=Off"} << addr::OptionFlags
@@ -530,12 +530,12 @@ void CliTest::setTakesTheWordsInfoShowsAndTheOlderOnes() {
 
 #ifdef Q_OS_UNIX
 void CliTest::readThenWriteThroughVirtualRadio() {
-    const Image radioImage = RadioImage(0xF1);
+    const Image radioImage = makeRadioImage(0xF1);
     // the one run of the tool with the waits real radios need, end to end
     SimRadio source(radioImage, {});
-    QVERIFY(!source.Path().isEmpty());
+    QVERIFY(!source.path().isEmpty());
     const QString path = dir.filePath(QStringLiteral("read.dat"));
-    const Run read = cli({"read", "--port", source.Path(), "-o", path}, LinkWaits::Real);
+    const Run read = cli({"read", "--port", source.path(), "-o", path}, LinkWaits::Real);
     QCOMPARE(read.exitCode, 0);
     // the result, then where the radio's own bytes were kept
     QVERIFY2(read.out.startsWith("Reading complete.\nBackup: "), read.out.constData());
@@ -546,29 +546,29 @@ void CliTest::readThenWriteThroughVirtualRadio() {
     QCOMPARE(file.size(), datafile::FileSize);
     QCOMPARE(file.left(8).toHex(' '), QByteArray("50 54 34 37 43 20 02 60"));
     LinkTestData expected;
-    PrepareCore(expected);
+    prepareCore(expected);
     expected.image = radioImage;
-    expected.model = Catalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), 0xF1);
-    NormaliseImage(expected);
+    expected.model = Catalogue::builtIn().withModel(expected.model, QStringLiteral("T47C"), 0xF1);
+    normaliseImage(expected);
     QCOMPARE(file.mid(datafile::HeaderSize, addr::ImageSize).toHex(' '),
-             Bytes(expected.image).toHex(' '));
+             bytesOf(expected.image).toHex(' '));
 
     // a radio of the file's band: the read before the write refuses any other
-    SimRadio target(RadioImage(0xF1), {});
+    SimRadio target(makeRadioImage(0xF1), {});
     // the radio is read first, as every write does; no read back, to keep the run short
-    const Run write = cli({"write", "--port", target.Path(), "--no-verify", path}, LinkWaits::Real);
+    const Run write = cli({"write", "--port", target.path(), "--no-verify", path}, LinkWaits::Real);
     QCOMPARE(write.exitCode, 0);
     QVERIFY2(write.out.startsWith("Backup: "), write.out.constData());
     QVERIFY2(write.out.endsWith("\nWriting complete.\n"), write.out.constData());
     const QByteArray image = file.mid(datafile::HeaderSize, addr::ImageSize);
     // the radio dumps after the read before the write too: wait for the write's own dump.
     // Everything but the new write time, up to the leave-factory time the radio keeps.
-    QTRY_COMPARE(target.Dumped().left(addr::WriteTime).toHex(' '),
+    QTRY_COMPARE(target.dumped().left(addr::WriteTime).toHex(' '),
                  image.left(addr::WriteTime).toHex(' '));
-    const QByteArray dumped = target.Dumped();
+    const QByteArray dumped = target.dumped();
     QCOMPARE(dumped.mid(addr::WriteTime + 7, addr::WriteSize - addr::WriteTime - 7),
              image.mid(addr::WriteTime + 7, addr::WriteSize - addr::WriteTime - 7));
-    QCOMPARE(dumped.mid(addr::WriteSize), Bytes(RadioImage(0xF1), addr::WriteSize, 16));
+    QCOMPARE(dumped.mid(addr::WriteSize), bytesOf(makeRadioImage(0xF1), addr::WriteSize, 16));
     QCOMPARE(readAll(path), file);
 }
 
@@ -592,8 +592,8 @@ void CliTest::readFailures_data() {
 void CliTest::readFailures() {
     QFETCH(QStringList, faults);
     QFETCH(QString, message);
-    SimRadio sim(RadioImage(0xF3), faults, FastRadioQuietMs);
-    const QString port = faults.isEmpty() ? QStringLiteral("/dev/k904-no-such-port") : sim.Path();
+    SimRadio sim(makeRadioImage(0xF3), faults, FastRadioQuietMs);
+    const QString port = faults.isEmpty() ? QStringLiteral("/dev/k904-no-such-port") : sim.path();
     const QString path =
         dir.filePath(QStringLiteral("read-fail-%1.dat").arg(QTest::currentDataTag()));
     const Run run = cli({"read", "--port", port, "-o", path});
@@ -625,12 +625,12 @@ void CliTest::readVerifyComparesTwoReads() {
     QFETCH(bool, verify);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
-    const Image radioImage = RadioImage(0xF3);
+    const Image radioImage = makeRadioImage(0xF3);
     SimRadio sim(radioImage, faults, FastRadioQuietMs);
-    QVERIFY(!sim.Path().isEmpty());
+    QVERIFY(!sim.path().isEmpty());
     const QString path =
         dir.filePath(QStringLiteral("read-verify-%1.dat").arg(QTest::currentDataTag()));
-    QStringList args{"read", "--port", sim.Path(), "-o", path};
+    QStringList args{"read", "--port", sim.path(), "-o", path};
     if (verify) args << QStringLiteral("--verify");
     const Run run = cli(args);
     QCOMPARE(run.exitCode, exitCode);
@@ -643,12 +643,12 @@ void CliTest::readVerifyComparesTwoReads() {
     QVERIFY2(run.out.startsWith("Reading complete.\n"), run.out.constData());
     // the radio's own bytes, up to what the program repairs on taking them
     LinkTestData expected;
-    PrepareCore(expected);
+    prepareCore(expected);
     expected.image = radioImage;
-    expected.model = Catalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), 0xF3);
-    NormaliseImage(expected);
+    expected.model = Catalogue::builtIn().withModel(expected.model, QStringLiteral("T47C"), 0xF3);
+    normaliseImage(expected);
     QCOMPARE(readAll(path).mid(datafile::HeaderSize, addr::ImageSize).toHex(' '),
-             Bytes(expected.image).toHex(' '));
+             bytesOf(expected.image).toHex(' '));
 }
 
 void CliTest::writeFailures_data() {
@@ -672,8 +672,8 @@ void CliTest::writeFailures() {
     const QString path = dir.filePath(QStringLiteral("write-source.dat"));
     QVERIFY(cli({"new", "-o", path}).exitCode == 0);
     const QByteArray before = readAll(path);
-    SimRadio sim(RadioImage(0xF3), faults, FastRadioQuietMs);
-    const QString port = faults.isEmpty() ? QStringLiteral("/dev/k904-no-such-port") : sim.Path();
+    SimRadio sim(makeRadioImage(0xF3), faults, FastRadioQuietMs);
+    const QString port = faults.isEmpty() ? QStringLiteral("/dev/k904-no-such-port") : sim.path();
     const Run run = cli({"write", "--port", port, path});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
@@ -691,17 +691,17 @@ void CliTest::writeStopsWithoutItsBackup() {
     QFETCH(QStringList, options);
     QFETCH(int, exitCode);
     QTemporaryDir dataHome;
-    const QString folder = QDir::toNativeSeparators(BlockBackups(dataHome));
+    const QString folder = QDir::toNativeSeparators(blockBackups(dataHome));
     const QString path = dir.filePath(QStringLiteral("write-unbacked.dat"));
     QFile::remove(path);
     QVERIFY(cli({"new", "-o", path}).exitCode == 0);
     QVERIFY(cli({"set", path, "ch2.rx=446.10625"}).exitCode == 0);
     const QByteArray channel2 =
-        readAll(path).mid(datafile::HeaderSize + addr::ChannelRecord(2), 16);
-    SimRadio sim(RadioImage(0xF3), {}, FastRadioQuietMs);
+        readAll(path).mid(datafile::HeaderSize + addr::channelRecord(2), 16);
+    SimRadio sim(makeRadioImage(0xF3), {}, FastRadioQuietMs);
 
     const Run run =
-        cliIn(dataHome.path(), QStringList{"write", "--port", sim.Path(), path} + options);
+        cliIn(dataHome.path(), QStringList{"write", "--port", sim.path(), path} + options);
     QCOMPARE(run.exitCode, exitCode);
     // the folder and the reason, either way
     QVERIFY2(run.err.contains(QStringLiteral("The radio's data could not be kept in the backup "
@@ -709,12 +709,12 @@ void CliTest::writeStopsWithoutItsBackup() {
                                   .arg(folder)),
              qPrintable(run.err));
     if (exitCode == 0) {
-        QTRY_COMPARE(sim.Dumped().mid(addr::ChannelRecord(2), 16).toHex(' '), channel2.toHex(' '));
+        QTRY_COMPARE(sim.dumped().mid(addr::channelRecord(2), 16).toHex(' '), channel2.toHex(' '));
         return;
     }
     QVERIFY2(run.err.contains(QStringLiteral("The radio was not changed.")), qPrintable(run.err));
     QVERIFY2(run.err.contains(QStringLiteral("--no-backup")), qPrintable(run.err));
-    QVERIFY(sim.Dumped().mid(addr::ChannelRecord(2), 16) != channel2);
+    QVERIFY(sim.dumped().mid(addr::channelRecord(2), 16) != channel2);
 }
 #endif
 

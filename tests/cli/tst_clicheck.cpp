@@ -17,18 +17,18 @@ namespace {
 // a data file: opening normalises both, so only a check of the file as stored sees them.
 QByteArray fileWithFindings() {
     RadioData data;
-    data.model = Catalogue::BuiltIn().FirstModel();
-    BuildNewImage(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
+    data.model = Catalogue::builtIn().firstModel();
+    buildNewImage(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
     const QByteArray ch3 = QByteArray::fromHex("00016044"
                                                "00016044"
                                                "FFFF"
                                                "FFFF"
                                                "E7"
                                                "FFFFFF");
-    std::copy_n(ch3.constData(), ch3.size(), data.image.begin() + addr::ChannelRecord(3));
+    std::copy_n(ch3.constData(), ch3.size(), data.image.begin() + addr::channelRecord(3));
     data.image[addr::SquelchLevel] = 0x0A;
-    DataByte(data, addr::LongPressTime) = 0x07;
-    return DataFileBytes(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
+    dataByte(data, addr::LongPressTime) = 0x07;
+    return dataFileBytes(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {

@@ -42,7 +42,7 @@ struct Outcome {
 
 Outcome runTool(const QStringList& args, Room room) {
     QProcess p;
-    p.setProcessEnvironment(CliEnvironment());
+    p.setProcessEnvironment(cliEnvironment());
     if (room == Room::FullOutput) p.setStandardOutputFile(QStringLiteral("/dev/full"));
     if (room == Room::NoFileRoom)
         p.setChildProcessModifier([] {
@@ -90,14 +90,14 @@ QString state(const QString& path) {
 // A data file with the channels from `rxChannel` to `lastChannel` in use.
 QByteArray goodDataFile(int rxChannel, int lastChannel = 0) {
     RadioData data;
-    data.model = Catalogue::BuiltIn().FirstModel();
+    data.model = Catalogue::builtIn().firstModel();
     const QDateTime at(QDate(2025, 3, 4), QTime(5, 6));
-    BuildNewImage(data, at);
+    buildNewImage(data, at);
     for (int n = rxChannel; n <= qMax(rxChannel, lastChannel); ++n)
-        ApplyEdit(data.image, StartChannel(data.image, n, 44600625).edit());
+        applyEdit(data.image, startChannel(data.image, n, 44600625).edit());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("good.dat"));
-    WriteDataFile(data, path, at);
+    writeDataFile(data, path, at);
     return readAll(path);
 }
 
@@ -324,9 +324,9 @@ void CliFilesTest::badInputs() {
 
     std::unique_ptr<SimRadio> radio;
     if (args.contains(QStringLiteral("{PORT}"))) {
-        radio = std::make_unique<SimRadio>(RadioImage(0xF3), QStringList(), FastRadioQuietMs);
-        QVERIFY(!radio->Path().isEmpty());
-        places.insert(QStringLiteral("{PORT}"), radio->Path());
+        radio = std::make_unique<SimRadio>(makeRadioImage(0xF3), QStringList(), FastRadioQuietMs);
+        QVERIFY(!radio->path().isEmpty());
+        places.insert(QStringLiteral("{PORT}"), radio->path());
     }
     const auto expand = [&](QString text) {
         for (auto it = places.cbegin(); it != places.cend(); ++it)

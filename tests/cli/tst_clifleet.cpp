@@ -13,8 +13,8 @@
 namespace {
 
 Image radioWithSerial(const QString& serial, quint8 bandCode = band::Uhf400) {
-    Image image = RadioImage(bandCode);
-    ApplyEdit(image, StoreSerial(*FindSetting(setting::Serial), serial));
+    Image image = makeRadioImage(bandCode);
+    applyEdit(image, storeSerial(*findSetting(setting::Serial), serial));
     return image;
 }
 
@@ -99,10 +99,10 @@ void CliFleetTest::exitCodeSaysWhetherEveryRadioWasVerified() {
     f.close();
     const QString log = dir_.filePath(QStringLiteral("log-%1.csv").arg(exitCode));
     const Run run = cli(
-        {"fleet", template_, "--port", a.Path(), "--port", b.Path(), "--ids", ids, "--log", log});
+        {"fleet", template_, "--port", a.path(), "--port", b.path(), "--ids", ids, "--log", log});
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.out.contains(summary.toUtf8()), run.out.constData());
-    QVERIFY2(run.err.contains(a.Path() + QStringLiteral(": writing block 52 of 52")),
+    QVERIFY2(run.err.contains(a.path() + QStringLiteral(": writing block 52 of 52")),
              qPrintable(run.err));
     QVERIFY(run.err.contains(QStringLiteral("serial SNA, ID 7001 9001: written and verified")));
     QCOMPARE(lineCount(log), 3);
@@ -112,13 +112,13 @@ void CliFleetTest::exitCodeSaysWhetherEveryRadioWasVerified() {
 void CliFleetTest::interruptStopsWaitingPorts() {
     SimRadio away(radioWithSerial("SNA"), {"--fault", "silent"}, FastRadioQuietMs);
     QProcess p;
-    p.setProcessEnvironment(CliEnvironment());
+    p.setProcessEnvironment(cliEnvironment());
     const QString log = dir_.filePath(QStringLiteral("interrupted.csv"));
     p.start(QStringLiteral(K904_BIN_DIR "/k904-cli"),
-            {"fleet", template_, "--port", away.Path(), "--wait", "--log", log});
+            {"fleet", template_, "--port", away.path(), "--wait", "--log", log});
     QVERIFY(p.waitForStarted());
     QByteArray said;
-    QVERIFY2(WaitUntil(
+    QVERIFY2(waitUntil(
                  [&] {
                      p.waitForReadyRead(10);
                      said += p.readAllStandardError();
@@ -179,10 +179,10 @@ void CliFleetTest::radiosWithoutBackupsAreNotWritten() {
     QFETCH(QStringList, options);
     QFETCH(int, exitCode);
     QTemporaryDir dataHome;
-    const QString folder = QDir::toNativeSeparators(BlockBackups(dataHome));
+    const QString folder = QDir::toNativeSeparators(blockBackups(dataHome));
     SimRadio a(radioWithSerial("SNA"), {}, FastRadioQuietMs);
     const QString log = dir_.filePath(QStringLiteral("unbacked-%1.csv").arg(exitCode));
-    const Run run = cliIn(dataHome.path(), QStringList{"fleet", template_, "--port", a.Path(),
+    const Run run = cliIn(dataHome.path(), QStringList{"fleet", template_, "--port", a.path(),
                                                        "--ids", "501-502", "--log", log} +
                                                options);
     QCOMPARE(run.exitCode, exitCode);
@@ -193,7 +193,7 @@ void CliFleetTest::radiosWithoutBackupsAreNotWritten() {
         QVERIFY(run.err.contains(QStringLiteral("ID 501: written and verified")));
         return;
     }
-    QVERIFY2(run.err.contains(a.Path() + QStringLiteral(": stopped: the radios' backups cannot "
+    QVERIFY2(run.err.contains(a.path() + QStringLiteral(": stopped: the radios' backups cannot "
                                                         "be kept (%1); it takes no more radios")
                                              .arg(reason)),
              qPrintable(run.err));
@@ -210,7 +210,7 @@ void CliFleetTest::idTakenButNotLoggedIsNotGivenAgain() {
     taken.close();
     SimRadio a(radioWithSerial("SNA"), {}, FastRadioQuietMs);
     const Run run =
-        cli({"fleet", template_, "--port", a.Path(), "--ids", "7001-7002", "--log", log});
+        cli({"fleet", template_, "--port", a.path(), "--ids", "7001-7002", "--log", log});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.contains(QStringLiteral("reached the log: 7001.")), qPrintable(run.err));
     QVERIFY2(run.err.contains(QStringLiteral("ID 7002: written and verified")),

@@ -23,7 +23,7 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 
 QProcess* startCli(const QStringList& args, QObject* parent) {
     auto* p = new QProcess(parent);
-    p->setProcessEnvironment(CliEnvironment());
+    p->setProcessEnvironment(cliEnvironment());
     p->start(QStringLiteral(K904_BIN_DIR "/k904-cli"), args);
     return p;
 }

@@ -26,8 +26,8 @@ QJsonObject json(const QByteArray& out) {
 // with characters it does not show).
 Image unrepairedImage(quint8 bandCode) {
     RadioData data;
-    data.model = Catalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), bandCode);
-    BuildNewImage(data, QDateTime(QDate(2023, 2, 3), QTime(4, 5, 6)));
+    data.model = Catalogue::builtIn().withModel(data.model, QStringLiteral("T47C"), bandCode);
+    buildNewImage(data, QDateTime(QDate(2023, 2, 3), QTime(4, 5, 6)));
     Image image = data.image;
     image[addr::SquelchLevel] = 0x0A;
     image[0x05] = 0x5A;
@@ -396,14 +396,14 @@ void CliToolsTest::importListFixtures() {
 void CliToolsTest::readKeepsTheRadioBytes() {
     const Image radio = unrepairedImage(0xF1);
     SimRadio sim(radio, {}, FastRadioQuietMs);
-    QVERIFY(!sim.Path().isEmpty());
-    const Run read = cli({"read", "--port", sim.Path(), "-o", file("read.dat")});
+    QVERIFY(!sim.path().isEmpty());
+    const Run read = cli({"read", "--port", sim.path(), "-o", file("read.dat")});
     QCOMPARE(read.exitCode, 0);
     const QList<QByteArray> lines = read.out.split('\n');
     QCOMPARE(lines[0], QByteArray("Reading complete."));
     QVERIFY2(lines[1].startsWith("Backup: "), read.out.constData());
     const QString backup = QString::fromLocal8Bit(lines[1].mid(8));
-    QCOMPARE(QFileInfo(backup).dir().absolutePath(), QDir(CliBackupFolder()).absolutePath());
+    QCOMPARE(QFileInfo(backup).dir().absolutePath(), QDir(cliBackupFolder()).absolutePath());
     QVERIFY2(QFileInfo(backup).fileName().endsWith(u"_T47C_200-260MHz_SN7.dat"),
              qPrintable(backup));
 
@@ -418,9 +418,9 @@ void CliToolsTest::readKeepsTheRadioBytes() {
 
 void CliToolsTest::writeRefusesARadioOfAnotherBand() {
     SimRadio vhf(unrepairedImage(0xF0), {}, FastRadioQuietMs);
-    const int backupsBefore = int(QDir(CliBackupFolder()).entryList(QDir::Files).size());
+    const int backupsBefore = int(QDir(cliBackupFolder()).entryList(QDir::Files).size());
     // --check, which earlier versions needed for this, is still taken
-    const Run refused = cli({"write", "--port", vhf.Path(), "--check", file("a.dat")});
+    const Run refused = cli({"write", "--port", vhf.path(), "--check", file("a.dat")});
     QCOMPARE(refused.exitCode, 1);
     QVERIFY2(refused.err.contains(
                  QStringLiteral("The radio is a K-904(VHF), 134 - 174MHz but this data is for a "
@@ -428,16 +428,16 @@ void CliToolsTest::writeRefusesARadioOfAnotherBand() {
              qPrintable(refused.err));
     QVERIFY(!refused.err.contains(u"Writing"));
     // the check read was kept, and the radio holds what it held
-    QCOMPARE(int(QDir(CliBackupFolder()).entryList(QDir::Files).size()), backupsBefore + 1);
-    QTRY_COMPARE(vhf.Dumped().mid(addr::BandCode, 1), QByteArray(1, char(0xF0)));
+    QCOMPARE(int(QDir(cliBackupFolder()).entryList(QDir::Files).size()), backupsBefore + 1);
+    QTRY_COMPARE(vhf.dumped().mid(addr::BandCode, 1), QByteArray(1, char(0xF0)));
 
-    const Run forced = cli({"write", "--port", vhf.Path(), "--force", file("a.dat")});
+    const Run forced = cli({"write", "--port", vhf.path(), "--force", file("a.dat")});
     QCOMPARE(forced.exitCode, 0);
     QVERIFY2(forced.out.endsWith(" written and verified.\n"), forced.out.constData());
-    QTRY_COMPARE(vhf.Dumped().mid(addr::BandCode, 1), QByteArray(1, char(0xF3)));
+    QTRY_COMPARE(vhf.dumped().mid(addr::BandCode, 1), QByteArray(1, char(0xF3)));
 
     SimRadio uhf(unrepairedImage(0xF3), {}, FastRadioQuietMs);
-    const Run same = cli({"write", "--port", uhf.Path(), file("a.dat")});
+    const Run same = cli({"write", "--port", uhf.path(), file("a.dat")});
     QCOMPARE(same.exitCode, 0);
     QVERIFY(!same.err.contains(u"The radio is a"));
 }
@@ -445,16 +445,16 @@ void CliToolsTest::writeRefusesARadioOfAnotherBand() {
 void CliToolsTest::writeKeepsEachRadiosSerialNumber() {
     // a file read from one radio, written into two others
     SimRadio source(unrepairedImage(0xF3), {"--serial", "SRC00001"}, FastRadioQuietMs);
-    QCOMPARE(cli({"read", "--port", source.Path(), "-o", file("source.dat")}).exitCode, 0);
+    QCOMPARE(cli({"read", "--port", source.path(), "-o", file("source.dat")}).exitCode, 0);
     for (const char* serial : {"AB12CD34", "EF56GH78"}) {
         SimRadio radio(unrepairedImage(0xF3), {"--serial", serial}, FastRadioQuietMs);
-        const Run run = cli({"write", "--port", radio.Path(), file("source.dat")});
+        const Run run = cli({"write", "--port", radio.path(), file("source.dat")});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.endsWith(QStringLiteral("\nSerial %1 written and verified.\n")
                                       .arg(QLatin1String(serial))
                                       .toUtf8()),
                  run.out.constData());
-        QTRY_VERIFY(radio.Dumped().mid(addr::SerialNumber, 8) == QByteArray(serial));
+        QTRY_VERIFY(radio.dumped().mid(addr::SerialNumber, 8) == QByteArray(serial));
     }
 }
 
@@ -468,11 +468,11 @@ void CliToolsTest::writeOfARadioThatCannotBeRead() {
     QFETCH(bool, force);
     // a file whose serial number is known: one read from a radio
     SimRadio source(unrepairedImage(0xF3), {"--serial", "SRC00001"}, FastRadioQuietMs);
-    QCOMPARE(cli({"read", "--port", source.Path(), "-o", file("source-serial.dat")}).exitCode, 0);
+    QCOMPARE(cli({"read", "--port", source.path(), "-o", file("source-serial.dat")}).exitCode, 0);
     // the read meets a model the tool does not know; the write after it does not
     SimRadio radio(unrepairedImage(0xF3),
                    {"--serial", "AB12CD34", "--fault", "model=X99Z", "--once"}, FastRadioQuietMs);
-    QStringList args{"write", "--port", radio.Path(), file("source-serial.dat")};
+    QStringList args{"write", "--port", radio.path(), file("source-serial.dat")};
     if (force) args << "--force-unread";
     const Run run = cli(args);
     if (!force) {
@@ -486,14 +486,14 @@ void CliToolsTest::writeOfARadioThatCannotBeRead() {
     QVERIFY2(run.err.contains(u"it gets this file's serial number “SRC00001”"),
              qPrintable(run.err));
     QVERIFY2(run.out.endsWith("Serial SRC00001 written and verified.\n"), run.out.constData());
-    QTRY_VERIFY(radio.Dumped().mid(addr::SerialNumber, 8) == QByteArray("SRC00001"));
+    QTRY_VERIFY(radio.dumped().mid(addr::SerialNumber, 8) == QByteArray("SRC00001"));
 }
 
 void CliToolsTest::verifyCatchesAWrongByte() {
     // the radio is read back unless the user says not to; --verify is still taken
     SimRadio faulty(unrepairedImage(0xF3), {"--fault", "wrong-byte=0x135"}, FastRadioQuietMs);
     for (const char* asked : {"", "--verify"}) {
-        QStringList args{"write", "--port", faulty.Path(), file("a.dat")};
+        QStringList args{"write", "--port", faulty.path(), file("a.dat")};
         if (*asked) args << QLatin1String(asked);
         const Run run = cli(args);
         QCOMPARE(run.exitCode, 1);
@@ -502,12 +502,12 @@ void CliToolsTest::verifyCatchesAWrongByte() {
                  qPrintable(run.err));
         QVERIFY(run.err.contains(u"Verifying: 100%"));
     }
-    const Run unverified = cli({"write", "--port", faulty.Path(), "--no-verify", file("a.dat")});
+    const Run unverified = cli({"write", "--port", faulty.path(), "--no-verify", file("a.dat")});
     QCOMPARE(unverified.exitCode, 0);
     QVERIFY(!unverified.err.contains(u"Verifying"));
 
     SimRadio sound(unrepairedImage(0xF3), {"--serial", "AB12CD34"}, FastRadioQuietMs);
-    const Run good = cli({"write", "--port", sound.Path(), file("a.dat")});
+    const Run good = cli({"write", "--port", sound.path(), file("a.dat")});
     QCOMPARE(good.exitCode, 0);
     QVERIFY2(good.out.endsWith("\nSerial AB12CD34 written and verified.\n"), good.out.constData());
 }
@@ -515,9 +515,9 @@ void CliToolsTest::verifyCatchesAWrongByte() {
 void CliToolsTest::writeAgainAfterACutOff() {
     SimRadio radio(unrepairedImage(0xF3), {"--serial", "AB12CD34", "--fault", "cut-write=32"},
                    FastRadioQuietMs);
-    const Run cut = cli({"write", "--port", radio.Path(), file("a.dat")});
+    const Run cut = cli({"write", "--port", radio.path(), file("a.dat")});
     QCOMPARE(cut.exitCode, 1);
-    const Run again = cli({"write", "--port", radio.Path(), file("a.dat")});
+    const Run again = cli({"write", "--port", radio.path(), file("a.dat")});
     QCOMPARE(again.exitCode, 0);
     QVERIFY2(again.out.endsWith("\nSerial AB12CD34 written and verified.\n"),
              again.out.constData());
@@ -559,8 +559,8 @@ void CliToolsTest::linkErrorsSayWhatHappened() {
     QFETCH(QString, line);
     SimRadio sim(unrepairedImage(0xF3), faults, FastRadioQuietMs);
     const QStringList args = verb == u"read"
-                                 ? QStringList{"read", "--port", sim.Path(), "-o", file("x.dat")}
-                                 : QStringList{"write", "--port", sim.Path(), file("a.dat")};
+                                 ? QStringList{"read", "--port", sim.path(), "-o", file("x.dat")}
+                                 : QStringList{"write", "--port", sim.path(), file("a.dat")};
     const Run run = cli(args);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(

@@ -13,7 +13,7 @@
 #include <functional>
 
 // Runs `act` on the tone picker once it is open (it runs modally, so only a timer gets in).
-inline void WhenPickerOpens(std::function<void(TonePicker*)> act) {
+inline void whenPickerOpens(std::function<void(TonePicker*)> act) {
     auto* timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
@@ -28,8 +28,8 @@ inline void WhenPickerOpens(std::function<void(TonePicker*)> act) {
 
 class NotedMessages : public MessageResponder {
 public:
-    NotedMessages() { SetMessageResponder(this); }
-    ~NotedMessages() override { SetMessageResponder(nullptr); }
+    NotedMessages() { setMessageResponder(this); }
+    ~NotedMessages() override { setMessageResponder(nullptr); }
     Answer answer(const QString& title, const QString& text, BoxKind kind) override {
         Q_UNUSED(kind);
         texts << title + u':' + text;

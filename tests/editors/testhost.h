@@ -18,40 +18,40 @@
 
 class TestHost : public EditorHost {
 public:
-    TestHost() { document_.NewImage(QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0))); }
+    TestHost() { document_.newImage(QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0))); }
     const Catalogue& catalogue() const override { return catalogue_; }
     Document& document() override { return document_; }
-    const Language& Messages() const override { return messages; }
+    const Language& messages() const override { return messages_; }
     const CurrentLanguage& language() const override { return currentLanguage; }
-    ChannelSelection& Selection() override { return selection; }
-    void ShowStatusNote(const QString& text) override { notes << text; }
+    ChannelSelection& selection() override { return selection_; }
+    void showStatusNote(const QString& text) override { notes << text; }
 
     // The start-up switches from now on; a test may give the windows other ones.
-    void UseCatalogue(Catalogue catalogue) { catalogue_ = std::move(catalogue); }
+    void useCatalogue(Catalogue catalogue) { catalogue_ = std::move(catalogue); }
 
     // A language of the shipped files ("Chinese") used from now on: open windows translate
     // themselves again, windows created afterwards translate themselves.
-    void UseLanguage(const QString& name, int index = 1) { currentLanguage.choose({name, index}); }
+    void useLanguage(const QString& name, int index = 1) { currentLanguage.choose({name, index}); }
 
     quint8 byte(int address) const { return document_.image()[address]; }
     QByteArray bytes(int address, int size) const {
         return QByteArray(reinterpret_cast<const char*>(document_.image().data()) + address, size);
     }
     QByteArray record(int channel) const {
-        return bytes(addr::ChannelRecord(channel), addr::ChannelRecordSize);
+        return bytes(addr::channelRecord(channel), addr::ChannelRecordSize);
     }
     // Puts bytes into the image as a file would have brought them: no undo step, not
     // modified.
     void poke(int address, const QByteArray& value) {
-        RadioData data = document_.Data();
+        RadioData data = document_.data();
         std::copy(value.begin(), value.end(), data.image.begin() + address);
-        document_.TakeData(data, document_.FileName());
+        document_.takeData(data, document_.fileName());
     }
 
     Catalogue catalogue_;
     Document document_;
-    ChannelSelection selection{document_};
-    Language messages;
+    ChannelSelection selection_{document_};
+    Language messages_;
     CurrentLanguage currentLanguage{QStringLiteral(K904_RESOURCES "/")};
     QStringList notes;
 };

@@ -44,15 +44,15 @@ private:
     int undoSteps() {
         Document& document = host->document();
         int steps = 0;
-        for (; document.CanUndo(); ++steps)
-            document.Undo();
+        for (; document.canUndo(); ++steps)
+            document.undo();
         for (int i = 0; i < steps; ++i)
-            document.Redo();
+            document.redo();
         return steps;
     }
     void showChannel(int channel) {
-        host->selection.Select(channel);
-        window->LoadChannel();
+        host->selection().select(channel);
+        window->loadChannel();
     }
 
 private Q_SLOTS:
@@ -72,23 +72,23 @@ private Q_SLOTS:
 
     void aChannelNotInUseShowsANewChannel() {
         // whatever the last channel showed, and whatever an unused record holds
-        host->poke(addr::ChannelRecord(2),
+        host->poke(addr::channelRecord(2),
                    QByteArray::fromHex("FFFFFFFF0000604470062380 08000000"));
-        window->FlagList(FieldPower)->setCurrentIndex(0);
-        window->FlagList(FieldEpilogue)->setCurrentIndex(0);
+        window->flagBox(FieldPower)->setCurrentIndex(0);
+        window->flagBox(FieldEpilogue)->setCurrentIndex(0);
         showChannel(2);
-        QCOMPARE(window->RxFrequencyEdit()->text(), QString());
-        QCOMPARE(window->TxFrequencyEdit()->text(), QString());
-        QVERIFY(!window->TxFrequencyEdit()->isEnabled());
-        QVERIFY(!window->RxToneBox()->isEnabled());
-        QVERIFY(!window->FlagList(FieldNarrow)->isEnabled());
-        QVERIFY(window->RxFrequencyEdit()->isEnabled());
-        QCOMPARE(window->RxToneBox()->currentText(), QStringLiteral("None"));
-        QCOMPARE(window->FlagList(FieldNarrow)->currentText(), QStringLiteral("Wide"));
-        QCOMPARE(window->FlagList(FieldPower)->currentText(), QStringLiteral("High"));
-        QCOMPARE(window->FlagList(FieldEpilogue)->currentText(), QStringLiteral("ON"));
-        QVERIFY(!window->FlagCheck(FieldScanAdd)->isChecked());
-        QVERIFY(!window->FlagCheck(FieldBusyLock)->isChecked());
+        QCOMPARE(window->rxFrequencyEdit()->text(), QString());
+        QCOMPARE(window->txFrequencyEdit()->text(), QString());
+        QVERIFY(!window->txFrequencyEdit()->isEnabled());
+        QVERIFY(!window->rxToneBox()->isEnabled());
+        QVERIFY(!window->flagBox(FieldNarrow)->isEnabled());
+        QVERIFY(window->rxFrequencyEdit()->isEnabled());
+        QCOMPARE(window->rxToneBox()->currentText(), QStringLiteral("None"));
+        QCOMPARE(window->flagBox(FieldNarrow)->currentText(), QStringLiteral("Wide"));
+        QCOMPARE(window->flagBox(FieldPower)->currentText(), QStringLiteral("High"));
+        QCOMPARE(window->flagBox(FieldEpilogue)->currentText(), QStringLiteral("ON"));
+        QVERIFY(!window->flagCheckBox(FieldScanAdd)->isChecked());
+        QVERIFY(!window->flagCheckBox(FieldBusyLock)->isChecked());
     }
 
     void anInUseChannelLeavesNothingBehind_data() {
@@ -100,42 +100,41 @@ private Q_SLOTS:
     void anInUseChannelLeavesNothingBehind() {
         QFETCH(QString, how);
         // channel 1: Low, Narrow, tones 67.0 / D023N, TX 446; channel 2 unused
-        host->poke(addr::ChannelRecord(1),
-                   QByteArray::fromHex("0000604400006044700623800EFFFFFF"));
-        host->selection.Select(1);
-        window->LoadChannel();
-        QCOMPARE(window->RxToneBox()->currentText(), QStringLiteral("67.0"));
-        QCOMPARE(window->FlagList(FieldNarrow)->currentText(), QStringLiteral("Narrow"));
+        host->poke(addr::channelRecord(1), QByteArray::fromHex("0000604400006044700623800EFFFFFF"));
+        host->selection().select(1);
+        window->loadChannel();
+        QCOMPARE(window->rxToneBox()->currentText(), QStringLiteral("67.0"));
+        QCOMPARE(window->flagBox(FieldNarrow)->currentText(), QStringLiteral("Narrow"));
         if (how == u"select")
-            host->selection.Select(2);
+            host->selection().select(2);
         else if (how == u"spin")
             window->channelSpin()->stepUp();
         else
-            clearField(window->RxFrequencyEdit());
-        QCOMPARE(window->RxFrequencyEdit()->text(), QString());
-        QCOMPARE(window->TxFrequencyEdit()->text(), QString());
-        QCOMPARE(window->RxToneBox()->currentText(), QStringLiteral("None"));
-        QCOMPARE(window->TxToneBox()->currentText(), QStringLiteral("None"));
-        QCOMPARE(window->FlagList(FieldNarrow)->currentText(), QStringLiteral("Wide"));
-        QCOMPARE(window->FlagList(FieldPower)->currentText(), QStringLiteral("High"));
-        QVERIFY(!window->RxToneBox()->isEnabled());
+            clearField(window->rxFrequencyEdit());
+        QCOMPARE(window->rxFrequencyEdit()->text(), QString());
+        QCOMPARE(window->txFrequencyEdit()->text(), QString());
+        QCOMPARE(window->rxToneBox()->currentText(), QStringLiteral("None"));
+        QCOMPARE(window->txToneBox()->currentText(), QStringLiteral("None"));
+        QCOMPARE(window->flagBox(FieldNarrow)->currentText(), QStringLiteral("Wide"));
+        QCOMPARE(window->flagBox(FieldPower)->currentText(), QStringLiteral("High"));
+        QVERIFY(!window->rxToneBox()->isEnabled());
     }
 
     void typingRxStartsAChannelAsTheTableDoes() {
         // the record holds busy lock and PTT ID on, Epilogue OFF, Narrow, tones
-        host->poke(addr::ChannelRecord(3),
+        host->poke(addr::channelRecord(3),
                    QByteArray::fromHex("FFFFFFFF0000604470062380 08000000"));
         showChannel(3);
-        typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
-        QCOMPARE(window->RxFrequencyEdit()->text(), QStringLiteral("446.00000"));
-        QCOMPARE(window->TxFrequencyEdit()->text(), QStringLiteral("446.00000"));
-        QVERIFY(window->FlagList(FieldNarrow)->isEnabled());
+        typeInto(window->rxFrequencyEdit(), QStringLiteral("446"));
+        QCOMPARE(window->rxFrequencyEdit()->text(), QStringLiteral("446.00000"));
+        QCOMPARE(window->txFrequencyEdit()->text(), QStringLiteral("446.00000"));
+        QVERIFY(window->flagBox(FieldNarrow)->isEnabled());
         QCOMPARE(host->record(3).toHex(' '),
                  QByteArray("00 00 60 44 00 00 60 44 ff ff ff ff f7 ff ff ff"));
-        QCOMPARE(window->FlagList(FieldPower)->currentText(), QStringLiteral("High"));
-        QCOMPARE(window->FlagList(FieldEpilogue)->currentText(), QStringLiteral("ON"));
-        QVERIFY(!window->FlagCheck(FieldBusyLock)->isChecked());
-        QCOMPARE(host->document().UndoText(), QStringLiteral("RX Frequency, channel 3"));
+        QCOMPARE(window->flagBox(FieldPower)->currentText(), QStringLiteral("High"));
+        QCOMPARE(window->flagBox(FieldEpilogue)->currentText(), QStringLiteral("ON"));
+        QVERIFY(!window->flagCheckBox(FieldBusyLock)->isChecked());
+        QCOMPARE(host->document().undoText(), QStringLiteral("RX Frequency, channel 3"));
     }
 
     void rxFrequencyIsCheckedAgainstTheBand_data() {
@@ -181,16 +180,16 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(QStringList, texts);
         showChannel(4);
-        if (!held.isEmpty()) typeInto(window->RxFrequencyEdit(), held);
+        if (!held.isEmpty()) typeInto(window->rxFrequencyEdit(), held);
         const QByteArray before = host->record(4);
-        const QString undoBefore = host->document().UndoText();
-        typeInto(window->RxFrequencyEdit(), typed);
-        QCOMPARE(window->RxFrequencyEdit()->text(), shown);
+        const QString undoBefore = host->document().undoText();
+        typeInto(window->rxFrequencyEdit(), typed);
+        QCOMPARE(window->rxFrequencyEdit()->text(), shown);
         QCOMPARE(messages->texts, texts);
-        QCOMPARE(ChannelInUse(host->document().image(), 4), !shown.isEmpty());
+        QCOMPARE(channelInUse(host->document().image(), 4), !shown.isEmpty());
         if (!texts.isEmpty()) {
             QCOMPARE(host->record(4), before);
-            QCOMPARE(host->document().UndoText(), undoBefore);
+            QCOMPARE(host->document().undoText(), undoBefore);
         }
         // a snapped frequency says so where it does not stop the user
         const QStringList notes =
@@ -218,45 +217,45 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, text);
         showChannel(4);
-        typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
-        typeInto(window->RxToneBox(), QStringLiteral("67"));
+        typeInto(window->rxFrequencyEdit(), QStringLiteral("446"));
+        typeInto(window->rxToneBox(), QStringLiteral("67"));
         const QByteArray before = host->record(4);
-        const QString undoBefore = host->document().UndoText();
-        typeInto(window->RxToneBox(), typed);
+        const QString undoBefore = host->document().undoText();
+        typeInto(window->rxToneBox(), typed);
         QCOMPARE(host->record(4), before);
-        QCOMPARE(host->document().UndoText(), undoBefore);
-        QCOMPARE(window->RxToneBox()->currentText(), QStringLiteral("67.0"));
+        QCOMPARE(host->document().undoText(), undoBefore);
+        QCOMPARE(window->rxToneBox()->currentText(), QStringLiteral("67.0"));
         QCOMPARE(messages->texts, QStringList{text});
     }
 
     void newRxKeepsTheTxFrequency() {
         showChannel(5);
-        typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
-        typeInto(window->TxFrequencyEdit(), QStringLiteral("450"));
+        typeInto(window->rxFrequencyEdit(), QStringLiteral("446"));
+        typeInto(window->txFrequencyEdit(), QStringLiteral("450"));
         // the next thing a dealer sets is the tone
-        QCOMPARE(QApplication::focusWidget(), window->RxToneBox());
-        typeInto(window->RxFrequencyEdit(), QStringLiteral("440"));
-        QCOMPARE(window->TxFrequencyEdit()->text(), QStringLiteral("450.00000"));
+        QCOMPARE(QApplication::focusWidget(), window->rxToneBox());
+        typeInto(window->rxFrequencyEdit(), QStringLiteral("440"));
+        QCOMPARE(window->txFrequencyEdit()->text(), QStringLiteral("450.00000"));
     }
 
     void emptyingTxDropsTheTxTone() {
         showChannel(6);
-        typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
-        typeInto(window->TxToneBox(), QStringLiteral("67"));
-        QCOMPARE(window->TxToneBox()->currentText(), QStringLiteral("67.0"));
-        clearField(window->TxFrequencyEdit());
-        QCOMPARE(window->TxToneBox()->currentText(), QStringLiteral("None"));
-        QVERIFY(!window->TxToneBox()->isEnabled());
+        typeInto(window->rxFrequencyEdit(), QStringLiteral("446"));
+        typeInto(window->txToneBox(), QStringLiteral("67"));
+        QCOMPARE(window->txToneBox()->currentText(), QStringLiteral("67.0"));
+        clearField(window->txFrequencyEdit());
+        QCOMPARE(window->txToneBox()->currentText(), QStringLiteral("None"));
+        QVERIFY(!window->txToneBox()->isEnabled());
         QCOMPARE(host->record(6).mid(chrec::TxFreq, 4), QByteArray(4, char(0xFF)));
         QCOMPARE(host->record(6).mid(chrec::TxTone, 2), QByteArray(2, char(0xFF)));
     }
 
     void emptyingRxEmptiesTheRecord() {
         showChannel(7);
-        typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
-        clearField(window->RxFrequencyEdit());
+        typeInto(window->rxFrequencyEdit(), QStringLiteral("446"));
+        clearField(window->rxFrequencyEdit());
         QCOMPARE(host->record(7), QByteArray(16, char(0xFF)));
-        QVERIFY(!window->FlagList(FieldNarrow)->isEnabled());
+        QVERIFY(!window->flagBox(FieldNarrow)->isEnabled());
     }
 
     void channelNumberIsCorrected_data() {
@@ -275,32 +274,32 @@ private Q_SLOTS:
         QTest::keyClicks(window->channelSpin(), typed);
         QTest::keyClick(window->channelSpin(), Qt::Key_Return);
         QCOMPARE(window->channelSpin()->value(), channel);
-        QCOMPARE(host->selection.Current(), channel);
+        QCOMPARE(host->selection().current(), channel);
     }
 
     void flagsAreStoredAsTheirBits() {
         showChannel(8);
-        typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
-        QTest::mouseClick(window->FlagCheck(FieldScanAdd), Qt::LeftButton);
+        typeInto(window->rxFrequencyEdit(), QStringLiteral("446"));
+        QTest::mouseClick(window->flagCheckBox(FieldScanAdd), Qt::LeftButton);
         QCOMPARE(quint8(host->record(8)[chrec::Flags]) & (1 << 4), 0);
-        QCOMPARE(host->document().UndoText(), QStringLiteral("Scan Add, channel 8"));
-        window->FlagList(FieldNarrow)->setFocus();
-        QTest::keyClick(window->FlagList(FieldNarrow), Qt::Key_Down);
+        QCOMPARE(host->document().undoText(), QStringLiteral("Scan Add, channel 8"));
+        window->flagBox(FieldNarrow)->setFocus();
+        QTest::keyClick(window->flagBox(FieldNarrow), Qt::Key_Down);
         QVERIFY(quint8(host->record(8)[chrec::Flags]) & (1 << 3));
-        host->document().Undo();
-        QCOMPARE(window->FlagList(FieldNarrow)->currentText(), QStringLiteral("Wide"));
+        host->document().undo();
+        QCOMPARE(window->flagBox(FieldNarrow)->currentText(), QStringLiteral("Wide"));
     }
 
     void pickingD023NStoresItsBytes() {
         showChannel(9);
-        typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
-        WhenPickerOpens([](TonePicker* picker) {
+        typeInto(window->rxFrequencyEdit(), QStringLiteral("446"));
+        whenPickerOpens([](TonePicker* picker) {
             picker->Button(TonePicker::DcsNormal)->click();
-            picker->Table(TonePicker::DcsNormal)->setCurrentCell(0, 1);
-            QTest::keyClick(picker->Table(TonePicker::DcsNormal), Qt::Key_Return);
+            picker->table(TonePicker::DcsNormal)->setCurrentCell(0, 1);
+            QTest::keyClick(picker->table(TonePicker::DcsNormal), Qt::Key_Return);
         });
-        QTest::mouseDClick(window->TxToneBox()->lineEdit(), Qt::LeftButton);
-        QCOMPARE(window->TxToneBox()->currentText(), QStringLiteral("D023N"));
+        QTest::mouseDClick(window->txToneBox()->lineEdit(), Qt::LeftButton);
+        QCOMPARE(window->txToneBox()->currentText(), QStringLiteral("D023N"));
         QCOMPARE(host->record(9).mid(chrec::TxTone, 2).toHex(' '), QByteArray("23 80"));
     }
 
@@ -326,12 +325,12 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(int, newSteps);
         showChannel(9);
-        typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
-        typeInto(window->RxToneBox(), QStringLiteral("67.0"));
+        typeInto(window->rxFrequencyEdit(), QStringLiteral("446"));
+        typeInto(window->rxToneBox(), QStringLiteral("67.0"));
         const int steps = undoSteps();
         bool opensOnIt = false;
-        WhenPickerOpens([&](TonePicker* picker) {
-            opensOnIt = TonePicker::IsCurrentTone(picker->Table(TonePicker::Ctcss), 0, 1);
+        whenPickerOpens([&](TonePicker* picker) {
+            opensOnIt = TonePicker::isCurrentTone(picker->table(TonePicker::Ctcss), 0, 1);
             if (choice == u"cancel") {
                 picker->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
                 return;
@@ -340,13 +339,13 @@ private Q_SLOTS:
                 picker->Button(TonePicker::NoTone)->click();
             } else {
                 const QStringList at = choice.split(u',');
-                picker->Table(TonePicker::Ctcss)->setCurrentCell(at[0].toInt(), at[1].toInt());
+                picker->table(TonePicker::Ctcss)->setCurrentCell(at[0].toInt(), at[1].toInt());
             }
-            picker->OkButton()->click();
+            picker->okButton()->click();
         });
-        QTest::mouseDClick(window->RxToneBox()->lineEdit(), Qt::LeftButton);
+        QTest::mouseDClick(window->rxToneBox()->lineEdit(), Qt::LeftButton);
         QVERIFY(opensOnIt);
-        QCOMPARE(window->RxToneBox()->currentText(), tone);
+        QCOMPARE(window->rxToneBox()->currentText(), tone);
         QCOMPARE(host->record(9).mid(chrec::RxTone, 2).toHex(' '), bytes);
         QCOMPARE(undoSteps(), steps + newSteps);
     }
@@ -356,14 +355,14 @@ private Q_SLOTS:
         table.show();
         showChannel(10);
         // a change here shows in the table row at once
-        typeInto(window->RxFrequencyEdit(), QStringLiteral("446"));
-        const QModelIndex rx = table.Model()->index(9, chcol::RxFreq);
+        typeInto(window->rxFrequencyEdit(), QStringLiteral("446"));
+        const QModelIndex rx = table.model()->index(9, chcol::RxFreq);
         QCOMPARE(rx.data().toString(), QStringLiteral("446.00000"));
         // and one in the table here
-        table.Model()->setData(table.Model()->index(9, chcol::RxTone), QStringLiteral("D023I"));
-        QCOMPARE(window->RxToneBox()->currentText(), QStringLiteral("D023I"));
+        table.model()->setData(table.model()->index(9, chcol::RxTone), QStringLiteral("D023I"));
+        QCOMPARE(window->rxToneBox()->currentText(), QStringLiteral("D023I"));
         // selecting another row shows that channel here
-        table.Grid()->setCurrentIndex(table.Model()->index(3, chcol::RxFreq));
+        table.grid()->setCurrentIndex(table.model()->index(3, chcol::RxFreq));
         QCOMPARE(window->channelSpin()->value(), 4);
     }
 };

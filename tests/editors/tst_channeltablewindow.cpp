@@ -29,9 +29,9 @@ private:
     std::unique_ptr<NotedMessages> messages;
     std::unique_ptr<ChannelTableWindow> window;
 
-    ChannelGrid* grid() { return window->Grid(); }
+    ChannelGrid* grid() { return window->grid(); }
     QModelIndex cell(int channel, int column) {
-        return window->Model()->index(channel - 1, column);
+        return window->model()->index(channel - 1, column);
     }
     QString text(int channel, int column) { return cell(channel, column).data().toString(); }
     QStringList row(int channel) {
@@ -82,14 +82,14 @@ private Q_SLOTS:
     void columnsFollowTheLayoutList() {
         QStringList titles;
         for (int c = 0; c < chcol::Count; ++c)
-            titles << window->Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            titles << window->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         QCOMPARE(titles.mid(0, 5),
                  (QStringList{"No.", "RX Frequency", "TX Frequency", "QT/DQT Dec", "QT/DQT Enc"}));
         QVERIFY(grid()->isColumnHidden(chcol::Compander));
         QVERIFY(grid()->isColumnHidden(chcol::Scrambler));
         QVERIFY(!grid()->isColumnHidden(chcol::BusyLock));
         QCOMPARE(grid()->columnWidth(chcol::Number), 50);
-        QCOMPARE(window->Model()->rowCount(), 16);
+        QCOMPARE(window->model()->rowCount(), 16);
         QCOMPARE(cell(3, chcol::RxFreq).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
                  Qt::AlignRight | Qt::AlignVCenter);
         QCOMPARE(text(3, chcol::Number), QStringLiteral("3"));
@@ -97,7 +97,7 @@ private Q_SLOTS:
 
     void typingInAnEmptyRowStartsAChannel() {
         // what an unused record held before does not matter: busy lock, PTT ID on here
-        host->poke(addr::ChannelRecord(1) + chrec::Flags, QByteArray(1, char(0x01)));
+        host->poke(addr::channelRecord(1) + chrec::Flags, QByteArray(1, char(0x01)));
         enter(1, chcol::RxFreq, QStringLiteral("446"));
         QCOMPARE(row(1), (QStringList{"446.00000", "446.00000", "None", "None", "High", "Wide",
                                       "No", "No", "Off", "ON"}));
@@ -108,7 +108,7 @@ private Q_SLOTS:
         QCOMPARE(quint8(record[chrec::Flags]), 0xF7);
         // Enter goes down to the next row, ready for the next channel
         QCOMPARE(grid()->currentIndex(), cell(2, chcol::RxFreq));
-        QCOMPARE(host->document().UndoText(), QStringLiteral("RX Frequency, channel 1"));
+        QCOMPARE(host->document().undoText(), QStringLiteral("RX Frequency, channel 1"));
         QVERIFY(messages->texts.isEmpty());
     }
 
@@ -164,21 +164,21 @@ private Q_SLOTS:
         QFETCH(QString, message);
         if (!held.isEmpty()) enter(2, chcol::RxFreq, held);
         const QByteArray before = host->record(2);
-        const QString undoBefore = host->document().UndoText();
+        const QString undoBefore = host->document().undoText();
         enter(2, chcol::RxFreq, typed);
         QCOMPARE(text(2, chcol::RxFreq), shown);
         // the message comes once the cell is closed
         QTRY_COMPARE(messages->texts,
                      message.isEmpty() ? QStringList() : QStringList{"Caution:" + message});
         Channel decoded;
-        const bool inUse = DecodeChannel(
-            std::span(host->document().image()).subspan(addr::ChannelRecord(2), 16), decoded);
-        QCOMPARE(FrequencyText(decoded.RxFreq), shown);
+        const bool inUse = decodeChannel(
+            std::span(host->document().image()).subspan(addr::channelRecord(2), 16), decoded);
+        QCOMPARE(frequencyText(decoded.rxFrequency), shown);
         if (!message.isEmpty()) {
             QCOMPARE(host->record(2), before);
-            QCOMPARE(host->document().UndoText(), undoBefore);
+            QCOMPARE(host->document().undoText(), undoBefore);
         }
-        QCOMPARE(host->document().CanUndo(), inUse);
+        QCOMPARE(host->document().canUndo(), inUse);
         const QStringList notes =
             typed == u"446.007"
                 ? QStringList{"446.007 MHz is off the 5 / 6.25 kHz raster; 446.00625 MHz stored."}
@@ -197,7 +197,7 @@ private Q_SLOTS:
         commit();
         QCOMPARE(host->record(3), QByteArray(16, char(0xFF)));
         QCOMPARE(row(3), QStringList(10, QString()));
-        QVERIFY(!(window->Model()->flags(cell(3, chcol::TxFreq)) & Qt::ItemIsEditable));
+        QVERIFY(!(window->model()->flags(cell(3, chcol::TxFreq)) & Qt::ItemIsEditable));
     }
 
     void deletingTheTxTextDropsTxFrequencyAndTone() {
@@ -218,7 +218,7 @@ private Q_SLOTS:
         // the TX tone box no longer opens for that row
         goTo(4, chcol::TxTone);
         key(Qt::Key_F2);
-        QVERIFY(!grid()->IsEditing());
+        QVERIFY(!grid()->isEditing());
     }
 
     void selectorsStoreTheirBit_data() {
@@ -249,9 +249,9 @@ private Q_SLOTS:
         keys(letter); // the first letter opens the cell's list and picks
         QTRY_COMPARE(text(5, column), shown);
         QCOMPARE(bool(quint8(host->record(5)[chrec::Flags]) & (1 << bit)), set);
-        QVERIFY(!grid()->IsEditing());
-        QCOMPARE(host->document().UndoText(),
-                 window->Model()->Texts().titles[column] + QStringLiteral(", channel 5"));
+        QVERIFY(!grid()->isEditing());
+        QCOMPARE(host->document().undoText(),
+                 window->model()->texts().titles[column] + QStringLiteral(", channel 5"));
     }
 
     void enterOpensTheListOfASelectorCell() {
@@ -302,7 +302,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(QString, message);
         enter(8, chcol::RxFreq, QStringLiteral("446"));
-        window->Model()->setData(cell(8, chcol::RxTone), QStringLiteral("67.0"));
+        window->model()->setData(cell(8, chcol::RxTone), QStringLiteral("67.0"));
         const QByteArray before = host->record(8);
         goTo(8, chcol::RxTone);
         keys(typed);
@@ -310,7 +310,7 @@ private Q_SLOTS:
         QCOMPARE(text(8, chcol::RxTone), shown);
         QTRY_COMPARE(messages->texts,
                      message.isEmpty() ? QStringList() : QStringList{"Caution:" + message});
-        const auto bytes = ToneToBytes(ParseToneText(shown).tone);
+        const auto bytes = toneToBytes(parseToneText(shown).tone);
         QCOMPARE(host->record(8).mid(chrec::RxTone, 2),
                  QByteArray(reinterpret_cast<const char*>(bytes.data()), 2));
         if (!message.isEmpty()) QCOMPARE(host->record(8), before);
@@ -329,41 +329,41 @@ private Q_SLOTS:
     }
 
     void selectingARowMakesItsChannelCurrent() {
-        QSignalSpy changed(&host->selection, &ChannelSelection::currentChanged);
+        QSignalSpy changed(&host->selection(), &ChannelSelection::currentChanged);
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
                           grid()->visualRect(cell(5, chcol::Power)).center());
-        QCOMPARE(host->selection.Current(), 5);
+        QCOMPARE(host->selection().current(), 5);
         QCOMPARE(changed.size(), 1);
         key(Qt::Key_Down);
-        QCOMPARE(host->selection.Current(), 6);
+        QCOMPARE(host->selection().current(), 6);
     }
 
     void rowFollowsTheChannelPickedElsewhere() {
         grid()->setCurrentIndex(cell(2, chcol::Power));
-        host->selection.Select(9);
+        host->selection().select(9);
         QCOMPARE(grid()->currentIndex(), cell(9, chcol::Power));
         // a new image fills the table again; the row stays with the channel
-        host->document().NewImage(QDateTime(QDate(2024, 5, 2), QTime(8, 0, 0)));
+        host->document().newImage(QDateTime(QDate(2024, 5, 2), QTime(8, 0, 0)));
         QCOMPARE(grid()->currentIndex().row(), cell(9, chcol::RxFreq).row());
     }
 
     void undoAndRedoShowInTheRow() {
         enter(9, chcol::RxFreq, QStringLiteral("446"));
         enter(9, chcol::RxFreq, QStringLiteral("450"));
-        host->document().Undo();
+        host->document().undo();
         QCOMPARE(text(9, chcol::RxFreq), QStringLiteral("446.00000"));
-        host->document().Undo();
+        host->document().undo();
         QCOMPARE(text(9, chcol::RxFreq), QString());
         QCOMPARE(host->record(9), QByteArray(16, char(0xFF)));
-        host->document().Redo();
+        host->document().redo();
         QCOMPARE(text(9, chcol::TxFreq), QStringLiteral("446.00000"));
     }
 
     void doubleClickOnAToneCellOpensThePicker() {
         enter(10, chcol::RxFreq, QStringLiteral("446"));
-        WhenPickerOpens([](TonePicker* picker) {
+        whenPickerOpens([](TonePicker* picker) {
             picker->Button(TonePicker::DcsNormal)->click();
-            QTableWidget* table = picker->Table(TonePicker::DcsNormal);
+            QTableWidget* table = picker->table(TonePicker::DcsNormal);
             table->setCurrentCell(0, 1);
             QTest::keyClick(table, Qt::Key_Return);
         });
@@ -391,25 +391,25 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(bool, stored);
         enter(12, chcol::RxFreq, QStringLiteral("446"));
-        window->Model()->setData(cell(12, chcol::TxTone), QStringLiteral("D023N"));
-        const QString undoBefore = host->document().UndoText();
+        window->model()->setData(cell(12, chcol::TxTone), QStringLiteral("D023N"));
+        const QString undoBefore = host->document().undoText();
         bool opensOnIt = false;
-        WhenPickerOpens([&](TonePicker* picker) {
-            opensOnIt = picker->ShownList() == TonePicker::DcsNormal &&
-                        TonePicker::IsCurrentTone(picker->Table(TonePicker::DcsNormal), 0, 1);
+        whenPickerOpens([&](TonePicker* picker) {
+            opensOnIt = picker->shownList() == TonePicker::DcsNormal &&
+                        TonePicker::isCurrentTone(picker->table(TonePicker::DcsNormal), 0, 1);
             if (choice == u"cancel") {
                 picker->reject();
                 return;
             }
             if (choice == u"none") picker->Button(TonePicker::NoTone)->click();
-            picker->OkButton()->click();
+            picker->okButton()->click();
         });
         const QPoint centre = grid()->visualRect(cell(12, chcol::TxTone)).center();
         QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, centre);
         QVERIFY(opensOnIt);
         QCOMPARE(text(12, chcol::TxTone), shown);
         // a stored change is one more step; otherwise the last step is still the tone typed
-        host->document().Undo();
+        host->document().undo();
         QCOMPARE(text(12, chcol::TxTone),
                  stored ? QStringLiteral("D023N") : QStringLiteral("None"));
         QVERIFY(!undoBefore.isEmpty());
@@ -418,13 +418,13 @@ private Q_SLOTS:
     void endInCellEditingCommitsTheText() {
         goTo(11, chcol::RxFreq);
         keys(QStringLiteral("446"));
-        window->EndInCellEditing();
+        window->endInCellEditing();
         QCOMPARE(text(11, chcol::RxFreq), QStringLiteral("446.00000"));
-        QVERIFY(!grid()->IsEditing());
+        QVERIFY(!grid()->isEditing());
     }
 
     void chineseTitlesFitTheirColumns() {
-        host->UseLanguage(QStringLiteral("Chinese"));
+        host->useLanguage(QStringLiteral("Chinese"));
         window = std::make_unique<ChannelTableWindow>(*host);
         window->show();
         QApplication::setActiveWindow(window.get());
@@ -437,7 +437,7 @@ private Q_SLOTS:
         for (int c = 0; c < chcol::Count; ++c)
             if (!grid()->isColumnHidden(c))
                 QVERIFY2(grid()->columnWidth(c) >= header->sectionSizeHint(c),
-                         qPrintable(window->Model()->Texts().titles[c]));
+                         qPrintable(window->model()->texts().titles[c]));
         // "None" in Chinese is still no tone
         QCOMPARE(host->record(1).mid(chrec::RxTone, 2), QByteArray(2, char(0xFF)));
     }

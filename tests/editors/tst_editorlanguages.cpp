@@ -43,17 +43,17 @@ QMap<QString, QString> windowKeys() {
     RadioInfoWindow info(host);
     PasswordWindow password(host);
     EmbeddedMessageDialog message({});
-    ModelChoiceDialog model(host.document().Model(), {});
+    ModelChoiceDialog model(host.document().model(), {});
     ChannelTableWindow channels(host);
     ChannelEditor channel(host);
     for (SettingsWindow* w : std::initializer_list<SettingsWindow*>{&keys, &options, &vox, &scan,
                                                                     &dtmf, &info, &password})
-        w->Translate(collector);
+        w->translate(collector);
     for (QWidget* w : std::initializer_list<QWidget*>{&message, &model, &channel})
-        TranslateForm(w, collector, true);
-    channels.Translate(collector);
+        translateForm(w, collector, true);
+    channels.translate(collector);
     TonePicker picker({}, {}, false);
-    picker.Translate(collector);
+    picker.translate(collector);
     return collector.keys;
 }
 
@@ -84,7 +84,7 @@ void EditorLanguagesTest::everyKeyIsInTheFile() {
     for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
         if (it.value().isEmpty()) continue; // a check box without caption
         const QString section = it.key().section(u'/', 0, 0);
-        QVERIFY2(language.HasKey(section, it.key().section(u'/', 1)), qPrintable(it.key()));
+        QVERIFY2(language.hasKey(section, it.key().section(u'/', 1)), qPrintable(it.key()));
     }
 }
 
@@ -96,7 +96,7 @@ void EditorLanguagesTest::englishFileKeepsTheShapeOfTheDesignTexts() {
     QStringList wrong;
     for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
         const QString section = it.key().section(u'/', 0, 0);
-        const QString text = english.ReadString(section, it.key().section(u'/', 1), it.value());
+        const QString text = english.readString(section, it.key().section(u'/', 1), it.value());
         if (const QString m = shapeMismatch(it.key(), it.value(), text); !m.isEmpty()) wrong << m;
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
@@ -106,7 +106,7 @@ void EditorLanguagesTest::englishFileKeepsTheShapeOfTheDesignTexts() {
 // they show, and come back to the same words when the first language is chosen again.
 void EditorLanguagesTest::openWindowsFollowTheLanguage() {
     TestHost host;
-    host.UseLanguage(QStringLiteral("English"), 0);
+    host.useLanguage(QStringLiteral("English"), 0);
     KeyFunctionWindow keys(host);
     ChannelTableWindow channels(host);
     ChannelEditor channel(host);
@@ -122,17 +122,17 @@ void EditorLanguagesTest::openWindowsFollowTheLanguage() {
         for (QWidget* w : windows)
             texts << w->windowTitle();
         texts << key1->currentText()
-              << channels.Model()
+              << channels.model()
                      ->headerData(chcol::RxFreq, Qt::Horizontal, Qt::DisplayRole)
                      .toString();
         return texts;
     };
     const QStringList english = shown();
 
-    host.UseLanguage(QStringLiteral("Chinese"));
+    host.useLanguage(QStringLiteral("Chinese"));
     const IniFile chinese(shipped("Chinese.Ini"));
     const auto word = [&chinese](const char* section, const QString& key) {
-        return chinese.ReadString(QLatin1String(section), key, {});
+        return chinese.readString(QLatin1String(section), key, {});
     };
     const auto caption = [&word](const char* section) {
         return word(section, QLatin1String(section) + QStringLiteral(".Caption"));
@@ -140,7 +140,7 @@ void EditorLanguagesTest::openWindowsFollowTheLanguage() {
     const QStringList expected{
         caption(langkey::KeyFunctions), caption(langkey::ChannelTable),
         caption(langkey::ChannelEditor),
-        word(langkey::KeyFunctions, QLatin1String(FindSetting(setting::Key1)->shown.words) + u'.' +
+        word(langkey::KeyFunctions, QLatin1String(findSetting(setting::Key1)->shown.words) + u'.' +
                                         QString::number(key1Index)),
         word(langkey::ChannelTable, rxTitle)};
     QVERIFY(!expected.contains(QString()));
@@ -149,7 +149,7 @@ void EditorLanguagesTest::openWindowsFollowTheLanguage() {
     for (QWidget* w : windows)
         QVERIFY(w->isVisible());
 
-    host.UseLanguage(QStringLiteral("English"), 0);
+    host.useLanguage(QStringLiteral("English"), 0);
     QCOMPARE(shown(), english);
 }
 

@@ -33,11 +33,11 @@ QByteArray hex(const char* text) {
 void craft(TestHost& host) {
     // channel 1: RX 446.00700 (off the raster), TX 399.00000 (below the band), RX tone
     // 2A 87 (shown D72AN, not octal), TX tone 00 00, an unusual mix of flags
-    host.poke(addr::ChannelRecord(1), hex("00 07 60 44 00 00 90 39 2A 87 00 00 55 00 00 00"));
+    host.poke(addr::channelRecord(1), hex("00 07 60 44 00 00 90 39 2A 87 00 00 55 00 00 00"));
     // channel 2: in use without TX frequency
-    host.poke(addr::ChannelRecord(2), hex("00 50 62 44 FF FF FF FF 85 08 FF FF 3C FF FF FF"));
+    host.poke(addr::channelRecord(2), hex("00 50 62 44 FF FF FF FF 85 08 FF FF 3C FF FF FF"));
     // channel 3: not in use, with the flags and tones a radio left behind
-    host.poke(addr::ChannelRecord(3), hex("FF FF FF FF 00 00 60 44 70 06 23 80 08 00 00 00"));
+    host.poke(addr::channelRecord(3), hex("FF FF FF FF 00 00 60 44 70 06 23 80 08 00 00 00"));
     // FM scan lower bound 88.025 MHz (an odd count the window never writes)
     host.poke(addr::FmScanLower, hex("C1 0D"));
     // signalling byte with bits 6-7 set (a store of the DTMF window clears them), mode EOT
@@ -112,8 +112,8 @@ private:
 
     void verifyNothingChanged() {
         QCOMPARE(imageBytes(*host).toHex(' '), before.toHex(' '));
-        QVERIFY2(!host->document().CanUndo(), qPrintable(host->document().UndoText()));
-        QVERIFY(!host->document().IsModified());
+        QVERIFY2(!host->document().canUndo(), qPrintable(host->document().undoText()));
+        QVERIFY(!host->document().isModified());
         QCOMPARE(messages->texts, QStringList());
     }
 
@@ -153,8 +153,8 @@ private Q_SLOTS:
 
     void channelTableCells() {
         auto window = show<ChannelTableWindow>();
-        ChannelGrid* grid = window->Grid();
-        ChannelTableModel* model = window->Model();
+        ChannelGrid* grid = window->grid();
+        ChannelTableModel* model = window->model();
         // clicking a cell opens its editor (a fixed list drops down); the next click
         // closes it again
         for (int row = 0; row < model->rowCount(); ++row)
@@ -192,11 +192,11 @@ private Q_SLOTS:
 
     void channelEditWindow() {
         for (int channel : {1, 2, 3}) {
-            host->selection.Select(channel);
+            host->selection().select(channel);
             auto window = show<ChannelEditor>();
             clickThrough(window.get());
             tabThrough(window.get(), 40);
-            QCOMPARE(host->selection.Current(), channel);
+            QCOMPARE(host->selection().current(), channel);
             window.reset();
             verifyNothingChanged();
         }

@@ -17,7 +17,7 @@ namespace {
 struct Field {
     QLineEdit frequency;
     ToneBox tone;
-    Field() { KeyFilter::Frequency(&frequency); }
+    Field() { KeyFilter::frequency(&frequency); }
     QWidget* widget(const QString& kind) {
         return kind == u"tone" ? static_cast<QWidget*>(&tone) : &frequency;
     }

@@ -229,10 +229,10 @@ void SettingsWindowsTest::choosingAnEntryStores() {
     choose(box, choice);
     QCOMPARE(host.bytes(0, addr::ImageSize), expectedImage(image, address, after));
     // one undo step named after the label, and the edit is offered for saving
-    QCOMPARE(host.document().UndoText(), step);
-    QVERIFY(host.document().IsModified());
-    host.document().Undo();
-    QVERIFY(!host.document().CanUndo());
+    QCOMPARE(host.document().undoText(), step);
+    QVERIFY(host.document().isModified());
+    host.document().undo();
+    QVERIFY(!host.document().canUndo());
     QCOMPARE(host.bytes(0, addr::ImageSize), image);
 }
 
@@ -246,16 +246,16 @@ void SettingsWindowsTest::longPressTimeStoresInTheFile() {
         choose(part<QComboBox>(w.get(), "cxLongTime"), QStringLiteral("0.5"));
     }
     QCOMPARE(host.bytes(0, addr::ImageSize), image);
-    QCOMPARE(DataByte(host.document().Data(), addr::LongPressTime), quint8(0x01));
-    QVERIFY(host.document().IsModified());
-    QCOMPARE(host.document().UndoText(), QStringLiteral("Long Press Time[s]"));
+    QCOMPARE(dataByte(host.document().data(), addr::LongPressTime), quint8(0x01));
+    QVERIFY(host.document().isModified());
+    QCOMPARE(host.document().undoText(), QStringLiteral("Long Press Time[s]"));
     auto w = openWindow(host, QStringLiteral("fKeyFun"));
     auto* box = part<QComboBox>(w.get(), "cxLongTime");
     QCOMPARE(box->currentText(), QStringLiteral("0.5"));
     // an undo reloads the open window
-    host.document().Undo();
+    host.document().undo();
     QCOMPARE(box->currentText(), QStringLiteral("2.0"));
-    QVERIFY(!host.document().IsModified());
+    QVERIFY(!host.document().isModified());
 }
 
 void SettingsWindowsTest::undoAndRedoReloadTheWindow() {
@@ -270,34 +270,34 @@ void SettingsWindowsTest::undoAndRedoReloadTheWindow() {
     QTest::keyClick(bot, Qt::Key_7);
     QCOMPARE(host.byte(addr::DtmfBotLength), quint8(7));
 
-    host.document().Undo();
+    host.document().undo();
     QCOMPARE(bot->text(), QStringLiteral("123456"));
     QCOMPARE(gain->currentText(), QStringLiteral("4"));
-    host.document().Undo();
+    host.document().undo();
     QCOMPARE(gain->currentText(), QStringLiteral("OFF"));
-    QVERIFY(!host.document().IsModified());
-    host.document().Redo();
-    host.document().Redo();
+    QVERIFY(!host.document().isModified());
+    host.document().redo();
+    host.document().redo();
     QCOMPARE(gain->currentText(), QStringLiteral("4"));
     QCOMPARE(bot->text(), QStringLiteral("1234567"));
     // reloading stores nothing of its own
-    QVERIFY(!host.document().CanRedo());
-    QCOMPARE(host.document().UndoText(), QStringLiteral("Begin of Tx"));
+    QVERIFY(!host.document().canRedo());
+    QCOMPARE(host.document().undoText(), QStringLiteral("Begin of Tx"));
 }
 
 void SettingsWindowsTest::inhibitOnReceiveRowIsHiddenButStored() {
     TestHost host;
-    QVERIFY(!host.catalogue().ReceiveInhibitShown()); // as the program ships
+    QVERIFY(!host.catalogue().receiveInhibitShown()); // as the program ships
     auto w = openWindow(host, QStringLiteral("fVoxFun"));
     auto* box = part<QComboBox>(w.get(), "cxRxDis");
     QVERIFY(!box->isVisible());
     QVERIFY(!part(w.get(), "LRxDis")->isVisible());
     QCOMPARE(box->currentText(), QStringLiteral("Yes"));
     box->setCurrentIndex(0);
-    QVERIFY(!BitIsSet(host.byte(addr::VoxInhibitOnRx), 7));
+    QVERIFY(!bitIsSet(host.byte(addr::VoxInhibitOnRx), 7));
     QCOMPARE(host.byte(addr::VoxInhibitOnRx) & 0x7F, 0x7F);
 
-    host.UseCatalogue(Catalogue({.receiveInhibitShown = true}));
+    host.useCatalogue(Catalogue({.receiveInhibitShown = true}));
     auto shownRow = openWindow(host, QStringLiteral("fVoxFun"));
     QVERIFY(part(shownRow.get(), "cxRxDis")->isVisible());
     QCOMPARE(shown(part(shownRow.get(), "cxRxDis")), QStringLiteral("No"));
@@ -363,7 +363,7 @@ void SettingsWindowsTest::dtmfCodeTyping() {
     QCOMPARE(edit->text(), text);
     QCOMPARE(int(host.byte(lengthAddress)), length);
     QCOMPARE(host.bytes(digitsAddress, digits.size()), digits);
-    QVERIFY(host.document().IsModified());
+    QVERIFY(host.document().isModified());
 
     auto again = openWindow(host, QStringLiteral("fDtmf"));
     QCOMPARE(part<QLineEdit>(again.get(), qPrintable(control))->text(), text);
@@ -390,7 +390,7 @@ void SettingsWindowsTest::dtmfPasteGoesThroughTheFilter() {
     QGuiApplication::clipboard()->setText(clipboard);
     QTest::keyClick(stun, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(stun->text(), text);
-    QCOMPARE(SettingText(host.document().image(), *FindSetting(setting::StunCode)), text);
+    QCOMPARE(settingText(host.document().image(), *findSetting(setting::StunCode)), text);
 }
 
 void SettingsWindowsTest::pttIdModeEnablesTheCodeEdits_data() {
@@ -413,7 +413,7 @@ void SettingsWindowsTest::pttIdModeEnablesTheCodeEdits() {
     QCOMPARE(part(w.get(), "cxEnt")->isEnabled(), begin);
     QCOMPARE(part(w.get(), "cxEnd")->isEnabled(), end);
     // a code not sent stays in the radio
-    QCOMPARE(SettingText(host.document().image(), *FindSetting(setting::BotCode)), "123456");
+    QCOMPARE(settingText(host.document().image(), *findSetting(setting::BotCode)), "123456");
     QCOMPARE(part<QLineEdit>(w.get(), "cxEnt")->text(), QStringLiteral("123456"));
 }
 
@@ -484,8 +484,8 @@ void SettingsWindowsTest::fmBoundCommit() {
     QCOMPARE(host.bytes(addr::FmScanLower, 4),
              b({lower & 0xFF, lower >> 8, upper & 0xFF, upper >> 8}));
     const bool stored = lower != lowerBefore || upper != upperBefore;
-    QCOMPARE(host.document().IsModified(), stored);
-    if (stored) QCOMPARE(host.document().UndoText(), QStringLiteral("FM Scan bound[MHz]"));
+    QCOMPARE(host.document().isModified(), stored);
+    if (stored) QCOMPARE(host.document().undoText(), QStringLiteral("FM Scan bound[MHz]"));
     QCOMPARE(messages.texts, message.isEmpty() ? QStringList() : QStringList{message});
 }
 
@@ -498,7 +498,7 @@ void SettingsWindowsTest::codeEditsFollowTheModeWhenOpened() {
     QFETCH(bool, begin);
     QFETCH(bool, end);
     TestHost host;
-    const int index = FindSetting(setting::PttIdMode)->items.indexOf(mode);
+    const int index = findSetting(setting::PttIdMode)->items.indexOf(mode);
     host.poke(addr::DtmfSignalling, b({index}));
     auto w = openWindow(host, QStringLiteral("fDtmf"));
     QCOMPARE(part<QComboBox>(w.get(), "cxPttID")->currentText(), mode);
@@ -525,13 +525,13 @@ void SettingsWindowsTest::serialNumber() {
     QFETCH(QByteArray, stored);
     QFETCH(QString, reloaded);
     TestHost host;
-    host.UseCatalogue(Catalogue({.factoryMode = factory}));
+    host.useCatalogue(Catalogue({.factoryMode = factory}));
     auto w = openWindow(host, QStringLiteral("fInfoMsg"));
     auto* serial = part<QLineEdit>(w.get(), "cxSerial");
     QCOMPARE(serial->isReadOnly(), !factory);
     retype(serial, keys);
     QCOMPARE(host.bytes(addr::SerialNumber, 16), stored);
-    QCOMPARE(host.document().IsModified(), factory);
+    QCOMPARE(host.document().isModified(), factory);
     auto again = openWindow(host, QStringLiteral("fInfoMsg"));
     QCOMPARE(part<QLineEdit>(again.get(), "cxSerial")->text(), reloaded);
 }
@@ -547,8 +547,8 @@ void SettingsWindowsTest::passwordsStayOutsideTheImage() {
     retype(password, QStringLiteral("123456789"));
     QCOMPARE(password->text(), QStringLiteral("12345678"));
     QCOMPARE(host.bytes(0, addr::ImageSize), image);
-    QVERIFY(!host.document().IsModified());
-    QVERIFY(!host.document().CanUndo());
+    QVERIFY(!host.document().isModified());
+    QVERIFY(!host.document().canUndo());
 
     auto again = openWindow(host, QStringLiteral("fPassWord"));
     QCOMPARE(part<QLineEdit>(again.get(), "cxoPasd")->text(), QStringLiteral("12345678"));
@@ -580,7 +580,7 @@ void SettingsWindowsTest::newPasswordFollowsItsBox() {
 
 void SettingsWindowsTest::windowsTranslateThemselves() {
     TestHost host;
-    host.UseLanguage(QStringLiteral("Chinese"));
+    host.useLanguage(QStringLiteral("Chinese"));
     auto keys = openWindow(host, QStringLiteral("fKeyFun"));
     auto* key1 = part<QComboBox>(keys.get(), "cxKey1_S");
     // the function names come from the translated hidden list; the index stays
@@ -596,8 +596,8 @@ void SettingsWindowsTest::windowsTranslateThemselves() {
     choose(gain, QStringLiteral("2"));
     QCOMPARE(host.byte(addr::VoxGain), quint8(2));
     // the undo step is named in the language the window shows
-    QCOMPARE(host.document().UndoText(), part<QLabel>(vox.get(), "LVox")->text());
-    QVERIFY(host.document().UndoText() != QStringLiteral("VOX Gain Level"));
+    QCOMPARE(host.document().undoText(), part<QLabel>(vox.get(), "LVox")->text());
+    QVERIFY(host.document().undoText() != QStringLiteral("VOX Gain Level"));
 }
 
 QTEST_MAIN(SettingsWindowsTest)

@@ -12,7 +12,7 @@ using List = TonePicker::List;
 
 // What the picker returned, "<nothing>" when cancelled.
 QString picked(const TonePicker& picker) {
-    return picker.PickedTone().value_or(QStringLiteral("<nothing>"));
+    return picker.pickedTone().value_or(QStringLiteral("<nothing>"));
 }
 
 class ToneOptionTest : public QObject {
@@ -48,7 +48,7 @@ private Q_SLOTS:
         const auto shown = [&](List list) {
             const TonePickerChart& chart =
                 list == List::Ctcss ? ctcssPickerChart() : dcsPickerChart();
-            QTableWidget* table = picker.Table(list);
+            QTableWidget* table = picker.table(list);
             const int perGroup = int(chart.columns.size());
             QStringList tones;
             for (int c = 0; c < table->columnCount(); ++c)
@@ -66,17 +66,17 @@ private Q_SLOTS:
 
     void tablesHoldTheTones() {
         TonePicker picker(QStringLiteral("67.0"), {}, false);
-        QTableWidget* ctcss = picker.Table(List::Ctcss);
+        QTableWidget* ctcss = picker.table(List::Ctcss);
         QCOMPARE(ctcss->item(0, 1)->text(), QStringLiteral("67.0"));
         QCOMPARE(ctcss->item(5, 13)->text(), QStringLiteral("254.1")); // the 42nd tone
         QCOMPARE(ctcss->item(6, 13)->text(), QString());
         QCOMPARE(ctcss->columnWidth(0), 32);
         QVERIFY(ctcss->columnWidth(1) >= 43);
         QCOMPARE(ctcss->item(0, 0)->background().color(), QColor(249, 141, 227));
-        QTableWidget* dcsI = picker.Table(List::DcsInverted);
+        QTableWidget* dcsI = picker.table(List::DcsInverted);
         QCOMPARE(dcsI->item(0, 1)->text(), QStringLiteral("D023I"));
         QCOMPARE(dcsI->item(7, 15)->text(), QStringLiteral("D754I")); // the 85th code
-        QCOMPARE(picker.Table(List::DcsNormal)->item(10, 3)->text(), QStringLiteral("D143N"));
+        QCOMPARE(picker.table(List::DcsNormal)->item(10, 3)->text(), QStringLiteral("D143N"));
         QVERIFY(picker.Button(List::Ctcss)->isChecked());
         QVERIFY(ctcss->isVisibleTo(&picker));
     }
@@ -104,7 +104,7 @@ private Q_SLOTS:
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
         clickButton(picker.Button(List(list)));
-        doubleClick(picker.Table(List(list)), row, column);
+        doubleClick(picker.table(List(list)), row, column);
         QCOMPARE(picker.isVisible(), !closes);
         QCOMPARE(picked(picker), closes ? tone : QStringLiteral("<nothing>"));
     }
@@ -113,8 +113,8 @@ private Q_SLOTS:
         TonePicker picker({}, {}, false);
         picker.show();
         picker.Button(List::DcsNormal)->click();
-        picker.Table(List::DcsNormal)->setCurrentCell(3, 3);
-        QTest::keyClick(picker.Table(List::DcsNormal), Qt::Key_Return);
+        picker.table(List::DcsNormal)->setCurrentCell(3, 3);
+        QTest::keyClick(picker.table(List::DcsNormal), Qt::Key_Return);
         QCOMPARE(picked(picker), QStringLiteral("D114N"));
         QCOMPARE(picker.result(), int(QDialog::Accepted));
     }
@@ -122,11 +122,11 @@ private Q_SLOTS:
     void translatesFromTheLanguageFile() {
         TonePicker picker({}, QStringLiteral(K904_RESOURCES "/Chinese.Ini"), true);
         QCOMPARE(picker.windowTitle(), QStringLiteral("信道亚音选择"));
-        QCOMPARE(picker.CurrentToneLabel()->text(), QStringLiteral("本信道当前亚音：无亚音"));
-        QCOMPARE(picker.OkButton()->text(), QStringLiteral("确定(&O)"));
+        QCOMPARE(picker.currentToneLabel()->text(), QStringLiteral("本信道当前亚音：无亚音"));
+        QCOMPARE(picker.okButton()->text(), QStringLiteral("确定(&O)"));
         picker.Button(List::DcsInverted)->click();
         QVERIFY(picker.findChild<QWidget*>(QStringLiteral("gbList")));
-        QVERIFY(picker.Table(List::DcsInverted)->isVisibleTo(&picker));
+        QVERIFY(picker.table(List::DcsInverted)->isVisibleTo(&picker));
     }
 
     // The channel's tone is chosen and marked when the picker opens, in its own list.
@@ -153,25 +153,25 @@ private Q_SLOTS:
         TonePicker picker(current, {}, false);
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
-        QCOMPARE(int(picker.ShownList()), list);
+        QCOMPARE(int(picker.shownList()), list);
         QVERIFY(picker.Button(List(list))->isChecked());
-        QCOMPARE(picker.OkButton()->isEnabled(), okEnabled);
-        QCOMPARE(picker.CurrentToneLabel()->text(),
+        QCOMPARE(picker.okButton()->isEnabled(), okEnabled);
+        QCOMPARE(picker.currentToneLabel()->text(),
                  QStringLiteral("The channel's tone now: %1")
                      .arg(current.isEmpty() ? QStringLiteral("None") : current));
         // exactly the one cell is marked, in every list
         QList<QPoint> marks;
         for (List l : {List::Ctcss, List::DcsNormal, List::DcsInverted})
-            for (int r = 0; r < picker.Table(l)->rowCount(); ++r)
-                for (int c = 0; c < picker.Table(l)->columnCount(); ++c)
-                    if (TonePicker::IsCurrentTone(picker.Table(l), r, c))
+            for (int r = 0; r < picker.table(l)->rowCount(); ++r)
+                for (int c = 0; c < picker.table(l)->columnCount(); ++c)
+                    if (TonePicker::isCurrentTone(picker.table(l), r, c))
                         marks << QPoint(c + 100 * int(l), r);
         if (marked.x() < 0) {
             QVERIFY(marks.isEmpty());
             return;
         }
         QCOMPARE(marks, QList<QPoint>{marked + QPoint(100 * list, 0)});
-        QTableWidget* table = picker.Table(List(list));
+        QTableWidget* table = picker.table(List(list));
         QCOMPARE(table->currentRow(), marked.y());
         QCOMPARE(table->currentColumn(), marked.x());
         QVERIFY(table->currentItem()->isSelected());
@@ -232,13 +232,13 @@ private Q_SLOTS:
             } else if (step == u"ctcss") {
                 clickButton(picker.Button(List::Ctcss));
             } else if (step == u"cell") {
-                QTest::mouseClick(picker.Table(List::Ctcss)->viewport(), Qt::LeftButton, {},
-                                  cellRect(picker.Table(List::Ctcss), 1, 1).center());
+                QTest::mouseClick(picker.table(List::Ctcss)->viewport(), Qt::LeftButton, {},
+                                  cellRect(picker.table(List::Ctcss), 1, 1).center());
             } else if (step == u"index") {
-                QTest::mouseClick(picker.Table(List::Ctcss)->viewport(), Qt::LeftButton, {},
-                                  cellRect(picker.Table(List::Ctcss), 1, 0).center());
+                QTest::mouseClick(picker.table(List::Ctcss)->viewport(), Qt::LeftButton, {},
+                                  cellRect(picker.table(List::Ctcss), 1, 0).center());
             } else if (step == u"ok") {
-                QTest::mouseClick(picker.OkButton(), Qt::LeftButton);
+                QTest::mouseClick(picker.okButton(), Qt::LeftButton);
             } else if (step == u"cancel") {
                 QTest::mouseClick(picker.findChild<QPushButton*>(QStringLiteral("btnCancel")),
                                   Qt::LeftButton);

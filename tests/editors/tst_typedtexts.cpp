@@ -26,18 +26,18 @@ const QString kRefused = QStringLiteral("refused");
 const QString kCleared = QStringLiteral("cleared");
 
 QByteArray recordBytes(const Image& image, int channel) {
-    return QByteArray(reinterpret_cast<const char*>(image.data()) + addr::ChannelRecord(channel),
+    return QByteArray(reinterpret_cast<const char*>(image.data()) + addr::channelRecord(channel),
                       addr::ChannelRecordSize);
 }
 
 // What channel 1's field holds: its text, "cleared" when the channel is gone.
 QString fieldOf(const QByteArray& record, const QString& field) {
     Channel channel;
-    if (!DecodeChannel(
+    if (!decodeChannel(
             std::span(reinterpret_cast<const quint8*>(record.constData()), addr::ChannelRecordSize),
             channel))
         return kCleared;
-    return field == u"rx" ? FrequencyText(channel.RxFreq) : channel.RxTone;
+    return field == u"rx" ? frequencyText(channel.rxFrequency) : channel.rxTone;
 }
 
 } // namespace
@@ -56,9 +56,9 @@ private:
         messages = std::make_unique<NotedMessages>();
         const Image& image = host->document().image();
         Image copy = image;
-        ApplyEdit(copy, StartChannel(image, 1, 44600000).edit());
-        ApplyEdit(copy, SetTone(copy, 1, FieldRxTone, QStringLiteral("67.0")).edit());
-        host->poke(addr::ChannelRecord(1), recordBytes(copy, 1));
+        applyEdit(copy, startChannel(image, 1, 44600000).edit());
+        applyEdit(copy, setTone(copy, 1, FieldRxTone, QStringLiteral("67.0")).edit());
+        host->poke(addr::channelRecord(1), recordBytes(copy, 1));
         before = host->record(1);
     }
 
@@ -66,7 +66,7 @@ private:
     QString guiOutcome(const QString& field) {
         QTest::qWait(1); // the table tells after its editor has closed
         const QByteArray after = host->record(1);
-        if (after == before && host->document().CanUndo()) return QStringLiteral("undo step");
+        if (after == before && host->document().canUndo()) return QStringLiteral("undo step");
         if (after == before) return messages->texts.isEmpty() ? QStringLiteral("silent") : kRefused;
         return fieldOf(after, field);
     }
@@ -87,9 +87,9 @@ private:
         window.show();
         QApplication::setActiveWindow(&window);
         const int column = field == u"rx" ? chcol::RxFreq : chcol::RxTone;
-        window.Grid()->setCurrentIndex(window.Model()->index(0, column));
-        window.Grid()->setFocus();
-        QTest::keyClick(window.Grid(), Qt::Key_F2);
+        window.grid()->setCurrentIndex(window.model()->index(0, column));
+        window.grid()->setFocus();
+        QTest::keyClick(window.grid(), Qt::Key_F2);
         QWidget* editor = QApplication::focusWidget();
         auto* edit = qobject_cast<QLineEdit*>(editor);
         if (!edit) edit = editor->findChild<QLineEdit*>();
@@ -100,11 +100,11 @@ private:
 
     QString throughEditWindow(const QString& field, const QString& text) {
         startChannel1();
-        host->selection.Select(1);
+        host->selection().select(1);
         ChannelEditor window(*host);
         window.show();
         QApplication::setActiveWindow(&window);
-        putText(field == u"rx" ? window.RxFrequencyEdit() : window.RxToneBox()->lineEdit(), text);
+        putText(field == u"rx" ? window.rxFrequencyEdit() : window.rxToneBox()->lineEdit(), text);
         return guiOutcome(field);
     }
 
@@ -112,7 +112,7 @@ private:
         startChannel1();
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("a.dat"));
-        if (!host->document().Save(file, QDateTime::currentDateTime()).ok())
+        if (!host->document().save(file, QDateTime::currentDateTime()).ok())
             return QStringLiteral("unsaved");
         const QByteArray saved = readAll(file);
         const QString name =
@@ -122,7 +122,7 @@ private:
         if (run.exitCode != 0) return QStringLiteral("exit %1").arg(run.exitCode);
         return fieldOf(readAll(file)
                            .mid(datafile::HeaderSize, addr::ImageSize)
-                           .mid(addr::ChannelRecord(1), addr::ChannelRecordSize),
+                           .mid(addr::channelRecord(1), addr::ChannelRecordSize),
                        field);
     }
 
@@ -131,12 +131,12 @@ private:
         QString csv = field == u"rx" ? QStringLiteral("Location,Frequency\n1,\"%1\"\n")
                                      : QStringLiteral("Location,Frequency,Tone,cToneFreq\n"
                                                       "1,446.000000,TSQL,\"%1\"\n");
-        const CsvImport import = ImportChannelCsv(host->document().image(), csv.arg(text).toUtf8(),
-                                                  host->document().Model().band, 16, false);
+        const CsvImport import = importChannelCsv(host->document().image(), csv.arg(text).toUtf8(),
+                                                  host->document().model().band, 16, false);
         if (!import.ok() || import.rows.size() != 1) return QStringLiteral("not read");
         if (import.rows[0].kind == CsvRow::Skipped) return kRefused;
         Image image = host->document().image();
-        ApplyEdit(image, import.edit);
+        applyEdit(image, import.edit);
         return fieldOf(recordBytes(image, 1), field);
     }
 

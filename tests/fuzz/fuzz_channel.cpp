@@ -10,39 +10,39 @@
 namespace {
 
 bool sameChannel(const Channel& a, const Channel& b) {
-    return a.RxFreq == b.RxFreq && a.TxFreq == b.TxFreq && a.RxTone == b.RxTone &&
-           a.TxTone == b.TxTone && a.Flags == b.Flags;
+    return a.rxFrequency == b.rxFrequency && a.txFrequency == b.txFrequency &&
+           a.rxTone == b.rxTone && a.txTone == b.txTone && a.flags == b.flags;
 }
 
 void checkRecord(const quint8* record) {
     Image image;
     image.fill(0xFF);
-    std::copy_n(record, addr::ChannelRecordSize, image.begin() + addr::ChannelRecord(1));
+    std::copy_n(record, addr::ChannelRecordSize, image.begin() + addr::channelRecord(1));
     Channel decoded;
-    if (!DecodeChannel(std::span(image).subspan(addr::ChannelRecord(1), 16), decoded)) return;
+    if (!decodeChannel(std::span(image).subspan(addr::channelRecord(1), 16), decoded)) return;
 
     Image rebuilt;
     rebuilt.fill(0xFF);
-    bool ok = PutChannelFrequency(rebuilt, 1, FieldRxFreq, decoded.RxFreq);
-    ok = ok && PutChannelFrequency(rebuilt, 1, FieldTxFreq, decoded.TxFreq);
+    bool ok = putChannelFrequency(rebuilt, 1, FieldRxFreq, decoded.rxFrequency);
+    ok = ok && putChannelFrequency(rebuilt, 1, FieldTxFreq, decoded.txFrequency);
     const quint8* tones = record + chrec::RxTone;
-    PutChannelTone(rebuilt, 1, FieldRxTone, toneFromBytes(tones[0], tones[1]));
-    PutChannelTone(rebuilt, 1, FieldTxTone, toneFromBytes(tones[2], tones[3]));
-    for (const ChannelFlag& flag : ChannelFlags())
-        PutChannelFlag(rebuilt, 1, flag.field, ChannelFlagOf(decoded, flag.field));
+    putChannelTone(rebuilt, 1, FieldRxTone, toneFromBytes(tones[0], tones[1]));
+    putChannelTone(rebuilt, 1, FieldTxTone, toneFromBytes(tones[2], tones[3]));
+    for (const ChannelFlag& flag : channelFlags())
+        putChannelFlag(rebuilt, 1, flag.field, channelFlagOf(decoded, flag.field));
     if (!ok) std::abort();
     Channel again;
-    if (!DecodeChannel(std::span(rebuilt).subspan(addr::ChannelRecord(1), 16), again)) std::abort();
+    if (!decodeChannel(std::span(rebuilt).subspan(addr::channelRecord(1), 16), again)) std::abort();
     if (!sameChannel(decoded, again)) std::abort();
 }
 
 void checkToneText(const QString& typed) {
-    const QString tone = NormaliseToneText(typed);
-    if (NormaliseToneText(tone) != tone) std::abort();
-    const TypedTone read = ParseToneText(tone);
+    const QString tone = normaliseToneText(typed);
+    if (normaliseToneText(tone) != tone) std::abort();
+    const TypedTone read = parseToneText(tone);
     if (read.kind == TypedTone::Invalid) std::abort();
-    const auto bytes = ToneToBytes(read.tone);
-    if (ToneToText(bytes[0], bytes[1]) != tone.toUpper()) std::abort();
+    const auto bytes = toneToBytes(read.tone);
+    if (toneToText(bytes[0], bytes[1]) != tone.toUpper()) std::abort();
 }
 
 } // namespace

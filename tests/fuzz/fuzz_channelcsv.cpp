@@ -16,8 +16,8 @@ namespace {
 void put(Image& image, const ImageEdit& edit) {
     for (const ByteWrite& w : edit) {
         if (w.address % addr::ChannelRecordSize != 0 || w.bytes.size() != addr::ChannelRecordSize ||
-            w.address < addr::ChannelRecord(1) ||
-            w.address > addr::ChannelRecord(addr::MaxChannels))
+            w.address < addr::channelRecord(1) ||
+            w.address > addr::channelRecord(addr::MaxChannels))
             std::abort();
         std::copy(w.bytes.begin(), w.bytes.end(), image.begin() + w.address);
     }
@@ -28,10 +28,10 @@ void put(Image& image, const ImageEdit& edit) {
 extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
     static const Image start = [] {
         RadioData radio;
-        radio.model = Catalogue::BuiltIn().FirstModel();
-        BuildNewImage(radio, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+        radio.model = Catalogue::builtIn().firstModel();
+        buildNewImage(radio, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
         Image image = radio.image;
-        put(image, StartChannel(image, 3, 44600625).edit());
+        put(image, startChannel(image, 3, 44600625).edit());
         return image;
     }();
     const BandLimits band{40000000, 52000000};
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
     const qint64 highest = 52000000;
     const bool replace = size > 0 && (data[0] & 1);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const CsvImport import = ImportChannelCsv(start, bytes, band, 16, replace);
+    const CsvImport import = importChannelCsv(start, bytes, band, 16, replace);
     if (!import.ok()) {
         if (!import.rows.isEmpty() || !import.edit.empty()) std::abort();
         return 0;
@@ -56,13 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
         }
         if (row.kind != CsvRow::Imported) continue;
         Channel now;
-        if (!DecodeChannel(std::span(after).subspan(addr::ChannelRecord(row.location), 16), now))
+        if (!decodeChannel(std::span(after).subspan(addr::channelRecord(row.location), 16), now))
             std::abort();
-        if (now.RxFreq != row.channel.RxFreq || *now.RxFreq < lowest || *now.RxFreq > highest)
+        if (now.rxFrequency != row.channel.rxFrequency || *now.rxFrequency < lowest ||
+            *now.rxFrequency > highest)
             std::abort();
     }
     const CsvImport again =
-        ImportChannelCsv(after, ExportChannelCsv(after, 16).toUtf8(), band, 16, false);
-    if (!again.ok() || !again.edit.empty() || again.Count(CsvRow::Skipped) != 0) std::abort();
+        importChannelCsv(after, exportChannelCsv(after, 16).toUtf8(), band, 16, false);
+    if (!again.ok() || !again.edit.empty() || again.count(CsvRow::Skipped) != 0) std::abort();
     return 0;
 }

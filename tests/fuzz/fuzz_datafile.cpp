@@ -16,7 +16,7 @@ namespace {
 
 RadioData* firstModelData() {
     auto* radio = new RadioData;
-    radio->model = Catalogue::BuiltIn().FirstModel();
+    radio->model = Catalogue::builtIn().firstModel();
     return radio;
 }
 
@@ -26,25 +26,25 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
     static RadioData* radio = firstModelData();
     static RadioData* reopened = firstModelData();
     const QDateTime when(QDate(2024, 1, 1), QTime(0, 0));
-    BuildNewImage(*radio, when);
+    buildNewImage(*radio, when);
     const Image before = radio->image;
     const QString bandBefore = radio->model.bandText;
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const DataFileResult result = LoadDataFile(*radio, bytes);
+    const DataFileResult result = loadDataFile(*radio, bytes);
     if (!result.ok()) {
         if (radio->image != before || radio->model.bandText != bandBefore) std::abort();
-        if (DescribeDataFileResult(result, Language()).isEmpty()) std::abort();
+        if (describeDataFileResult(result, Language()).isEmpty()) std::abort();
         return 0;
     }
     const Image loaded = radio->image;
-    NormaliseImage(*radio);
+    normaliseImage(*radio);
     if (radio->image != loaded) std::abort();
 
-    if (ImageToJson(*radio).value(QStringLiteral("model")).toString().isEmpty()) std::abort();
-    if (!DiffImages(*radio, *radio).empty()) std::abort();
+    if (imageToJson(*radio).value(QStringLiteral("model")).toString().isEmpty()) std::abort();
+    if (!diffImages(*radio, *radio).empty()) std::abort();
 
-    const DataFileResult again = LoadDataFile(*reopened, DataFileBytes(*radio, when));
+    const DataFileResult again = loadDataFile(*reopened, dataFileBytes(*radio, when));
     if (!again.ok() || reopened->image != radio->image ||
         reopened->model.bandText != radio->model.bandText)
         std::abort();

@@ -34,19 +34,19 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
     if (size == 0) return 0;
     Input input(data, size);
     const quint8 setup = input.next();
-    const Catalogue& catalogue = Catalogue::BuiltIn();
+    const Catalogue& catalogue = Catalogue::builtIn();
     RadioData radio;
-    radio.model = catalogue.FirstModel();
-    BuildNewImage(radio, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+    radio.model = catalogue.firstModel();
+    buildNewImage(radio, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
 
-    const LinkSettings settings{QStringLiteral("COM3"), catalogue.BaudRate(), {}};
+    const LinkSettings settings{QStringLiteral("COM3"), catalogue.baudRate(), {}};
     std::unique_ptr<Exchange> exchange;
     if (setup & 1)
         exchange = std::make_unique<WriteExchange>(radio, settings);
     else
-        exchange = std::make_unique<ReadExchange>(catalogue.Models(), settings);
+        exchange = std::make_unique<ReadExchange>(catalogue.models(), settings);
     RadioResponder responder(radio.image, {});
-    const ScriptedLink::Radio proper = RadioOf(responder);
+    const ScriptedLink::Radio proper = radioOf(responder);
 
     ScriptedLink link(*exchange);
     link.byteByByte = setup & 2;
@@ -65,11 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
             answer.bytes.append(char(input.next()));
         return answer;
     };
-    link.Start();
+    link.start();
     link.Run();
-    if (!link.result || exchange->IsRunning()) std::abort();
+    if (!link.result || exchange->isRunning()) std::abort();
     const LinkResult& result = *link.result;
-    if (!result.ok() && LinkResultText(Language(), result).isEmpty()) std::abort();
+    if (!result.ok() && linkResultText(Language(), result).isEmpty()) std::abort();
     if (result.kind == LinkResult::TransferTimeout &&
         (result.block < 1 || result.block > result.blocks))
         std::abort();

@@ -6,23 +6,23 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
     IniFile file;
-    file.Parse(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    file.parse(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     const QString section = QStringLiteral("Language");
-    const QStringList keys = file.Keys(section);
+    const QStringList keys = file.keys(section);
     QStringList before;
     for (const QString& key : keys) {
-        if (!file.HasKey(section, key)) std::abort();
-        before << file.ReadString(section, key, QStringLiteral("\x01"));
+        if (!file.hasKey(section, key)) std::abort();
+        before << file.readString(section, key, QStringLiteral("\x01"));
     }
 
     const QString added = QStringLiteral("FuzzKey");
-    file.WriteString(section, added, QStringLiteral("a value"));
+    file.writeString(section, added, QStringLiteral("a value"));
     IniFile reread;
-    reread.Parse(file.ToBytes());
-    if (reread.ReadString(section, added, {}) != QStringLiteral("a value")) std::abort();
+    reread.parse(file.toBytes());
+    if (reread.readString(section, added, {}) != QStringLiteral("a value")) std::abort();
     for (int i = 0; i < keys.size(); ++i)
         if (keys[i].compare(added, Qt::CaseInsensitive) != 0 &&
-            reread.ReadString(section, keys[i], QStringLiteral("\x01")) != before[i])
+            reread.readString(section, keys[i], QStringLiteral("\x01")) != before[i])
             std::abort();
     return 0;
 }

@@ -16,10 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
     Language messages;
-    LoadMessages(messages, path);
+    loadMessages(messages, path);
     const Language english;
     for (const Language::Entry& entry : Language::entries)
         if ((messages.*entry.text).isNull() && !(english.*entry.text).isNull()) std::abort();
-    LanguageLocale(path);
+    languageLocale(path);
     return 0;
 }

@@ -32,9 +32,9 @@ namespace fs = std::filesystem;
 void run(const Bytes& input) {
     const std::unique_ptr<std::uint8_t[]> copy(new std::uint8_t[input.size()]);
     std::copy(input.begin(), input.end(), copy.get());
-    SetRunningInput(copy.get(), input.size());
+    setRunningInput(copy.get(), input.size());
     LLVMFuzzerTestOneInput(copy.get(), input.size());
-    SetRunningInput(nullptr, 0);
+    setRunningInput(nullptr, 0);
 }
 
 std::optional<Bytes> readFile(const fs::path& path) {
@@ -69,7 +69,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
         const std::string value = arg.substr(eq + 1);
         std::uint64_t number = 0;
         if (name == "artifact_prefix") {
-            if (!SetArtifactPrefix(value.c_str())) {
+            if (!setArtifactPrefix(value.c_str())) {
                 std::fprintf(stderr, "%s: the prefix %s is too long\n", argv[0], value.c_str());
                 return false;
             }
@@ -99,7 +99,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) return 1;
-    SaveFailingInputs();
+    saveFailingInputs();
 
     std::vector<fs::path> seedFiles;
     std::vector<fs::path> namedFiles;
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
                         options.seedNumber);
     std::uint64_t variants = 0;
     while ((!options.runs || variants < *options.runs) && !timeUp()) {
-        run(mutator.Next());
+        run(mutator.next());
         ++variants;
     }
     const double took =

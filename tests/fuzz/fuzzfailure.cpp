@@ -74,18 +74,18 @@ void saveOnSanitizerReports() {
 
 } // namespace
 
-bool SetArtifactPrefix(const char* prefix) {
+bool setArtifactPrefix(const char* prefix) {
     if (std::strlen(prefix) >= sizeof g_artifactPrefix) return false;
     std::strcpy(g_artifactPrefix, prefix);
     return true;
 }
 
-void SetRunningInput(const std::uint8_t* data, std::size_t size) {
+void setRunningInput(const std::uint8_t* data, std::size_t size) {
     g_running = data;
     g_runningSize = size;
 }
 
-void SaveFailingInputs() {
+void saveFailingInputs() {
     saveOnSanitizerReports();
     struct sigaction action {};
     action.sa_handler = onFatalSignal;

@@ -7,8 +7,8 @@
 // saves the input then running as <prefix>crash-<hash> (named after its content, so the
 // same failure saves to the same file) and says where, before the process ends as the
 // failure would end it.
-void SaveFailingInputs();
+void saveFailingInputs();
 // "./" until told otherwise; false when the prefix is too long to keep.
-bool SetArtifactPrefix(const char* prefix);
+bool setArtifactPrefix(const char* prefix);
 // The input the target is given now; none between inputs.
-void SetRunningInput(const std::uint8_t* data, std::size_t size);
+void setRunningInput(const std::uint8_t* data, std::size_t size);

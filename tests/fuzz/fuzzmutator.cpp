@@ -32,7 +32,7 @@ const FuzzMutator::Bytes& FuzzMutator::anySeed() {
     return seeds_.empty() ? none : seeds_[below(seeds_.size())];
 }
 
-FuzzMutator::Bytes FuzzMutator::Next() {
+FuzzMutator::Bytes FuzzMutator::next() {
     Bytes bytes = anySeed();
     // mostly one or two changes, now and then many, as small steps find the most
     int changes = 1;

@@ -17,7 +17,7 @@ public:
     FuzzMutator(std::vector<Bytes> seeds, std::size_t maxLength, std::uint64_t seedNumber);
 
     // One of the seeds changed in one to eight places, at most maxLength bytes long.
-    Bytes Next();
+    Bytes next();
 
 private:
     void mutateOnce(Bytes& bytes);

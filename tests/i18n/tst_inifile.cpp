@@ -81,8 +81,8 @@ void IniFileTest::read() {
     QFETCH(QString, key);
     QFETCH(QString, expected);
     IniFile file;
-    file.Parse(text);
-    QCOMPARE(file.ReadString(section, key, QStringLiteral("default")), expected);
+    file.parse(text);
+    QCOMPARE(file.readString(section, key, QStringLiteral("default")), expected);
 }
 
 void IniFileTest::write_data() {
@@ -140,24 +140,24 @@ void IniFileTest::write() {
     QFETCH(QString, value);
     QFETCH(QByteArray, after);
     IniFile file;
-    file.Parse(before);
-    file.WriteString(section, key, value);
-    QCOMPARE(file.ToBytes(), after);
+    file.parse(before);
+    file.writeString(section, key, value);
+    QCOMPARE(file.toBytes(), after);
     // what was written reads back, through a second parse as well
     IniFile again;
-    again.Parse(file.ToBytes());
-    QCOMPARE(again.ReadString(section, key, {}), QString(value).replace(u'\n', u' '));
+    again.parse(file.toBytes());
+    QCOMPARE(again.readString(section, key, {}), QString(value).replace(u'\n', u' '));
 }
 
 void IniFileTest::eachLineDecodedOnItsOwn() {
     // one Latin-1 byte in a comment, one line saved by an older program in GB18030
     IniFile file;
-    file.Parse("; caf\xe9\n[SysInfo]\nChinese=\xe8\x8b\xb1\xe6\x96\x87|\xe4\xb8\xad\xe6\x96\x87\n"
+    file.parse("; caf\xe9\n[SysInfo]\nChinese=\xe8\x8b\xb1\xe6\x96\x87|\xe4\xb8\xad\xe6\x96\x87\n"
                "Legacy=\xd3\xa2\xce\xc4|\xd6\xd0\xce\xc4\n");
     const QString section = QStringLiteral("SysInfo");
-    QCOMPARE(file.ReadString(section, QStringLiteral("Chinese"), {}),
+    QCOMPARE(file.readString(section, QStringLiteral("Chinese"), {}),
              QString::fromUtf8("英文|中文"));
-    QCOMPARE(file.ReadString(section, QStringLiteral("Legacy"), {}),
+    QCOMPARE(file.readString(section, QStringLiteral("Legacy"), {}),
              QString::fromUtf8("英文|中文"));
 }
 
@@ -186,9 +186,9 @@ void IniFileTest::unchangedLinesKeepTheirBytes() {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
     IniFile file;
-    file.Parse(before);
-    file.WriteString(QStringLiteral("SysInfo"), QStringLiteral("Com"), QStringLiteral("COM2"));
-    QCOMPARE(file.ToBytes(), after);
+    file.parse(before);
+    file.writeString(QStringLiteral("SysInfo"), QStringLiteral("Com"), QStringLiteral("COM2"));
+    QCOMPARE(file.toBytes(), after);
 }
 
 // The last line of a file may end in a CR without LF, and in half a legacy character: a
@@ -218,35 +218,35 @@ void IniFileTest::lastLineReadsTheSameAfterAWrite() {
     QFETCH(QByteArray, after);
     const QString section = QStringLiteral("Language");
     IniFile file;
-    file.Parse(before);
-    QCOMPARE(file.ReadString(section, QStringLiteral("K"), {}), value);
-    file.WriteString(section, QStringLiteral("FuzzKey"), QStringLiteral("2"));
-    QCOMPARE(file.ToBytes(), after);
+    file.parse(before);
+    QCOMPARE(file.readString(section, QStringLiteral("K"), {}), value);
+    file.writeString(section, QStringLiteral("FuzzKey"), QStringLiteral("2"));
+    QCOMPARE(file.toBytes(), after);
     IniFile reread;
-    reread.Parse(file.ToBytes());
-    QCOMPARE(reread.ReadString(section, QStringLiteral("K"), {}), value);
-    QCOMPARE(reread.ReadString(section, QStringLiteral("FuzzKey"), {}), QStringLiteral("2"));
+    reread.parse(file.toBytes());
+    QCOMPARE(reread.readString(section, QStringLiteral("K"), {}), value);
+    QCOMPARE(reread.readString(section, QStringLiteral("FuzzKey"), {}), QStringLiteral("2"));
 }
 
 void IniFileTest::saveAndLoadThroughAFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("SysInfo.Ini"));
     IniFile file(path); // absent: starts empty
-    file.WriteString(QStringLiteral("SysInfo"), QStringLiteral("Chinese"),
+    file.writeString(QStringLiteral("SysInfo"), QStringLiteral("Chinese"),
                      QString::fromUtf8("英文|中文"));
-    QVERIFY(file.Save(path));
+    QVERIFY(file.save(path));
     const IniFile loaded(path);
-    QCOMPARE(loaded.ReadString(QStringLiteral("sysinfo"), QStringLiteral("chinese"), {}),
+    QCOMPARE(loaded.readString(QStringLiteral("sysinfo"), QStringLiteral("chinese"), {}),
              QString::fromUtf8("英文|中文"));
-    QCOMPARE(loaded.Keys(QStringLiteral("SYSINFO")), QStringList{QStringLiteral("Chinese")});
+    QCOMPARE(loaded.keys(QStringLiteral("SYSINFO")), QStringList{QStringLiteral("Chinese")});
 }
 
 void IniFileTest::failedSaveLeavesNothingBehind() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/SysInfo.Ini"));
     IniFile file;
-    file.WriteString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"));
-    QVERIFY(!file.Save(path));
+    file.writeString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"));
+    QVERIFY(!file.save(path));
     QVERIFY(!QFileInfo::exists(path));
 }
 

@@ -33,7 +33,7 @@ private:
 void LanguageFileTest::missingFileGivesEnglish() {
     Language messages;
     messages.exitProgram = QStringLiteral("left over");
-    LoadMessages(messages, dir.filePath(QStringLiteral("Klingon.Ini")));
+    loadMessages(messages, dir.filePath(QStringLiteral("Klingon.Ini")));
     const Language english;
     for (const Language::Entry& entry : Language::entries)
         QCOMPARE(messages.*entry.text, english.*entry.text);
@@ -47,13 +47,13 @@ void LanguageFileTest::keysReplaceTextsAndMissingKeysFallBackToEnglish() {
     const QString second =
         writeFile(dir, QStringLiteral("Second.Ini"), "[Language]\nConfirmation=Please confirm\n");
     Language messages;
-    LoadMessages(messages, first);
+    loadMessages(messages, first);
     QCOMPARE(messages.confirmationTitle, QString::fromUtf8("确认"));
     QCOMPARE(messages.exitProgram, QStringLiteral("Quit?"));
     QCOMPARE(messages.readComplete, QStringLiteral("Reading complete."));
 
     // a second language without the key does not keep the first one's text
-    LoadMessages(messages, second);
+    loadMessages(messages, second);
     QCOMPARE(messages.confirmationTitle, QStringLiteral("Please confirm"));
     QCOMPARE(messages.exitProgram, QStringLiteral("Do you want to exit the program?"));
 }
@@ -61,7 +61,7 @@ void LanguageFileTest::keysReplaceTextsAndMissingKeysFallBackToEnglish() {
 void LanguageFileTest::emptyValueGivesEmptyText() {
     const QString path = writeFile(dir, QStringLiteral("Empty.Ini"), "[Language]\nCaution=\n");
     Language messages;
-    LoadMessages(messages, path);
+    loadMessages(messages, path);
     QCOMPARE(messages.cautionTitle, QString());
     QCOMPARE(messages.frequencyOutsideBand,
              QStringLiteral("The frequency is outside the radio's band."));
@@ -70,19 +70,19 @@ void LanguageFileTest::emptyValueGivesEmptyText() {
 void LanguageFileTest::fileNameMatchesWithoutRegardToCase() {
     const QString programDir = dir.path() + u'/';
     writeFile(dir, QStringLiteral("english.ini"), "[Language]\n");
-    QCOMPARE(LanguageFilePath(programDir, QStringLiteral("English")),
+    QCOMPARE(languageFilePath(programDir, QStringLiteral("English")),
              programDir + QStringLiteral("english.ini"));
     // an absent language names the file it would have
-    QCOMPARE(LanguageFilePath(programDir, QStringLiteral("German")),
+    QCOMPARE(languageFilePath(programDir, QStringLiteral("German")),
              programDir + QStringLiteral("German.Ini"));
-    QCOMPARE(LanguageFilePath(programDir, QString()), programDir + QStringLiteral(".Ini"));
+    QCOMPARE(languageFilePath(programDir, QString()), programDir + QStringLiteral(".Ini"));
 }
 
 void LanguageFileTest::locale() {
     const QString path =
         writeFile(dir, QStringLiteral("Chinese.Ini"), "[Language]\nLocale=zh_CN\n");
-    QCOMPARE(LanguageLocale(path), QStringLiteral("zh_CN"));
-    QCOMPARE(LanguageLocale(dir.filePath(QStringLiteral("None.Ini"))), QString());
+    QCOMPARE(languageLocale(path), QStringLiteral("zh_CN"));
+    QCOMPARE(languageLocale(dir.filePath(QStringLiteral("None.Ini"))), QString());
 }
 
 void LanguageFileTest::unreadableFileSaysWhyAndGivesEnglish_data() {
@@ -109,7 +109,7 @@ void LanguageFileTest::unreadableFileSaysWhyAndGivesEnglish() {
         path = writeFile(here, QStringLiteral("Chinese.Ini"), content);
     Language messages;
     QString locale = QStringLiteral("left over");
-    const FileResult read = LoadMessages(messages, path, &locale);
+    const FileResult read = loadMessages(messages, path, &locale);
     QCOMPARE(int(read.kind), kind);
     const bool ok = kind == FileResult::Ok;
     QCOMPARE(messages.confirmationTitle,

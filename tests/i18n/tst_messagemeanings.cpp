@@ -106,11 +106,11 @@ private Q_SLOTS:
         for (const Meaning& m : meanings()) {
             const QString key = QLatin1String(m.key);
             QTest::addRow("%s, English file", m.key)
-                << english.ReadString(kSection, key, {}) << m.englishSays << m.englishNever;
+                << english.readString(kSection, key, {}) << m.englishSays << m.englishNever;
             QTest::addRow("%s, built-in English", m.key)
                 << builtInText(key) << m.englishSays << m.englishNever;
             QTest::addRow("%s, Chinese file", m.key)
-                << chinese.ReadString(kSection, key, {}) << m.chineseSays << m.chineseNever;
+                << chinese.readString(kSection, key, {}) << m.chineseSays << m.chineseNever;
         }
     }
 
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QStringList declared{QStringLiteral("Locale")}; // the toolkit's locale, no message
         for (const Language::Entry& entry : Language::entries)
             declared << QLatin1String(entry.key);
-        QStringList held = IniFile(file).Keys(kSection);
+        QStringList held = IniFile(file).keys(kSection);
         declared.sort();
         held.sort();
         QCOMPARE(held, declared);
@@ -160,7 +160,7 @@ private Q_SLOTS:
         const IniFile english(shipped("English.Ini"));
         const Language builtIn;
         for (const Language::Entry& entry : Language::entries)
-            QCOMPARE(english.ReadString(kSection, QLatin1String(entry.key), {}),
+            QCOMPARE(english.readString(kSection, QLatin1String(entry.key), {}),
                      builtIn.*entry.text);
     }
 
@@ -175,9 +175,9 @@ private Q_SLOTS:
             const QString key = QLatin1String(entry.key);
             const bool question = entry.kind == MessageKind::Question;
             QTest::addRow("%s, English", entry.key)
-                << english.ReadString(kSection, key, {}) << question;
+                << english.readString(kSection, key, {}) << question;
             QTest::addRow("%s, Chinese", entry.key)
-                << chinese.ReadString(kSection, key, {}) << question;
+                << chinese.readString(kSection, key, {}) << question;
         }
     }
 

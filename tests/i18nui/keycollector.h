@@ -7,7 +7,7 @@
 // Notes each key the translation step reads, with the text the window shows by design.
 class KeyCollector : public TextSource {
 public:
-    QString Text(const QString& section, const QString& key, const QString& current) override {
+    QString text(const QString& section, const QString& key, const QString& current) override {
         keys.insert(section + u'/' + key, current);
         return current;
     }

@@ -57,17 +57,17 @@ void LanguageDialogTest::okWithAnotherLanguage() {
     dialog.show();
     selector(dialog)->setCurrentIndex(1);
     QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
-    QVERIFY(dialog.Chosen());
+    QVERIFY(dialog.chosen());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(dialog.Chosen()->name, QStringLiteral("Chinese"));
-    QCOMPARE(dialog.Chosen()->index, 1);
+    QCOMPARE(dialog.chosen()->name, QStringLiteral("Chinese"));
+    QCOMPARE(dialog.chosen()->index, 1);
 }
 
 void LanguageDialogTest::okWithTheSameLanguageChangesNothing() {
     LanguageDialog dialog(current, languageFile(), displayNames, languages);
     dialog.show();
     QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
-    QVERIFY(!dialog.Chosen());
+    QVERIFY(!dialog.chosen());
 }
 
 void LanguageDialogTest::cancelChangesNothing() {
@@ -75,7 +75,7 @@ void LanguageDialogTest::cancelChangesNothing() {
     dialog.show();
     selector(dialog)->setCurrentIndex(1);
     QTest::mouseClick(button(dialog, "btnCancel"), Qt::LeftButton);
-    QVERIFY(!dialog.Chosen());
+    QVERIFY(!dialog.chosen());
 }
 
 void LanguageDialogTest::translatedOnlyAboveIndexZero_data() {
@@ -112,9 +112,9 @@ void LanguageDialogTest::languageWithoutDisplayNameShowsItsFileName() {
     QCOMPARE(selector(dialog)->itemText(2), QStringLiteral("German"));
     selector(dialog)->setCurrentIndex(2);
     QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
-    QVERIFY(dialog.Chosen());
-    QCOMPARE(dialog.Chosen()->name, QStringLiteral("German"));
-    QCOMPARE(dialog.Chosen()->index, 2);
+    QVERIFY(dialog.chosen());
+    QCOMPARE(dialog.chosen()->name, QStringLiteral("German"));
+    QCOMPARE(dialog.chosen()->index, 2);
 }
 
 void LanguageDialogTest::indexBeyondTheListSelectsNothing() {
@@ -124,7 +124,7 @@ void LanguageDialogTest::indexBeyondTheListSelectsNothing() {
     dialog.show();
     QCOMPARE(selector(dialog)->currentIndex(), -1);
     QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
-    QVERIFY(!dialog.Chosen());
+    QVERIFY(!dialog.chosen());
 }
 
 QTEST_MAIN(LanguageDialogTest)

@@ -78,7 +78,7 @@ void MsgBoxTest::realBox() {
     // a file name is shown as written, whatever it looks like
     const QString text =
         QStringLiteral("The file <h1>BIG<font color=red>RED<a href=x>LINK.dat cannot be saved.");
-    QCOMPARE(ShowMessage(QStringLiteral("Confirmation"), text, kind), result);
+    QCOMPARE(showMessage(QStringLiteral("Confirmation"), text, kind), result);
     QCOMPARE(presser.title, QStringLiteral("Confirmation"));
     QCOMPARE(presser.text, text);
     QCOMPARE(presser.format, Qt::PlainText);
@@ -107,7 +107,7 @@ void MsgBoxTest::enterTakesTheDefault() {
         QTimer::singleShot(0, [key] {
             if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, key);
         });
-        QCOMPARE(ShowMessage(QStringLiteral("Confirmation"),
+        QCOMPARE(showMessage(QStringLiteral("Confirmation"),
                              QStringLiteral("Do you want to force the write?"), kind),
                  expected);
     }
@@ -121,11 +121,11 @@ void MsgBoxTest::responderAnswersInstead() {
             return Answer::No;
         }
     } responder;
-    SetMessageResponder(&responder);
-    QCOMPARE(ShowMessage(QStringLiteral("Caution"), QStringLiteral("Frequecy is Out of range."),
+    setMessageResponder(&responder);
+    QCOMPARE(showMessage(QStringLiteral("Caution"), QStringLiteral("Frequecy is Out of range."),
                          BoxKind::Question),
              Answer::No);
-    SetMessageResponder(nullptr);
+    setMessageResponder(nullptr);
     QCOMPARE(
         responder.asked,
         QStringList{

@@ -26,7 +26,7 @@ void PlainTextTest::toolTipShowsTheTextAsWritten_data() {
 void PlainTextTest::toolTipShowsTheTextAsWritten() {
     QFETCH(QString, text);
     QFETCH(bool, unchanged);
-    const QString tip = PlainToolTip(text);
+    const QString tip = plainToolTip(text);
     if (unchanged) {
         QCOMPARE(tip, text);
         QVERIFY(!Qt::mightBeRichText(tip));

@@ -23,7 +23,7 @@ public:
         named(new QRadioButton(QStringLiteral("Wide"), this), "rbWide");
         named(new QGroupBox(QStringLiteral("Tones"), this), "gbTones");
         named(new QGroupBox(QStringLiteral("Port Settings"), this), "gbPort");
-        SetTag(findChild<QGroupBox*>(QStringLiteral("gbPort")), tag::NotTranslated);
+        setTag(findChild<QGroupBox*>(QStringLiteral("gbPort")), tag::NotTranslated);
         auto* tabs = new QTabWidget(this);
         tabs->addTab(named(new QWidget, "tsCodes"), QStringLiteral("Codes"));
 
@@ -37,13 +37,13 @@ public:
         list->addItems({QStringLiteral("Slow"), QStringLiteral("Fast")});
         codes = named(new QListWidget(this), "lbCodes");
         codes->addItems({QStringLiteral("D023N")});
-        SetTag(codes, tag::NotTranslated);
+        setTag(codes, tag::NotTranslated);
 
         grid = named(new QTableWidget(2, 2, this), "gvData");
         grid->setHorizontalHeaderLabels({QStringLiteral("RX"), QStringLiteral("TX")});
         toneGrid = named(new QTableWidget(2, 1, this), "gvTones");
         toneGrid->setHorizontalHeaderLabels({QStringLiteral("67.0")});
-        SetTag(toneGrid, tag::NotTranslated);
+        setTag(toneGrid, tag::NotTranslated);
 
         named(new QToolButton(this), "tbRead")->setText(QStringLiteral("Read"));
         findChild<QToolButton*>(QStringLiteral("tbRead"))->setToolTip(QStringLiteral("Read"));
@@ -70,7 +70,7 @@ public:
         auto* c = named(new QComboBox(this), name);
         for (const char* i : items)
             c->addItem(QLatin1String(i));
-        if (t) SetTag(c, t);
+        if (t) setTag(c, t);
         return c;
     }
 
@@ -90,7 +90,7 @@ public:
 class TableSource : public TextSource {
 public:
     explicit TableSource(QHash<QString, QString> texts) : texts_(std::move(texts)) {}
-    QString Text(const QString& section, const QString& key, const QString& current) override {
+    QString text(const QString& section, const QString& key, const QString& current) override {
         asked << section + u'/' + key;
         return texts_.value(key, current);
     }
@@ -208,7 +208,7 @@ void TranslateTest::translatesEachKind() {
     QFETCH(QString, expected);
     TestForm form;
     TableSource source(kGerman);
-    TranslateForm(&form, source, true);
+    translateForm(&form, source, true);
 
     const auto entries = [](QComboBox* c) {
         QStringList items;
@@ -262,7 +262,7 @@ void TranslateTest::translatesEachKind() {
 void TranslateTest::itemListsOnlyWhenAsked() {
     TestForm form;
     TableSource source(kGerman);
-    TranslateForm(&form, source, false);
+    translateForm(&form, source, false);
     QCOMPARE(form.words->itemText(0), QStringLiteral("Low"));
     QCOMPARE(form.tone->itemText(0), QStringLiteral("None"));
     // list boxes and grids follow the file either way
@@ -283,8 +283,8 @@ void TranslateTest::secondFileWithoutKeyShowsTheBuiltInText() {
     f2.close();
 
     TestForm form;
-    TranslateForm(&form, first, true);
-    TranslateForm(&form, second, true);
+    translateForm(&form, first, true);
+    translateForm(&form, second, true);
     // a text the second language lacks is the window's own, never the first language's
     QCOMPARE(form.label("Label1"), QStringLiteral("Label"));
     QCOMPARE(form.button("btnOk"), QStringLiteral("Second ok"));
@@ -293,13 +293,13 @@ void TranslateTest::secondFileWithoutKeyShowsTheBuiltInText() {
 void TranslateTest::emptyValueGivesEmptyText() {
     TestForm form;
     TableSource source({{"Label1.Caption", ""}});
-    TranslateForm(&form, source, true);
+    translateForm(&form, source, true);
     QCOMPARE(form.label("Label1"), QString());
 }
 
 void TranslateTest::missingFileChangesNothing() {
     TestForm form;
-    TranslateForm(&form, QStringLiteral("/nonexistent/.Ini"), true);
+    translateForm(&form, QStringLiteral("/nonexistent/.Ini"), true);
     QCOMPARE(form.windowTitle(), QStringLiteral("Test Window"));
     QCOMPARE(form.label("Label1"), QStringLiteral("Label"));
     QCOMPARE(form.words->itemText(2), QStringLiteral("High"));
@@ -312,7 +312,7 @@ void TranslateTest::markupInCaptionsIsShownAsWritten() {
     const QString hint = QStringLiteral("<img src=\"/etc/picture.png\">Read & <b>more</b>");
     TestForm form;
     TableSource source({{"Label1.Caption", caption}, {"tbRead.Hint", hint}});
-    TranslateForm(&form, source, true);
+    translateForm(&form, source, true);
     auto* label = form.findChild<QLabel*>(QStringLiteral("Label1"));
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QCOMPARE(label->text(), caption);
@@ -326,7 +326,7 @@ void TranslateTest::markupInCaptionsIsShownAsWritten() {
     QCOMPARE(shownTip(), hint);
     // another language without them brings back the window's own texts, as plain as before
     TableSource other({});
-    TranslateForm(&form, other, true);
+    translateForm(&form, other, true);
     QCOMPARE(shownTip(), QStringLiteral("Read"));
     QCOMPARE(label->text(), QStringLiteral("Label"));
     QCOMPARE(label->textFormat(), Qt::PlainText);

@@ -11,7 +11,7 @@
 // program hears it, and a transfer of fifty blocks takes half a second longer than it does
 // in the program. `done` is looked at whenever the loop runs out of events, and every few
 // milliseconds for what changes without one (a file the virtual radio writes).
-inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
     if (done()) return true;
     QEventLoop loop;
     const auto check = [&] {

@@ -13,7 +13,7 @@ public:
     explicit RackLine(RadioRack& rack) : rack_(rack) {}
 
     bool open(const QString& portName, qint32) override {
-        radio_ = rack_.Find(portName);
+        radio_ = rack_.find(portName);
         if (!radio_ || radio_->vanished) {
             radio_ = nullptr;
             errorText_ = QStringLiteral("No such file or directory");
@@ -39,11 +39,11 @@ private:
         Q_EMIT drained();
         Radio& radio = *radio_;
         if (radio.since.elapsed() < radio.awayMs) return; // lost on the wire
-        if (frame.startsWith(QByteArray("PROGRAM"))) radio.responder.Quiet();
+        if (frame.startsWith(QByteArray("PROGRAM"))) radio.responder.quiet();
         QByteArray reply;
         bool lineBreak = false, vanish = false;
         for (const char byte : frame) {
-            const RadioResponder::Output out = radio.responder.Receive(quint8(byte));
+            const RadioResponder::Output out = radio.responder.receive(quint8(byte));
             reply += out.reply;
             lineBreak |= out.lineBreak;
             vanish |= out.vanish;
@@ -72,7 +72,7 @@ private:
 
 } // namespace
 
-RadioRack::Radio& RadioRack::Add(const QString& port, const Image& image,
+RadioRack::Radio& RadioRack::add(const QString& port, const Image& image,
                                  const QStringList& options) {
     Image radioImage = image;
     RadioFaults faults;
@@ -83,7 +83,7 @@ RadioRack::Radio& RadioRack::Add(const QString& port, const Image& image,
         const QString value = i + 1 < options.size() ? options[i + 1] : QString();
         QString error;
         if (option == QLatin1String("--fault")) {
-            if (!AddRadioFault(faults, value, error)) qFatal("%s", qPrintable(error));
+            if (!addRadioFault(faults, value, error)) qFatal("%s", qPrintable(error));
             ++i;
         } else if (option == QLatin1String("--stay")) {
             stay = value.toInt();
@@ -92,7 +92,7 @@ RadioRack::Radio& RadioRack::Add(const QString& port, const Image& image,
             awayMs = value.toLongLong();
             ++i;
         } else if (option == QLatin1String("--serial")) {
-            ApplyEdit(radioImage, StoreSerial(*FindSetting(setting::Serial), value));
+            applyEdit(radioImage, storeSerial(*findSetting(setting::Serial), value));
             ++i;
         } else if (option == QLatin1String("--once")) {
             faults.once = true;
@@ -103,7 +103,7 @@ RadioRack::Radio& RadioRack::Add(const QString& port, const Image& image,
         }
     }
     auto radio = std::make_unique<Radio>(radioImage, faults);
-    radio->responder.SetStay(stay);
+    radio->responder.setStay(stay);
     radio->awayMs = awayMs;
     radio->since.start();
     Radio& added = *radio;
@@ -111,23 +111,23 @@ RadioRack::Radio& RadioRack::Add(const QString& port, const Image& image,
     return added;
 }
 
-RadioRack::Radio* RadioRack::Find(const QString& port) {
+RadioRack::Radio* RadioRack::find(const QString& port) {
     const auto found = radios_.find(port);
     return found == radios_.end() ? nullptr : found->second.get();
 }
 
-LinkLineMaker RadioRack::LineMaker() {
+LinkLineMaker RadioRack::lineMaker() {
     return [this] { return std::make_unique<RackLine>(*this); };
 }
 
-QByteArray RackRadio::Dumped() const {
+QByteArray RackRadio::dumped() const {
     if (!radio_.hasDump) return {};
     return QByteArray(reinterpret_cast<const char*>(radio_.dumped.data()),
                       qsizetype(radio_.dumped.size()));
 }
 
-LinkTimings RackTimings() {
-    LinkTimings timings = LinkTimings().Scaled(0.002);
+LinkTimings rackTimings() {
+    LinkTimings timings = LinkTimings().scaled(0.002);
     timings.handshakeReply = 300;
     timings.transferReply = 300;
     timings.noAnswerMessageDelay = 20;

@@ -5,20 +5,21 @@ void ScriptedLink::apply(const LinkActions& actions) {
         switch (a.kind) {
         case LinkAction::Send: {
             sent << Sent{now, a.bytes};
-            if (a.awaitDrain && drains) events_.push_back([this] { return exchange_.Drained(); });
+            if (a.awaitDrain && drains) events_.push_back([this] { return exchange_.drained(); });
             if (!radio) break;
             const Answer answer = radio(a.bytes, now);
             if (byteByByte) {
                 for (const char b : answer.bytes) {
                     const QByteArray one(1, b);
-                    events_.push_back([this, one] { return exchange_.BytesArrived(one); });
+                    events_.push_back([this, one] { return exchange_.bytesArrived(one); });
                 }
             } else if (!answer.bytes.isEmpty()) {
                 const QByteArray all = answer.bytes;
-                events_.push_back([this, all] { return exchange_.BytesArrived(all); });
+                events_.push_back([this, all] { return exchange_.bytesArrived(all); });
             }
             if (answer.lineError)
-                events_.push_back([this] { return exchange_.LineError(QStringLiteral("break")); });
+                events_.push_back(
+                    [this] { return exchange_.handleLineError(QStringLiteral("break")); });
             break;
         }
         case LinkAction::FlushBuffers:
@@ -58,7 +59,7 @@ void ScriptedLink::Run(const std::function<bool()>& until) {
             apply(event());
             continue;
         }
-        if (result && !exchange_.IsRunning()) return;
+        if (result && !exchange_.isRunning()) return;
         // nothing is happening: move the clock to the next timer
         int next = -1;
         for (int t = 0; t < LinkTimerCount; ++t)
@@ -68,7 +69,7 @@ void ScriptedLink::Run(const std::function<bool()>& until) {
         if (next < 0) return;
         now = *deadlines_[size_t(next)];
         deadlines_[size_t(next)].reset();
-        apply(exchange_.TimerFired(LinkTimer(next)));
+        apply(exchange_.timerFired(LinkTimer(next)));
     }
 }
 
@@ -79,14 +80,14 @@ QList<QByteArray> ScriptedLink::frames() const {
     return list;
 }
 
-ScriptedLink::Radio RadioOf(RadioResponder& responder) {
+ScriptedLink::Radio radioOf(RadioResponder& responder) {
     auto lastHeard = std::make_shared<qint64>(0);
     return [&responder, lastHeard](const QByteArray& frame, qint64 now) {
-        if (now - *lastHeard >= 400) responder.Quiet();
+        if (now - *lastHeard >= 400) responder.quiet();
         *lastHeard = now;
         ScriptedLink::Answer answer;
         for (const char b : frame) {
-            const RadioResponder::Output out = responder.Receive(quint8(b));
+            const RadioResponder::Output out = responder.receive(quint8(b));
             answer.bytes += out.reply;
             answer.lineError |= out.lineBreak || out.vanish;
         }

@@ -34,11 +34,11 @@ public:
 
     // Feeds events until the exchange finishes, `until` holds, or nothing is left to do.
     void Run(const std::function<bool()>& until = {});
-    void Start() { apply(exchange_.Start()); }
-    void Cancel() { apply(exchange_.Cancel()); }
-    void PortFailed(const QString& reason) { apply(exchange_.PortFailed(reason)); }
-    void Deliver(const QByteArray& bytes) { apply(exchange_.BytesArrived(bytes)); }
-    void LineError() { apply(exchange_.LineError(QStringLiteral("break"))); }
+    void start() { apply(exchange_.start()); }
+    void cancel() { apply(exchange_.cancel()); }
+    void portFailed(const QString& reason) { apply(exchange_.portFailed(reason)); }
+    void deliver(const QByteArray& bytes) { apply(exchange_.bytesArrived(bytes)); }
+    void handleLineError() { apply(exchange_.handleLineError(QStringLiteral("break"))); }
 
     qint64 now = 0;
     std::optional<LinkResult> result;
@@ -63,4 +63,4 @@ private:
 
 // The virtual radio's own logic as a scripted radio: it forgets a half-done exchange
 // after 400 ms of silence, and a line break or a vanishing device is a line error.
-ScriptedLink::Radio RadioOf(RadioResponder& responder);
+ScriptedLink::Radio radioOf(RadioResponder& responder);

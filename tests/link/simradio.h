@@ -9,20 +9,20 @@
 #include <QtTest>
 
 // The virtual radio as a process on its own pseudo-terminal, for as long as the object
-// lives. It starts from `image`, and dumps its image to DumpPath() after each exchange.
+// lives. It starts from `image`, and dumps its image to dumpPath() after each exchange.
 // `quietMs`: the silence after which it forgets a half-done exchange; shorter than the
 // program's pause before a read starts over, or that restart meets a radio still busy.
 class SimRadio {
 public:
     SimRadio(const Image& image, const QStringList& options, int quietMs = 400) {
         RadioData data;
-        data.model = Catalogue::BuiltIn().FirstModel();
+        data.model = Catalogue::builtIn().firstModel();
         data.image = image;
         const QString imagePath = dir_.filePath(QStringLiteral("radio.dat"));
-        WriteDataFile(data, imagePath, QDateTime::currentDateTime());
+        writeDataFile(data, imagePath, QDateTime::currentDateTime());
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QStringLiteral(K904_BIN_DIR "/k904-radio-sim"),
-                       QStringList{"--image", imagePath, "--dump", DumpPath(), "--quiet",
+                       QStringList{"--image", imagePath, "--dump", dumpPath(), "--quiet",
                                    QString::number(quietMs)} +
                            options);
         if (!process_.waitForStarted(5000)) return;
@@ -37,12 +37,12 @@ public:
         process_.waitForFinished(1000);
     }
 
-    QString Path() const { return path_; }
-    QString DumpPath() const { return dir_.filePath(QStringLiteral("dump.dat")); }
-    bool Running() const { return process_.state() == QProcess::Running; }
+    QString path() const { return path_; }
+    QString dumpPath() const { return dir_.filePath(QStringLiteral("dump.dat")); }
+    bool running() const { return process_.state() == QProcess::Running; }
     // The image of the last dump, bytes as the radio holds them.
-    QByteArray Dumped() const {
-        QFile f(DumpPath());
+    QByteArray dumped() const {
+        QFile f(dumpPath());
         if (!f.open(QIODevice::ReadOnly)) return {};
         return f.readAll().mid(datafile::HeaderSize, addr::ImageSize);
     }

@@ -20,30 +20,30 @@ namespace {
 
 // A radio of `bandCode` with serial number `serial`.
 Image radioWithSerial(const QString& serial, quint8 bandCode = band::Uhf400) {
-    Image image = RadioImage(bandCode);
-    ApplyEdit(image, StoreSerial(*FindSetting(setting::Serial), serial));
+    Image image = makeRadioImage(bandCode);
+    applyEdit(image, storeSerial(*findSetting(setting::Serial), serial));
     return image;
 }
 
 // The template: a new UHF image with a channel the radios do not have.
 RadioData fleetTemplate() {
     LinkTestData data;
-    PrepareCore(data);
-    data.image[addr::ChannelRecord(5)] = 0x25;
-    data.image[addr::ChannelRecord(5) + 1] = 0x61;
+    prepareCore(data);
+    data.image[addr::channelRecord(5)] = 0x25;
+    data.image[addr::channelRecord(5) + 1] = 0x61;
     return data;
 }
 
 QString serialOf(const QByteArray& image) {
     Image i{};
     std::copy(image.begin(), image.end(), i.begin());
-    return SettingText(i, *FindSetting(setting::Serial)).trimmed();
+    return settingText(i, *findSetting(setting::Serial)).trimmed();
 }
 
 QString botOf(const QByteArray& image) {
     Image i{};
     std::copy(image.begin(), image.end(), i.begin());
-    return SettingText(i, *FindSetting(setting::BotCode));
+    return settingText(i, *findSetting(setting::BotCode));
 }
 
 // A run and what it showed of itself.
@@ -66,11 +66,11 @@ struct FleetRecorder {
                          [this](int, const FleetRadioEnd& end) { ends << end; });
         QObject::connect(run.get(), &FleetRun::finished, [this] { finished = true; });
     }
-    bool StartAndWait(int timeoutMs = 20000) {
-        if (!run->Start()) return false;
-        return WaitUntil([this] { return finished; }, timeoutMs);
+    bool startAndWait(int timeoutMs = 20000) {
+        if (!run->start()) return false;
+        return waitUntil([this] { return finished; }, timeoutMs);
     }
-    QStringList Results() const {
+    QStringList results() const {
         QStringList out;
         for (const FleetRadioEnd& end : ends)
             out << end.row.serial + u':' + end.row.result;
@@ -84,12 +84,12 @@ FleetOptions optionsFor(const QList<Radio*>& radios, const QString& logPath,
                         RadioRack* rack = nullptr) {
     FleetOptions options;
     for (Radio* radio : radios)
-        options.ports << radio->Path();
-    options.timings = rack ? RackTimings() : FastTimings();
-    if (rack) options.makeLine = rack->LineMaker();
+        options.ports << radio->path();
+    options.timings = rack ? rackTimings() : fastTimings();
+    if (rack) options.makeLine = rack->lineMaker();
     options.logPath = logPath;
     options.handOutUnitIds = true;
-    options.unitIds = UnitIdRange(QStringLiteral("101-199")).ids;
+    options.unitIds = unitIdRange(QStringLiteral("101-199")).ids;
     return options;
 }
 
@@ -97,7 +97,7 @@ QList<QStringList> logRows(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     QList<QStringList> rows;
-    for (const CsvRecord& r : ParseCsv(f.readAll()))
+    for (const CsvRecord& r : parseCsv(f.readAll()))
         rows << r.fields;
     return rows;
 }
@@ -136,13 +136,13 @@ void FleetRunTest::overPseudoTerminals() {
     const QString log = dir_.filePath(QStringLiteral("terminals.csv"));
     const RadioData data = fleetTemplate();
     FleetRecorder recorder(data, optionsFor<SimRadio>({&a, &b}, log));
-    QVERIFY(recorder.StartAndWait());
-    QCOMPARE(recorder.Results(),
+    QVERIFY(recorder.startAndWait());
+    QCOMPARE(recorder.results(),
              (QStringList{"SNA:written and verified", "SNB:written and verified"}));
-    QCOMPARE((QSet<QString>{botOf(a.Dumped()), botOf(b.Dumped())}), (QSet<QString>{"101", "102"}));
-    QCOMPARE(serialOf(b.Dumped()), QStringLiteral("SNB"));
-    QCOMPARE(b.Dumped().mid(addr::ChannelRecord(5), 16),
-             Bytes(data.image, addr::ChannelRecord(5), 16));
+    QCOMPARE((QSet<QString>{botOf(a.dumped()), botOf(b.dumped())}), (QSet<QString>{"101", "102"}));
+    QCOMPARE(serialOf(b.dumped()), QStringLiteral("SNB"));
+    QCOMPARE(b.dumped().mid(addr::channelRecord(5), 16),
+             bytesOf(data.image, addr::channelRecord(5), 16));
 }
 
 void FleetRunTest::everyRadioKeepsItsSerial_data() {
@@ -162,28 +162,28 @@ void FleetRunTest::everyRadioKeepsItsSerial() {
     options.keepUninterpreted = keepUninterpreted;
     const RadioData data = fleetTemplate();
     FleetRecorder recorder(data, options);
-    QVERIFY(recorder.StartAndWait());
+    QVERIFY(recorder.startAndWait());
 
-    QCOMPARE(recorder.Results(),
+    QCOMPARE(recorder.results(),
              (QStringList{"SNA:written and verified", "SNB:written and verified",
                           "SNC:written and verified"}));
-    QCOMPARE(recorder.run->Counters(), (FleetCounters{3, 0, 0}));
+    QCOMPARE(recorder.run->counters(), (FleetCounters{3, 0, 0}));
     QSet<QString> ids;
     for (RackRadio* radio : {&a, &b, &c}) {
-        const QByteArray image = radio->Dumped();
+        const QByteArray image = radio->dumped();
         ids << botOf(image);
-        QCOMPARE(image.mid(addr::ChannelRecord(5), 16),
-                 Bytes(data.image, addr::ChannelRecord(5), 16));
+        QCOMPARE(image.mid(addr::channelRecord(5), 16),
+                 bytesOf(data.image, addr::channelRecord(5), 16));
         // the radio's own bytes at 0x000-0x00F are 00 01 02 ...; the template's are FF
         QCOMPARE(quint8(image[0x005]), keepUninterpreted ? quint8(0x05) : quint8(0xFF));
     }
     QCOMPARE(ids, (QSet<QString>{"101", "102", "103"}));
-    QCOMPARE(serialOf(a.Dumped()), QStringLiteral("SNA"));
-    QCOMPARE(serialOf(c.Dumped()), QStringLiteral("SNC"));
+    QCOMPARE(serialOf(a.dumped()), QStringLiteral("SNA"));
+    QCOMPARE(serialOf(c.dumped()), QStringLiteral("SNC"));
 
     const QList<QStringList> rows = logRows(log);
     QCOMPARE(rows.size(), 4);
-    QCOMPARE(rows[0], FleetLogHeading());
+    QCOMPARE(rows[0], fleetLogHeading());
     for (const QStringList& row : rows.mid(1)) {
         QCOMPARE(row[2], QStringLiteral("K-904(UHF)"));
         QCOMPARE(row[3], QStringLiteral("400 - 520MHz"));
@@ -232,17 +232,17 @@ void FleetRunTest::faultFailsThatRadioAlone() {
     RackRadio c(rack, QStringLiteral("SNC"), radioWithSerial("SNC"));
     const QString log = dir_.filePath(QStringLiteral("fault-%1.csv").arg(QTest::currentDataTag()));
     FleetRecorder recorder(fleetTemplate(), optionsFor<RackRadio>({&a, &bad, &c}, log, &rack));
-    QVERIFY(recorder.StartAndWait());
+    QVERIFY(recorder.startAndWait());
 
     QStringList expected{"SNA:written and verified", serial + u':' + result,
                          "SNC:written and verified"};
     expected.sort();
-    QCOMPARE(recorder.Results(), expected);
+    QCOMPARE(recorder.results(), expected);
     const bool refused = result.startsWith(QStringLiteral("refused"));
-    QCOMPARE(recorder.run->Counters(), (FleetCounters{2, refused ? 0 : 1, refused ? 1 : 0}));
-    QVERIFY(!recorder.run->AllVerified());
-    QCOMPARE(serialOf(a.Dumped()), QStringLiteral("SNA"));
-    QCOMPARE(serialOf(c.Dumped()), QStringLiteral("SNC"));
+    QCOMPARE(recorder.run->counters(), (FleetCounters{2, refused ? 0 : 1, refused ? 1 : 0}));
+    QVERIFY(!recorder.run->allVerified());
+    QCOMPARE(serialOf(a.dumped()), QStringLiteral("SNA"));
+    QCOMPARE(serialOf(c.dumped()), QStringLiteral("SNC"));
 
     // the log names the faulty radio's ID only when the write began
     const QList<QStringList> rows = logRows(log);
@@ -258,13 +258,13 @@ void FleetRunTest::resumedRunSkipsLoggedIds() {
     for (const char* id : {"101", "103"}) {
         earlier.unitId = QString::fromLatin1(id);
         earlier.result = QString::fromLatin1(fleetresult::Verified);
-        QCOMPARE(AppendFleetLog(log, earlier), QString());
+        QCOMPARE(appendFleetLog(log, earlier), QString());
     }
     RackRadio a(rack, QStringLiteral("SNA"), radioWithSerial("SNA"));
     RackRadio b(rack, QStringLiteral("SNB"), radioWithSerial("SNB"));
     FleetRecorder recorder(fleetTemplate(), optionsFor<RackRadio>({&a, &b}, log, &rack));
-    QVERIFY(recorder.StartAndWait());
-    QCOMPARE((QSet<QString>{botOf(a.Dumped()), botOf(b.Dumped())}), (QSet<QString>{"102", "104"}));
+    QVERIFY(recorder.startAndWait());
+    QCOMPARE((QSet<QString>{botOf(a.dumped()), botOf(b.dumped())}), (QSet<QString>{"102", "104"}));
     QCOMPARE(logRows(log).size(), 5); // heading, the two earlier rows, the two new ones
 }
 
@@ -282,14 +282,14 @@ void FleetRunTest::waitsForLateRadioThenForQuiet() {
     FleetRecorder recorder(fleetTemplate(), options);
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(recorder.StartAndWait());
+    QVERIFY(recorder.startAndWait());
     QVERIFY(clock.elapsed() >= awayMs);
 
     using S = FleetPortState;
     QCOMPARE(recorder.states[0], (QList<S>{S::WaitingForRadio, S::Reading, S::Writing, S::Verifying,
                                            S::WaitingForQuiet, S::WaitingForRadio, S::Done}));
-    QCOMPARE(recorder.Results(), QStringList{"SNLATE:written and verified"});
-    QCOMPARE(botOf(late.Dumped()), QStringLiteral("101"));
+    QCOMPARE(recorder.results(), QStringList{"SNLATE:written and verified"});
+    QCOMPARE(botOf(late.dumped()), QStringLiteral("101"));
 }
 
 void FleetRunTest::countNeverOvershoots_data() {
@@ -311,11 +311,11 @@ void FleetRunTest::countNeverOvershoots() {
     options.waitForRadios = wait;
     options.count = 2;
     FleetRecorder recorder(fleetTemplate(), options);
-    QVERIFY(recorder.StartAndWait());
-    QCOMPARE(recorder.run->Counters(), (FleetCounters{2, 0, 0}));
+    QVERIFY(recorder.startAndWait());
+    QCOMPARE(recorder.run->counters(), (FleetCounters{2, 0, 0}));
     int written = 0;
     for (RackRadio* radio : {&a, &b, &c})
-        written += botOf(radio->Dumped()).startsWith(u'1') && botOf(radio->Dumped()).size() == 3;
+        written += botOf(radio->dumped()).startsWith(u'1') && botOf(radio->dumped()).size() == 3;
     QCOMPARE(written, 2);
     QCOMPARE(recorder.ends.size(), 2);
 }
@@ -342,14 +342,14 @@ void FleetRunTest::stopFinishesTheWriteOrAbortCutsIt() {
     QObject::connect(recorder.run.get(), &FleetRun::portChanged,
                      [&](int index, const FleetPortStatus& s) {
                          if (index == 0 && s.state == FleetPortState::Writing && s.block == 5 &&
-                             !recorder.run->IsStopping())
+                             !recorder.run->isStopping())
                              for (int i = 0; i < stops; ++i)
-                                 recorder.run->Stop();
+                                 recorder.run->stop();
                      });
-    QVERIFY(recorder.StartAndWait());
-    QCOMPARE(recorder.Results(), QStringList{result});
-    QCOMPARE(recorder.run->PortStatus(1).state, FleetPortState::Done);
-    QCOMPARE(recorder.run->PortStatus(0).state, FleetPortState::Done);
+    QVERIFY(recorder.startAndWait());
+    QCOMPARE(recorder.results(), QStringList{result});
+    QCOMPARE(recorder.run->portStatus(1).state, FleetPortState::Done);
+    QCOMPARE(recorder.run->portStatus(0).state, FleetPortState::Done);
 }
 
 void FleetRunTest::portThatCannotOpenIsLogged() {
@@ -359,8 +359,8 @@ void FleetRunTest::portThatCannotOpenIsLogged() {
     FleetOptions options = optionsFor<RackRadio>({&a}, log, &rack);
     options.ports << dir_.filePath(QStringLiteral("no-such-port"));
     FleetRecorder recorder(fleetTemplate(), options);
-    QVERIFY(recorder.StartAndWait());
-    QCOMPARE(recorder.run->Counters(), (FleetCounters{1, 1, 0}));
+    QVERIFY(recorder.startAndWait());
+    QCOMPARE(recorder.run->counters(), (FleetCounters{1, 1, 0}));
     const QList<QStringList> rows = logRows(log);
     QCOMPARE(rows.size(), 3);
     QVERIFY(rows[1][7].startsWith(QStringLiteral("failed: ")) ||
@@ -382,13 +382,13 @@ void FleetRunTest::logThatFailsStopsThePortAndNoIdIsGivenTwice() {
     QObject::connect(first.run.get(), &FleetRun::portChanged, [&](int, const FleetPortStatus& s) {
         if (s.state == FleetPortState::Reading) QDir().mkpath(log);
     });
-    QVERIFY(first.StartAndWait());
-    QCOMPARE(first.Results(), QStringList{"SNA:written and verified"});
-    QCOMPARE(botOf(a.Dumped()), QStringLiteral("101"));
+    QVERIFY(first.startAndWait());
+    QCOMPARE(first.results(), QStringList{"SNA:written and verified"});
+    QCOMPARE(botOf(a.dumped()), QStringLiteral("101"));
     QCOMPARE(logErrors.size(), 1);
     QVERIFY2(logErrors[0].startsWith(QDir::toNativeSeparators(log) + QStringLiteral(": ")),
              qPrintable(logErrors[0]));
-    const FleetPortStatus& stopped = first.run->PortStatus(0);
+    const FleetPortStatus& stopped = first.run->portStatus(0);
     QCOMPARE(stopped.state, FleetPortState::Done);
     QVERIFY2(stopped.stopped.startsWith(QStringLiteral("the log ")), qPrintable(stopped.stopped));
 
@@ -398,11 +398,11 @@ void FleetRunTest::logThatFailsStopsThePortAndNoIdIsGivenTwice() {
     RackRadio b(rack, QStringLiteral("SNB"), radioWithSerial("SNB"));
     FleetRecorder next(fleetTemplate(), optionsFor<RackRadio>({&b}, log, &rack));
     QString error, lostRows;
-    QVERIFY(next.run->Start(&error, &lostRows));
-    QVERIFY(WaitUntil([&] { return next.finished; }, 20000));
+    QVERIFY(next.run->start(&error, &lostRows));
+    QVERIFY(waitUntil([&] { return next.finished; }, 20000));
     QCOMPARE(error, QString());
     QCOMPARE(lostRows, QStringLiteral("101"));
-    QCOMPARE(botOf(b.Dumped()), QStringLiteral("102"));
+    QCOMPARE(botOf(b.dumped()), QStringLiteral("102"));
     const QList<QStringList> rows = logRows(log);
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[1][5], QStringLiteral("101"));
@@ -412,10 +412,10 @@ void FleetRunTest::logThatFailsStopsThePortAndNoIdIsGivenTwice() {
     // and once logged, it is no news to the run after
     FleetRecorder third(fleetTemplate(), optionsFor<RackRadio>({&b}, log, &rack));
     lostRows.clear();
-    QVERIFY(third.run->Start(&error, &lostRows));
-    QVERIFY(WaitUntil([&] { return third.finished; }, 20000));
+    QVERIFY(third.run->start(&error, &lostRows));
+    QVERIFY(waitUntil([&] { return third.finished; }, 20000));
     QCOMPARE(lostRows, QString());
-    QCOMPARE(botOf(b.Dumped()), QStringLiteral("103"));
+    QCOMPARE(botOf(b.dumped()), QStringLiteral("103"));
 }
 
 void FleetRunTest::radioWithoutItsBackupIsNotWritten_data() {
@@ -442,25 +442,25 @@ void FleetRunTest::radioWithoutItsBackupIsNotWritten() {
     options.count = 1;
     options.writeWithoutBackup = writeWithoutBackup;
     FleetRecorder recorder(fleetTemplate(), options);
-    QVERIFY(recorder.StartAndWait());
+    QVERIFY(recorder.startAndWait());
 
     const QList<QStringList> rows = logRows(log);
     QCOMPARE(rows.size(), 2);
     const QString reason = QDir::toNativeSeparators(blocker.fileName()) +
                            QStringLiteral(": the folder cannot be made");
     if (writeWithoutBackup) {
-        QCOMPARE(recorder.Results(), QStringList{"SNA:written and verified"});
+        QCOMPARE(recorder.results(), QStringList{"SNA:written and verified"});
         QCOMPARE(rows[1][6], QStringLiteral("not kept: ") + reason);
-        QCOMPARE(botOf(a.Dumped()), QStringLiteral("101"));
+        QCOMPARE(botOf(a.dumped()), QStringLiteral("101"));
         return;
     }
-    QCOMPARE(recorder.Results(),
+    QCOMPARE(recorder.results(),
              QStringList{QStringLiteral("SNA:failed: The radio's data could not be kept in the "
                                         "backup folder: %1 The radio was not changed.")
                              .arg(reason)});
     QCOMPARE(rows[1][5], QString()); // no ID went to the radio
-    QVERIFY(botOf(a.Dumped()) != QStringLiteral("101"));
-    QVERIFY(recorder.run->PortStatus(0).stopped.contains(reason));
+    QVERIFY(botOf(a.dumped()) != QStringLiteral("101"));
+    QVERIFY(recorder.run->portStatus(0).stopped.contains(reason));
 }
 
 QTEST_GUILESS_MAIN(FleetRunTest)

@@ -33,9 +33,9 @@ Outcome run(std::unique_ptr<Exchange> exchange,
     QObject::connect(&driver, &LinkDriver::received,
                      [&](const QByteArray& b) { outcome.log += b; });
     QSignalSpy finished(&driver, &LinkDriver::finished);
-    outcome.opened = driver.Open();
+    outcome.opened = driver.open();
     if (outcome.opened) {
-        driver.Start();
+        driver.start();
         finished.wait(15000);
     }
     if (!finished.isEmpty())
@@ -64,34 +64,34 @@ private Q_SLOTS:
 };
 
 void LinkDriverTest::readsEveryByte() {
-    const Image radioImage = RadioImage(0xF1);
+    const Image radioImage = makeRadioImage(0xF1);
     // the one run with the waits real radios need, end to end
     SimRadio sim(radioImage, {});
-    QVERIFY(!sim.Path().isEmpty());
+    QVERIFY(!sim.path().isEmpty());
     LinkTestData data;
-    PrepareCore(data);
-    data.portName = sim.Path();
+    prepareCore(data);
+    data.portName = sim.path();
     Document document(data);
     Image received{};
     QString modelCode;
     const Outcome o =
-        run(std::make_unique<ReadExchange>(Catalogue::BuiltIn().Models(), SettingsOf(data)),
+        run(std::make_unique<ReadExchange>(Catalogue::builtIn().models(), settingsOf(data)),
             [&](const Exchange& e) {
-                received = static_cast<const ReadExchange&>(e).ReceivedImage();
-                modelCode = static_cast<const ReadExchange&>(e).ReportedModelCode();
+                received = static_cast<const ReadExchange&>(e).receivedImage();
+                modelCode = static_cast<const ReadExchange&>(e).reportedModelCode();
             });
     QCOMPARE(o.result.kind, LinkResult::Completed);
-    QCOMPARE(Bytes(received), Bytes(radioImage));
-    document.TakeRadioImage(received, modelCode);
+    QCOMPARE(bytesOf(received), bytesOf(radioImage));
+    document.takeRadioImage(received, modelCode);
 
     LinkTestData expected;
-    PrepareCore(expected);
+    prepareCore(expected);
     expected.image = radioImage;
-    expected.model = Catalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), 0xF1);
-    NormaliseImage(expected);
-    QCOMPARE(Bytes(document.image()).toHex(' '), Bytes(expected.image).toHex(' '));
-    QCOMPARE(document.Model().bandText, QStringLiteral("200 - 260MHz"));
-    QVERIFY(document.IsModified());
+    expected.model = Catalogue::builtIn().withModel(expected.model, QStringLiteral("T47C"), 0xF1);
+    normaliseImage(expected);
+    QCOMPARE(bytesOf(document.image()).toHex(' '), bytesOf(expected.image).toHex(' '));
+    QCOMPARE(document.model().bandText, QStringLiteral("200 - 260MHz"));
+    QVERIFY(document.isModified());
     QCOMPARE(o.progress.last(), 54);
     QCOMPARE(o.total, 54);
     // the log holds what came: the handshake's 06 first, 54 twelve-byte blocks among it
@@ -100,50 +100,50 @@ void LinkDriverTest::readsEveryByte() {
 }
 
 void LinkDriverTest::writesEveryByte() {
-    const Image radioImage = RadioImage(0xF3);
+    const Image radioImage = makeRadioImage(0xF3);
     SimRadio sim(radioImage, {}, FastRadioQuietMs);
     LinkTestData data;
-    PrepareCore(data);
-    data.image = RadioImage(0xF3);
-    for (int a = addr::ChannelRecord(2); a < addr::ChannelRecord(3); ++a)
+    prepareCore(data);
+    data.image = makeRadioImage(0xF3);
+    for (int a = addr::channelRecord(2); a < addr::channelRecord(3); ++a)
         data.image[size_t(a)] = quint8(a);
-    data.portName = sim.Path();
+    data.portName = sim.path();
     Image sent{};
     const Outcome o =
-        run(std::make_unique<WriteExchange>(data, SettingsOf(data, FastTimings())),
-            [&](const Exchange& e) { sent = static_cast<const WriteExchange&>(e).SentImage(); });
+        run(std::make_unique<WriteExchange>(data, settingsOf(data, fastTimings())),
+            [&](const Exchange& e) { sent = static_cast<const WriteExchange&>(e).sentImage(); });
     QCOMPARE(o.result.kind, LinkResult::Completed);
     QCOMPARE(o.result.after, LinkResult::ReadyAgain);
     // what went out is the document with its model identity and a new write time
-    QCOMPARE(Bytes(sent, addr::ChannelRecord(2), 16),
-             Bytes(data.image, addr::ChannelRecord(2), 16));
+    QCOMPARE(bytesOf(sent, addr::channelRecord(2), 16),
+             bytesOf(data.image, addr::channelRecord(2), 16));
     QCOMPARE(o.progress.last(), 52);
-    QTRY_VERIFY(!sim.Dumped().isEmpty());
-    const QByteArray dumped = sim.Dumped();
-    QCOMPARE(dumped.left(addr::WriteSize).toHex(' '), Bytes(sent, 0, addr::WriteSize).toHex(' '));
-    QCOMPARE(dumped.mid(addr::WriteSize), Bytes(radioImage, addr::WriteSize, 16));
+    QTRY_VERIFY(!sim.dumped().isEmpty());
+    const QByteArray dumped = sim.dumped();
+    QCOMPARE(dumped.left(addr::WriteSize).toHex(' '), bytesOf(sent, 0, addr::WriteSize).toHex(' '));
+    QCOMPARE(dumped.mid(addr::WriteSize), bytesOf(radioImage, addr::WriteSize, 16));
 }
 
 void LinkDriverTest::writesTwiceOnOnePort() {
-    SimRadio sim(RadioImage(0xF3), {}, FastRadioQuietMs);
+    SimRadio sim(makeRadioImage(0xF3), {}, FastRadioQuietMs);
     LinkTestData data;
-    PrepareCore(data);
-    data.portName = sim.Path();
-    LinkDriver driver(std::make_unique<WriteExchange>(data, SettingsOf(data, FastTimings())));
+    prepareCore(data);
+    data.portName = sim.path();
+    LinkDriver driver(std::make_unique<WriteExchange>(data, settingsOf(data, fastTimings())));
     QList<LinkResult> results;
     // the dealer presses Ok again as soon as the first radio is done
     QObject::connect(&driver, &LinkDriver::finished, [&](const LinkResult& r) {
         results << r;
-        if (results.size() == 1) driver.Start();
+        if (results.size() == 1) driver.start();
     });
-    QVERIFY(driver.Open());
-    driver.Start();
+    QVERIFY(driver.open());
+    driver.start();
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 10000);
     QCOMPARE(results[0].kind, LinkResult::Completed);
     QCOMPARE(results[1].kind, LinkResult::Completed);
     const auto& exchange = static_cast<const WriteExchange&>(driver.exchange());
-    QTRY_COMPARE(sim.Dumped(), Bytes(exchange.SentImage(), 0, addr::WriteSize) +
-                                   sim.Dumped().mid(addr::WriteSize));
+    QTRY_COMPARE(sim.dumped(), bytesOf(exchange.sentImage(), 0, addr::WriteSize) +
+                                   sim.dumped().mid(addr::WriteSize));
 }
 
 void LinkDriverTest::readFaults_data() {
@@ -178,24 +178,24 @@ void LinkDriverTest::readFaults() {
     QFETCH(QStringList, options);
     QFETCH(int, kind);
     QFETCH(QString, message);
-    SimRadio sim(RadioImage(0xF1), options, FastRadioQuietMs);
-    QVERIFY(!sim.Path().isEmpty());
+    SimRadio sim(makeRadioImage(0xF1), options, FastRadioQuietMs);
+    QVERIFY(!sim.path().isEmpty());
     LinkTestData data;
-    PrepareCore(data);
-    data.portName = sim.Path();
+    prepareCore(data);
+    data.portName = sim.path();
     Document document(data);
-    const DocumentState before = DocumentState::Of(document);
+    const DocumentState before = DocumentState::of(document);
     Image received{};
     const Outcome o = run(
-        std::make_unique<ReadExchange>(Catalogue::BuiltIn().Models(),
-                                       SettingsOf(data, FastTimings())),
-        [&](const Exchange& e) { received = static_cast<const ReadExchange&>(e).ReceivedImage(); });
+        std::make_unique<ReadExchange>(Catalogue::builtIn().models(),
+                                       settingsOf(data, fastTimings())),
+        [&](const Exchange& e) { received = static_cast<const ReadExchange&>(e).receivedImage(); });
     QCOMPARE(int(o.result.kind), kind);
-    const QString text = LinkResultText(Language(), o.result);
+    const QString text = linkResultText(Language(), o.result);
     QVERIFY2(text.startsWith(message), qPrintable(text));
     if (kind == LinkResult::PortFailed) QVERIFY2(text.contains(u'\n'), qPrintable(text));
-    if (kind == LinkResult::Completed) QCOMPARE(Bytes(received), Bytes(RadioImage(0xF1)));
-    QVERIFY(DocumentState::Of(document) == before);
+    if (kind == LinkResult::Completed) QCOMPARE(bytesOf(received), bytesOf(makeRadioImage(0xF1)));
+    QVERIFY(DocumentState::of(document) == before);
 }
 
 // A read made twice over one port against a virtual radio whose line damages a byte or a
@@ -227,15 +227,15 @@ void LinkDriverTest::readTwiceComparesTheReads() {
     QFETCH(int, kind);
     QFETCH(QString, message);
     QFETCH(QList<int>, rereads);
-    const Image radioImage = RadioImage(0xF1);
+    const Image radioImage = makeRadioImage(0xF1);
     SimRadio sim(radioImage, options, FastRadioQuietMs);
-    QVERIFY(!sim.Path().isEmpty());
+    QVERIFY(!sim.path().isEmpty());
     LinkTestData data;
-    PrepareCore(data);
-    data.portName = sim.Path();
-    ReadPipeline reader(Catalogue::BuiltIn().Models(), SettingsOf(data, FastTimings()));
-    reader.SetReadTwice(twice);
-    QCOMPARE(reader.TotalBlocks(), twice ? 108 : 54);
+    prepareCore(data);
+    data.portName = sim.path();
+    ReadPipeline reader(Catalogue::builtIn().models(), settingsOf(data, fastTimings()));
+    reader.setReadTwice(twice);
+    QCOMPARE(reader.totalBlocks(), twice ? 108 : 54);
     QList<int> progress;
     QList<int> reread;
     QObject::connect(&reader, &LinkRunner::progress, [&](int done, int total) {
@@ -245,13 +245,13 @@ void LinkDriverTest::readTwiceComparesTheReads() {
     QObject::connect(&reader, &ReadPipeline::reread,
                      [&](int address, const QByteArray&) { reread << address; });
     QSignalSpy finished(&reader, &LinkRunner::finished);
-    QVERIFY(reader.Open());
-    reader.Start();
+    QVERIFY(reader.open());
+    reader.start();
     QVERIFY(finished.wait(15000));
     QCOMPARE(finished.size(), 1);
     const LinkResult result = finished.first().first().value<LinkResult>();
     QCOMPARE(int(result.kind), kind);
-    const QString text = LinkResultText(Language(), result);
+    const QString text = linkResultText(Language(), result);
     QVERIFY2(text.startsWith(message), qPrintable(text));
     QCOMPARE(reread, rereads);
     QCOMPARE(progress.last(), twice ? 108 : 54);
@@ -261,7 +261,7 @@ void LinkDriverTest::readTwiceComparesTheReads() {
     }
     const bool flippedOnce = options.contains(QStringLiteral("flip-read=0x01F")) && !twice;
     if (kind == LinkResult::Completed && !flippedOnce)
-        QCOMPARE(Bytes(reader.ReceivedImage()), Bytes(radioImage));
+        QCOMPARE(bytesOf(reader.receivedImage()), bytesOf(radioImage));
 }
 
 void LinkDriverTest::writeFaults_data() {
@@ -286,15 +286,15 @@ void LinkDriverTest::writeFaults() {
     QFETCH(QStringList, options);
     QFETCH(int, kind);
     QFETCH(int, after);
-    SimRadio sim(RadioImage(0xF3), options, FastRadioQuietMs);
+    SimRadio sim(makeRadioImage(0xF3), options, FastRadioQuietMs);
     LinkTestData data;
-    PrepareCore(data);
-    data.portName = sim.Path();
-    const Outcome o = run(std::make_unique<WriteExchange>(data, SettingsOf(data, FastTimings())));
+    prepareCore(data);
+    data.portName = sim.path();
+    const Outcome o = run(std::make_unique<WriteExchange>(data, settingsOf(data, fastTimings())));
     QCOMPARE(int(o.result.kind), kind);
     QCOMPARE(int(o.result.after), after);
     // the message, then for a link failure a second line saying what happened
-    const QString text = LinkResultText(Language(), o.result);
+    const QString text = linkResultText(Language(), o.result);
     QVERIFY2(text.startsWith(kind == LinkResult::ModelRejected
                                  ? Language().wrongModel
                                  : Language().checkConnections + u'\n'),
@@ -303,20 +303,20 @@ void LinkDriverTest::writeFaults() {
 
 void LinkDriverTest::portCannotBeOpened() {
     LinkTestData data;
-    PrepareCore(data);
+    prepareCore(data);
     Document document(data);
-    const DocumentState before = DocumentState::Of(document);
+    const DocumentState before = DocumentState::of(document);
     data.portName = QStringLiteral("/dev/k904-no-such-port");
-    const Outcome o = run(std::make_unique<ReadExchange>(Catalogue::BuiltIn().Models(),
-                                                         SettingsOf(data, FastTimings())));
+    const Outcome o = run(std::make_unique<ReadExchange>(Catalogue::builtIn().models(),
+                                                         settingsOf(data, fastTimings())));
     QVERIFY(!o.opened);
     QCOMPARE(o.result.kind, LinkResult::PortFailed);
-    const QString text = LinkResultText(Language(), o.result);
+    const QString text = linkResultText(Language(), o.result);
     QVERIFY2(text.startsWith(QStringLiteral("Cannot open the communication port.\n"
                                             "Port /dev/k904-no-such-port: ")),
              qPrintable(text));
     QVERIFY2(text.size() > 33, qPrintable(text));
-    QVERIFY(DocumentState::Of(document) == before);
+    QVERIFY(DocumentState::of(document) == before);
 }
 
 QTEST_GUILESS_MAIN(LinkDriverTest)

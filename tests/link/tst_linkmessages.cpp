@@ -13,7 +13,7 @@ namespace {
 
 void startCore(LinkTestData& data) {
     data.portName = QStringLiteral("COM3");
-    BuildNewImage(data, QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0)));
+    buildNewImage(data, QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0)));
 }
 
 const QString kComError = Language().checkConnections;
@@ -69,21 +69,21 @@ void LinkMessagesTest::secondLine() {
     RadioFaults f;
     QString error;
     for (const QString& fault : faults)
-        QVERIFY2(AddRadioFault(f, fault, error), qPrintable(error));
+        QVERIFY2(addRadioFault(f, fault, error), qPrintable(error));
     LinkTestData data;
     startCore(data);
     std::unique_ptr<Exchange> exchange;
     if (writing)
-        exchange = std::make_unique<WriteExchange>(data, SettingsOf(data));
+        exchange = std::make_unique<WriteExchange>(data, settingsOf(data));
     else
-        exchange = std::make_unique<ReadExchange>(Catalogue::BuiltIn().Models(), SettingsOf(data));
+        exchange = std::make_unique<ReadExchange>(Catalogue::builtIn().models(), settingsOf(data));
     RadioResponder responder(data.image, f);
     ScriptedLink link(*exchange);
-    link.radio = RadioOf(responder);
-    link.Start();
+    link.radio = radioOf(responder);
+    link.start();
     link.Run();
     QVERIFY(link.result);
-    QCOMPARE(LinkResultText(Language(), *link.result), kComError + u'\n' + line);
+    QCOMPARE(linkResultText(Language(), *link.result), kComError + u'\n' + line);
 }
 
 void LinkMessagesTest::noIdentificationReply_data() {
@@ -98,29 +98,29 @@ void LinkMessagesTest::noIdentificationReply() {
     startCore(data);
     std::unique_ptr<Exchange> exchange;
     if (writing)
-        exchange = std::make_unique<WriteExchange>(data, SettingsOf(data));
+        exchange = std::make_unique<WriteExchange>(data, settingsOf(data));
     else
-        exchange = std::make_unique<ReadExchange>(Catalogue::BuiltIn().Models(), SettingsOf(data));
+        exchange = std::make_unique<ReadExchange>(Catalogue::builtIn().models(), settingsOf(data));
     ScriptedLink link(*exchange);
     // the handshake is acknowledged, the identification request never answered
     link.radio = [](const QByteArray& frame, qint64) {
         return ScriptedLink::Answer{frame.startsWith("PROGRAM") ? QByteArray(1, 0x06)
                                                                 : QByteArray()};
     };
-    link.Start();
+    link.start();
     link.Run();
     QVERIFY(link.result);
-    QCOMPARE(LinkResultText(Language(), *link.result),
+    QCOMPARE(linkResultText(Language(), *link.result),
              kComError + QStringLiteral("\nThe radio did not answer the identification request."));
 
     // a run after it that gets no handshake says so, not what the run before it saw
     if (!writing) return;
     link.result.reset();
     link.radio = {};
-    link.Start();
+    link.start();
     link.Run();
     QVERIFY(link.result);
-    QCOMPARE(LinkResultText(Language(), *link.result),
+    QCOMPARE(linkResultText(Language(), *link.result),
              kComError + QStringLiteral("\nThe radio did not answer the opening frame."));
 }
 
@@ -129,11 +129,11 @@ void LinkMessagesTest::verifyFailureNamesTheAddress() {
     result.kind = LinkResult::VerifyFailed;
     result.message = &Language::verifyFailed;
     result.address = 0x35;
-    QCOMPARE(LinkResultText(Language(), result),
+    QCOMPARE(linkResultText(Language(), result),
              QStringLiteral("The radio does not hold what was written: the first difference is "
                             "at address 0x035."));
     result.address = 0x19F;
-    QVERIFY(LinkResultText(Language(), result).endsWith(u"address 0x19F."));
+    QVERIFY(linkResultText(Language(), result).endsWith(u"address 0x19F."));
 }
 
 void LinkMessagesTest::translatedSecondLine() {
@@ -145,7 +145,7 @@ void LinkMessagesTest::translatedSecondLine() {
     result.message = &Language::checkConnections;
     result.block = 7;
     result.blocks = 52;
-    QCOMPARE(LinkResultText(language, result), QStringLiteral("通信错误\n第 7 块（共 52 块）"));
+    QCOMPARE(linkResultText(language, result), QStringLiteral("通信错误\n第 7 块（共 52 块）"));
 }
 
 QTEST_GUILESS_MAIN(LinkMessagesTest)

@@ -57,12 +57,12 @@ void LinkPartsTest::portLocation() {
     QFETCH(int, number);
     QFETCH(QString, location);
     QFETCH(QString, windowsLocation);
-    QCOMPARE(ComPortNumber(name).value_or(-1), number);
+    QCOMPARE(comPortNumber(name).value_or(-1), number);
 #ifdef Q_OS_WIN
     // the serial line puts \\.\ before it
-    QCOMPARE(PortSystemLocation(name), windowsLocation);
+    QCOMPARE(portSystemLocation(name), windowsLocation);
 #else
-    QCOMPARE(PortSystemLocation(name), location);
+    QCOMPARE(portSystemLocation(name), location);
 #endif
 }
 
@@ -76,27 +76,27 @@ void LinkPartsTest::deviceThereWithoutBeingListed() {
     QFile file(device);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    QVERIFY(PortDeviceExists(device));
-    QVERIFY(!PortDeviceExists(dir.filePath(QStringLiteral("pts8"))));
-    QVERIFY(!PortDeviceExists(QString()));
+    QVERIFY(portDeviceExists(device));
+    QVERIFY(!portDeviceExists(dir.filePath(QStringLiteral("pts8"))));
+    QVERIFY(!portDeviceExists(QString()));
 #endif
 }
 
 void LinkPartsTest::listedPortsAreThere() {
     // What the system lists (the registry's COM ports on Windows, the serial devices
     // elsewhere) can be opened by its name, in numeric order; a port no system has is not.
-    const QList<PresentPort> ports = ListPresentPortDetails();
+    const QList<PresentPort> ports = listPresentPortDetails();
     for (qsizetype i = 0; i < ports.size(); ++i) {
         const PresentPort& port = ports[i];
-        QVERIFY2(PortDeviceExists(port.name), qPrintable(port.name));
+        QVERIFY2(portDeviceExists(port.name), qPrintable(port.name));
 #ifdef Q_OS_WIN
-        QVERIFY2(ComPortNumber(port.name).has_value(), qPrintable(port.name));
+        QVERIFY2(comPortNumber(port.name).has_value(), qPrintable(port.name));
         if (i > 0)
-            QVERIFY2(*ComPortNumber(ports[i - 1].name) < *ComPortNumber(port.name),
+            QVERIFY2(*comPortNumber(ports[i - 1].name) < *comPortNumber(port.name),
                      qPrintable(ports[i - 1].name + u' ' + port.name));
 #endif
     }
-    QVERIFY(!PortDeviceExists(QStringLiteral("COM250")));
+    QVERIFY(!portDeviceExists(QStringLiteral("COM250")));
 }
 
 void LinkPartsTest::linkKey_data() {
@@ -114,16 +114,16 @@ void LinkPartsTest::linkKey() {
     QFETCH(QString, port);
     QFETCH(quint32, random);
     QFETCH(int, key);
-    QCOMPARE(int(wire::ChooseLinkKey(port, [&] { return random; })), key);
+    QCOMPARE(int(wire::chooseLinkKey(port, [&] { return random; })), key);
 }
 
 void LinkPartsTest::frames() {
-    QCOMPARE(wire::SwapNibbles(0x62), quint8(0x26));
-    QCOMPARE(wire::OpeningFrame(0x63), hex("50 52 4F 47 52 41 4D 63"));
-    QCOMPARE(wire::ReadRequest(0x1A8), hex("52 01 A8 08"));
+    QCOMPARE(wire::swapNibbles(0x62), quint8(0x26));
+    QCOMPARE(wire::openingFrame(0x63), hex("50 52 4F 47 52 41 4D 63"));
+    QCOMPARE(wire::readRequest(0x1A8), hex("52 01 A8 08"));
     const quint8 data[8] = {1, 2, 3, 4, 5, 6, 7, 0xFF};
-    QCOMPARE(wire::WriteFrame(0x198, data), hex("57 01 98 08 01 02 03 04 05 06 07 FF"));
-    QCOMPARE(wire::HexLogLine(hex("06 0a ff")), QStringLiteral("06 0A FF "));
+    QCOMPARE(wire::writeFrame(0x198, data), hex("57 01 98 08 01 02 03 04 05 06 07 FF"));
+    QCOMPARE(wire::hexLogLine(hex("06 0a ff")), QStringLiteral("06 0A FF "));
 }
 
 void LinkPartsTest::lineMarks_data() {
@@ -150,7 +150,7 @@ void LinkPartsTest::lineMarks() {
     LineMarks marks;
     QStringList got;
     for (const QByteArray& a : arrivals)
-        for (const LineMarks::Piece& p : marks.Decode(a)) {
+        for (const LineMarks::Piece& p : marks.decode(a)) {
             if (!p.data.isEmpty()) got << QString::fromLatin1(p.data.toHex());
             if (p.lineError) got << QStringLiteral("!");
         }
@@ -230,7 +230,7 @@ void LinkPartsTest::portFailureText() {
     result.port = port;
     result.location = location;
     result.trouble = trouble;
-    QCOMPARE(LinkResultText(texts, result), text);
+    QCOMPARE(linkResultText(texts, result), text);
 }
 
 void LinkPartsTest::radioFaults_data() {
@@ -255,7 +255,7 @@ void LinkPartsTest::radioFaults() {
     QFETCH(bool, ok);
     RadioFaults faults;
     QString error;
-    QCOMPARE(AddRadioFault(faults, text, error), ok);
+    QCOMPARE(addRadioFault(faults, text, error), ok);
     QCOMPARE(error.isEmpty(), ok);
     QCOMPARE(faults.any(), ok);
 }
@@ -282,7 +282,7 @@ void LinkPartsTest::radioOpening() {
     RadioResponder radio(image, {});
     QByteArray said;
     for (const char b : heard)
-        said += radio.Receive(quint8(b)).reply;
+        said += radio.receive(quint8(b)).reply;
     QCOMPARE(said.toHex(' '), answer.toHex(' '));
 }
 

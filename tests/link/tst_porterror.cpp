@@ -78,12 +78,10 @@ private Q_SLOTS:
         if (!wanted ||
             ::chown(QFile::encodeName(devicePath).constData(), uid_t(-1), wanted->gr_gid) != 0)
             QSKIP("the test may not give a file to the group uucp");
-        QCOMPARE(DeviceGroup(devicePath), QStringLiteral("uucp"));
-        QCOMPARE(
-            DiagnosePortFailure(true, devicePath, device->path(), false, 0)
-                .group,
-            QStringLiteral("uucp"));
-        QCOMPARE(DeviceGroup(device->filePath(QStringLiteral("ttyUSB9"))), QString());
+        QCOMPARE(deviceGroup(devicePath), QStringLiteral("uucp"));
+        QCOMPARE(diagnosePortFailure(true, devicePath, device->path(), false, 0).group,
+                 QStringLiteral("uucp"));
+        QCOMPARE(deviceGroup(device->filePath(QStringLiteral("ttyUSB9"))), QString());
     }
 
     void aPseudoTerminalTheTestHoldsNamesTheTest() {
@@ -97,10 +95,10 @@ private Q_SLOTS:
         QVERIFY(comm.open(QIODevice::ReadOnly));
         const PortProcess self{qint64(::getpid()),
                                QString::fromLocal8Bit(comm.readAll()).trimmed()};
-        const QList<PortProcess> holders = ProcessesHolding(terminal, QStringLiteral("/proc"));
+        const QList<PortProcess> holders = processesHolding(terminal, QStringLiteral("/proc"));
         QVERIFY2(holders.contains(self), qPrintable(terminal));
         // the program itself is no other program
-        QVERIFY(!ProcessesHolding(terminal, QStringLiteral("/proc"), self.pid).contains(self));
+        QVERIFY(!processesHolding(terminal, QStringLiteral("/proc"), self.pid).contains(self));
         ::close(held);
         ::close(master);
     }
@@ -149,8 +147,8 @@ private Q_SLOTS:
         QFETCH(qint64, pid);
         QFETCH(QString, service);
         const FakeProc proc(devicePath, processes);
-        const PortTrouble trouble = DiagnosePortFailure(refused,
-                                                        devicePath, proc.root(), mayOpen, 4242);
+        const PortTrouble trouble =
+            diagnosePortFailure(refused, devicePath, proc.root(), mayOpen, 4242);
         QCOMPARE(int(trouble.kind), kind);
         QCOMPARE(trouble.holder, holder);
         QCOMPARE(trouble.holderPid, pid);
@@ -196,29 +194,29 @@ private Q_SLOTS:
         const FakeProc proc(devicePath, processes);
         const QTemporaryDir folder;
         const QStringList folders{folder.filePath(QStringLiteral("missing")), folder.path()};
-        const QString lockPath = PortLockPath(devicePath, folders);
+        const QString lockPath = portLockPath(devicePath, folders);
         QCOMPARE(QFileInfo(lockPath).dir().path(), folder.path());
         QFile file(lockPath);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(lock) == lock.size());
         file.close();
 
         const PortTrouble trouble =
-            DiagnosePortFailure(true, devicePath, proc.root(), true, 42, folders);
+            diagnosePortFailure(true, devicePath, proc.root(), true, 42, folders);
         QCOMPARE(int(trouble.kind), kind);
         QCOMPARE(trouble.holder, holder);
         QCOMPARE(trouble.holderPid, pid);
         QCOMPARE(trouble.lockFile, kind == PortTrouble::Locked ? lockPath : QString());
-        QCOMPARE(TakeOverStaleLock(lockPath, proc.root()), takenOver);
+        QCOMPARE(takeOverStaleLock(lockPath, proc.root()), takenOver);
         QCOMPARE(QFile::exists(lockPath), !takenOver);
     }
 
     void theLockFileIsNamedAsQtNamesIt() {
         const QTemporaryDir folder;
-        QCOMPARE(PortLockPath(QStringLiteral("/dev/pts/3"), {folder.path()}),
+        QCOMPARE(portLockPath(QStringLiteral("/dev/pts/3"), {folder.path()}),
                  folder.filePath(QStringLiteral("LCK..pts_3")));
-        QCOMPARE(PortLockPath(QStringLiteral("/dev/ttyUSB0"), {folder.path()}),
+        QCOMPARE(portLockPath(QStringLiteral("/dev/ttyUSB0"), {folder.path()}),
                  folder.filePath(QStringLiteral("LCK..ttyUSB0")));
-        QCOMPARE(PortLockPath(QStringLiteral("/dev/ttyUSB0"), {folder.filePath("missing")}),
+        QCOMPARE(portLockPath(QStringLiteral("/dev/ttyUSB0"), {folder.filePath("missing")}),
                  QString());
     }
 
@@ -231,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(master >= 0);
         QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
         const QString terminal = QString::fromLocal8Bit(::ptsname(master));
-        const QString lockPath = PortLockPath(terminal, PortLockFolders());
+        const QString lockPath = portLockPath(terminal, portLockFolders());
         if (lockPath.isEmpty() || QFile::exists(lockPath) ||
             !QFileInfo(QFileInfo(lockPath).path()).isWritable())
             QSKIP("no lock folder the test may write in");
@@ -274,7 +272,7 @@ private Q_SLOTS:
         result.location = terminal;
         result.detail = line.errorText();
         result.trouble = line.trouble();
-        const QString text = LinkResultText(Language(), result);
+        const QString text = linkResultText(Language(), result);
         QVERIFY2(text.contains(QStringLiteral("in use by PID %1 (sleep)").arg(sleeperPid)),
                  qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("ermission")), qPrintable(text));
@@ -283,8 +281,7 @@ private Q_SLOTS:
     void aDeviceOfRootNamesNoGroupToJoin() {
         if (::chown(QFile::encodeName(devicePath).constData(), uid_t(-1), 0) != 0)
             QSKIP("the test may not give a file to the group root");
-        const PortTrouble trouble =
-            DiagnosePortFailure(true, devicePath, device->path(), false, 0);
+        const PortTrouble trouble = diagnosePortFailure(true, devicePath, device->path(), false, 0);
         QCOMPARE(int(trouble.kind), int(PortTrouble::NoAccess));
         QCOMPARE(trouble.group, QString());
     }

@@ -14,16 +14,16 @@ QByteArray hex(const char* text) {
 
 // The frames of a complete read, in order, for link key `key`.
 QList<QByteArray> completeReadFrames(quint8 key) {
-    QList<QByteArray> frames{wire::OpeningFrame(key), hex("02"), hex("06")};
+    QList<QByteArray> frames{wire::openingFrame(key), hex("02"), hex("06")};
     for (int a = 0; a < addr::ImageSize; a += 8)
-        frames << wire::ReadRequest(a) << hex("06");
+        frames << wire::readRequest(a) << hex("06");
     frames << QByteArray("E");
     return frames;
 }
 
 // The identification reply a radio on `key` gives, with model code `code`.
 QByteArray identification(quint8 key, const char* code = "T47C") {
-    QByteArray reply = QByteArray("P") + code + char(0xF3) + char(wire::SwapNibbles(key));
+    QByteArray reply = QByteArray("P") + code + char(0xF3) + char(wire::swapNibbles(key));
     reply.append(16 - reply.size(), char(0xFF));
     return reply;
 }
@@ -83,34 +83,34 @@ void ReadExchangeTest::completes() {
     QFETCH(bool, drains);
 
     LinkTestData data;
-    PrepareCore(data);
-    data.image = RadioImage(0xF3); // the same image as the radio's: still a change
+    prepareCore(data);
+    data.image = makeRadioImage(0xF3); // the same image as the radio's: still a change
     Document document(data);
-    const DocumentState before = DocumentState::Of(document);
-    const Image radioImage = RadioImage(quint8(bandCode));
+    const DocumentState before = DocumentState::of(document);
+    const Image radioImage = makeRadioImage(quint8(bandCode));
     RadioResponder responder(radioImage, {});
-    ReadExchange exchange(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    ReadExchange exchange(Catalogue::builtIn().models(), settingsOf(data));
     ScriptedLink link(exchange);
     link.byteByByte = byteByByte;
     link.drains = drains;
-    const auto radio = RadioOf(responder);
+    const auto radio = radioOf(responder);
     link.radio = [&](const QByteArray& frame, qint64 now) {
         ScriptedLink::Answer a = radio(frame, now);
         if (scrambleHeaders && a.bytes.size() == 12) a.bytes.replace(0, 4, "\x13\x37\xC0\xDE");
         return a;
     };
-    link.Start();
+    link.start();
     link.Run();
 
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::Completed);
-    QCOMPARE(LinkResultText(Language(), *link.result), QStringLiteral("Reading complete."));
+    QCOMPARE(linkResultText(Language(), *link.result), QStringLiteral("Reading complete."));
     QCOMPARE(link.result->after, LinkResult::CloseWindow);
     QList<QByteArray> frames = completeReadFrames(0x63); // COM3
     // a radio whose headers are its own shows it by answering the first block twice so
     if (scrambleHeaders) {
         frames.insert(3, hex("06"));
-        frames.insert(3, wire::ReadRequest(0));
+        frames.insert(3, wire::readRequest(0));
     }
     QCOMPARE(link.frames(), frames);
     // the opening frame waits the two start pauses, the identification request 5 ms more
@@ -120,24 +120,24 @@ void ReadExchangeTest::completes() {
     QCOMPARE(link.progress.last(), 54);
     QCOMPARE(link.progressTotal, 54);
     // the exchange hands the bytes back as they came and leaves the document alone
-    QCOMPARE(Bytes(exchange.ReceivedImage()), Bytes(radioImage));
-    QCOMPARE(exchange.ReportedModelCode(), QStringLiteral("T47C"));
-    QVERIFY(DocumentState::Of(document) == before);
-    document.TakeRadioImage(exchange.ReceivedImage(), exchange.ReportedModelCode());
+    QCOMPARE(bytesOf(exchange.receivedImage()), bytesOf(radioImage));
+    QCOMPARE(exchange.reportedModelCode(), QStringLiteral("T47C"));
+    QVERIFY(DocumentState::of(document) == before);
+    document.takeRadioImage(exchange.receivedImage(), exchange.reportedModelCode());
 
     LinkTestData expected;
-    PrepareCore(expected);
+    prepareCore(expected);
     expected.image = radioImage;
     expected.model =
-        Catalogue::BuiltIn().WithModel(expected.model, QStringLiteral("T47C"), quint8(bandCode));
-    NormaliseImage(expected);
-    QCOMPARE(Bytes(document.image()).toHex(' '), Bytes(expected.image).toHex(' '));
+        Catalogue::builtIn().withModel(expected.model, QStringLiteral("T47C"), quint8(bandCode));
+    normaliseImage(expected);
+    QCOMPARE(bytesOf(document.image()).toHex(' '), bytesOf(expected.image).toHex(' '));
     QCOMPARE(document.image()[addr::SquelchLevel], quint8(5));
-    QCOMPARE(document.image()[addr::BandCode], Catalogue::BuiltIn().Bands().CodeOf(bandText));
-    QCOMPARE(document.Model().name, modelName);
-    QCOMPARE(document.Model().bandText, bandText);
-    QVERIFY(document.IsModified());
-    QCOMPARE(document.Data().spare, before.spare);
+    QCOMPARE(document.image()[addr::BandCode], Catalogue::builtIn().bands().codeOf(bandText));
+    QCOMPARE(document.model().name, modelName);
+    QCOMPARE(document.model().bandText, bandText);
+    QVERIFY(document.isModified());
+    QCOMPARE(document.data().spare, before.spare);
     QCOMPARE(document.passwords().password, before.password);
 }
 
@@ -156,23 +156,23 @@ void ReadExchangeTest::handshakeAcknowledgement() {
     QFETCH(QList<QByteArray>, arrivals);
     QFETCH(bool, accepted);
     LinkTestData data;
-    PrepareCore(data);
+    prepareCore(data);
     data.portName = QStringLiteral("COM2");
-    ReadExchange exchange(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    ReadExchange exchange(Catalogue::builtIn().models(), settingsOf(data));
     ScriptedLink link(exchange);
-    link.Start();
+    link.start();
     link.Run([&] { return !link.sent.isEmpty(); });
     QCOMPARE(link.sent[0].bytes, QByteArray("PROGRAM\x62"));
     for (const QByteArray& a : arrivals)
-        link.Deliver(a);
+        link.deliver(a);
     link.Run([&] { return link.sent.size() > 1 || link.result; });
     if (accepted) {
         QCOMPARE(link.sent.size(), 2);
         QCOMPARE(link.sent[1].bytes, hex("02"));
         // the radio on COM2 proves itself with 0x26
-        link.Deliver(identification(0x62));
+        link.deliver(identification(0x62));
         QCOMPARE(link.frames().last(), hex("06"));
-        QCOMPARE(exchange.CurrentPhase(), Exchange::Phase::Transfer);
+        QCOMPARE(exchange.currentPhase(), Exchange::Phase::Transfer);
     } else {
         QVERIFY(link.result);
         QCOMPARE(link.result->kind, LinkResult::NoAnswer);
@@ -228,26 +228,26 @@ void ReadExchangeTest::failures() {
     RadioFaults f;
     QString error;
     for (const QString& fault : faults)
-        QVERIFY2(AddRadioFault(f, fault, error), qPrintable(error));
+        QVERIFY2(addRadioFault(f, fault, error), qPrintable(error));
     LinkTestData data;
-    PrepareCore(data);
+    prepareCore(data);
     Document document(data);
-    const DocumentState before = DocumentState::Of(document);
-    RadioResponder responder(RadioImage(0xF1), f);
-    ReadExchange exchange(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    const DocumentState before = DocumentState::of(document);
+    RadioResponder responder(makeRadioImage(0xF1), f);
+    ReadExchange exchange(Catalogue::builtIn().models(), settingsOf(data));
     ScriptedLink link(exchange);
-    link.radio = RadioOf(responder);
-    link.Start();
+    link.radio = radioOf(responder);
+    link.start();
     link.Run();
 
     QVERIFY(link.result);
     QCOMPARE(int(link.result->kind), kind);
-    QCOMPARE(LinkResultText(Language(), *link.result), message);
+    QCOMPARE(linkResultText(Language(), *link.result), message);
     QCOMPARE(int(link.result->after), after);
     QCOMPARE(link.frames().last() == "E", endFrame);
     QCOMPARE(link.count("E"), endFrame ? 1 : 0);
     if (finishedAt >= 0) QCOMPARE(link.finishedAt, finishedAt);
-    QVERIFY(DocumentState::Of(document) == before);
+    QVERIFY(DocumentState::of(document) == before);
 }
 
 void ReadExchangeTest::noIdentificationReply_data() {
@@ -263,66 +263,66 @@ void ReadExchangeTest::noIdentificationReply() {
     QFETCH(bool, drains);
     QFETCH(qint64, finishedAt);
     LinkTestData data;
-    PrepareCore(data);
+    prepareCore(data);
     Document document(data);
-    const DocumentState before = DocumentState::Of(document);
-    ReadExchange exchange(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    const DocumentState before = DocumentState::of(document);
+    ReadExchange exchange(Catalogue::builtIn().models(), settingsOf(data));
     ScriptedLink link(exchange);
     link.drains = drains;
     link.radio = [](const QByteArray& frame, qint64) {
         return ScriptedLink::Answer{frame.startsWith("PROGRAM") ? hex("06") : QByteArray()};
     };
-    link.Start();
+    link.start();
     link.Run();
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::NoAnswer);
-    QCOMPARE(LinkResultText(Language(), *link.result),
+    QCOMPARE(linkResultText(Language(), *link.result),
              Language().checkConnections + u'\n' + Language().noIdentification);
     QCOMPARE(link.finishedAt, finishedAt);
-    QCOMPARE(link.frames(), (QList<QByteArray>{wire::OpeningFrame(0x63), hex("02")}));
-    QVERIFY(DocumentState::Of(document) == before);
+    QCOMPARE(link.frames(), (QList<QByteArray>{wire::openingFrame(0x63), hex("02")}));
+    QVERIFY(DocumentState::of(document) == before);
 }
 
 void ReadExchangeTest::portCannotBeOpened() {
     LinkTestData data;
-    PrepareCore(data);
+    prepareCore(data);
     Document document(data);
-    const DocumentState before = DocumentState::Of(document);
-    ReadExchange exchange(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    const DocumentState before = DocumentState::of(document);
+    ReadExchange exchange(Catalogue::builtIn().models(), settingsOf(data));
     ScriptedLink link(exchange);
-    link.PortFailed(QStringLiteral("Permission denied"));
+    link.portFailed(QStringLiteral("Permission denied"));
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::PortFailed);
-    QCOMPARE(LinkResultText(Language(), *link.result),
+    QCOMPARE(linkResultText(Language(), *link.result),
              QStringLiteral(
                  "Cannot open the communication port.\nPort COM3 (/dev/ttyS2): Permission denied"));
     QCOMPARE(link.result->after, LinkResult::CloseWindow);
-    link.Start();
+    link.start();
     link.Run();
     QVERIFY(link.sent.isEmpty());
-    QVERIFY(DocumentState::Of(document) == before);
+    QVERIFY(DocumentState::of(document) == before);
 }
 
 void ReadExchangeTest::cancelDuringTransfer() {
     LinkTestData data;
-    PrepareCore(data);
+    prepareCore(data);
     Document document(data);
-    const DocumentState before = DocumentState::Of(document);
-    RadioResponder responder(RadioImage(0xF1), {});
-    ReadExchange exchange(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    const DocumentState before = DocumentState::of(document);
+    RadioResponder responder(makeRadioImage(0xF1), {});
+    ReadExchange exchange(Catalogue::builtIn().models(), settingsOf(data));
     ScriptedLink link(exchange);
-    link.radio = RadioOf(responder);
-    link.Start();
+    link.radio = radioOf(responder);
+    link.start();
     link.Run([&] { return link.progress.size() > 10; });
-    link.Cancel();
+    link.cancel();
     const int frames = link.sent.size();
     link.Run();
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::Cancelled);
-    QCOMPARE(LinkResultText(Language(), *link.result), QString());
+    QCOMPARE(linkResultText(Language(), *link.result), QString());
     QCOMPARE(link.sent.size(), frames);
     QCOMPARE(link.count("E"), 0);
-    QVERIFY(DocumentState::Of(document) == before);
+    QVERIFY(DocumentState::of(document) == before);
 }
 
 // The radio's block replies damaged on the way: `damaged` says whether the n-th reply (from
@@ -353,12 +353,12 @@ void ReadExchangeTest::rereadsABlockWhoseHeaderDoesNotEcho() {
     QFETCH(bool, wrongData);
     QFETCH(QList<int>, rereads);
     LinkTestData data;
-    PrepareCore(data);
-    const Image radioImage = RadioImage(0xF3);
+    prepareCore(data);
+    const Image radioImage = makeRadioImage(0xF3);
     RadioResponder responder(radioImage, {});
-    ReadExchange exchange(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    ReadExchange exchange(Catalogue::builtIn().models(), settingsOf(data));
     ScriptedLink link(exchange);
-    const auto radio = RadioOf(responder);
+    const auto radio = radioOf(responder);
     QHash<int, int> replies;
     link.radio = [&](const QByteArray& frame, qint64 now) {
         ScriptedLink::Answer a = radio(frame, now);
@@ -371,17 +371,17 @@ void ReadExchangeTest::rereadsABlockWhoseHeaderDoesNotEcho() {
         }
         return a;
     };
-    link.Start();
+    link.start();
     link.Run();
 
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::Completed);
     QCOMPARE(link.rereads, rereads);
     const int address = rereads.first();
-    QCOMPARE(link.count(wire::ReadRequest(address)), 1 + rereads.size());
-    QCOMPARE(link.count(wire::ReadRequest(address + 8)), address + 8 < addr::ImageSize ? 1 : 0);
+    QCOMPARE(link.count(wire::readRequest(address)), 1 + rereads.size());
+    QCOMPARE(link.count(wire::readRequest(address + 8)), address + 8 < addr::ImageSize ? 1 : 0);
     QCOMPARE(link.progress.last(), 54);
-    QCOMPARE(Bytes(exchange.ReceivedImage()).toHex(' '), Bytes(radioImage).toHex(' '));
+    QCOMPARE(bytesOf(exchange.receivedImage()).toHex(' '), bytesOf(radioImage).toHex(' '));
 }
 
 void ReadExchangeTest::restartsOnceAfterLineError() {
@@ -389,17 +389,17 @@ void ReadExchangeTest::restartsOnceAfterLineError() {
     f.breakAfter = 5;
     f.once = true;
     LinkTestData data;
-    PrepareCore(data);
-    RadioResponder responder(RadioImage(0xF3), f);
-    ReadExchange exchange(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    prepareCore(data);
+    RadioResponder responder(makeRadioImage(0xF3), f);
+    ReadExchange exchange(Catalogue::builtIn().models(), settingsOf(data));
     ScriptedLink link(exchange);
-    link.radio = RadioOf(responder);
-    link.Start();
+    link.radio = radioOf(responder);
+    link.start();
     link.Run();
 
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::Completed);
-    QCOMPARE(link.count(wire::OpeningFrame(0x63)), 2);
+    QCOMPARE(link.count(wire::openingFrame(0x63)), 2);
     QCOMPARE(link.count("E"), 1);
     // the line error flushes at once; the restart comes 500 ms later and flushes again
     // after its own first pause
@@ -409,26 +409,26 @@ void ReadExchangeTest::restartsOnceAfterLineError() {
     const auto second = std::find_if(link.sent.begin() + 1, link.sent.end(),
                                      [](const auto& s) { return s.bytes.startsWith("PROGRAM"); });
     QCOMPARE(second->at, brokeAt + 500 + 450 + 50);
-    QCOMPARE(Bytes(exchange.ReceivedImage()), Bytes(RadioImage(0xF3)));
+    QCOMPARE(bytesOf(exchange.receivedImage()), bytesOf(makeRadioImage(0xF3)));
 }
 
 void ReadExchangeTest::lateBytesAfterRefusalAreIgnored() {
     LinkTestData data;
-    PrepareCore(data);
-    ReadExchange exchange(Catalogue::BuiltIn().Models(), SettingsOf(data));
+    prepareCore(data);
+    ReadExchange exchange(Catalogue::builtIn().models(), settingsOf(data));
     ScriptedLink link(exchange);
-    link.Start();
+    link.start();
     link.Run([&] { return !link.sent.isEmpty(); });
-    link.Deliver(hex("06"));
+    link.deliver(hex("06"));
     link.Run([&] { return link.sent.size() > 1; });
-    link.Deliver(identification(0x63, "X99Z"));
+    link.deliver(identification(0x63, "X99Z"));
     link.Run();
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::ModelRejected);
     const int frames = link.sent.size();
     // the radio repeating itself changes nothing: no second end frame, no second message
     link.result.reset();
-    link.Deliver(identification(0x63, "X99Z"));
+    link.deliver(identification(0x63, "X99Z"));
     link.Run();
     QCOMPARE(link.sent.size(), frames);
     QVERIFY(!link.result);
@@ -457,8 +457,8 @@ void ReadExchangeTest::waitsComeFromTheTimings() {
     QFETCH(int, kind);
     QFETCH(qint64, finishedAt);
     LinkTestData data;
-    PrepareCore(data);
-    LinkSettings settings = SettingsOf(data);
+    prepareCore(data);
+    LinkSettings settings = settingsOf(data);
     settings.timings.startPause = 11;
     settings.timings.flushPause = 3;
     settings.timings.identPause = 2;
@@ -469,9 +469,9 @@ void ReadExchangeTest::waitsComeFromTheTimings() {
     settings.timings.readDrainCap = 37;
     RadioFaults faults;
     faults.stallAfter = 0;
-    RadioResponder responder(RadioImage(0xF3), faults);
-    const auto stalling = RadioOf(responder);
-    ReadExchange exchange(Catalogue::BuiltIn().Models(), settings);
+    RadioResponder responder(makeRadioImage(0xF3), faults);
+    const auto stalling = radioOf(responder);
+    ReadExchange exchange(Catalogue::builtIn().models(), settings);
     ScriptedLink link(exchange);
     link.drains = drains;
     link.radio = [&](const QByteArray& frame, qint64 now) {
@@ -480,7 +480,7 @@ void ReadExchangeTest::waitsComeFromTheTimings() {
             return ScriptedLink::Answer{frame.startsWith("PROGRAM") ? hex("06") : QByteArray()};
         return stalling(frame, now);
     };
-    link.Start();
+    link.start();
     link.Run();
     QVERIFY(link.result);
     QCOMPARE(int(link.result->kind), kind);

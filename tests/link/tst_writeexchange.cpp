@@ -21,7 +21,7 @@ std::function<QDateTime()> clockOf(const ScriptedLink& link) {
 }
 
 QString writeTimeOf(const Image& image) {
-    return BytesToDateTime(std::span(image).subspan(addr::WriteTime, addr::DateTimeFieldSize));
+    return bytesToDateTime(std::span(image).subspan(addr::WriteTime, addr::DateTimeFieldSize));
 }
 
 } // namespace
@@ -50,37 +50,37 @@ void WriteExchangeTest::completes() {
     QFETCH(int, radioBand);
 
     LinkTestData data;
-    PrepareCore(data);
-    data.image = RadioImage(quint8(documentBand));
+    prepareCore(data);
+    data.image = makeRadioImage(quint8(documentBand));
     data.model =
-        Catalogue::BuiltIn().WithModel(data.model, QStringLiteral("T47C"), quint8(documentBand));
+        Catalogue::builtIn().withModel(data.model, QStringLiteral("T47C"), quint8(documentBand));
     data.image[addr::ModelCode] = 'X'; // the stamp puts the model code back
     const Image documentBefore = data.image;
-    const Image radioBefore = RadioImage(quint8(radioBand));
+    const Image radioBefore = makeRadioImage(quint8(radioBand));
     RadioResponder responder(radioBefore, {});
-    WriteExchange exchange(data, SettingsOf(data));
+    WriteExchange exchange(data, settingsOf(data));
     ScriptedLink link(exchange);
-    exchange.SetClock(clockOf(link));
-    link.radio = RadioOf(responder);
-    link.Start();
+    exchange.setClock(clockOf(link));
+    link.radio = radioOf(responder);
+    link.start();
     link.Run();
 
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::Completed);
-    QCOMPARE(LinkResultText(Language(), *link.result), QStringLiteral("Writing complete."));
+    QCOMPARE(linkResultText(Language(), *link.result), QStringLiteral("Writing complete."));
     QCOMPARE(link.result->after, LinkResult::ReadyAgain);
 
     // the stamped copy goes to the radio; the document itself is left for the caller
-    QCOMPARE(Bytes(data.image), Bytes(documentBefore));
-    const Image& image = exchange.SentImage();
-    QCOMPARE(Bytes(image, addr::ModelMarker, 8),
+    QCOMPARE(bytesOf(data.image), bytesOf(documentBefore));
+    const Image& image = exchange.sentImage();
+    QCOMPARE(bytesOf(image, addr::ModelMarker, 8),
              QByteArray("PT47C") + char(documentBand) + QByteArray(2, 0));
     // the write time is when the radio was accepted (after the ident request at 505 ms)
-    QCOMPARE(writeTimeOf(image), DateTimeText(kPressed.addMSecs(505)));
+    QCOMPARE(writeTimeOf(image), dateTimeText(kPressed.addMSecs(505)));
 
-    QList<QByteArray> expected{wire::OpeningFrame(0x63), hex("02"), hex("06")};
+    QList<QByteArray> expected{wire::openingFrame(0x63), hex("02"), hex("06")};
     for (int a = 0; a < addr::WriteSize; a += 8)
-        expected << wire::WriteFrame(a, image.data() + a);
+        expected << wire::writeFrame(a, image.data() + a);
     expected << QByteArray("E");
     QCOMPARE(link.frames(), expected);
     QCOMPARE(link.frames()[link.sent.size() - 2].mid(1, 2), hex("0198"));
@@ -88,39 +88,39 @@ void WriteExchangeTest::completes() {
     QCOMPARE(link.progressTotal, 52);
 
     // the radio holds the document's 416 bytes and keeps its own leave-factory time
-    QCOMPARE(Bytes(responder.image(), 0, addr::WriteSize).toHex(' '),
-             Bytes(image, 0, addr::WriteSize).toHex(' '));
-    QCOMPARE(Bytes(responder.image(), addr::WriteSize, 16),
-             Bytes(radioBefore, addr::WriteSize, 16));
+    QCOMPARE(bytesOf(responder.image(), 0, addr::WriteSize).toHex(' '),
+             bytesOf(image, 0, addr::WriteSize).toHex(' '));
+    QCOMPARE(bytesOf(responder.image(), addr::WriteSize, 16),
+             bytesOf(radioBefore, addr::WriteSize, 16));
 }
 
 void WriteExchangeTest::writesAgain() {
     LinkTestData data;
-    PrepareCore(data);
-    RadioResponder responder(RadioImage(0xF3), {});
-    WriteExchange exchange(data, SettingsOf(data));
+    prepareCore(data);
+    RadioResponder responder(makeRadioImage(0xF3), {});
+    WriteExchange exchange(data, settingsOf(data));
     ScriptedLink link(exchange);
-    exchange.SetClock(clockOf(link));
-    link.radio = RadioOf(responder);
-    link.Start();
+    exchange.setClock(clockOf(link));
+    link.radio = radioOf(responder);
+    link.start();
     link.Run();
     QCOMPARE(link.result->kind, LinkResult::Completed);
-    const QString firstTime = writeTimeOf(exchange.SentImage());
+    const QString firstTime = writeTimeOf(exchange.sentImage());
 
     link.now += 60000; // the dealer connects the next radio
     link.result.reset();
     const qint64 pressedAt = link.now;
-    link.Start();
+    link.start();
     link.Run();
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::Completed);
-    QCOMPARE(link.count(wire::OpeningFrame(0x63)), 2);
+    QCOMPARE(link.count(wire::openingFrame(0x63)), 2);
     QCOMPARE(link.count("E"), 2);
     QCOMPARE(responder.exchanges(), 2);
-    QCOMPARE(writeTimeOf(exchange.SentImage()), DateTimeText(kPressed.addMSecs(pressedAt + 505)));
-    QVERIFY(writeTimeOf(exchange.SentImage()) != firstTime);
-    QCOMPARE(Bytes(responder.image(), 0, addr::WriteSize),
-             Bytes(exchange.SentImage(), 0, addr::WriteSize));
+    QCOMPARE(writeTimeOf(exchange.sentImage()), dateTimeText(kPressed.addMSecs(pressedAt + 505)));
+    QVERIFY(writeTimeOf(exchange.sentImage()) != firstTime);
+    QCOMPARE(bytesOf(responder.image(), 0, addr::WriteSize),
+             bytesOf(exchange.sentImage(), 0, addr::WriteSize));
 }
 
 void WriteExchangeTest::failures_data() {
@@ -172,29 +172,29 @@ void WriteExchangeTest::failures() {
     RadioFaults f;
     QString error;
     for (const QString& fault : faults)
-        QVERIFY2(AddRadioFault(f, fault, error), qPrintable(error));
+        QVERIFY2(addRadioFault(f, fault, error), qPrintable(error));
     LinkTestData data;
-    PrepareCore(data);
+    prepareCore(data);
     const QString timeBefore = writeTimeOf(data.image);
     const Image documentBefore = data.image;
-    RadioResponder responder(RadioImage(0xF3), f);
-    WriteExchange exchange(data, SettingsOf(data));
+    RadioResponder responder(makeRadioImage(0xF3), f);
+    WriteExchange exchange(data, settingsOf(data));
     ScriptedLink link(exchange);
-    exchange.SetClock(clockOf(link));
-    link.radio = RadioOf(responder);
-    link.Start();
+    exchange.setClock(clockOf(link));
+    link.radio = radioOf(responder);
+    link.start();
     link.Run();
 
     QVERIFY(link.result);
     QCOMPARE(int(link.result->kind), kind);
-    QCOMPARE(LinkResultText(Language(), *link.result), message);
+    QCOMPARE(linkResultText(Language(), *link.result), message);
     QCOMPARE(int(link.result->after), after);
     QCOMPARE(link.count("E"), endFrame ? 1 : 0);
     if (finishedAt >= 0) QCOMPARE(link.finishedAt, finishedAt);
     // the write time is stamped into the copy sent once the radio was accepted; a failed
     // write never reaches the document
-    QCOMPARE(writeTimeOf(exchange.SentImage()) != timeBefore, timeStamped);
-    QCOMPARE(Bytes(data.image), Bytes(documentBefore));
+    QCOMPARE(writeTimeOf(exchange.sentImage()) != timeBefore, timeStamped);
+    QCOMPARE(bytesOf(data.image), bytesOf(documentBefore));
     // nothing is sent once the write has failed
     const int frames = link.sent.size();
     link.Run();
@@ -203,12 +203,12 @@ void WriteExchangeTest::failures() {
 
 void WriteExchangeTest::portCannotBeOpened() {
     LinkTestData data;
-    PrepareCore(data);
-    WriteExchange exchange(data, SettingsOf(data));
+    prepareCore(data);
+    WriteExchange exchange(data, settingsOf(data));
     ScriptedLink link(exchange);
-    link.PortFailed(QStringLiteral("No such file or directory"));
+    link.portFailed(QStringLiteral("No such file or directory"));
     QVERIFY(link.result);
-    QCOMPARE(LinkResultText(Language(), *link.result),
+    QCOMPARE(linkResultText(Language(), *link.result),
              QStringLiteral("Cannot open the communication port.\n"
                             "Port COM3 (/dev/ttyS2): No such file or directory"));
     QCOMPARE(link.result->after, LinkResult::CloseWindow);
@@ -216,19 +216,19 @@ void WriteExchangeTest::portCannotBeOpened() {
 
 void WriteExchangeTest::cancelDuringTransfer() {
     LinkTestData data;
-    PrepareCore(data);
-    RadioResponder responder(RadioImage(0xF3), {});
-    WriteExchange exchange(data, SettingsOf(data));
+    prepareCore(data);
+    RadioResponder responder(makeRadioImage(0xF3), {});
+    WriteExchange exchange(data, settingsOf(data));
     ScriptedLink link(exchange);
-    link.radio = RadioOf(responder);
-    link.Start();
+    link.radio = radioOf(responder);
+    link.start();
     link.Run([&] { return link.progress.size() > 20; });
-    link.Cancel();
+    link.cancel();
     const int frames = link.sent.size();
     link.Run();
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::Cancelled);
-    QCOMPARE(LinkResultText(Language(), *link.result), QString());
+    QCOMPARE(linkResultText(Language(), *link.result), QString());
     QCOMPARE(link.sent.size(), frames);
     QCOMPARE(link.count("E"), 0);
 }

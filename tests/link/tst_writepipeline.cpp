@@ -62,7 +62,7 @@ Run runPipeline(WritePipeline& pipeline, const Answers& answers) {
         loop.quit();
     });
     QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-    pipeline.Start();
+    pipeline.start();
     loop.exec();
     for (const auto& link : links)
         QObject::disconnect(link);
@@ -71,17 +71,17 @@ Run runPipeline(WritePipeline& pipeline, const Answers& answers) {
 
 QByteArray serialBytes(const QString& serial) {
     Image image{};
-    ApplyEdit(image, StoreSerial(*FindSetting(setting::Serial), serial));
-    return Bytes(image, addr::SerialNumber, addr::DateTimeFieldSize);
+    applyEdit(image, storeSerial(*findSetting(setting::Serial), serial));
+    return bytesOf(image, addr::SerialNumber, addr::DateTimeFieldSize);
 }
 
 // A document with a serial number of its own and channel 2 that no radio holds.
 void prepareDocument(LinkTestData& document, const QString& port) {
-    PrepareCore(document);
+    prepareCore(document);
     document.portName = port;
-    for (int a = addr::ChannelRecord(2); a < addr::ChannelRecord(3); ++a)
+    for (int a = addr::channelRecord(2); a < addr::channelRecord(3); ++a)
         document.image[size_t(a)] = quint8(a);
-    ApplyEdit(document.image, StoreSerial(*FindSetting(setting::Serial), kDataSerial));
+    applyEdit(document.image, storeSerial(*findSetting(setting::Serial), kDataSerial));
 }
 
 } // namespace
@@ -191,19 +191,19 @@ void WritePipelineTest::writesTheRadioKeepingItsIdentity() {
     QFETCH(QString, radioSerial);
 
     RadioRack rack;
-    RackRadio sim(rack, QStringLiteral("rack"), RadioImage(radioBand),
+    RackRadio sim(rack, QStringLiteral("rack"), makeRadioImage(radioBand),
                   QStringList{"--serial", kRadioSerial} + faults);
     LinkTestData document;
-    prepareDocument(document, sim.Path());
+    prepareDocument(document, sim.path());
     const Image before = document.image;
 
-    LinkSettings settings = SettingsOf(document, RackTimings());
-    settings.makeLine = rack.LineMaker();
+    LinkSettings settings = settingsOf(document, rackTimings());
+    settings.makeLine = rack.lineMaker();
     WritePipeline pipeline(document, settings);
-    pipeline.SetOptions({verify, sendDataSerial});
+    pipeline.setOptions({verify, sendDataSerial});
     std::optional<Image> sent;
     connect(&pipeline, &WritePipeline::written, this, [&](const Image& image) { sent = image; });
-    QVERIFY(pipeline.Open());
+    QVERIFY(pipeline.open());
     const Run run = runPipeline(pipeline, {writeOtherRadio, writeUnreadRadio});
 
     QCOMPARE(run.steps, steps);
@@ -211,33 +211,33 @@ void WritePipelineTest::writesTheRadioKeepingItsIdentity() {
     if (run.result) {
         QCOMPARE(int(run.result->kind), kind);
         QCOMPARE(int(run.result->written), written);
-        QCOMPARE(LinkResultText(Language(), *run.result).split(u'\n').last(), lastLine);
+        QCOMPARE(linkResultText(Language(), *run.result).split(u'\n').last(), lastLine);
     }
     // the pipeline only reads the document: no serial number, time or model goes into it
-    QCOMPARE(Bytes(document.image), Bytes(before));
-    const QByteArray channel2 = Bytes(before, addr::ChannelRecord(2), 16);
+    QCOMPARE(bytesOf(document.image), bytesOf(before));
+    const QByteArray channel2 = bytesOf(before, addr::channelRecord(2), 16);
     if (radioSerial.isEmpty()) {
-        QVERIFY(sim.Dumped().mid(addr::ChannelRecord(2), 16) != channel2);
+        QVERIFY(sim.dumped().mid(addr::channelRecord(2), 16) != channel2);
         return;
     }
-    QTRY_COMPARE(sim.Dumped().mid(addr::ChannelRecord(2), 16), channel2);
-    QCOMPARE(sim.Dumped().mid(addr::SerialNumber, addr::DateTimeFieldSize).toHex(' '),
+    QTRY_COMPARE(sim.dumped().mid(addr::channelRecord(2), 16), channel2);
+    QCOMPARE(sim.dumped().mid(addr::SerialNumber, addr::DateTimeFieldSize).toHex(' '),
              serialBytes(radioSerial).toHex(' '));
     // what was sent is what the radio holds, write time and all
     QVERIFY(sent.has_value());
     if (kind == LinkResult::Completed)
-        QCOMPARE(sim.Dumped().left(addr::WriteSize).toHex(' '),
-                 Bytes(*sent, 0, addr::WriteSize).toHex(' '));
+        QCOMPARE(sim.dumped().left(addr::WriteSize).toHex(' '),
+                 bytesOf(*sent, 0, addr::WriteSize).toHex(' '));
 }
 
 void WritePipelineTest::writesAgainAfterACutOff() {
-    SimRadio sim(RadioImage(0xF3), {"--serial", kRadioSerial, "--fault", "cut-write=32"},
+    SimRadio sim(makeRadioImage(0xF3), {"--serial", kRadioSerial, "--fault", "cut-write=32"},
                  FastRadioQuietMs);
-    QVERIFY(!sim.Path().isEmpty());
+    QVERIFY(!sim.path().isEmpty());
     LinkTestData document;
-    prepareDocument(document, sim.Path());
-    WritePipeline pipeline(document, SettingsOf(document, FastTimings()));
-    QVERIFY(pipeline.Open());
+    prepareDocument(document, sim.path());
+    WritePipeline pipeline(document, settingsOf(document, fastTimings()));
+    QVERIFY(pipeline.open());
 
     const Run cut = runPipeline(pipeline, {});
     QVERIFY(cut.result.has_value());
@@ -253,11 +253,11 @@ void WritePipelineTest::writesAgainAfterACutOff() {
     QCOMPARE(again.steps, (QStringList{"check", "backup", "write", "verify"}));
     QVERIFY(again.result.has_value());
     QCOMPARE(again.result->kind, LinkResult::Completed);
-    QCOMPARE(LinkResultText(Language(), *again.result),
+    QCOMPARE(linkResultText(Language(), *again.result),
              QStringLiteral("Serial RADIO002 written and verified."));
-    QTRY_COMPARE(sim.Dumped().mid(addr::ChannelRecord(2), 16),
-                 Bytes(document.image, addr::ChannelRecord(2), 16));
-    QCOMPARE(sim.Dumped().mid(addr::SerialNumber, addr::DateTimeFieldSize).toHex(' '),
+    QTRY_COMPARE(sim.dumped().mid(addr::channelRecord(2), 16),
+                 bytesOf(document.image, addr::channelRecord(2), 16));
+    QCOMPARE(sim.dumped().mid(addr::SerialNumber, addr::DateTimeFieldSize).toHex(' '),
              serialBytes(kRadioSerial).toHex(' '));
 }
 
@@ -278,23 +278,23 @@ void WritePipelineTest::writesNoRadioWithoutItsBackup() {
     qputenv("XDG_DATA_HOME", blocked.path().toLocal8Bit());
     const auto restore = qScopeGuard([this] { initTestCase(); });
 
-    SimRadio sim(RadioImage(0xF3), {"--serial", kRadioSerial}, FastRadioQuietMs);
-    QVERIFY(!sim.Path().isEmpty());
+    SimRadio sim(makeRadioImage(0xF3), {"--serial", kRadioSerial}, FastRadioQuietMs);
+    QVERIFY(!sim.path().isEmpty());
     LinkTestData document;
-    prepareDocument(document, sim.Path());
-    WritePipeline pipeline(document, SettingsOf(document, FastTimings()));
-    QVERIFY(pipeline.Open());
+    prepareDocument(document, sim.path());
+    WritePipeline pipeline(document, settingsOf(document, fastTimings()));
+    QVERIFY(pipeline.open());
     Answers answers;
     answers.writeWithoutBackup = writeWithoutBackup;
     const Run run = runPipeline(pipeline, answers);
 
     QVERIFY(run.result.has_value());
-    const QByteArray channel2 = Bytes(document.image, addr::ChannelRecord(2), 16);
+    const QByteArray channel2 = bytesOf(document.image, addr::channelRecord(2), 16);
     if (writeWithoutBackup) {
         QCOMPARE(run.steps,
                  (QStringList{"check", "no backup", "ask without backup", "write", "verify"}));
         QCOMPARE(run.result->kind, LinkResult::Completed);
-        QTRY_COMPARE(sim.Dumped().mid(addr::ChannelRecord(2), 16), channel2);
+        QTRY_COMPARE(sim.dumped().mid(addr::channelRecord(2), 16), channel2);
         return;
     }
     QCOMPARE(run.steps, (QStringList{"check", "no backup", "ask without backup"}));
@@ -302,11 +302,11 @@ void WritePipelineTest::writesNoRadioWithoutItsBackup() {
     QCOMPARE(run.result->written, LinkResult::Unchanged);
     // the folder and the reason, and that the radio holds what it held
     const QString folder = QDir::toNativeSeparators(blocker.fileName());
-    QCOMPARE(LinkResultText(Language(), *run.result),
+    QCOMPARE(linkResultText(Language(), *run.result),
              QStringLiteral("The radio's data could not be kept in the backup folder: %1: the "
                             "folder cannot be made\nThe radio was not changed.")
                  .arg(folder));
-    QVERIFY(sim.Dumped().mid(addr::ChannelRecord(2), 16) != channel2);
+    QVERIFY(sim.dumped().mid(addr::channelRecord(2), 16) != channel2);
 }
 
 QTEST_GUILESS_MAIN(WritePipelineTest)

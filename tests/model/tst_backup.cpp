@@ -23,7 +23,7 @@ struct Radio {
     RadioData data;
     Image image{};
     Radio() {
-        data.model = Catalogue::BuiltIn().FirstModel();
+        data.model = Catalogue::builtIn().firstModel();
         image.fill(0xFF);
         image[addr::BandCode] = 0xF0;
         image[addr::SquelchLevel] = 0x0A; // out of range
@@ -56,11 +56,11 @@ private Q_SLOTS:
 void BackupTest::fileName() {
     Radio radio;
     QCOMPARE(
-        BackupFileName(Catalogue::BuiltIn().Bands(), radio.image, QStringLiteral("T47C"), kWhen),
+        backupFileName(Catalogue::builtIn().bands(), radio.image, QStringLiteral("T47C"), kWhen),
         QStringLiteral("20261212-131947_T47C_134-174MHz_SN00427.dat"));
     radio.image.fill(0xFF); // no serial number, unknown band code: the fourth band
     QCOMPARE(
-        BackupFileName(Catalogue::BuiltIn().Bands(), radio.image, QStringLiteral("T47C"), kWhen),
+        backupFileName(Catalogue::builtIn().bands(), radio.image, QStringLiteral("T47C"), kWhen),
         QStringLiteral("20261212-131947_T47C_400-520MHz.dat"));
 }
 
@@ -68,7 +68,7 @@ void BackupTest::keepsTheBytesAsSent() {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("made/on/the/way"));
     Radio radio;
-    const BackupResult backup = KeepBackup(Catalogue::BuiltIn().Bands(), radio.image,
+    const BackupResult backup = keepBackup(Catalogue::builtIn().bands(), radio.image,
                                            QStringLiteral("T47C"), kWhen, folder);
     QVERIFY2(backup.ok(), qPrintable(backup.error));
     QCOMPARE(QFileInfo(backup.path).dir().absolutePath(), QDir(folder).absolutePath());
@@ -80,8 +80,8 @@ void BackupTest::keepsTheBytesAsSent() {
 
     // it opens as a data file of the radio's band
     RadioData opened;
-    opened.model = Catalogue::BuiltIn().FirstModel();
-    QVERIFY(OpenDataFile(opened, backup.path).ok());
+    opened.model = Catalogue::builtIn().firstModel();
+    QVERIFY(openDataFile(opened, backup.path).ok());
     QCOMPARE(opened.model.bandText, QStringLiteral("134 - 174MHz"));
 }
 
@@ -91,7 +91,7 @@ void BackupTest::neverOverwrites() {
     QStringList paths;
     for (int i = 0; i < 3; ++i) {
         radio.image[0] = quint8(i);
-        const BackupResult b = KeepBackup(Catalogue::BuiltIn().Bands(), radio.image,
+        const BackupResult b = keepBackup(Catalogue::builtIn().bands(), radio.image,
                                           QStringLiteral("T47C"), kWhen, dir.path());
         QVERIFY(b.ok());
         paths << QFileInfo(b.path).fileName();
@@ -111,7 +111,7 @@ void BackupTest::reportsAFolderItCannotMake() {
     f.close();
     Radio radio;
     const BackupResult b =
-        KeepBackup(Catalogue::BuiltIn().Bands(), radio.image, QStringLiteral("T47C"), kWhen,
+        keepBackup(Catalogue::builtIn().bands(), radio.image, QStringLiteral("T47C"), kWhen,
                    blocker + QStringLiteral("/backups"));
     QVERIFY(!b.ok());
     QVERIFY(b.path.isEmpty());
@@ -127,11 +127,11 @@ void BackupTest::fullDiskLeavesNoFile() {
     rlimit before{};
     QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
     // as every program of ours does first thing, so that the limit fails the write
-    IgnoreFileSizeSignal();
+    ignoreFileSizeSignal();
     rlimit small = before;
     small.rlim_cur = 100;
     QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-    const BackupResult b = KeepBackup(Catalogue::BuiltIn().Bands(), radio.image,
+    const BackupResult b = keepBackup(Catalogue::builtIn().bands(), radio.image,
                                       QStringLiteral("T47C"), kWhen, dir.path());
     setrlimit(RLIMIT_FSIZE, &before);
     QVERIFY(!b.ok());
@@ -161,24 +161,24 @@ void BackupTest::radioMatchesDocument() {
     QFETCH(bool, matches);
     QFETCH(QString, radioText);
     RadioData document;
-    document.model = Catalogue::BuiltIn().WithModel(document.model, QStringLiteral("T47C"), 0xF3);
+    document.model = Catalogue::builtIn().withModel(document.model, QStringLiteral("T47C"), 0xF3);
     Image radio{};
     radio[addr::BandCode] = quint8(radioBand);
-    QCOMPARE(RadioMatchesDocument(document.model, radioCode, radio), matches);
-    QCOMPARE(RadioKindText(radioCode, radio), radioText);
-    QCOMPARE(DocumentKindText(document.model), QStringLiteral("K-904(UHF), 400 - 520MHz"));
+    QCOMPARE(::radioMatchesDocument(document.model, radioCode, radio), matches);
+    QCOMPARE(radioKindText(radioCode, radio), radioText);
+    QCOMPARE(documentKindText(document.model), QStringLiteral("K-904(UHF), 400 - 520MHz"));
 }
 
 void BackupTest::firstDifference() {
     Image sent{};
     Image back{};
-    QCOMPARE(FirstDifference(sent, back), -1);
+    QCOMPARE(::firstDifference(sent, back), -1);
     back[addr::LeaveFactoryTime] = 1; // never written, never compared
-    QCOMPARE(FirstDifference(sent, back), -1);
+    QCOMPARE(::firstDifference(sent, back), -1);
     back[0x19F] = 1;
-    QCOMPARE(FirstDifference(sent, back), 0x19F);
+    QCOMPARE(::firstDifference(sent, back), 0x19F);
     back[0x35] = 1;
-    QCOMPARE(FirstDifference(sent, back), 0x35);
+    QCOMPARE(::firstDifference(sent, back), 0x35);
 }
 
 QTEST_GUILESS_MAIN(BackupTest)

@@ -26,21 +26,21 @@ void CatalogueTest::init() {
 }
 
 void CatalogueTest::startUpValues() {
-    const Catalogue& catalogue = Catalogue::BuiltIn();
-    QCOMPARE(catalogue.AppTitle(), QStringLiteral("K-904"));
-    QCOMPARE(catalogue.BaudRate(), 9600u);
-    QCOMPARE(catalogue.ReceiveInhibitShown(), false);
-    QCOMPARE(catalogue.FactoryMode(), false);
-    QCOMPARE(catalogue.Models().Count(), 2);
-    QCOMPARE(catalogue.Models().Item(0)->Name, QStringLiteral("K-904(UHF)"));
-    QCOMPARE(catalogue.Models().Item(1)->Name, QStringLiteral("K-904(VHF)"));
-    QCOMPARE(catalogue.Models().Item(2), nullptr);
+    const Catalogue& catalogue = Catalogue::builtIn();
+    QCOMPARE(catalogue.appTitle(), QStringLiteral("K-904"));
+    QCOMPARE(catalogue.baudRate(), 9600u);
+    QCOMPARE(catalogue.receiveInhibitShown(), false);
+    QCOMPARE(catalogue.factoryMode(), false);
+    QCOMPARE(catalogue.models().count(), 2);
+    QCOMPARE(catalogue.models().item(0)->name, QStringLiteral("K-904(UHF)"));
+    QCOMPARE(catalogue.models().item(1)->name, QStringLiteral("K-904(VHF)"));
+    QCOMPARE(catalogue.models().item(2), nullptr);
     QStringList names{QStringLiteral("stale")};
-    catalogue.Models().FillNames(names);
+    catalogue.models().fillNames(names);
     QCOMPARE(names, QStringList({"K-904(UHF)", "K-904(VHF)"}));
-    QCOMPARE(catalogue.Models().FindByName(QStringLiteral("K-904(VHF)")),
-             catalogue.Models().Item(1));
-    QCOMPARE(catalogue.Models().FindByName(QStringLiteral("K-904")), nullptr);
+    QCOMPARE(catalogue.models().findByName(QStringLiteral("K-904(VHF)")),
+             catalogue.models().item(1));
+    QCOMPARE(catalogue.models().findByName(QStringLiteral("K-904")), nullptr);
     QVERIFY(std::all_of(data->image.begin(), data->image.end(), [](quint8 b) { return b == 0; }));
 }
 
@@ -63,27 +63,27 @@ void CatalogueTest::findByCodeAndBand_data() {
 }
 
 void CatalogueTest::findByCodeAndBand() {
-    const Catalogue& catalogue = Catalogue::BuiltIn();
+    const Catalogue& catalogue = Catalogue::builtIn();
     QFETCH(QString, code);
     QFETCH(QString, band);
     QFETCH(int, entry);
-    const MacType* found = catalogue.Models().FindByCodeAndBand(code, band);
-    QCOMPARE(found, entry < 0 ? nullptr : catalogue.Models().Item(entry));
+    const RadioModel* found = catalogue.models().findByCodeAndBand(code, band);
+    QCOMPARE(found, entry < 0 ? nullptr : catalogue.models().item(entry));
 }
 
 void CatalogueTest::bandCodes() {
-    const Catalogue& catalogue = Catalogue::BuiltIn();
-    QCOMPARE(int(catalogue.Bands().CodeOf(QStringLiteral("200 - 260MHz"))), 0xF1);
-    QCOMPARE(int(catalogue.Bands().CodeOf(QString())), 0xF0);
-    QCOMPARE(catalogue.Bands().TextOf(0xF2), QStringLiteral("320 - 400MHz"));
-    QCOMPARE(catalogue.Bands().TextOf(0x12), QStringLiteral("400 - 520MHz"));
+    const Catalogue& catalogue = Catalogue::builtIn();
+    QCOMPARE(int(catalogue.bands().codeOf(QStringLiteral("200 - 260MHz"))), 0xF1);
+    QCOMPARE(int(catalogue.bands().codeOf(QString())), 0xF0);
+    QCOMPARE(catalogue.bands().textOf(0xF2), QStringLiteral("320 - 400MHz"));
+    QCOMPARE(catalogue.bands().textOf(0x12), QStringLiteral("400 - 520MHz"));
 }
 
 void CatalogueTest::channelCountOf_caseMatters() {
-    const Catalogue& catalogue = Catalogue::BuiltIn();
-    QCOMPARE(catalogue.Models().ChannelCountOf(QStringLiteral("T47C")), 16);
-    QCOMPARE(catalogue.Models().ChannelCountOf(QStringLiteral("t47c")), 0);
-    QCOMPARE(catalogue.Models().ChannelCountOf(QStringLiteral("T47C ")), 0);
+    const Catalogue& catalogue = Catalogue::builtIn();
+    QCOMPARE(catalogue.models().channelCountOf(QStringLiteral("T47C")), 16);
+    QCOMPARE(catalogue.models().channelCountOf(QStringLiteral("t47c")), 0);
+    QCOMPARE(catalogue.models().channelCountOf(QStringLiteral("T47C ")), 0);
 }
 
 void CatalogueTest::withModel_data() {
@@ -105,13 +105,13 @@ void CatalogueTest::withModel_data() {
 }
 
 void CatalogueTest::withModel() {
-    const Catalogue& catalogue = Catalogue::BuiltIn();
+    const Catalogue& catalogue = Catalogue::builtIn();
     QFETCH(int, bandCode);
     QFETCH(QString, model);
     QFETCH(QString, band);
     QFETCH(qint64, lowerMHz);
     QFETCH(qint64, upperMHz);
-    data->model = catalogue.WithModel(data->model, QStringLiteral("T47C"), quint8(bandCode));
+    data->model = catalogue.withModel(data->model, QStringLiteral("T47C"), quint8(bandCode));
     QCOMPARE(data->model.name, model);
     QCOMPARE(data->model.code, QStringLiteral("T47C"));
     QCOMPARE(data->model.channelCount, 16);
@@ -120,9 +120,9 @@ void CatalogueTest::withModel() {
 }
 
 void CatalogueTest::withModel_unknownCodeStillAppliesBand() {
-    const Catalogue& catalogue = Catalogue::BuiltIn();
-    data->model = catalogue.WithModel(data->model, QStringLiteral("T47C"), 0xF3);
-    data->model = catalogue.WithModel(data->model, QStringLiteral("XXXX"), 0xF0);
+    const Catalogue& catalogue = Catalogue::builtIn();
+    data->model = catalogue.withModel(data->model, QStringLiteral("T47C"), 0xF3);
+    data->model = catalogue.withModel(data->model, QStringLiteral("XXXX"), 0xF0);
     QCOMPARE(data->model.name, QStringLiteral("K-904(UHF)"));
     QCOMPARE(data->model.code, QStringLiteral("T47C"));
     QCOMPARE(data->model.bandText, QStringLiteral("134 - 174MHz"));
@@ -130,8 +130,8 @@ void CatalogueTest::withModel_unknownCodeStillAppliesBand() {
 }
 
 void CatalogueTest::firstModel() {
-    const Catalogue& catalogue = Catalogue::BuiltIn();
-    data->model = catalogue.FirstModel();
+    const Catalogue& catalogue = Catalogue::builtIn();
+    data->model = catalogue.firstModel();
     QCOMPARE(data->model.name, QStringLiteral("K-904(UHF)"));
     QCOMPARE(data->model.bandText, QStringLiteral("400 - 520MHz"));
     QCOMPARE(data->model.band, (BandLimits{40000000, 52000000}));

@@ -11,14 +11,14 @@ namespace {
 const char* const kWorkedRecord = "25 06 60 44 25 06 60 44 70 06 23 80 E7 FF FF FF";
 
 QByteArray channelBytes(const Image& image, int n) {
-    return toBytes(std::span(image).subspan(addr::ChannelRecord(n), addr::ChannelRecordSize));
+    return toBytes(std::span(image).subspan(addr::channelRecord(n), addr::ChannelRecordSize));
 }
 
 Image imageWithChannel1(const char* record) {
     Image image;
     image.fill(0xFF);
     const QByteArray bytes = hexBytes(record);
-    std::copy(bytes.begin(), bytes.end(), image.begin() + addr::ChannelRecord(1));
+    std::copy(bytes.begin(), bytes.end(), image.begin() + addr::channelRecord(1));
     return image;
 }
 } // namespace
@@ -53,19 +53,19 @@ private Q_SLOTS:
 
 void ChannelTest::decode_workedRecord() {
     Channel ch;
-    QVERIFY(DecodeChannel(asSpan(hexBytes(kWorkedRecord)), ch));
-    QCOMPARE(ch.RxFreq, Frequency(44600625));
-    QCOMPARE(ch.TxFreq, Frequency(44600625));
-    QCOMPARE(ch.RxTone, QStringLiteral("67.0"));
-    QCOMPARE(ch.TxTone, QStringLiteral("D023N"));
-    QVERIFY(ChannelFlagOf(ch, FieldPower));
-    QVERIFY(ChannelFlagOf(ch, FieldEpilogue));
-    QVERIFY(ChannelFlagOf(ch, FieldBusyLock));
-    QVERIFY(!ChannelFlagOf(ch, FieldNarrow));
-    QVERIFY(!ChannelFlagOf(ch, FieldScanAdd));
-    QVERIFY(ChannelFlagOf(ch, FieldCompander));
-    QVERIFY(ChannelFlagOf(ch, FieldScrambler));
-    QVERIFY(ChannelFlagOf(ch, FieldPttId));
+    QVERIFY(decodeChannel(asSpan(hexBytes(kWorkedRecord)), ch));
+    QCOMPARE(ch.rxFrequency, Frequency(44600625));
+    QCOMPARE(ch.txFrequency, Frequency(44600625));
+    QCOMPARE(ch.rxTone, QStringLiteral("67.0"));
+    QCOMPARE(ch.txTone, QStringLiteral("D023N"));
+    QVERIFY(channelFlagOf(ch, FieldPower));
+    QVERIFY(channelFlagOf(ch, FieldEpilogue));
+    QVERIFY(channelFlagOf(ch, FieldBusyLock));
+    QVERIFY(!channelFlagOf(ch, FieldNarrow));
+    QVERIFY(!channelFlagOf(ch, FieldScanAdd));
+    QVERIFY(channelFlagOf(ch, FieldCompander));
+    QVERIFY(channelFlagOf(ch, FieldScrambler));
+    QVERIFY(channelFlagOf(ch, FieldPttId));
 }
 
 void ChannelTest::decode_data() {
@@ -99,17 +99,17 @@ void ChannelTest::decode() {
     QFETCH(Frequency, rx);
     QFETCH(Frequency, tx);
     Channel ch;
-    QCOMPARE(DecodeChannel(asSpan(record), ch), inUse);
-    QCOMPARE(ch.RxFreq, rx);
-    if (inUse) QCOMPARE(ch.TxFreq, tx);
+    QCOMPARE(decodeChannel(asSpan(record), ch), inUse);
+    QCOMPARE(ch.rxFrequency, rx);
+    if (inUse) QCOMPARE(ch.txFrequency, tx);
 }
 
 void ChannelTest::decode_unusedKeepsPreviousFields() {
     Channel ch;
-    QVERIFY(DecodeChannel(asSpan(hexBytes(kWorkedRecord)), ch));
-    QVERIFY(!DecodeChannel(asSpan(QByteArray(16, '\xFF')), ch));
-    QVERIFY(!ch.RxFreq);
-    QCOMPARE(ch.RxTone, QStringLiteral("67.0"));
+    QVERIFY(decodeChannel(asSpan(hexBytes(kWorkedRecord)), ch));
+    QVERIFY(!decodeChannel(asSpan(QByteArray(16, '\xFF')), ch));
+    QVERIFY(!ch.rxFrequency);
+    QCOMPARE(ch.rxTone, QStringLiteral("67.0"));
 }
 
 void ChannelTest::toneToText_data() {
@@ -129,32 +129,32 @@ void ChannelTest::toneToText_data() {
 void ChannelTest::toneToText() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    QCOMPARE(ToneToText(quint8(bytes[0]), quint8(bytes[1])), text);
+    QCOMPARE(::toneToText(quint8(bytes[0]), quint8(bytes[1])), text);
 }
 
 void ChannelTest::encode_buildsWorkedRecord() {
     Image image;
     image.fill(0xFF);
-    QVERIFY(PutChannelFrequency(image, 1, FieldRxFreq, 44600625));
+    QVERIFY(putChannelFrequency(image, 1, FieldRxFreq, 44600625));
     QCOMPARE(channelBytes(image, 1).left(4), hexBytes("25 06 60 44"));
-    QVERIFY(PutChannelFrequency(image, 1, FieldTxFreq, 44600625));
-    PutChannelTone(image, 1, FieldRxTone, Tone::ctcss(670));
-    PutChannelTone(image, 1, FieldTxTone, Tone::dcs(0x023, false));
+    QVERIFY(putChannelFrequency(image, 1, FieldTxFreq, 44600625));
+    putChannelTone(image, 1, FieldRxTone, Tone::ctcss(670));
+    putChannelTone(image, 1, FieldTxTone, Tone::dcs(0x023, false));
     // from FF: scan add on (0), PTT ID off (1), busy lock, compander, scrambler off (1)
-    PutChannelFlag(image, 1, FieldScanAdd, false);
-    PutChannelFlag(image, 1, FieldNarrow, false);
+    putChannelFlag(image, 1, FieldScanAdd, false);
+    putChannelFlag(image, 1, FieldNarrow, false);
     QCOMPARE(channelBytes(image, 1), hexBytes(kWorkedRecord));
 }
 
 void ChannelTest::encode_emptyRxEmptiesChannel() {
     Image image = imageWithChannel1(kWorkedRecord);
-    QVERIFY(PutChannelFrequency(image, 1, FieldRxFreq, std::nullopt));
+    QVERIFY(putChannelFrequency(image, 1, FieldRxFreq, std::nullopt));
     QCOMPARE(channelBytes(image, 1), QByteArray(16, '\xFF'));
 }
 
 void ChannelTest::encode_emptyTxDropsTxTone() {
     Image image = imageWithChannel1("25 06 60 44 25 06 60 44 70 06 23 80 E7 01 02 03");
-    QVERIFY(PutChannelFrequency(image, 1, FieldTxFreq, std::nullopt));
+    QVERIFY(putChannelFrequency(image, 1, FieldTxFreq, std::nullopt));
     QCOMPARE(channelBytes(image, 1), hexBytes("25 06 60 44 FF FF FF FF 70 06 FF FF E7 01 02 03"));
 }
 
@@ -170,12 +170,12 @@ void ChannelTest::encode_frequencyDigits_data() {
 void ChannelTest::encode_frequencyDigits() {
     QFETCH(qint64, tenHz);
     QFETCH(QByteArray, bytes);
-    const auto bcd = FrequencyToBcd(tenHz);
+    const auto bcd = frequencyToBcd(tenHz);
     QVERIFY(bcd.has_value());
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(bcd->data()), 4), bytes);
     Channel ch;
-    QVERIFY(DecodeChannel(asSpan(bytes + QByteArray(12, '\xFF')), ch));
-    QCOMPARE(ch.RxFreq, Frequency(tenHz));
+    QVERIFY(decodeChannel(asSpan(bytes + QByteArray(12, '\xFF')), ch));
+    QCOMPARE(ch.rxFrequency, Frequency(tenHz));
 }
 
 void ChannelTest::encode_refusesUnstorableFrequency_data() {
@@ -188,10 +188,10 @@ void ChannelTest::encode_refusesUnstorableFrequency() {
     QFETCH(qint64, tenHz);
     Image image = imageWithChannel1(kWorkedRecord);
     const Image before = image;
-    QVERIFY(!PutChannelFrequency(image, 1, FieldRxFreq, tenHz));
-    QVERIFY(!PutChannelFrequency(image, 1, FieldTxFreq, tenHz));
+    QVERIFY(!putChannelFrequency(image, 1, FieldRxFreq, tenHz));
+    QVERIFY(!putChannelFrequency(image, 1, FieldTxFreq, tenHz));
     QVERIFY(image == before);
-    QVERIFY(!FrequencyToBcd(tenHz).has_value());
+    QVERIFY(!frequencyToBcd(tenHz).has_value());
 }
 
 // Typed text is read once; the bytes come from the tone read.
@@ -212,10 +212,10 @@ void ChannelTest::encode_typedTones() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     Image image = imageWithChannel1(kWorkedRecord);
-    const TypedTone typed = ParseToneText(text);
+    const TypedTone typed = parseToneText(text);
     QVERIFY(typed.kind != TypedTone::Invalid);
-    PutChannelTone(image, 1, FieldRxTone, typed.tone);
-    PutChannelTone(image, 1, FieldTxTone, typed.tone);
+    putChannelTone(image, 1, FieldRxTone, typed.tone);
+    putChannelTone(image, 1, FieldTxTone, typed.tone);
     QCOMPARE(channelBytes(image, 1).mid(8, 4), bytes + bytes);
 }
 
@@ -242,24 +242,24 @@ void ChannelTest::encode_flagBits() {
     QFETCH(bool, bit);
     QFETCH(int, flags);
     Image image = imageWithChannel1(kWorkedRecord);
-    PutChannelFlag(image, 1, ChannelField(field), bit);
+    putChannelFlag(image, 1, ChannelField(field), bit);
     const QByteArray record = channelBytes(image, 1);
     QCOMPARE(int(quint8(record[chrec::Flags])), flags);
     QCOMPARE(record.left(12), hexBytes(kWorkedRecord).left(12));
     Channel ch;
-    QVERIFY(DecodeChannel(asSpan(record), ch));
-    if (ChannelFlagOfField(ChannelField(field)))
-        QCOMPARE(ChannelFlagOf(ch, ChannelField(field)), bit);
+    QVERIFY(decodeChannel(asSpan(record), ch));
+    if (channelFlagOfField(ChannelField(field)))
+        QCOMPARE(channelFlagOf(ch, ChannelField(field)), bit);
 }
 
 void ChannelTest::encode_dcsAsStoredRoundTrips() {
     Image image = imageWithChannel1("25 06 60 44 25 06 60 44 2A 87 FF FF E7 FF FF FF");
     Channel ch;
-    QVERIFY(DecodeChannel(std::span(image).subspan(addr::ChannelRecord(1), 16), ch));
-    QCOMPARE(ch.RxTone, QStringLiteral("D72AN"));
+    QVERIFY(decodeChannel(std::span(image).subspan(addr::channelRecord(1), 16), ch));
+    QCOMPARE(ch.rxTone, QStringLiteral("D72AN"));
     const Tone tone = toneFromBytes(0x2A, 0x87);
-    QCOMPARE(tone.text(), ch.RxTone);
-    PutChannelTone(image, 1, FieldTxTone, tone);
+    QCOMPARE(tone.text(), ch.rxTone);
+    putChannelTone(image, 1, FieldTxTone, tone);
     QCOMPARE(channelBytes(image, 1).mid(8, 4), hexBytes("2A 87 2A 87"));
 }
 
@@ -297,11 +297,11 @@ void ChannelTest::normaliseToneText_data() {
 void ChannelTest::normaliseToneText() {
     QFETCH(QString, in);
     QFETCH(QString, out);
-    QCOMPARE(NormaliseToneText(in), out);
+    QCOMPARE(::normaliseToneText(in), out);
 }
 
 void ChannelTest::toneChoiceList() {
-    const QStringList& list = ToneChoiceList();
+    const QStringList& list = ::toneChoiceList();
     QCOMPARE(list.size(), 1 + 50 + 105 + 105);
     QCOMPARE(list.first(), QStringLiteral("None"));
     QCOMPARE(list.at(1), QStringLiteral("67.0"));
@@ -312,9 +312,9 @@ void ChannelTest::toneChoiceList() {
     QCOMPARE(list.last(), QStringLiteral("D754I"));
     // every entry survives the tone check and the codec unchanged
     for (int i = 1; i < list.size(); ++i) {
-        QCOMPARE(NormaliseToneText(list.at(i)), list.at(i));
-        const auto bytes = ToneToBytes(ParseToneText(list.at(i)).tone);
-        QCOMPARE(ToneToText(bytes[0], bytes[1]), list.at(i));
+        QCOMPARE(::normaliseToneText(list.at(i)), list.at(i));
+        const auto bytes = toneToBytes(parseToneText(list.at(i)).tone);
+        QCOMPARE(::toneToText(bytes[0], bytes[1]), list.at(i));
     }
 }
 
@@ -328,9 +328,9 @@ void ChannelTest::toneTable_everyToneRoundTrips() {
         tones << entry.tone(false) << entry.tone(true);
     QCOMPARE(tones.size(), 50 + 2 * 107);
     for (const Tone& tone : tones) {
-        const TypedTone typed = ParseToneText(tone.text());
+        const TypedTone typed = parseToneText(tone.text());
         QVERIFY2(typed.tone == tone && typed.inRange, qPrintable(tone.text()));
-        const auto bytes = ToneToBytes(tone);
+        const auto bytes = toneToBytes(tone);
         QVERIFY2(toneFromBytes(bytes[0], bytes[1]) == tone, qPrintable(tone.text()));
     }
 }

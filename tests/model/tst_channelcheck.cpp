@@ -34,16 +34,16 @@ struct Channels {
 
 RadioData crafted(const Channels& channels, const Patches& patches) {
     RadioData data;
-    data.model = Catalogue::BuiltIn().FirstModel();
-    BuildNewImage(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
+    data.model = Catalogue::builtIn().firstModel();
+    buildNewImage(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
     for (auto it = channels.records.cbegin(); it != channels.records.cend(); ++it)
         std::copy_n(it.value().constData(), addr::ChannelRecordSize,
-                    data.image.begin() + addr::ChannelRecord(it.key()));
+                    data.image.begin() + addr::channelRecord(it.key()));
     for (const Patch& p : patches) {
         // a patch past the image lands in the file's spare block
         const QByteArray bytes = hexBytes(p.bytes);
         for (int i = 0; i < bytes.size(); ++i)
-            DataByte(data, p.address + i) = quint8(bytes[i]);
+            dataByte(data, p.address + i) = quint8(bytes[i]);
     }
     return data;
 }
@@ -54,7 +54,7 @@ QStringList described(const QList<CheckFinding>& findings) {
     for (const CheckFinding& f : findings) {
         const QString target = f.channel > 0 ? QStringLiteral("ch%1").arg(f.channel) : f.setting;
         lines << QStringLiteral("%1 %2 %3 %4")
-                     .arg(SeverityName(f.severity), target, CheckRuleKey(f.rule),
+                     .arg(severityName(f.severity), target, checkRuleKey(f.rule),
                           f.args.join(u'|'));
     }
     return lines;
@@ -255,16 +255,16 @@ void ChannelCheckTest::findings() {
     QFETCH(QByteArray, plan);
     QFETCH(QStringList, expected);
     const RadioData data = crafted(channels, patches);
-    const ChannelPlan read = ReadChannelPlan(plan);
+    const ChannelPlan read = readChannelPlan(plan);
     if (!plan.isEmpty()) {
         QVERIFY2(read.ok(), qPrintable(read.error));
         QCOMPARE(read.skipped, QStringList{});
     }
-    QCOMPARE(described(CheckImage(data, plan.isEmpty() ? nullptr : &read)), expected);
+    QCOMPARE(described(checkImage(data, plan.isEmpty() ? nullptr : &read)), expected);
 }
 
 void ChannelCheckTest::planRowsThatAllowNothing() {
-    const ChannelPlan plan = ReadChannelPlan(kPlanHeader + "1,446.000000,,0,,,,AM,High\n"
+    const ChannelPlan plan = readChannelPlan(kPlanHeader + "1,446.000000,,0,,,,AM,High\n"
                                                            "2,,,,,,,FM,High\n"
                                                            "3,446.100000,,0,,,,NFM,Low\n");
     QVERIFY(plan.ok());
@@ -274,8 +274,8 @@ void ChannelCheckTest::planRowsThatAllowNothing() {
     QVERIFY(plan.rows[0].lowPower);
     QCOMPARE(plan.skipped,
              (QStringList{"line 2: mode \"AM\" is not FM or NFM", "line 3: no frequency"}));
-    QVERIFY(!ReadChannelPlan("Frequency\n446.0\n").ok());
-    QVERIFY(!ReadChannelPlan("").ok());
+    QVERIFY(!readChannelPlan("Frequency\n446.0\n").ok());
+    QVERIFY(!readChannelPlan("").ok());
 }
 
 void ChannelCheckTest::sentences() {
@@ -286,29 +286,29 @@ void ChannelCheckTest::sentences() {
                             {},
                             {"68.60000", "400.00000", "520.00000"}};
     QCOMPARE(
-        FindingText(band, english),
+        findingText(band, english),
         QStringLiteral("Channel 3 receives on 68.60000 MHz, outside this radio's band of 400.00000-"
                        "520.00000 MHz."));
-    QCOMPARE(FindingTarget(band, english), QStringLiteral("Channel 3"));
+    QCOMPARE(findingTarget(band, english), QStringLiteral("Channel 3"));
     const CheckFinding speed{
         CheckSeverity::Error, CheckRule::SettingReset, 0, "scanSpeed", {"%2", "100"}};
     // the label without its unit, and a value holding "%2" shown as it is
-    QCOMPARE(FindingText(speed, english),
+    QCOMPARE(findingText(speed, english),
              QStringLiteral("Scan Speed holds %2, a value the radio does not have; the next "
                             "open resets it to 100."));
-    QCOMPARE(SettingWindow("scanSpeed"), QStringLiteral("fScanFun"));
-    QCOMPARE(SeverityWord(CheckSeverity::Warning, english), QStringLiteral("Warning"));
+    QCOMPARE(settingWindow("scanSpeed"), QStringLiteral("fScanFun"));
+    QCOMPARE(severityWord(CheckSeverity::Warning, english), QStringLiteral("Warning"));
 }
 
 // A finding names its setting by its window's label, and the check panel opens that window.
 void ChannelCheckTest::everySettingHasAWindowAndALabel() {
     const WindowTexts english;
-    for (const Setting& s : Settings()) {
-        QVERIFY2(!SettingWindow(s.name).isEmpty(), qPrintable(s.name));
-        QVERIFY2(SettingLabel(s.name, english) != s.name, qPrintable(s.name));
+    for (const Setting& s : settings()) {
+        QVERIFY2(!settingWindow(s.name).isEmpty(), qPrintable(s.name));
+        QVERIFY2(settingLabel(s.name, english) != s.name, qPrintable(s.name));
     }
-    QCOMPARE(SettingWindow(setting::LongPressTime), QStringLiteral("fKeyFun"));
-    QCOMPARE(SettingLabel(setting::LongPressTime, english), QStringLiteral("Long Press Time"));
+    QCOMPARE(settingWindow(setting::LongPressTime), QStringLiteral("fKeyFun"));
+    QCOMPARE(settingLabel(setting::LongPressTime, english), QStringLiteral("Long Press Time"));
 }
 
 QTEST_GUILESS_MAIN(ChannelCheckTest)

@@ -26,35 +26,35 @@ struct Ch {
 
 Image newImage() {
     RadioData data;
-    data.model = Catalogue::BuiltIn().FirstModel();
-    BuildNewImage(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
+    data.model = Catalogue::builtIn().firstModel();
+    buildNewImage(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
     return data.image;
 }
 
 void store(Image& image, int n, const Ch& c) {
-    ApplyEdit(image, StartChannel(image, n, ParseFrequencyText(c.rx).tenHz).edit());
-    ApplyEdit(image, SetTxFrequency(image, n, c.tx, kUhf).edit());
-    ApplyEdit(image, SetTone(image, n, FieldRxTone, c.rxTone).edit());
-    if (!c.tx.isEmpty()) ApplyEdit(image, SetTone(image, n, FieldTxTone, c.txTone).edit());
-    ApplyEdit(image, SetFlag(image, n, FieldNarrow, c.narrow).edit());
-    ApplyEdit(image, SetFlag(image, n, FieldScanAdd, c.scanAddOff).edit());
-    ApplyEdit(image, SetFlag(image, n, FieldPower, c.high).edit());
+    applyEdit(image, startChannel(image, n, parseFrequencyText(c.rx).tenHz).edit());
+    applyEdit(image, setTxFrequency(image, n, c.tx, kUhf).edit());
+    applyEdit(image, setTone(image, n, FieldRxTone, c.rxTone).edit());
+    if (!c.tx.isEmpty()) applyEdit(image, setTone(image, n, FieldTxTone, c.txTone).edit());
+    applyEdit(image, setFlag(image, n, FieldNarrow, c.narrow).edit());
+    applyEdit(image, setFlag(image, n, FieldScanAdd, c.scanAddOff).edit());
+    applyEdit(image, setFlag(image, n, FieldPower, c.high).edit());
 }
 
 Channel decoded(const Image& image, int n) {
     Channel ch;
-    DecodeChannel(std::span(image).subspan(addr::ChannelRecord(n), addr::ChannelRecordSize), ch);
+    decodeChannel(std::span(image).subspan(addr::channelRecord(n), addr::ChannelRecordSize), ch);
     return ch;
 }
 
 void compareChannel(const Channel& got, const Ch& want) {
-    QCOMPARE(FrequencyText(got.RxFreq), want.rx);
-    QCOMPARE(FrequencyText(got.TxFreq), want.tx);
-    QCOMPARE(got.RxTone, want.rxTone);
-    QCOMPARE(got.TxTone, want.txTone);
-    QCOMPARE(ChannelFlagOf(got, FieldNarrow), want.narrow);
-    QCOMPARE(ChannelFlagOf(got, FieldScanAdd), want.scanAddOff);
-    QCOMPARE(ChannelFlagOf(got, FieldPower), want.high);
+    QCOMPARE(frequencyText(got.rxFrequency), want.rx);
+    QCOMPARE(frequencyText(got.txFrequency), want.tx);
+    QCOMPARE(got.rxTone, want.rxTone);
+    QCOMPARE(got.txTone, want.txTone);
+    QCOMPARE(channelFlagOf(got, FieldNarrow), want.narrow);
+    QCOMPARE(channelFlagOf(got, FieldScanAdd), want.scanAddOff);
+    QCOMPARE(channelFlagOf(got, FieldPower), want.high);
 }
 
 // The columns from Duplex to Power, as the export writes them after the frequency (Name
@@ -164,7 +164,7 @@ void ChannelCsvTest::exportRow() {
     QFETCH(QString, row);
     Image image = newImage();
     store(image, 1, channel);
-    const QList<CsvRecord> records = ParseCsv(ExportChannelCsv(image, 16).toUtf8());
+    const QList<CsvRecord> records = parseCsv(exportChannelCsv(image, 16).toUtf8());
     QCOMPARE(records.size(), 2);
     const QStringList header = records[0].fields;
     QCOMPARE(records[1].fields.value(header.indexOf(u"Frequency")), sixDecimals(channel.rx));
@@ -177,13 +177,13 @@ void ChannelCsvTest::exportRow() {
 void ChannelCsvTest::importRow() {
     QFETCH(Ch, channel);
     QFETCH(QString, row);
-    const CsvImport import = ImportChannelCsv(
+    const CsvImport import = importChannelCsv(
         newImage(), rowFile(sixDecimals(channel.rx) + u',' + row), kUhf, 16, false);
     QVERIFY(import.ok());
     QCOMPARE(import.rows.size(), 1);
     QVERIFY2(import.rows[0].kind == CsvRow::Imported, qPrintable(import.rows[0].SkipText()));
     Image image = newImage();
-    ApplyEdit(image, import.edit);
+    applyEdit(image, import.edit);
     compareChannel(decoded(image, 1), channel);
 }
 
@@ -191,12 +191,12 @@ void ChannelCsvTest::headerAndOwnColumns() {
     Image image = newImage();
     store(image, 5, Ch{"446.00000", "446.00000", "", ""});
     // busy lock on (clear bit), PTT ID on, epilogue off, compander on, scrambler off
-    ApplyEdit(image, SetFlag(image, 5, FieldBusyLock, false).edit());
-    ApplyEdit(image, SetFlag(image, 5, FieldPttId, false).edit());
-    ApplyEdit(image, SetFlag(image, 5, FieldEpilogue, false).edit());
-    ApplyEdit(image, SetFlag(image, 5, FieldCompander, false).edit());
-    ApplyEdit(image, SetFlag(image, 5, FieldScrambler, true).edit());
-    const QStringList lines = ExportChannelCsv(image, 16).split(u'\n', Qt::SkipEmptyParts);
+    applyEdit(image, setFlag(image, 5, FieldBusyLock, false).edit());
+    applyEdit(image, setFlag(image, 5, FieldPttId, false).edit());
+    applyEdit(image, setFlag(image, 5, FieldEpilogue, false).edit());
+    applyEdit(image, setFlag(image, 5, FieldCompander, false).edit());
+    applyEdit(image, setFlag(image, 5, FieldScrambler, true).edit());
+    const QStringList lines = exportChannelCsv(image, 16).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2); // only channels in use
     QCOMPARE(lines[0],
              QStringLiteral("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
@@ -208,9 +208,9 @@ void ChannelCsvTest::headerAndOwnColumns() {
 
     // and they come back
     Image other = newImage();
-    ApplyEdit(other, ImportChannelCsv(other, lines.join(u'\n').toUtf8(), kUhf, 16, false).edit);
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(other.data()) + addr::ChannelRecord(5), 16),
-             QByteArray(reinterpret_cast<const char*>(image.data()) + addr::ChannelRecord(5), 16));
+    applyEdit(other, importChannelCsv(other, lines.join(u'\n').toUtf8(), kUhf, 16, false).edit);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(other.data()) + addr::channelRecord(5), 16),
+             QByteArray(reinterpret_cast<const char*>(image.data()) + addr::channelRecord(5), 16));
 }
 
 // Files as other programs and spreadsheets write them.
@@ -257,12 +257,12 @@ void ChannelCsvTest::importForms_data() {
 void ChannelCsvTest::importForms() {
     QFETCH(QByteArray, file);
     QFETCH(Ch, channel);
-    const CsvImport import = ImportChannelCsv(newImage(), file, kUhf, 16, false);
+    const CsvImport import = importChannelCsv(newImage(), file, kUhf, 16, false);
     QVERIFY(import.ok());
     QCOMPARE(import.rows.size(), 1);
     QVERIFY2(import.rows[0].kind == CsvRow::Imported, qPrintable(import.rows[0].SkipText()));
     Image image = newImage();
-    ApplyEdit(image, import.edit);
+    applyEdit(image, import.edit);
     // a new channel is left out of the scan unless the file has a Skip column
     Ch want = channel;
     if (!file.contains("Skip")) want.scanAddOff = true;
@@ -345,7 +345,7 @@ void ChannelCsvTest::skipReasons() {
                             rows + '\n';
     Image image = newImage();
     store(image, 3, Ch{"450.00000", "450.00000", "", ""});
-    const CsvImport import = ImportChannelCsv(image, file, kUhf, 16, false);
+    const CsvImport import = importChannelCsv(image, file, kUhf, 16, false);
     QVERIFY(import.ok());
     const CsvRow& last = import.rows.constLast();
     QCOMPARE(last.kind, CsvRow::Skipped);
@@ -353,36 +353,36 @@ void ChannelCsvTest::skipReasons() {
     QVERIFY2(last.SkipText().startsWith(text), qPrintable(last.SkipText()));
     QCOMPARE(last.line, int(rows.count('\n')) + 2);
     // a skipped row leaves its channel alone: only the earlier row of a pair may change
-    QCOMPARE(import.edit.size(), size_t(import.Count(CsvRow::Imported)));
+    QCOMPARE(import.edit.size(), size_t(import.count(CsvRow::Imported)));
 }
 
 void ChannelCsvTest::snapsWithANote() {
-    const CsvImport import = ImportChannelCsv(
+    const CsvImport import = importChannelCsv(
         newImage(), "Location,Frequency,Duplex,Offset\n1,446.006200,+,0.003000\n", kUhf, 16, false);
     QCOMPARE(import.rows.size(), 1);
     QCOMPARE(import.rows[0].kind, CsvRow::Imported);
     QCOMPARE(import.rows[0].notes,
              QStringList({"446.006200 -> 446.00500", "446.009200 -> 446.00625"}));
-    QCOMPARE(FrequencyText(import.rows[0].channel.TxFreq), QStringLiteral("446.00625"));
+    QCOMPARE(frequencyText(import.rows[0].channel.txFrequency), QStringLiteral("446.00625"));
 }
 
 void ChannelCsvTest::rowsChangeOnlyTheirChannels() {
     Image image = newImage();
     store(image, 2, Ch{"450.00000", "455.00000", "67.0", "67.0"});
     store(image, 4, Ch{"460.00000", "460.00000", "", ""});
-    ApplyEdit(image, SetFlag(image, 4, FieldCompander, false).edit()); // compander on
+    applyEdit(image, setFlag(image, 4, FieldCompander, false).edit()); // compander on
     const QByteArray file = "Location,Frequency,Mode\n4,461.000000,NFM\n";
-    const CsvImport import = ImportChannelCsv(image, file, kUhf, 16, false);
+    const CsvImport import = importChannelCsv(image, file, kUhf, 16, false);
     QCOMPARE(import.edit.size(), size_t(1));
-    QCOMPARE(import.edit[0].address, addr::ChannelRecord(4));
+    QCOMPARE(import.edit[0].address, addr::channelRecord(4));
     Image after = image;
-    ApplyEdit(after, import.edit);
+    applyEdit(after, import.edit);
     const Channel ch = decoded(after, 4);
-    QCOMPARE(FrequencyText(ch.RxFreq), QStringLiteral("461.00000"));
-    QVERIFY(ChannelFlagOf(ch, FieldNarrow));
+    QCOMPARE(frequencyText(ch.rxFrequency), QStringLiteral("461.00000"));
+    QVERIFY(channelFlagOf(ch, FieldNarrow));
     // columns the file does not have keep what the channel had
-    QVERIFY(!ChannelFlagOf(ch, FieldCompander));
-    QVERIFY(ChannelFlagOf(ch, FieldPower));
+    QVERIFY(!channelFlagOf(ch, FieldCompander));
+    QVERIFY(channelFlagOf(ch, FieldPower));
 }
 
 void ChannelCsvTest::notAChannelList_data() {
@@ -411,7 +411,7 @@ void ChannelCsvTest::notAChannelList_data() {
 void ChannelCsvTest::notAChannelList() {
     QFETCH(QByteArray, file);
     QFETCH(QString, error);
-    const CsvImport import = ImportChannelCsv(newImage(), file, kUhf, 16, true);
+    const CsvImport import = importChannelCsv(newImage(), file, kUhf, 16, true);
     QCOMPARE(import.error, error);
     QVERIFY(import.rows.isEmpty());
     QVERIFY(import.edit.empty());
@@ -424,24 +424,24 @@ void ChannelCsvTest::roundTrip() {
     store(image, 5, Ch{"430.00000", "", "D754N", ""});
     store(image, 7, Ch{"519.99375", "400.00000", "254.1", "D731I", false, true, true});
     store(image, 16, Ch{"400.00000", "520.00000", "100.0", "100.0"});
-    ApplyEdit(image, SetFlag(image, 7, FieldBusyLock, false).edit());
-    ApplyEdit(image, SetFlag(image, 7, FieldEpilogue, false).edit());
+    applyEdit(image, setFlag(image, 7, FieldBusyLock, false).edit());
+    applyEdit(image, setFlag(image, 7, FieldEpilogue, false).edit());
 
     const CsvImport import =
-        ImportChannelCsv(newImage(), ExportChannelCsv(image, 16).toUtf8(), kUhf, 16, true);
-    QCOMPARE(import.Count(CsvRow::Imported), 5);
-    QCOMPARE(import.Count(CsvRow::Skipped), 0);
+        importChannelCsv(newImage(), exportChannelCsv(image, 16).toUtf8(), kUhf, 16, true);
+    QCOMPARE(import.count(CsvRow::Imported), 5);
+    QCOMPARE(import.count(CsvRow::Skipped), 0);
     Image back = newImage();
-    ApplyEdit(back, import.edit);
+    applyEdit(back, import.edit);
     for (int n = 1; n <= 16; ++n)
         QCOMPARE(
-            QByteArray(reinterpret_cast<const char*>(back.data()) + addr::ChannelRecord(n), 16),
-            QByteArray(reinterpret_cast<const char*>(image.data()) + addr::ChannelRecord(n), 16));
+            QByteArray(reinterpret_cast<const char*>(back.data()) + addr::channelRecord(n), 16),
+            QByteArray(reinterpret_cast<const char*>(image.data()) + addr::channelRecord(n), 16));
 }
 
 void ChannelCsvTest::quotedFieldsSurviveTheWriter() {
     const QStringList fields{"plain", "with, comma", "with \"quotes\"", "two\nlines", ""};
-    const QList<CsvRecord> records = ParseCsv((CsvLine(fields) + CsvLine({"x"})).toUtf8());
+    const QList<CsvRecord> records = parseCsv((csvLine(fields) + csvLine({"x"})).toUtf8());
     QCOMPARE(records.size(), 2);
     QCOMPARE(records[0].fields, fields);
     QCOMPARE(records[1].line, 3); // the quoted line break counts
@@ -485,10 +485,10 @@ void ChannelCsvTest::readerKeepsRowsApart() {
     CsvReader reader(text);
     QStringList got;
     CsvRecord record;
-    while (reader.Next(record))
+    while (reader.next(record))
         got << QStringLiteral("%1: %2").arg(record.line).arg(record.fields.join(u'|'));
     QCOMPARE(got, records);
-    QCOMPARE(reader.OpenQuoteLine(), openQuoteLine);
+    QCOMPARE(reader.openQuoteLine(), openQuoteLine);
 }
 
 namespace {
@@ -500,7 +500,7 @@ QStringList rowReport(const CsvImport& import) {
         const QString where = QStringLiteral("%1 ch%2 ").arg(row.line).arg(row.location);
         switch (row.kind) {
         case CsvRow::Imported:
-            out << where + FrequencyText(row.channel.RxFreq);
+            out << where + frequencyText(row.channel.rxFrequency);
             break;
         case CsvRow::Removed:
             out << where + QStringLiteral("removed");
@@ -553,7 +553,7 @@ void ChannelCsvTest::listFixtures() {
     QFETCH(QString, error);
     Image image = newImage();
     store(image, 1, Ch{"450.00000", "450.00000", "", ""});
-    const CsvImport import = ImportChannelCsv(image, file, kUhf, 16, false);
+    const CsvImport import = importChannelCsv(image, file, kUhf, 16, false);
     QCOMPARE(import.error, error);
     QCOMPARE(rowReport(import), rows);
     // a row that is not read leaves its channel as it was
@@ -569,7 +569,7 @@ QStringList rowOutcomes(const CsvImport& import) {
         const QString ch = QStringLiteral("ch%1 ").arg(row.location);
         switch (row.kind) {
         case CsvRow::Imported:
-            out << ch + FrequencyText(row.channel.RxFreq);
+            out << ch + frequencyText(row.channel.rxFrequency);
             break;
         case CsvRow::Removed:
             out << ch + QStringLiteral("removed");
@@ -586,8 +586,8 @@ QStringList rowOutcomes(const CsvImport& import) {
 QStringList channelsInUse(const Image& image) {
     QStringList out;
     for (int n = 1; n <= 16; ++n)
-        if (ChannelInUse(image, n))
-            out << QStringLiteral("%1 %2").arg(n).arg(FrequencyText(decoded(image, n).RxFreq));
+        if (channelInUse(image, n))
+            out << QStringLiteral("%1 %2").arg(n).arg(frequencyText(decoded(image, n).rxFrequency));
     return out;
 }
 
@@ -640,10 +640,10 @@ void ChannelCsvTest::fileOrder() {
     Image image = newImage();
     store(image, 2, Ch{"450.00000", "450.00000", "", ""});
     store(image, 5, Ch{"455.00000", "455.00000", "", ""});
-    const CsvImport import = ImportChannelCsv(image, file, kUhf, 16, replace, {true, first});
+    const CsvImport import = importChannelCsv(image, file, kUhf, 16, replace, {true, first});
     QVERIFY2(import.ok(), qPrintable(import.error));
     QCOMPARE(rowOutcomes(import), outcomes);
-    ApplyEdit(image, import.edit);
+    applyEdit(image, import.edit);
     QCOMPARE(channelsInUse(image), channels);
 }
 
@@ -655,7 +655,7 @@ QStringList channelOutcomes(const CsvImport& import) {
         if (c.row < 0 && c.outcome == CsvChannel::Kept && !c.inUse) continue;
         static const char* const kWords[] = {"kept", "imported", "emptied"};
         QString text = QStringLiteral("ch%1 %2").arg(c.number).arg(kWords[c.outcome]);
-        if (c.inUse) text += u' ' + FrequencyText(c.channel.RxFreq);
+        if (c.inUse) text += u' ' + frequencyText(c.channel.rxFrequency);
         if (c.row >= 0) {
             const CsvRow& row = import.rows[c.row];
             text += QStringLiteral(", line %1").arg(row.line);
@@ -717,13 +717,13 @@ void ChannelCsvTest::replaceKeepsOnlyTheList() {
     store(image, 2, Ch{"450.00000", "450.00000", "", ""});
     store(image, 4, Ch{"460.00000", "460.00000", "", ""});
     for (int n = 7; n <= 9; ++n)
-        store(image, n, Ch{FrequencyText(Frequency(47000000 + (n - 7) * 100000)), "", "", ""});
-    const CsvImport import = ImportChannelCsv(image, file, kUhf, 16, replace);
+        store(image, n, Ch{frequencyText(Frequency(47000000 + (n - 7) * 100000)), "", "", ""});
+    const CsvImport import = importChannelCsv(image, file, kUhf, 16, replace);
     QVERIFY2(import.ok(), qPrintable(import.error));
     QCOMPARE(import.channels.size(), 16);
     QCOMPARE(channelOutcomes(import), channels);
-    QCOMPARE(import.Count(CsvRow::Removed), removed);
-    ApplyEdit(image, import.edit);
+    QCOMPARE(import.count(CsvRow::Removed), removed);
+    applyEdit(image, import.edit);
     QCOMPARE(channelsInUse(image), inUse);
 }
 
@@ -748,7 +748,7 @@ void ChannelCsvTest::suggestedPlacement_data() {
 void ChannelCsvTest::suggestedPlacement() {
     QFETCH(QByteArray, file);
     QFETCH(bool, inOrder);
-    const CsvPlacement placement = SuggestedCsvPlacement(file);
+    const CsvPlacement placement = suggestedCsvPlacement(file);
     QCOMPARE(placement.inOrder, inOrder);
     QCOMPARE(placement.first, 1);
 }
@@ -762,12 +762,12 @@ void ChannelCsvTest::longListKeepsTheRowsThatDecide() {
         file += "1,446.1\n";
     file += "2,446.2\n3\n";
     const int decidingLine = duplicates + 3;
-    const CsvImport import = ImportChannelCsv(newImage(), file, kUhf, 16, false);
+    const CsvImport import = importChannelCsv(newImage(), file, kUhf, 16, false);
     QVERIFY(import.ok());
     QCOMPARE(import.rows.size(), MaxListedCsvRows + 2);
     QCOMPARE(import.unlisted, duplicates + 1 - MaxListedCsvRows);
-    QCOMPARE(import.Count(CsvRow::Imported), 2);
-    QCOMPARE(import.Count(CsvRow::Skipped), duplicates + 1);
+    QCOMPARE(import.count(CsvRow::Imported), 2);
+    QCOMPARE(import.count(CsvRow::Skipped), duplicates + 1);
     QCOMPARE(rowReport(import).mid(MaxListedCsvRows),
              QStringList({QStringLiteral("%1 ch2 446.20000").arg(decidingLine),
                           QStringLiteral("%1 ch3 skipped: the row ends before its Frequency column")

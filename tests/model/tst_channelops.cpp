@@ -13,7 +13,7 @@ Image imageWithChannel2() {
     Image image;
     image.fill(0xFF);
     const QByteArray record = hexBytes("25 06 60 44 25 06 60 44 70 06 23 80 E7 FF FF FF");
-    std::copy(record.begin(), record.end(), image.begin() + addr::ChannelRecord(2));
+    std::copy(record.begin(), record.end(), image.begin() + addr::channelRecord(2));
     return image;
 }
 
@@ -79,7 +79,7 @@ void ChannelOpsTest::typedRxFrequency() {
     QFETCH(QByteArray, record);
     Image image;
     image.fill(0xFF);
-    const ChannelChange change = SetRxFrequency(image, 5, typed, kUhf400);
+    const ChannelChange change = setRxFrequency(image, 5, typed, kUhf400);
     QCOMPARE(int(change.outcome), outcome);
     QCOMPARE(int(change.problem), problem);
     QCOMPARE(change.text, shown);
@@ -91,25 +91,25 @@ void ChannelOpsTest::typedRxFrequency() {
         return;
     }
     QCOMPARE(edit.size(), size_t(1));
-    QCOMPARE(edit[0].address, addr::ChannelRecord(5));
+    QCOMPARE(edit[0].address, addr::channelRecord(5));
 }
 
 void ChannelOpsTest::rxOfAChannelInUseChangesOnlyRx() {
     const Image image = imageWithChannel2();
-    const ChannelChange change = SetRxFrequency(image, 2, QStringLiteral("450"), kUhf400);
+    const ChannelChange change = setRxFrequency(image, 2, QStringLiteral("450"), kUhf400);
     QCOMPARE(change.record.toHex(' '),
              hexBytes("00 00 00 45 25 06 60 44 70 06 23 80 E7 FF FF FF").toHex(' '));
     // emptying it sets all sixteen bytes
-    QCOMPARE(SetRxFrequency(image, 2, QString(), kUhf400).record, QByteArray(16, '\xFF'));
+    QCOMPARE(setRxFrequency(image, 2, QString(), kUhf400).record, QByteArray(16, '\xFF'));
 }
 
 void ChannelOpsTest::editsOfAChannelNotInUseAreRefused() {
     const Image image = imageWithChannel2();
-    QVERIFY(SetTxFrequency(image, 3, QStringLiteral("446"), kUhf400).refused());
-    QVERIFY(SetTone(image, 3, FieldRxTone, QStringLiteral("67.0")).refused());
-    QVERIFY(SetFlag(image, 3, FieldPower, false).refused());
-    QVERIFY(SetRxFrequency(image, 17, QStringLiteral("446"), kUhf400).refused());
-    QVERIFY(SetTxFrequency(image, 3, QStringLiteral("446"), kUhf400).edit().empty());
+    QVERIFY(setTxFrequency(image, 3, QStringLiteral("446"), kUhf400).refused());
+    QVERIFY(setTone(image, 3, FieldRxTone, QStringLiteral("67.0")).refused());
+    QVERIFY(setFlag(image, 3, FieldPower, false).refused());
+    QVERIFY(setRxFrequency(image, 17, QStringLiteral("446"), kUhf400).refused());
+    QVERIFY(setTxFrequency(image, 3, QStringLiteral("446"), kUhf400).edit().empty());
 }
 
 void ChannelOpsTest::txAndTones_data() {
@@ -157,20 +157,20 @@ void ChannelOpsTest::txAndTones() {
     QFETCH(QByteArray, record);
     const Image image = imageWithChannel2();
     ChannelChange change;
-    if (what == u"tx") change = SetTxFrequency(image, 2, text, kUhf400);
-    if (what == u"rxTone") change = SetTone(image, 2, FieldRxTone, text);
-    if (what == u"txTone") change = SetTone(image, 2, FieldTxTone, text);
-    if (what == u"narrow") change = SetFlag(image, 2, FieldNarrow, text == u"1");
-    if (what == u"scanAddOff") change = SetFlag(image, 2, FieldScanAdd, text == u"1");
+    if (what == u"tx") change = setTxFrequency(image, 2, text, kUhf400);
+    if (what == u"rxTone") change = setTone(image, 2, FieldRxTone, text);
+    if (what == u"txTone") change = setTone(image, 2, FieldTxTone, text);
+    if (what == u"narrow") change = setFlag(image, 2, FieldNarrow, text == u"1");
+    if (what == u"scanAddOff") change = setFlag(image, 2, FieldScanAdd, text == u"1");
     QVERIFY(!change.refused());
     QCOMPARE(change.text, shown);
     QCOMPARE(change.record.left(record.size()).toHex(' '), record.toHex(' '));
 
     // a channel without TX frequency takes no TX tone
     Image noTx = image;
-    const ChannelChange dropped = SetTxFrequency(image, 2, QString(), kUhf400);
-    std::copy(dropped.record.begin(), dropped.record.end(), noTx.begin() + addr::ChannelRecord(2));
-    QVERIFY(SetTone(noTx, 2, FieldTxTone, QStringLiteral("67.0")).refused());
+    const ChannelChange dropped = setTxFrequency(image, 2, QString(), kUhf400);
+    std::copy(dropped.record.begin(), dropped.record.end(), noTx.begin() + addr::channelRecord(2));
+    QVERIFY(setTone(noTx, 2, FieldTxTone, QStringLiteral("67.0")).refused());
 }
 
 void ChannelOpsTest::storableToneTexts_data() {
@@ -194,7 +194,7 @@ void ChannelOpsTest::storableToneTexts_data() {
 void ChannelOpsTest::storableToneTexts() {
     QFETCH(QString, text);
     QFETCH(bool, storable);
-    QCOMPARE(ToneTextIsStorable(text), storable);
+    QCOMPARE(toneTextIsStorable(text), storable);
 }
 
 void ChannelOpsTest::textsTheRadioCannotHoldStoreNothing_data() {
@@ -238,10 +238,10 @@ void ChannelOpsTest::textsTheRadioCannotHoldStoreNothing() {
     const Image image = imageWithChannel2();
     for (int channel : {2, 3}) { // in use, and not in use
         ChannelChange change;
-        if (what == u"rx") change = SetRxFrequency(image, channel, text, kUhf400);
-        if (what == u"tx") change = SetTxFrequency(image, channel, text, kUhf400);
-        if (what == u"rxTone") change = SetTone(image, channel, FieldRxTone, text);
-        if (what == u"txTone") change = SetTone(image, channel, FieldTxTone, text);
+        if (what == u"rx") change = setRxFrequency(image, channel, text, kUhf400);
+        if (what == u"tx") change = setTxFrequency(image, channel, text, kUhf400);
+        if (what == u"rxTone") change = setTone(image, channel, FieldRxTone, text);
+        if (what == u"txTone") change = setTone(image, channel, FieldTxTone, text);
         QVERIFY(change.refused());
         QVERIFY(change.edit().empty());
         if (channel == 2 || what == u"rx") {
@@ -256,17 +256,17 @@ void ChannelOpsTest::aNewChannelForgetsWhatTheRecordHeld() {
     // lock on, PTT ID on, Epilogue OFF, Narrow, tones 67.0 / D023N
     Image image = imageWithChannel2();
     const QByteArray stale = hexBytes("FF FF FF FF 25 06 60 44 70 06 23 80 08 00 00 00");
-    std::copy(stale.begin(), stale.end(), image.begin() + addr::ChannelRecord(5));
-    QVERIFY(!ChannelInUse(image, 5));
+    std::copy(stale.begin(), stale.end(), image.begin() + addr::channelRecord(5));
+    QVERIFY(!channelInUse(image, 5));
     const QByteArray fresh = hexBytes("00 00 60 44 00 00 60 44 FF FF FF FF F7 FF FF FF");
-    QCOMPARE(SetRxFrequency(image, 5, QStringLiteral("446"), kUhf400).record.toHex(' '),
+    QCOMPARE(setRxFrequency(image, 5, QStringLiteral("446"), kUhf400).record.toHex(' '),
              fresh.toHex(' '));
-    QCOMPARE(StartChannel(image, 5, 44600000).record.toHex(' '), fresh.toHex(' '));
+    QCOMPARE(startChannel(image, 5, 44600000).record.toHex(' '), fresh.toHex(' '));
     // what the edit window shows for a channel not in use is what a start will store
-    const Channel offered = NewChannel();
-    QVERIFY(!offered.RxFreq && !offered.TxFreq);
-    QVERIFY(offered.RxTone.isEmpty() && offered.TxTone.isEmpty());
-    QCOMPARE(offered.Flags, quint8(0xF7));
+    const Channel offered = newChannel();
+    QVERIFY(!offered.rxFrequency && !offered.txFrequency);
+    QVERIFY(offered.rxTone.isEmpty() && offered.txTone.isEmpty());
+    QCOMPARE(offered.flags, quint8(0xF7));
 }
 
 void ChannelOpsTest::typedRxInTheEditWindow_data() {
@@ -303,8 +303,8 @@ void ChannelOpsTest::typedRxInTheEditWindow() {
     QFETCH(QByteArray, after);
     Image image;
     image.fill(0xFF);
-    std::copy(before.begin(), before.end(), image.begin() + addr::ChannelRecord(2));
-    const ChannelChange change = TypeRxFrequency(image, 2, typed, kUhf400);
+    std::copy(before.begin(), before.end(), image.begin() + addr::channelRecord(2));
+    const ChannelChange change = typeRxFrequency(image, 2, typed, kUhf400);
     QCOMPARE(change.record.toHex(' '), after.toHex(' '));
 }
 
@@ -326,12 +326,12 @@ void ChannelOpsTest::frequenciesAreComparedWithTheBandInTenHzSteps() {
     QFETCH(qint64, tenHz);
     QFETCH(int, outcome);
     QFETCH(QString, shown);
-    const ChannelChange checked = CheckFrequency(tenHz, kUhf400);
+    const ChannelChange checked = checkFrequency(tenHz, kUhf400);
     QCOMPARE(int(checked.outcome), outcome);
     QCOMPARE(checked.text, shown);
     // what is out of the band is no frequency to store
     QCOMPARE(checked.frequency.has_value(), outcome != ChannelChange::OutOfRange);
-    if (checked.frequency) QCOMPARE(FrequencyText(checked.frequency), shown);
+    if (checked.frequency) QCOMPARE(frequencyText(checked.frequency), shown);
 }
 
 QTEST_APPLESS_MAIN(ChannelOpsTest)

@@ -24,7 +24,7 @@ private:
 
 void ChannelSelectionTest::init() {
     doc = std::make_unique<Document>();
-    doc->NewImage(kNow);
+    doc->newImage(kNow);
 }
 
 void ChannelSelectionTest::selectKeepsWithinTheChannels_data() {
@@ -43,40 +43,40 @@ void ChannelSelectionTest::selectKeepsWithinTheChannels() {
     QFETCH(int, wanted);
     QFETCH(int, current);
     ChannelSelection selection(*doc);
-    selection.Select(5);
+    selection.select(5);
     QSignalSpy changed(&selection, &ChannelSelection::currentChanged);
-    selection.Select(wanted);
-    QCOMPARE(selection.Current(), current);
+    selection.select(wanted);
+    QCOMPARE(selection.current(), current);
     QCOMPARE(changed.size(), current == 5 ? 0 : 1);
     if (!changed.isEmpty()) QCOMPARE(changed.first().first().toInt(), current);
 }
 
 void ChannelSelectionTest::sameChannelAgainSaysNothing() {
     ChannelSelection selection(*doc);
-    QCOMPARE(selection.Current(), 1);
+    QCOMPARE(selection.current(), 1);
     QSignalSpy changed(&selection, &ChannelSelection::currentChanged);
-    selection.Select(1);
-    selection.Select(3);
-    selection.Select(3);
+    selection.select(1);
+    selection.select(3);
+    selection.select(3);
     QCOMPARE(changed.size(), 1);
 }
 
 void ChannelSelectionTest::smallerDocumentBringsTheChannelBack() {
     // a model with fewer channels: no channel past its last
     RadioData small;
-    small.model = Catalogue::BuiltIn().FirstModel();
+    small.model = Catalogue::builtIn().firstModel();
     small.model.channelCount = 8;
     Document smallDocument(small);
     ChannelSelection smallSelection(smallDocument);
-    smallSelection.Select(14);
-    QCOMPARE(smallSelection.Current(), 8);
+    smallSelection.select(14);
+    QCOMPARE(smallSelection.current(), 8);
 
     // a replacement that keeps the count keeps the channel
     ChannelSelection selection(*doc);
-    selection.Select(6);
+    selection.select(6);
     QSignalSpy changed(&selection, &ChannelSelection::currentChanged);
-    doc->NewImage(kNow);
-    QCOMPARE(selection.Current(), 6);
+    doc->newImage(kNow);
+    QCOMPARE(selection.current(), 6);
     QVERIFY(changed.isEmpty());
 }
 

@@ -35,9 +35,9 @@ struct Snapshot {
     bool modified;
     QString fileName;
     explicit Snapshot(const Document& d)
-        : image(d.image()), spare(d.Data().spare), password(d.Data().passwords.password),
-          model(d.Data().model.name), code(d.Data().model.code), band(d.Data().model.bandText),
-          limits(d.Data().model.band), modified(d.IsModified()), fileName(d.FileName()) {}
+        : image(d.image()), spare(d.data().spare), password(d.data().passwords.password),
+          model(d.data().model.name), code(d.data().model.code), band(d.data().model.bandText),
+          limits(d.data().model.band), modified(d.isModified()), fileName(d.fileName()) {}
     bool operator==(const Snapshot&) const = default;
 };
 
@@ -67,7 +67,7 @@ private:
 
 void DataFileTest::init() {
     data = std::make_unique<RadioData>();
-    data->model = Catalogue::BuiltIn().FirstModel();
+    data->model = Catalogue::builtIn().firstModel();
 }
 
 void DataFileTest::header_data() {
@@ -84,13 +84,13 @@ void DataFileTest::header() {
     QFETCH(int, bandCode);
     QFETCH(QByteArray, header);
     data->model =
-        Catalogue::BuiltIn().WithModel(data->model, QStringLiteral("T47C"), quint8(bandCode));
-    const auto built = BuildDataFileHeader(data->model.code, data->model.band, kSavedAt);
+        Catalogue::builtIn().withModel(data->model, QStringLiteral("T47C"), quint8(bandCode));
+    const auto built = buildDataFileHeader(data->model.code, data->model.band, kSavedAt);
     QCOMPARE(toBytes(built), header);
 }
 
 void DataFileTest::newImage_defaults() {
-    BuildNewImage(*data, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    buildNewImage(*data, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
     QByteArray expected(addr::ImageSize, '\xFF');
     const auto put = [&](int address, const char* hex) {
         expected.replace(address, hexBytes(hex).size(), hexBytes(hex));
@@ -110,10 +110,10 @@ void DataFileTest::newImage_keepsSpareAndPassword() {
     data->spare[0] = 0x01; // long press 0.5 s
     data->passwords.password.fill('7');
     data->passwords.newPasswordInUse = true;
-    BuildNewImage(*data, kSavedAt);
+    buildNewImage(*data, kSavedAt);
     // the long-press time goes back to its default with the other settings
     QCOMPARE(data->spare[0], quint8(0x00));
-    QCOMPARE(SettingText(*data, *FindSetting(setting::LongPressTime)), QStringLiteral("2.0"));
+    QCOMPARE(settingText(*data, *findSetting(setting::LongPressTime)), QStringLiteral("2.0"));
     QCOMPARE(data->spare[15], quint8(0x5A));
     QCOMPARE(data->passwords.password[7], quint8('7'));
     QVERIFY(!data->passwords.newPasswordInUse);
@@ -153,16 +153,16 @@ void DataFileTest::normalise() {
     QFETCH(int, address);
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
-    BuildNewImage(*data, kSavedAt);
+    buildNewImage(*data, kSavedAt);
     std::copy(before.begin(), before.end(), data->image.begin() + address);
     Image expected = data->image;
     std::copy(after.begin(), after.end(), expected.begin() + address);
-    NormaliseImage(*data);
+    normaliseImage(*data);
     QCOMPARE(toBytes(data->image), toBytes(expected));
 }
 
 void DataFileTest::saveThenOpen_roundTrip() {
-    BuildNewImage(*data, kSavedAt);
+    buildNewImage(*data, kSavedAt);
     // bytes nobody interprets come back as they went
     for (int a = 0; a < addr::BlockSize; ++a)
         data->image[a] = quint8(a);
@@ -171,12 +171,12 @@ void DataFileTest::saveThenOpen_roundTrip() {
     data->spare[0] = 0x02; // long press 1.0 s
     const QByteArray spare = toBytes(data->spare);
     Document document(*data);
-    document.Write(addr::SquelchLevel, QByteArray(1, '\x03'), QStringLiteral("squelch"));
-    QVERIFY(document.IsModified());
+    document.write(addr::SquelchLevel, QByteArray(1, '\x03'), QStringLiteral("squelch"));
+    QVERIFY(document.isModified());
     const QString path = dir.filePath(QStringLiteral("round.dat"));
-    QVERIFY(document.Save(path, kSavedAt).ok());
-    QVERIFY(!document.IsModified());
-    QCOMPARE(document.FileName(), path);
+    QVERIFY(document.save(path, kSavedAt).ok());
+    QVERIFY(!document.isModified());
+    QCOMPARE(document.fileName(), path);
 
     const QByteArray file = readAll(path);
     QCOMPARE(file.size(), datafile::FileSize);
@@ -185,27 +185,27 @@ void DataFileTest::saveThenOpen_roundTrip() {
 
     const Image saved = document.image();
     RadioData other;
-    other.model = Catalogue::BuiltIn().FirstModel();
+    other.model = Catalogue::builtIn().firstModel();
     Document opened(other);
-    opened.Write(addr::SquelchLevel, QByteArray(1, '\x01'), QStringLiteral("squelch"));
-    QVERIFY(opened.Open(path).ok());
+    opened.write(addr::SquelchLevel, QByteArray(1, '\x01'), QStringLiteral("squelch"));
+    QVERIFY(opened.open(path).ok());
     QCOMPARE(toBytes(opened.image()), toBytes(saved));
-    QCOMPARE(toBytes(opened.Data().spare), spare);
-    QVERIFY(!opened.IsModified());
-    QVERIFY(!opened.CanUndo());
+    QCOMPARE(toBytes(opened.data().spare), spare);
+    QVERIFY(!opened.isModified());
+    QVERIFY(!opened.canUndo());
 }
 
 void DataFileTest::open_takesModelBandAndPassword() {
     // a VHF 200-260 image whose settings need repair
-    data->model = Catalogue::BuiltIn().WithModel(data->model, QStringLiteral("T47C"), 0xF1);
-    BuildNewImage(*data, kSavedAt);
+    data->model = Catalogue::builtIn().withModel(data->model, QStringLiteral("T47C"), 0xF1);
+    buildNewImage(*data, kSavedAt);
     data->image[addr::SquelchLevel] = 0x0A;
     const QString path = dir.filePath(QStringLiteral("vhf.dat"));
-    QVERIFY(WriteDataFile(*data, path, kSavedAt).ok());
+    QVERIFY(writeDataFile(*data, path, kSavedAt).ok());
 
     RadioData other;
-    other.model = Catalogue::BuiltIn().FirstModel();
-    QVERIFY(OpenDataFile(other, path).ok());
+    other.model = Catalogue::builtIn().firstModel();
+    QVERIFY(openDataFile(other, path).ok());
     QCOMPARE(other.model.name, QStringLiteral("K-904(VHF)"));
     QCOMPARE(other.model.bandText, QStringLiteral("200 - 260MHz"));
     QCOMPARE(other.model.band, (BandLimits{20000000, 26000000}));
@@ -238,39 +238,39 @@ void DataFileTest::open_failureChangesNothing_data() {
 void DataFileTest::open_failureChangesNothing() {
     QFETCH(QByteArray, file);
     QFETCH(int, kind);
-    BuildNewImage(*data, kSavedAt);
+    buildNewImage(*data, kSavedAt);
     data->image[0x150] = 0x77;
     data->spare.fill(0x44);
     data->passwords.password.fill('x');
     Document document(*data);
-    document.Write(addr::SquelchLevel, QByteArray(1, '\x02'), QStringLiteral("squelch"));
+    document.write(addr::SquelchLevel, QByteArray(1, '\x02'), QStringLiteral("squelch"));
     const Snapshot before(document);
 
     const QString path = dir.filePath(QStringLiteral("bad-%1.dat").arg(QTest::currentDataTag()));
     if (!file.isEmpty()) writeAll(path, file);
-    const DataFileResult result = document.Open(path);
+    const DataFileResult result = document.open(path);
     QCOMPARE(int(result.kind), kind);
-    QVERIFY(!DescribeDataFileResult(result, Language()).isEmpty());
+    QVERIFY(!describeDataFileResult(result, Language()).isEmpty());
     QVERIFY(Snapshot(document) == before);
-    QVERIFY(document.CanUndo());
+    QVERIFY(document.canUndo());
 }
 
 void DataFileTest::save_failureKeepsChangedFlag() {
     Document document(*data);
-    document.Write(addr::SquelchLevel, QByteArray(1, '\x02'), QStringLiteral("squelch"));
-    const DataFileResult result = document.Save(dir.path(), kSavedAt); // a folder
+    document.write(addr::SquelchLevel, QByteArray(1, '\x02'), QStringLiteral("squelch"));
+    const DataFileResult result = document.save(dir.path(), kSavedAt); // a folder
     QCOMPARE(result.kind, DataFileResult::SystemError);
-    QCOMPARE(DescribeDataFileResult(result, Language()), Language().fileIsFolder);
+    QCOMPARE(describeDataFileResult(result, Language()), Language().fileIsFolder);
     QVERIFY(QFileInfo(dir.path()).isDir());
-    QVERIFY(document.IsModified());
-    QVERIFY(document.FileName().isEmpty());
+    QVERIFY(document.isModified());
+    QVERIFY(document.fileName().isEmpty());
 }
 
 void DataFileTest::save_replacesLongerFile() {
     const QString path = dir.filePath(QStringLiteral("long.dat"));
     writeAll(path, QByteArray(2000, 'z'));
-    BuildNewImage(*data, kSavedAt);
-    QVERIFY(WriteDataFile(*data, path, kSavedAt).ok());
+    buildNewImage(*data, kSavedAt);
+    QVERIFY(writeDataFile(*data, path, kSavedAt).ok());
     QCOMPARE(readAll(path).size(), datafile::FileSize);
 }
 

@@ -48,15 +48,15 @@ void FileLockTest::secondHolderWaitsForTheFirst() {
     QFETCH(bool, replaced);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("radio.dat"));
-    QVERIFY(WriteWholeFile(path, "first").ok());
+    QVERIFY(writeWholeFile(path, "first").ok());
 
     auto first = std::make_unique<FileLock>(path);
-    QVERIFY(first->Held());
+    QVERIFY(first->held());
     std::atomic<bool> taken{false};
     bool holdsTheFileThere = false;
     std::thread second([&] {
         const FileLock lock(path);
-        taken = lock.Held();
+        taken = lock.held();
 #ifdef Q_OS_UNIX
         holdsTheFileThere = lockedNow(path);
 #else
@@ -65,7 +65,7 @@ void FileLockTest::secondHolderWaitsForTheFirst() {
     });
     QTest::qWait(150);
     QVERIFY(!taken);
-    if (replaced) QVERIFY(WriteWholeFile(path, "second").ok());
+    if (replaced) QVERIFY(writeWholeFile(path, "second").ok());
     first.reset();
     second.join();
     QVERIFY(taken);
@@ -74,12 +74,12 @@ void FileLockTest::secondHolderWaitsForTheFirst() {
 
 void FileLockTest::nothingToLock() {
     QTemporaryDir dir;
-    QVERIFY(!FileLock(dir.filePath(QStringLiteral("absent.dat"))).Held());
-    QVERIFY(!FileLock(dir.path()).Held());
+    QVERIFY(!FileLock(dir.filePath(QStringLiteral("absent.dat"))).held());
+    QVERIFY(!FileLock(dir.path()).held());
 #ifdef Q_OS_UNIX
     const QString pipe = dir.filePath(QStringLiteral("pipe"));
     QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
-    QVERIFY(!FileLock(pipe).Held()); // and does not wait for a writer
+    QVERIFY(!FileLock(pipe).held()); // and does not wait for a writer
 #endif
 }
 

@@ -20,14 +20,14 @@ namespace {
 QStringList bots(const QList<UnitId>& ids) {
     QStringList out;
     for (const UnitId& id : ids)
-        out << id.Text();
+        out << id.text();
     return out;
 }
 
 RadioData newData() {
     RadioData data;
-    data.model = Catalogue::BuiltIn().FirstModel();
-    BuildNewImage(data, QDateTime(QDate(2024, 5, 1), QTime(12, 0)));
+    data.model = Catalogue::builtIn().firstModel();
+    buildNewImage(data, QDateTime(QDate(2024, 5, 1), QTime(12, 0)));
     return data;
 }
 
@@ -83,7 +83,7 @@ void FleetModelTest::ranges() {
     QFETCH(QStringList, first);
     QFETCH(int, count);
     QFETCH(QString, error);
-    const UnitIdList list = UnitIdRange(text);
+    const UnitIdList list = unitIdRange(text);
     QVERIFY2(list.error.contains(error), qPrintable(list.error));
     QCOMPARE(list.ok(), error.isEmpty());
     QCOMPARE(list.ids.size(), count);
@@ -112,7 +112,7 @@ void FleetModelTest::lists() {
     QFETCH(QString, text);
     QFETCH(QStringList, ids);
     QFETCH(QString, error);
-    const UnitIdList list = UnitIdsFromText(text);
+    const UnitIdList list = unitIdsFromText(text);
     QVERIFY2(list.error.contains(error), qPrintable(list.error));
     QCOMPARE(list.ok(), error.isEmpty());
     QCOMPARE(bots(list.ids), ids);
@@ -125,8 +125,8 @@ void FleetModelTest::loadsFilesOrRanges() {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("7 70\n8\n");
     f.close();
-    QCOMPARE(bots(LoadUnitIds(file).ids), (QStringList{"7 70", "8"}));
-    QCOMPARE(bots(LoadUnitIds(QStringLiteral("3-4")).ids), (QStringList{"3", "4"}));
+    QCOMPARE(bots(loadUnitIds(file).ids), (QStringList{"7 70", "8"}));
+    QCOMPARE(bots(loadUnitIds(QStringLiteral("3-4")).ids), (QStringList{"3", "4"}));
 
     // a file named like a range is read as the file it is
     const QString rangeNamed = dir.filePath(QStringLiteral("1-2"));
@@ -134,34 +134,34 @@ void FleetModelTest::loadsFilesOrRanges() {
     QVERIFY(g.open(QIODevice::WriteOnly));
     g.write("55\n");
     g.close();
-    QCOMPARE(bots(LoadUnitIds(rangeNamed).ids), QStringList{"55"});
+    QCOMPARE(bots(loadUnitIds(rangeNamed).ids), QStringList{"55"});
 
-    const UnitIdList missing = LoadUnitIds(dir.filePath(QStringLiteral("none.txt")));
+    const UnitIdList missing = loadUnitIds(dir.filePath(QStringLiteral("none.txt")));
     QVERIFY(!missing.ok());
     QVERIFY(missing.error.contains(QStringLiteral("none.txt")));
-    const UnitIdList folder = LoadUnitIds(dir.path());
+    const UnitIdList folder = loadUnitIds(dir.path());
     QVERIFY(folder.error.contains(QStringLiteral("folder")));
     QFile big(dir.filePath(QStringLiteral("big.txt")));
     QVERIFY(big.open(QIODevice::WriteOnly));
     big.write(QByteArray(unitids::MaxFileSize + 1, '1'));
     big.close();
-    QVERIFY(LoadUnitIds(big.fileName()).error.contains(QStringLiteral("larger than")));
+    QVERIFY(loadUnitIds(big.fileName()).error.contains(QStringLiteral("larger than")));
 }
 
 void FleetModelTest::poolSkipsGivenAndTakesBack() {
-    UnitIdPool pool(UnitIdRange(QStringLiteral("1-4")).ids,
+    UnitIdPool pool(unitIdRange(QStringLiteral("1-4")).ids,
                     {QStringLiteral("1"), QStringLiteral("3")});
-    QCOMPARE(pool.Remaining(), 2);
-    const UnitId first = *pool.Take();
+    QCOMPARE(pool.remaining(), 2);
+    const UnitId first = *pool.take();
     QCOMPARE(first.bot, QStringLiteral("2"));
-    pool.GiveBack(first); // the radio was refused: its ID is the next one again
-    QCOMPARE(pool.Take()->bot, QStringLiteral("2"));
-    QCOMPARE(pool.Take()->bot, QStringLiteral("4"));
-    QVERIFY(!pool.Take());
+    pool.giveBack(first); // the radio was refused: its ID is the next one again
+    QCOMPARE(pool.take()->bot, QStringLiteral("2"));
+    QCOMPARE(pool.take()->bot, QStringLiteral("4"));
+    QVERIFY(!pool.take());
 
     UnitIdPool none;
-    QVERIFY(!none.HandsOutIds());
-    QVERIFY(none.Take()->IsEmpty()); // every radio keeps the template's codes
+    QVERIFY(!none.handsOutIds());
+    QVERIFY(none.take()->isEmpty()); // every radio keeps the template's codes
 }
 
 void FleetModelTest::radioKeepsItsOwn_data() {
@@ -173,14 +173,14 @@ void FleetModelTest::radioKeepsItsOwn_data() {
 void FleetModelTest::radioKeepsItsOwn() {
     QFETCH(bool, keepUninterpreted);
     RadioData fleetTemplate = newData();
-    fleetTemplate.image[addr::ChannelRecord(3)] = 0x25;
+    fleetTemplate.image[addr::channelRecord(3)] = 0x25;
     Image radio{};
     radio.fill(0x5A);
-    ApplyEdit(radio, StoreSerial(*FindSetting(setting::Serial), QStringLiteral("SN0042")));
+    applyEdit(radio, storeSerial(*findSetting(setting::Serial), QStringLiteral("SN0042")));
 
-    const Image image = FleetImageFor(fleetTemplate, radio, keepUninterpreted);
-    QCOMPARE(SettingText(image, *FindSetting(setting::Serial)).trimmed(), QStringLiteral("SN0042"));
-    QCOMPARE(image[addr::ChannelRecord(3)], quint8(0x25));
+    const Image image = fleetImageFor(fleetTemplate, radio, keepUninterpreted);
+    QCOMPARE(settingText(image, *findSetting(setting::Serial)).trimmed(), QStringLiteral("SN0042"));
+    QCOMPARE(image[addr::channelRecord(3)], quint8(0x25));
     QCOMPARE(image[addr::SquelchLevel], fleetTemplate.image[addr::SquelchLevel]);
     QCOMPARE(image[addr::DtmfBotCode], fleetTemplate.image[addr::DtmfBotCode]);
     QCOMPARE(image[addr::BandCode], fleetTemplate.image[addr::BandCode]);
@@ -197,33 +197,33 @@ void FleetModelTest::radioKeepsItsOwn() {
 
 void FleetModelTest::unitIdStoredAsTheDtmfWindowStores() {
     Image image = newData().image; // BOT 123456, no EOT
-    const Setting& bot = *FindSetting(setting::BotCode);
-    const Setting& eot = *FindSetting(setting::EotCode);
+    const Setting& bot = *findSetting(setting::BotCode);
+    const Setting& eot = *findSetting(setting::EotCode);
     const Image before = image;
-    ApplyUnitId(image, {});
+    applyUnitId(image, {});
     QCOMPARE(toBytes(image), toBytes(before));
 
-    ApplyUnitId(image, {QStringLiteral("12#*AD"), {}});
-    QCOMPARE(SettingText(image, bot), QStringLiteral("12#*AD"));
+    applyUnitId(image, {QStringLiteral("12#*AD"), {}});
+    QCOMPARE(settingText(image, bot), QStringLiteral("12#*AD"));
     QCOMPARE(image[addr::DtmfBotLength], quint8(6));
     QCOMPARE(toBytes(image).mid(addr::DtmfBotCode, 3), hexBytes("12 EF AD"));
-    QCOMPARE(SettingText(image, eot), QString());
+    QCOMPARE(settingText(image, eot), QString());
 
-    ApplyUnitId(image, {QStringLiteral("7"), QStringLiteral("905")});
-    QCOMPARE(SettingText(image, bot), QStringLiteral("7"));
-    QCOMPARE(SettingText(image, eot), QStringLiteral("905"));
+    applyUnitId(image, {QStringLiteral("7"), QStringLiteral("905")});
+    QCOMPARE(settingText(image, bot), QStringLiteral("7"));
+    QCOMPARE(settingText(image, eot), QStringLiteral("905"));
     QCOMPARE(image[addr::DtmfEotLength], quint8(3));
 }
 
 void FleetModelTest::identityOfRadio() {
     Image image = newData().image;
     image[addr::BandCode] = band::Vhf134;
-    ApplyEdit(image, StoreSerial(*FindSetting(setting::Serial), QStringLiteral(" AB12")));
-    const RadioIdentity radio = IdentityOfRadio(QStringLiteral("T47C"), image);
+    applyEdit(image, storeSerial(*findSetting(setting::Serial), QStringLiteral(" AB12")));
+    const RadioIdentity radio = ::identityOfRadio(QStringLiteral("T47C"), image);
     QCOMPARE(radio.model, QStringLiteral("K-904(VHF)"));
     QCOMPARE(radio.band, QStringLiteral("134 - 174MHz"));
     QCOMPARE(radio.serial, QStringLiteral("AB12"));
-    QCOMPARE(IdentityOfRadio(QStringLiteral("X99Z"), image).model, QStringLiteral("X99Z"));
+    QCOMPARE(::identityOfRadio(QStringLiteral("X99Z"), image).model, QStringLiteral("X99Z"));
 }
 
 void FleetModelTest::logHeadingOnceThenAppends() {
@@ -243,10 +243,10 @@ void FleetModelTest::logHeadingOnceThenAppends() {
     row.result = QStringLiteral("failed: The radio stopped answering at block 3 of 52, then");
     row.seconds = 12.34;
     row.templateFile = QStringLiteral("/t/shop.dat (unsaved changes)");
-    QCOMPARE(AppendFleetLog(path, row), QString());
+    QCOMPARE(appendFleetLog(path, row), QString());
     row.serial = QStringLiteral("SN2");
     row.result = QString::fromLatin1(fleetresult::Verified);
-    QCOMPARE(AppendFleetLog(path, row), QString());
+    QCOMPARE(appendFleetLog(path, row), QString());
     QCOMPARE(readFile(path),
              QByteArray("Date-time,Port,Model,Band,Serial,Unit ID,Backup,Result,Seconds,"
                         "Template\n"
@@ -255,21 +255,21 @@ void FleetModelTest::logHeadingOnceThenAppends() {
                         "/t/shop.dat (unsaved changes)\n"
                         "2024-05-01 09:08:07,ttyUSB0,K-904(UHF),400 - 520MHz,SN2,101 901,/b/x.dat,"
                         "written and verified,12.3,/t/shop.dat (unsaved changes)\n"));
-    QVERIFY(!AppendFleetLog(dir.filePath(QStringLiteral("no/such/log.csv")), row).isEmpty());
+    QVERIFY(!appendFleetLog(dir.filePath(QStringLiteral("no/such/log.csv")), row).isEmpty());
 }
 
 void FleetModelTest::givenIdsReadBack() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("log.csv"));
-    QCOMPARE(GivenUnitIds(path), QSet<QString>()); // no log yet
+    QCOMPARE(givenUnitIds(path), QSet<QString>()); // no log yet
     FleetLogRow row;
     for (const char* id : {"101 901", "", "#7", "102"}) {
         row.unitId = QString::fromLatin1(id);
-        QCOMPARE(AppendFleetLog(path, row), QString());
+        QCOMPARE(appendFleetLog(path, row), QString());
     }
-    QCOMPARE(GivenUnitIds(path), (QSet<QString>{"101", "#7", "102"}));
+    QCOMPARE(givenUnitIds(path), (QSet<QString>{"101", "#7", "102"}));
     QString error;
-    GivenUnitIds(dir.path(), &error);
+    givenUnitIds(dir.path(), &error);
     QVERIFY(!error.isEmpty());
 }
 
@@ -281,12 +281,12 @@ void FleetModelTest::givenIdsReadRowByRow() {
     row.result = QStringLiteral("failed: \"odd\"\nsecond line");
     for (const char* id : {"101", "102 902", "103"}) {
         row.unitId = QString::fromLatin1(id);
-        QCOMPARE(AppendFleetLog(path, row), QString());
+        QCOMPARE(appendFleetLog(path, row), QString());
     }
-    QCOMPARE(GivenUnitIds(path), (QSet<QString>{"101", "102", "103"}));
+    QCOMPARE(givenUnitIds(path), (QSet<QString>{"101", "102", "103"}));
     // only the IDs a run may hand out are kept
     const QSet<QString> among{"102", "104"};
-    QCOMPARE(GivenUnitIds(path, nullptr, &among), QSet<QString>{"102"});
+    QCOMPARE(givenUnitIds(path, nullptr, &among), QSet<QString>{"102"});
 
     // a quote never closed would take the rest of the file as one row
     QFile log(path);
@@ -296,7 +296,7 @@ void FleetModelTest::givenIdsReadRowByRow() {
         log.write("2024-05-01 09:08:07,ttyUSB0,K-904(UHF),400 - 520MHz,SN1,105,/b/x.dat\n");
     log.close();
     QString error;
-    GivenUnitIds(path, &error);
+    givenUnitIds(path, &error);
     QVERIFY2(error.endsWith(QStringLiteral("line 8 is longer than any row of a fleet log")),
              qPrintable(error));
 }
@@ -304,19 +304,19 @@ void FleetModelTest::givenIdsReadRowByRow() {
 void FleetModelTest::takenIdsKeepALineEach() {
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("log.csv"));
-    QCOMPARE(TakenUnitIds(log), QStringList()); // none taken yet
-    QCOMPARE(TakeUnitId(log, QStringLiteral("101 901")), QString());
+    QCOMPARE(takenUnitIds(log), QStringList()); // none taken yet
+    QCOMPARE(takeUnitId(log, QStringLiteral("101 901")), QString());
     // what a write the disk cut short left, without its line end
-    QFile taken(TakenIdsPath(log));
+    QFile taken(takenIdsPath(log));
     QVERIFY(taken.open(QIODevice::Append));
     taken.write("10");
     taken.close();
-    QCOMPARE(TakeUnitId(log, QStringLiteral("102")), QString());
-    QCOMPARE(TakeUnitId(log, QStringLiteral("101 901")), QString());
-    QCOMPARE(TakenUnitIds(log), (QStringList{"101 901", "10", "102"}));
+    QCOMPARE(takeUnitId(log, QStringLiteral("102")), QString());
+    QCOMPARE(takeUnitId(log, QStringLiteral("101 901")), QString());
+    QCOMPARE(takenUnitIds(log), (QStringList{"101 901", "10", "102"}));
     const QSet<QString> among{"102"};
-    QCOMPARE(TakenUnitIds(log, nullptr, &among), QStringList{"102"});
-    QVERIFY(!TakeUnitId(dir.filePath(QStringLiteral("no/such/log.csv")), QStringLiteral("1"))
+    QCOMPARE(takenUnitIds(log, nullptr, &among), QStringList{"102"});
+    QVERIFY(!takeUnitId(dir.filePath(QStringLiteral("no/such/log.csv")), QStringLiteral("1"))
                  .isEmpty());
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 RadioData newData() {
     RadioData data;
-    data.model = Catalogue::BuiltIn().FirstModel();
-    BuildNewImage(data, QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0)));
+    data.model = Catalogue::builtIn().firstModel();
+    buildNewImage(data, QDateTime(QDate(2024, 5, 1), QTime(12, 30, 0)));
     return data;
 }
 
@@ -26,7 +26,7 @@ QByteArray allBytes(const RadioData& data) {
 }
 
 const Setting& row(const QString& name) {
-    const Setting* s = FindSetting(name);
+    const Setting* s = findSetting(name);
     if (!s) qFatal("no setting %s", qPrintable(name));
     return *s;
 }
@@ -93,7 +93,7 @@ void SettingsTest::newImageShows_data() {
 void SettingsTest::newImageShows() {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QCOMPARE(SettingText(newData(), row(name)), text);
+    QCOMPARE(settingText(newData(), row(name)), text);
 }
 
 void SettingsTest::craftedImageShows_data() {
@@ -162,8 +162,8 @@ void SettingsTest::craftedImageShows() {
     QFETCH(QString, name);
     QFETCH(QString, text);
     RadioData data = newData();
-    ApplyEdit(data, ImageEdit{ByteWrite{address, bytes}});
-    QCOMPARE(SettingText(data, row(name)), text);
+    applyEdit(data, ImageEdit{ByteWrite{address, bytes}});
+    QCOMPARE(settingText(data, row(name)), text);
 }
 
 void SettingsTest::storeKeepsOtherBits_data() {
@@ -206,13 +206,13 @@ void SettingsTest::storeKeepsOtherBits() {
     QFETCH(QByteArray, after);
     const Setting& s = row(name);
     RadioData data = newData();
-    ApplyEdit(data, ImageEdit{ByteWrite{s.address, before}});
+    applyEdit(data, ImageEdit{ByteWrite{s.address, before}});
     const QByteArray untouched = allBytes(data);
-    const ImageEdit edit = StoreSettingIndex(data, s, s.items.indexOf(choice));
-    ApplyEdit(data, edit);
+    const ImageEdit edit = storeSettingIndex(data, s, s.items.indexOf(choice));
+    applyEdit(data, edit);
     const QByteArray bytes = allBytes(data);
     QCOMPARE(bytes.mid(s.address, after.size()).toHex(' '), after.toHex(' '));
-    QCOMPARE(SettingText(data, s), choice);
+    QCOMPARE(settingText(data, s), choice);
     // nothing outside the setting's bytes changes, in the image or the spare block
     for (int a = 0; a < addr::DataSize; ++a)
         if (a < s.address || a >= s.address + after.size()) QCOMPARE(bytes[a], untouched[a]);
@@ -237,8 +237,8 @@ void SettingsTest::dtmfCodeKeepsWhatLiesBeyond() {
     QFETCH(QByteArray, after);
     const Setting& s = row(setting::BotCode);
     Image image = newImage();
-    ApplyEdit(image, ImageEdit{ByteWrite{addr::DtmfBotCode, before}});
-    ApplyEdit(image, StoreDtmfCode(image, s, code));
+    applyEdit(image, ImageEdit{ByteWrite{addr::DtmfBotCode, before}});
+    applyEdit(image, storeDtmfCode(image, s, code));
     QCOMPARE(image[addr::DtmfBotLength], quint8(code.size()));
     QCOMPARE(toBytes(image).mid(addr::DtmfBotCode, after.size()).toHex(' '), after.toHex(' '));
 }
@@ -261,12 +261,12 @@ void SettingsTest::fmBoundCorrections() {
     QFETCH(double, typed);
     QFETCH(double, other);
     QFETCH(double, stored);
-    const double v = lower ? CorrectFmLower(typed, other) : CorrectFmUpper(typed, other);
+    const double v = lower ? correctFmLower(typed, other) : correctFmUpper(typed, other);
     QCOMPARE(v, stored);
     Image image = newImage();
     const Setting& s = row(lower ? setting::FmScanLower : setting::FmScanUpper);
-    ApplyEdit(image, StoreFmBound(s, v));
-    QCOMPARE(SettingText(image, s), QString::number(stored, 'f', 3));
+    applyEdit(image, storeFmBound(s, v));
+    QCOMPARE(settingText(image, s), QString::number(stored, 'f', 3));
 }
 
 void SettingsTest::normalisationComesFromTheTable() {
@@ -274,10 +274,10 @@ void SettingsTest::normalisationComesFromTheTable() {
     Image& image = data.image;
     image.fill(0xFF);
     image[addr::DtmfSignalling] = 0x27;
-    NormaliseSettings(data);
+    normaliseSettings(data);
     // every setting with a range is back inside its list
-    for (const Setting& s : Settings())
-        if (!s.items.isEmpty()) QVERIFY2(SettingIndex(data, s) >= 0, qPrintable(s.name));
+    for (const Setting& s : settings())
+        if (!s.items.isEmpty()) QVERIFY2(settingIndex(data, s) >= 0, qPrintable(s.name));
     QCOMPARE(image[addr::DtmfSignalling], quint8(0x20));
     QCOMPARE(toBytes(image).mid(addr::FmScanLower, 4), hexBytes("C0 0D E0 10"));
     QCOMPARE(image[addr::VoxGain], quint8(9));
@@ -299,10 +299,10 @@ void SettingsTest::longPressTimeNormalisation() {
     QFETCH(int, stored);
     QFETCH(int, opened);
     RadioData data = newData();
-    DataByte(data, addr::LongPressTime) = quint8(stored);
+    dataByte(data, addr::LongPressTime) = quint8(stored);
     const Image image = data.image;
-    NormaliseSettings(data);
-    QCOMPARE(int(DataByte(data, addr::LongPressTime)), opened);
+    normaliseSettings(data);
+    QCOMPARE(int(dataByte(data, addr::LongPressTime)), opened);
     QVERIFY(data.image == image);
 }
 
@@ -312,19 +312,19 @@ void SettingsTest::imageAloneHasNoLongPressTime() {
     const Setting& s = row(setting::LongPressTime);
     Image image = newImage();
     const Image before = image;
-    ApplyEdit(image, StoreSettingIndex(image, s, 0));
+    applyEdit(image, storeSettingIndex(image, s, 0));
     QVERIFY(image == before);
-    QCOMPARE(SettingText(image, s), QStringLiteral("2.0"));
+    QCOMPARE(settingText(image, s), QStringLiteral("2.0"));
 }
 
 void SettingsTest::everyOfferedEntrySurvivesTheNextOpen() {
     // a choice the normalisation of the next open or read would undo must not be offered
-    for (const Setting& s : Settings())
+    for (const Setting& s : settings())
         for (int index = 0; index < s.items.size(); ++index) {
             RadioData data = newData();
-            ApplyEdit(data, StoreSettingIndex(data, s, index));
-            NormaliseSettings(data);
-            QVERIFY2(SettingIndex(data, s) == index, qPrintable(s.name + u' ' + s.items[index]));
+            applyEdit(data, storeSettingIndex(data, s, index));
+            normaliseSettings(data);
+            QVERIFY2(settingIndex(data, s) == index, qPrintable(s.name + u' ' + s.items[index]));
         }
     QCOMPARE(row(setting::TxTimeout).items.last(), QStringLiteral("450"));
 }

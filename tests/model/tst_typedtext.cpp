@@ -48,7 +48,7 @@ void TypedTextTest::frequency() {
     QFETCH(QString, text);
     QFETCH(int, kind);
     QFETCH(qint64, tenHz);
-    const TypedFrequency parsed = ParseFrequencyText(text);
+    const TypedFrequency parsed = parseFrequencyText(text);
     QCOMPARE(int(parsed.kind), kind);
     QCOMPARE(parsed.tenHz, tenHz);
 }
@@ -73,8 +73,8 @@ void TypedTextTest::formatAndSnap() {
     QFETCH(qint64, tenHz);
     QFETCH(QString, shown);
     QFETCH(QString, snapped);
-    QCOMPARE(FrequencyText(tenHz), shown);
-    QCOMPARE(FrequencyText(SnapTenHz(tenHz)), snapped);
+    QCOMPARE(frequencyText(tenHz), shown);
+    QCOMPARE(frequencyText(snapTenHz(tenHz)), snapped);
 }
 
 void TypedTextTest::tone_data() {
@@ -132,7 +132,7 @@ void TypedTextTest::tone() {
     QFETCH(int, kind);
     QFETCH(QString, stored);
     QFETCH(bool, inRange);
-    const TypedTone parsed = ParseToneText(text, noneWord);
+    const TypedTone parsed = parseToneText(text, noneWord);
     QCOMPARE(int(parsed.kind), kind);
     QCOMPARE(parsed.tone.text(), stored);
     if (kind != TypedTone::Invalid) QCOMPARE(parsed.inRange, inRange);

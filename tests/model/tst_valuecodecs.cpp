@@ -43,11 +43,11 @@ void ValueCodecsTest::setBit() {
     QFETCH(bool, on);
     QFETCH(int, after);
     quint8 value = quint8(before);
-    SetBit(value, bit, on);
+    ::setBit(value, bit, on);
     QCOMPARE(int(value), after);
     if (bit >= 0 && bit <= 7) {
-        QCOMPARE(BitIsSet(value, bit), on);
-        QCOMPARE(BitIsClear(value, bit), !on);
+        QCOMPARE(bitIsSet(value, bit), on);
+        QCOMPARE(bitIsClear(value, bit), !on);
     }
 }
 
@@ -66,13 +66,13 @@ void ValueCodecsTest::printableChar_data() {
 void ValueCodecsTest::printableChar() {
     QFETCH(int, byte);
     QFETCH(QString, text);
-    QCOMPARE(PrintableChar(quint8(byte)), text);
+    QCOMPARE(::printableChar(quint8(byte)), text);
 }
 
 void ValueCodecsTest::dateTimeToBytes_keepsTail() {
     std::array<quint8, 16> field;
     field.fill(0xAA);
-    QVERIFY(DateTimeToBytes(QStringLiteral("2024-03-05 14:07:09"), field));
+    QVERIFY(dateTimeToBytes(QStringLiteral("2024-03-05 14:07:09"), field));
     const std::array<quint8, 16> expected{0xE8, 0x07, 0x03, 0x05, 0x0E, 0x07, 0x09, 0xAA,
                                           0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
     QCOMPARE(field, expected);
@@ -81,8 +81,8 @@ void ValueCodecsTest::dateTimeToBytes_keepsTail() {
 void ValueCodecsTest::dateTimeToBytes_refusesNonNumbers() {
     std::array<quint8, 16> field;
     field.fill(0x11);
-    QVERIFY(!DateTimeToBytes(QStringLiteral("20x4-03-05 14:07:09"), field));
-    QVERIFY(!DateTimeToBytes(QStringLiteral("2024-03-05"), field));
+    QVERIFY(!dateTimeToBytes(QStringLiteral("20x4-03-05 14:07:09"), field));
+    QVERIFY(!dateTimeToBytes(QStringLiteral("2024-03-05"), field));
     std::array<quint8, 16> untouched;
     untouched.fill(0x11);
     QCOMPARE(field, untouched);
@@ -106,7 +106,7 @@ void ValueCodecsTest::bytesToDateTime() {
     QFETCH(QString, text);
     const auto bytes =
         std::span(reinterpret_cast<const quint8*>(field.constData()), size_t(field.size()));
-    QCOMPARE(BytesToDateTime(bytes), text);
+    QCOMPARE(::bytesToDateTime(bytes), text);
 }
 
 void ValueCodecsTest::hexToInt_data() {
@@ -123,12 +123,12 @@ void ValueCodecsTest::hexToInt_data() {
 void ValueCodecsTest::hexToInt() {
     QFETCH(QString, text);
     QFETCH(quint32, value);
-    QCOMPARE(HexToInt(text), value);
+    QCOMPARE(::hexToInt(text), value);
 }
 
 void ValueCodecsTest::hexPairToByte() {
-    QCOMPARE(int(HexPairToByte(QStringLiteral("E8"))), 0xE8);
-    QCOMPARE(int(HexPairToByte(QStringLiteral("0d"))), 0x0D);
+    QCOMPARE(int(::hexPairToByte(QStringLiteral("E8"))), 0xE8);
+    QCOMPARE(int(::hexPairToByte(QStringLiteral("0d"))), 0x0D);
 }
 
 // Frequencies in 10 Hz steps, the only unit they have once parsed.
@@ -146,12 +146,12 @@ void ValueCodecsTest::snapFrequency_data() {
 void ValueCodecsTest::snapFrequency() {
     QFETCH(qint64, in);
     QFETCH(qint64, out);
-    QCOMPARE(SnapTenHz(in), out);
+    QCOMPARE(snapTenHz(in), out);
 }
 
 void ValueCodecsTest::bytesToText_keepsZeros() {
     const std::array<quint8, 4> bytes{'T', 0x00, 0x47, 0xE9};
-    const QString text = BytesToText(bytes);
+    const QString text = bytesToText(bytes);
     QCOMPARE(text.size(), 4);
     QCOMPARE(text[1].unicode(), u'\0');
     QCOMPARE(text[3].unicode(), char16_t(0xE9));
@@ -174,7 +174,7 @@ void ValueCodecsTest::parseBandText() {
     QFETCH(bool, ok);
     QFETCH(qint64, lower);
     QFETCH(qint64, upper);
-    const auto limits = ParseBandText(text);
+    const auto limits = ::parseBandText(text);
     QCOMPARE(limits.has_value(), ok);
     if (ok) {
         QCOMPARE(limits->lower, lower);
@@ -184,8 +184,8 @@ void ValueCodecsTest::parseBandText() {
 
 void ValueCodecsTest::formatFrequency_ignoresLocale() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(FrequencyText(44600625), QStringLiteral("446.00625"));
-    QCOMPARE(ParseBandText(QStringLiteral("134 - 174MHz"))->upper, qint64(17400000));
+    QCOMPARE(frequencyText(44600625), QStringLiteral("446.00625"));
+    QCOMPARE(::parseBandText(QStringLiteral("134 - 174MHz"))->upper, qint64(17400000));
     QLocale::setDefault(QLocale::c());
 }
 

@@ -87,7 +87,7 @@ void WholeFileTest::reads() {
     QFETCH(QByteArray, bytes);
     QByteArray read("left over");
     // a device is only read, never written here
-    const FileResult result = ReadWholeFile(what.startsWith(u'/') ? what : make(what), limit, read);
+    const FileResult result = readWholeFile(what.startsWith(u'/') ? what : make(what), limit, read);
     QCOMPARE(int(result.kind), kind);
     QCOMPARE(read, bytes);
     if (kind == FileResult::TooLarge) {
@@ -116,7 +116,7 @@ void WholeFileTest::writes() {
     QFETCH(int, kind);
     QFETCH(QString, after);
     const QString target = make(what);
-    const FileResult result = WriteWholeFile(target, "new");
+    const FileResult result = writeWholeFile(target, "new");
     QCOMPARE(int(result.kind), kind);
     const QFileInfo info(target);
     if (after.startsWith(QLatin1String("file:"))) {
@@ -138,7 +138,7 @@ void WholeFileTest::writesIntoAPipeThatIsRead() {
     const QString pipe = make(QStringLiteral("fifo"));
     const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
     QVERIFY(reader >= 0);
-    QVERIFY(WriteWholeFile(pipe, "through the pipe").ok());
+    QVERIFY(writeWholeFile(pipe, "through the pipe").ok());
     char got[64] = {};
     QCOMPARE(::read(reader, got, sizeof got), ssize_t(16));
     ::close(reader);
@@ -150,7 +150,7 @@ void WholeFileTest::followsALinkToItsFile() {
     const QString file = make(QStringLiteral("file:old"));
     const QString link = path("link");
     QVERIFY(QFile::link(file, link));
-    QVERIFY(WriteWholeFile(link, "new").ok());
+    QVERIFY(writeWholeFile(link, "new").ok());
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(readFile(file), QByteArray("new"));
 }
@@ -178,7 +178,7 @@ void WholeFileTest::replacingKeepsOwnerGroupAndMode() {
         QVERIFY(::chown(name.constData(), 4242, 4343) == 0);
         QVERIFY(::stat(name.constData(), &before) == 0);
     }
-    QVERIFY(WriteWholeFile(file, "new").ok());
+    QVERIFY(writeWholeFile(file, "new").ok());
     struct stat after {};
     QVERIFY(::stat(name.constData(), &after) == 0);
     QVERIFY(after.st_ino != before.st_ino); // replaced, not written over

@@ -17,8 +17,8 @@ inline QByteArray hexBytes(const char* text) {
 
 // A new image of the first model (K-904(UHF), 400 - 520MHz): no channel in use.
 inline void startNewImage(RadioData& data) {
-    data.model = Catalogue::BuiltIn().FirstModel();
-    BuildNewImage(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
+    data.model = Catalogue::builtIn().firstModel();
+    buildNewImage(data, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
 }
 
 inline void putBytes(RadioData& data, int address, const char* hex) {
@@ -29,7 +29,7 @@ inline void putBytes(RadioData& data, int address, const char* hex) {
 // Every channel of the table in use.
 inline void fillAllChannels(RadioData& data) {
     for (int n = 1; n <= data.model.channelCount; ++n)
-        putBytes(data, addr::ChannelRecord(n), "00 00 60 44 00 00 60 44 FF FF FF FF FF FF FF FF");
+        putBytes(data, addr::channelRecord(n), "00 00 60 44 00 00 60 44 FF FF FF FF FF FF FF FF");
 }
 
 inline bool writeText(const QString& path, const QByteArray& utf8) {

@@ -108,9 +108,9 @@ void ChannelSheetTest::channelRows() {
     QFETCH(QString, row);
     RadioData data;
     startNewImage(data);
-    std::copy(record.begin(), record.end(), data.image.begin() + addr::ChannelRecord(1));
+    std::copy(record.begin(), record.end(), data.image.begin() + addr::channelRecord(1));
     const WindowTexts texts(translated ? languageFile(dir_) : QString());
-    const ChannelSheet sheet = BuildChannelSheet(data, {}, texts, Catalogue::BuiltIn());
+    const ChannelSheet sheet = buildChannelSheet(data, {}, texts, Catalogue::builtIn());
     QCOMPARE(sheet.channels.size(), 1);
     QCOMPARE(sheet.channels.first().join(u'|'), row);
     QCOMPARE(sheet.columnTitles.size(), sheet.channels.first().size());
@@ -122,12 +122,12 @@ void ChannelSheetTest::channelRows() {
 void ChannelSheetTest::onlyChannelsInUse() {
     RadioData data;
     startNewImage(data);
-    QVERIFY(BuildChannelSheet(data, {}, {}, Catalogue::BuiltIn()).channels.isEmpty());
-    putBytes(data, addr::ChannelRecord(2), "00 00 60 44");
-    putBytes(data, addr::ChannelRecord(16), "00 00 70 44");
+    QVERIFY(buildChannelSheet(data, {}, {}, Catalogue::builtIn()).channels.isEmpty());
+    putBytes(data, addr::channelRecord(2), "00 00 60 44");
+    putBytes(data, addr::channelRecord(16), "00 00 70 44");
     // a record with no RX frequency is unused, whatever else it holds
-    putBytes(data, addr::ChannelRecord(5), "FF FF FF FF 00 00 60 44 70 06 70 06 00");
-    const ChannelSheet sheet = BuildChannelSheet(data, {}, {}, Catalogue::BuiltIn());
+    putBytes(data, addr::channelRecord(5), "FF FF FF FF 00 00 60 44 70 06 70 06 00");
+    const ChannelSheet sheet = buildChannelSheet(data, {}, {}, Catalogue::builtIn());
     QCOMPARE(sheet.channels.size(), 2);
     QCOMPARE(sheet.channels[0].mid(0, 2), QStringList({"2", "446.00000"}));
     QCOMPARE(sheet.channels[1].mid(0, 2), QStringList({"16", "447.00000"}));
@@ -182,17 +182,17 @@ void ChannelSheetTest::settingsInWords() {
     QFETCH(QString, item);
     RadioData data;
     startNewImage(data);
-    ApplyEdit(data, {{address, bytes}});
+    applyEdit(data, {{address, bytes}});
     const WindowTexts texts(translated ? languageFile(dir_) : QString());
     const QStringList items =
-        settingItems(BuildChannelSheet(data, {}, texts, Catalogue::BuiltIn()));
+        settingItems(buildChannelSheet(data, {}, texts, Catalogue::builtIn()));
     QVERIFY2(items.contains(item), qPrintable(items.join(u'\n')));
 }
 
 void ChannelSheetTest::everyWindowInMenuOrder() {
     RadioData data;
     startNewImage(data);
-    const ChannelSheet sheet = BuildChannelSheet(data, {}, {}, Catalogue::BuiltIn());
+    const ChannelSheet sheet = buildChannelSheet(data, {}, {}, Catalogue::builtIn());
     QStringList shown;
     for (const SheetGroup& g : sheet.groups)
         shown << g.heading + u':' + QString::number(g.items.size());
@@ -207,7 +207,7 @@ void ChannelSheetTest::receiveInhibitFollowsTheCatalogue() {
     CatalogueSwitches switches;
     switches.receiveInhibitShown = true;
     const Catalogue shown(switches);
-    const QStringList items = settingItems(BuildChannelSheet(data, {}, {}, shown));
+    const QStringList items = settingItems(buildChannelSheet(data, {}, {}, shown));
     QVERIFY(items.contains(QStringLiteral("Vox Function|Vox Inhibit on Receive|Yes")));
 }
 
@@ -234,7 +234,7 @@ void ChannelSheetTest::header() {
     startNewImage(data);
     std::copy(serial.begin(), serial.end(), data.image.begin() + addr::SerialNumber);
     const WindowTexts texts(translated ? languageFile(dir_) : QString());
-    const ChannelSheet sheet = BuildChannelSheet(data, fileName, texts, Catalogue::BuiltIn());
+    const ChannelSheet sheet = buildChannelSheet(data, fileName, texts, Catalogue::builtIn());
     QStringList shown;
     for (const SheetItem& item : sheet.header)
         shown << item.label + u'|' + item.value;

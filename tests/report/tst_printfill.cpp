@@ -11,8 +11,12 @@ namespace {
 
 // One body row as text: "group|heading|A label|A value|B label|B value".
 QString rowText(const PrintRow& r) {
-    return QStringList{
-        QString::number(r.TypeID), r.TypeName, r.AField, r.AValue, r.BField, r.BValue}
+    return QStringList{QString::number(r.group),
+                       r.groupName,
+                       r.firstLabel,
+                       r.firstValue,
+                       r.secondLabel,
+                       r.secondValue}
         .join(u'|');
 }
 
@@ -25,9 +29,9 @@ QStringList bodyText(const PrintTables& tables) {
 
 PrintTables fill(const RadioData& data, const QString& languageFile = {}) {
     Language messages;
-    if (!languageFile.isEmpty()) LoadMessages(messages, languageFile);
+    if (!languageFile.isEmpty()) loadMessages(messages, languageFile);
     PrintTables tables;
-    FillPrintTables(tables, data, messages, WindowTexts(languageFile));
+    fillPrintTables(tables, data, messages, WindowTexts(languageFile));
     return tables;
 }
 
@@ -56,15 +60,16 @@ void PrintFillTest::imageWithoutChannels() {
     PrintTables tables;
     tables.rows.append(PrintRow{}); // a previous run's rows go
     Language messages;
-    FillPrintTables(tables, data, messages, WindowTexts());
+    fillPrintTables(tables, data, messages, WindowTexts());
 
     QCOMPARE(tables.headers.size(), 1);
     const PrintHeader& h = tables.headers[0];
-    QCOMPARE(h.Title, QStringLiteral("K-904"));
-    QCOMPARE(QStringList({h.AField, h.AValue, h.BField, h.BValue, h.CField, h.CValue}),
+    QCOMPARE(h.title, QStringLiteral("K-904"));
+    QCOMPARE(QStringList({h.firstLabel, h.firstValue, h.secondLabel, h.secondValue, h.thirdLabel,
+                          h.thirdValue}),
              QStringList({"Model Type", "K-904(UHF)", "Frequency[MHz]", "400 - 520MHz",
                           "Serial Number", "AB12            "}));
-    QVERIFY(h.DField.isEmpty() && h.DValue.isEmpty());
+    QVERIFY(h.fourthLabel.isEmpty() && h.fourthValue.isEmpty());
 
     // the key and VOX rows form one group; the channel group holds its opening row alone
     QCOMPARE(bodyText(tables), QStringList({kSettings, "9|Vox Function|VOX Gain Level|OFF||",
@@ -110,7 +115,7 @@ void PrintFillTest::channelRows() {
     QFETCH(QStringList, rows);
     RadioData data;
     startNewImage(data);
-    std::copy(record.begin(), record.end(), data.image.begin() + addr::ChannelRecord(3));
+    std::copy(record.begin(), record.end(), data.image.begin() + addr::channelRecord(3));
     QStringList expected{kOpening};
     if (!rows.isEmpty()) expected << QStringLiteral("8|Channel Information|No.3|||") << rows;
 
@@ -124,12 +129,12 @@ void PrintFillTest::channelsInTableOrder() {
     RadioData data;
     startNewImage(data);
     fillAllChannels(data);
-    putBytes(data, addr::ChannelRecord(7), "FF FF FF FF");
+    putBytes(data, addr::channelRecord(7), "FF FF FF FF");
     const PrintTables tables = fill(data);
 
     QStringList numbers;
     for (const PrintRow& r : tables.rows)
-        if (r.AField.startsWith(QStringLiteral("No."))) numbers << r.AField;
+        if (r.firstLabel.startsWith(QStringLiteral("No."))) numbers << r.firstLabel;
     QCOMPARE(numbers, QStringList({"No.1", "No.2", "No.3", "No.4", "No.5", "No.6", "No.8", "No.9",
                                    "No.10", "No.11", "No.12", "No.13", "No.14", "No.15", "No.16"}));
     QCOMPARE(tables.rows.size(), 3 + 1 + 15 * 6);
@@ -154,7 +159,8 @@ void PrintFillTest::settingsAsTheWindowsShowThem() {
     data.image[addr::VoxDelay] = quint8(bytes[1]);
     data.image[addr::Key1Function] = quint8(bytes[2]);
     const PrintTables tables = fill(data);
-    QCOMPARE(QStringList({tables.rows[1].AValue, tables.rows[2].AValue, tables.rows[0].AValue}),
+    QCOMPARE(QStringList(
+                 {tables.rows[1].firstValue, tables.rows[2].firstValue, tables.rows[0].firstValue}),
              values);
 }
 
@@ -165,11 +171,11 @@ void PrintFillTest::translatedTexts() {
     RadioData data;
     startNewImage(data);
     data.image[addr::VoxGain] = 0; // level 1: a number, never translated
-    putBytes(data, addr::ChannelRecord(2), "00 00 60 44 FF FF FF FF FF FF FF FF FF FF FF FF");
+    putBytes(data, addr::channelRecord(2), "00 00 60 44 FF FF FF FF FF FF FF FF FF FF FF FF");
     const PrintTables tables = fill(data, file);
 
     const PrintHeader& h = tables.headers[0];
-    QCOMPARE(QStringList({h.AField, h.BField, h.CField}),
+    QCOMPARE(QStringList({h.firstLabel, h.secondLabel, h.thirdLabel}),
              QStringList({"机型", "频率[MHz]", "序列号"}));
     // the item texts change with the language, the indices they stand for do not
     QCOMPARE(bodyText(tables),
@@ -187,9 +193,9 @@ void PrintFillTest::refillReplacesTheRows() {
     fillAllChannels(data);
     PrintTables tables;
     Language messages;
-    FillPrintTables(tables, data, messages, WindowTexts());
+    fillPrintTables(tables, data, messages, WindowTexts());
     const QStringList first = bodyText(tables);
-    FillPrintTables(tables, data, messages, WindowTexts());
+    fillPrintTables(tables, data, messages, WindowTexts());
     QCOMPARE(tables.headers.size(), 1);
     QCOMPARE(bodyText(tables), first);
 }

@@ -32,7 +32,7 @@ private Q_SLOTS:
 };
 
 void ReportLayoutTest::noRowsStillOnePage() {
-    const QList<ReportPage> pages = PaginateReport({}, 224.4);
+    const QList<ReportPage> pages = paginateReport({}, 224.4);
     QCOMPARE(pages.size(), 1);
     QVERIFY(pages[0].isEmpty());
 }
@@ -57,7 +57,7 @@ void ReportLayoutTest::pages() {
     QFETCH(double, bodyHeight);
     QFETCH(QList<int>, rowsPerPage);
     const QList<PrintRow> rows = printoutRows(channels);
-    const QList<ReportPage> pages = PaginateReport(rows, bodyHeight);
+    const QList<ReportPage> pages = paginateReport(rows, bodyHeight);
 
     QList<int> counts;
     int next = 0;
@@ -66,7 +66,7 @@ void ReportLayoutTest::pages() {
         for (int i = 0; i < page.size(); ++i) {
             const ReportLine& line = page[i];
             const bool groupStart =
-                line.row == 0 || rows[line.row - 1].TypeID != rows[line.row].TypeID;
+                line.row == 0 || rows[line.row - 1].group != rows[line.row].group;
             if (line.kind == ReportLine::GroupHeader) {
                 // a group's heading opens its page, above the group's first row
                 QCOMPARE(i, 0);

@@ -21,11 +21,11 @@ PrintTables printout(int channels, const QString& languageFile = {}) {
     startNewImage(data);
     fillAllChannels(data);
     for (int n = channels + 1; n <= data.model.channelCount; ++n)
-        putBytes(data, addr::ChannelRecord(n), "FF FF FF FF");
+        putBytes(data, addr::channelRecord(n), "FF FF FF FF");
     Language messages;
-    if (!languageFile.isEmpty()) LoadMessages(messages, languageFile);
+    if (!languageFile.isEmpty()) loadMessages(messages, languageFile);
     PrintTables tables;
-    FillPrintTables(tables, data, messages, WindowTexts(languageFile));
+    fillPrintTables(tables, data, messages, WindowTexts(languageFile));
     return tables;
 }
 
@@ -34,7 +34,7 @@ bool renderPdf(const QString& path, const PrintTables& tables, QPageSize::PageSi
     QPdfWriter writer(path);
     writer.setPageLayout(QPageLayout(QPageSize(size), QPageLayout::Portrait, report::Margins,
                                      QPageLayout::Millimeter));
-    return PaintReport(writer, tables, kPrintedAt, run);
+    return paintReport(writer, tables, kPrintedAt, run);
 }
 
 // The page number in each page's footer: the lowest word of the page.
@@ -118,7 +118,7 @@ void ReportPdfTest::pages() {
 void ReportPdfTest::letterPdfReadsAsPrinted() {
     const QString file = dir_.filePath(QStringLiteral("letter.pdf"));
     QString error;
-    QVERIFY(ExportReportPdf(file, printout(16), kPrintedAt, &error));
+    QVERIFY(exportReportPdf(file, printout(16), kPrintedAt, &error));
     QVERIFY(error.isEmpty());
     QCOMPARE(runPdfTool("pdfinfo", {file}).contains(QStringLiteral("612 x 792 pts (letter)")),
              true);
@@ -142,21 +142,21 @@ void ReportPdfTest::letterPdfReadsAsPrinted() {
 void ReportPdfTest::longTextsEndInEllipsis() {
     PrintTables tables;
     PrintHeader header;
-    header.Title = QStringLiteral("K-904");
-    header.AField = QStringLiteral("Model Type");
-    header.AValue = QStringLiteral("Model ") + QString(150, u'M');
+    header.title = QStringLiteral("K-904");
+    header.firstLabel = QStringLiteral("Model Type");
+    header.firstValue = QStringLiteral("Model ") + QString(150, u'M');
     tables.headers << header;
     PrintRow row;
-    row.TypeID = printgroup::Channels;
-    row.TypeName = QStringLiteral("Channel Information");
-    row.AField = QStringLiteral("Frequency ") + QString(80, u'F');
-    row.AValue = QStringLiteral("446.00000");
-    row.BField = QStringLiteral("TX Frequency");
-    row.BValue = QStringLiteral("446.00000");
+    row.group = printgroup::Channels;
+    row.groupName = QStringLiteral("Channel Information");
+    row.firstLabel = QStringLiteral("Frequency ") + QString(80, u'F');
+    row.firstValue = QStringLiteral("446.00000");
+    row.secondLabel = QStringLiteral("TX Frequency");
+    row.secondValue = QStringLiteral("446.00000");
     tables.rows << row;
 
     const QString file = dir_.filePath(QStringLiteral("long.pdf"));
-    QVERIFY(ExportReportPdf(file, tables, kPrintedAt));
+    QVERIFY(exportReportPdf(file, tables, kPrintedAt));
     const QList<PdfPage> pages = pdfWords(file);
     QCOMPARE(pages.size(), 1);
     const auto rightEdge = [&](const QString& startsWith) {
@@ -178,7 +178,7 @@ void ReportPdfTest::chineseTexts() {
     const QString language = dir_.filePath(QStringLiteral("Chinese.Ini"));
     QVERIFY(writeText(language, kChineseTexts));
     const QString file = dir_.filePath(QStringLiteral("chinese.pdf"));
-    QVERIFY(ExportReportPdf(file, printout(1, language), kPrintedAt));
+    QVERIFY(exportReportPdf(file, printout(1, language), kPrintedAt));
     const QString text = pdfText(file).simplified();
     for (const char* expected : {"机型 K-904(UHF)", "按键功能", "按键1 短暂监听", "信道信息",
                                  "信道1", "接收频率 446.00000", "发射功率 高"})
@@ -212,7 +212,7 @@ void ReportPdfTest::pageRangeAndCopies() {
 void ReportPdfTest::unwritableFile() {
     const QString file = dir_.filePath(QStringLiteral("missing/folder/out.pdf"));
     QString error;
-    QVERIFY(!ExportReportPdf(file, printout(1), kPrintedAt, &error));
+    QVERIFY(!exportReportPdf(file, printout(1), kPrintedAt, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFile::exists(file));
 }

@@ -40,14 +40,14 @@ RadioData fullImage() {
         const QByteArray record = bcd(rx) + bcd(rx - 500000) +
                                   (odd ? hexBytes("70 06 23 80 00") : hexBytes("FF FF FF FF FF")) +
                                   hexBytes("FF FF FF");
-        std::copy(record.begin(), record.end(), data.image.begin() + addr::ChannelRecord(n));
+        std::copy(record.begin(), record.end(), data.image.begin() + addr::channelRecord(n));
     }
     putBytes(data, addr::DtmfStunLength, "04 98 76");
     return data;
 }
 
 ChannelSheet sheetOf(const RadioData& data, const QString& language, const QString& file) {
-    return BuildChannelSheet(data, file, WindowTexts(shipped(language)), Catalogue::BuiltIn());
+    return buildChannelSheet(data, file, WindowTexts(shipped(language)), Catalogue::builtIn());
 }
 
 bool renderPdf(const QString& path, const ChannelSheet& sheet, QPageSize::PageSizeId size,
@@ -55,7 +55,7 @@ bool renderPdf(const QString& path, const ChannelSheet& sheet, QPageSize::PageSi
     QPdfWriter writer(path);
     writer.setPageLayout(QPageLayout(QPageSize(size), orientation, QMarginsF(12, 12, 12, 12),
                                      QPageLayout::Millimeter));
-    return PaintChannelSheet(writer, sheet, kPrintedAt);
+    return paintChannelSheet(writer, sheet, kPrintedAt);
 }
 
 // The text with no blanks at all: pdftotext lays words out with as many spaces as it
@@ -187,7 +187,7 @@ void SheetPdfTest::smallPageTakesMore() {
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A6), QPageLayout::Portrait,
                                      QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
     // A5 still holds it all on one page; a postcard does not
-    const int pages = ChannelSheetPageCount(writer, sheet);
+    const int pages = channelSheetPageCount(writer, sheet);
     QVERIFY(pages > 1);
     QCOMPARE(pdfPageCount(pdf), pages);
     // every page carries the header and its number
@@ -220,11 +220,11 @@ void SheetPdfTest::noChannel() {
 void SheetPdfTest::exportPdf() {
     const ChannelSheet sheet = sheetOf(fullImage(), {}, QStringLiteral("repeaters.dat"));
     const QString pdf = dir_.filePath(QStringLiteral("exported.pdf"));
-    QVERIFY(ExportChannelSheetPdf(pdf, sheet, kPrintedAt));
+    QVERIFY(exportChannelSheetPdf(pdf, sheet, kPrintedAt));
     QCOMPARE(pdfPageCount(pdf), 1);
     QVERIFY(missing(sheet, pdfText(pdf)).isEmpty());
     QString error;
-    QVERIFY(!ExportChannelSheetPdf(QStringLiteral("/nonexistent-folder/x.pdf"), sheet, kPrintedAt,
+    QVERIFY(!exportChannelSheetPdf(QStringLiteral("/nonexistent-folder/x.pdf"), sheet, kPrintedAt,
                                    &error));
     QVERIFY(!error.isEmpty());
 }

@@ -29,13 +29,13 @@ void printError(const QString& text) {
 
 // The radio's image as a data file, so the program can open it.
 bool dumpImage(const Image& image, const QString& path) {
-    const Catalogue& catalogue = Catalogue::BuiltIn();
+    const Catalogue& catalogue = Catalogue::builtIn();
     RadioData data;
     data.model =
-        catalogue.WithModel(catalogue.FirstModel(), QString::fromLatin1(RadioResponder::ModelCode),
+        catalogue.withModel(catalogue.firstModel(), QString::fromLatin1(RadioResponder::ModelCode),
                             image[addr::BandCode]);
     data.image = image;
-    const DataFileResult result = WriteDataFile(data, path, QDateTime::currentDateTime());
+    const DataFileResult result = writeDataFile(data, path, QDateTime::currentDateTime());
     if (!result.ok()) printError(QStringLiteral("cannot write %1: %2").arg(path, result.detail));
     return result.ok();
 }
@@ -43,7 +43,7 @@ bool dumpImage(const Image& image, const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    IgnoreFileSizeSignal();
+    ignoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("k904-radio-sim"));
     QCoreApplication::setApplicationVersion(QStringLiteral(K904_VERSION));
@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
         QStringLiteral(
             "A virtual K-904 radio on a pseudo-terminal. Prints the terminal's device path on the\n"
             "first line; point the program's port setting at it. Stops on Ctrl+C.\n\nFaults:\n") +
-        RadioFaultHelp());
+        radioFaultHelp());
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption imageOption(QStringLiteral("image"),
@@ -105,7 +105,7 @@ int main(int argc, char* argv[]) {
     RadioFaults faults;
     for (const QString& f : parser.values(faultOption)) {
         QString error;
-        if (!AddRadioFault(faults, f, error)) {
+        if (!addRadioFault(faults, f, error)) {
             printError(error);
             return 2;
         }
@@ -113,9 +113,9 @@ int main(int argc, char* argv[]) {
     faults.once = parser.isSet(onceOption);
     faults.writesOnly = parser.isSet(writesOnlyOption);
 
-    const Catalogue& catalogue = Catalogue::BuiltIn();
+    const Catalogue& catalogue = Catalogue::builtIn();
     RadioData data;
-    data.model = catalogue.FirstModel();
+    data.model = catalogue.firstModel();
     if (parser.isSet(imageOption)) {
         // a radio holds whatever was written to it: take the file's image bytes as they
         // are, without the repairs the program makes when it opens a file
@@ -136,17 +136,17 @@ int main(int argc, char* argv[]) {
         if (parser.isSet(bandOption)) {
             const QString band = parser.value(bandOption);
             bool known = false;
-            for (int i = 0; i < catalogue.Bands().Count(); ++i)
-                known |= catalogue.Bands().Text(i) == band;
+            for (int i = 0; i < catalogue.bands().count(); ++i)
+                known |= catalogue.bands().text(i) == band;
             if (!known) {
                 printError(QStringLiteral("unknown band \"%1\"").arg(band));
                 return 2;
             }
             data.model =
-                catalogue.WithModel(data.model, QString::fromLatin1(RadioResponder::ModelCode),
-                                    catalogue.Bands().CodeOf(band));
+                catalogue.withModel(data.model, QString::fromLatin1(RadioResponder::ModelCode),
+                                    catalogue.bands().codeOf(band));
         }
-        BuildNewImage(data, QDateTime::currentDateTime());
+        buildNewImage(data, QDateTime::currentDateTime());
     }
 
     if (parser.isSet(serialOption)) {
@@ -155,7 +155,7 @@ int main(int argc, char* argv[]) {
             printError(QStringLiteral("--serial takes at most 16 characters"));
             return 2;
         }
-        ApplyEdit(data.image, StoreSerial(*FindSetting(setting::Serial), serial));
+        applyEdit(data.image, storeSerial(*findSetting(setting::Serial), serial));
     }
     int stay = -1;
     if (parser.isSet(stayOption)) {
@@ -168,7 +168,7 @@ int main(int argc, char* argv[]) {
     }
 
     RadioResponder responder(data.image, faults);
-    responder.SetStay(stay);
+    responder.setStay(stay);
     const bool verbose = parser.isSet(verboseOption);
     const QString dumpPath = parser.value(dumpOption);
     PtyRadio::Options options;
@@ -193,13 +193,13 @@ int main(int argc, char* argv[]) {
 
     PtyRadio radio(responder, options);
     QString error;
-    if (!radio.Open(error)) {
+    if (!radio.open(error)) {
         printError(QStringLiteral("cannot open a pseudo-terminal: %1").arg(error));
         return 1;
     }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
-    std::printf("%s\n", qPrintable(radio.DevicePath()));
+    std::printf("%s\n", qPrintable(radio.devicePath()));
     std::fflush(stdout);
     return radio.Run([] { return gStop != 0; }) ? 0 : 1;
 }

@@ -31,7 +31,7 @@ PtyRadio::Clock PtyRadio::now() {
     return Clock(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
 }
 
-bool PtyRadio::Open(QString& error) {
+bool PtyRadio::open(QString& error) {
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) {
         error = QString::fromLocal8Bit(std::strerror(errno));
@@ -63,7 +63,7 @@ void PtyRadio::heard(Clock at) {
         const quint8 byte = quint8(incoming_.front().byte);
         const Clock when = incoming_.front().at;
         incoming_.pop_front();
-        const RadioResponder::Output out = responder_.Receive(byte);
+        const RadioResponder::Output out = responder_.receive(byte);
         // the answer starts once the last byte of the frame has been heard
         Clock slot = std::max(when, lastSent_);
         for (const char c : out.reply) {
@@ -167,7 +167,7 @@ bool PtyRadio::Run(const std::function<bool()>& stop) {
         sendDue(after);
         if (incoming_.empty() && outgoing_.empty() &&
             after - lastActivity_ >= options_.quietMs * kNsPerMs) {
-            responder_.Quiet();
+            responder_.quiet();
             lastActivity_ = after;
         }
     }

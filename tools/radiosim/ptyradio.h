@@ -25,8 +25,8 @@ public:
     ~PtyRadio();
 
     // Opens the pseudo-terminal; false with `error` set when the system refuses.
-    bool Open(QString& error);
-    QString DevicePath() const { return path_; }
+    bool open(QString& error);
+    QString devicePath() const { return path_; }
     // Answers until `stop` returns true or the radio vanishes. Returns false on an I/O error.
     bool Run(const std::function<bool()>& stop);
 

@@ -23,7 +23,7 @@ bool address(const QString& text, int& out) {
 
 } // namespace
 
-bool AddRadioFault(RadioFaults& faults, const QString& text, QString& error) {
+bool addRadioFault(RadioFaults& faults, const QString& text, QString& error) {
     const QString name = text.section(u'=', 0, 0);
     const QString value = text.section(u'=', 1);
     const bool hasValue = text.contains(u'=');
@@ -57,11 +57,11 @@ bool AddRadioFault(RadioFaults& faults, const QString& text, QString& error) {
         ok = false;
     if (!ok)
         error =
-            QStringLiteral("Unknown fault \"%1\"; the faults are:\n%2").arg(text, RadioFaultHelp());
+            QStringLiteral("Unknown fault \"%1\"; the faults are:\n%2").arg(text, radioFaultHelp());
     return ok;
 }
 
-QString RadioFaultHelp() {
+QString radioFaultHelp() {
     return QStringLiteral(
         "  wrong-key       the identification echoes the link key wrongly\n"
         "  model=CODE      reports the four-character model code CODE (e.g. X99Z, t47c)\n"

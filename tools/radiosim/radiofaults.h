@@ -36,7 +36,7 @@ struct RadioFaults {
 // "break-after=N", "vanish-after=N", "wrong-byte=ADDR", "cut-write=N", "flip-read=ADDR" or
 // "bad-header=ADDR", "noise=RATE". False (and `error` set)
 // for anything else.
-bool AddRadioFault(RadioFaults& faults, const QString& text, QString& error);
+bool addRadioFault(RadioFaults& faults, const QString& text, QString& error);
 
 // The fault forms, one per line, for the help text.
-QString RadioFaultHelp();
+QString radioFaultHelp();

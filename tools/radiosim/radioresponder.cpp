@@ -10,12 +10,12 @@ constexpr int kIdentFill = 0xFF;
 RadioResponder::RadioResponder(const Image& image, const RadioFaults& faults)
     : image_(image), faults_(faults) {}
 
-void RadioResponder::Quiet() {
+void RadioResponder::quiet() {
     state_ = State::Idle;
     frame_.clear();
 }
 
-RadioResponder::Output RadioResponder::Receive(quint8 byte) {
+RadioResponder::Output RadioResponder::receive(quint8 byte) {
     Output out;
     if (stay_ >= 0 && exchanges_ >= stay_ && state_ == State::Idle) return out;
     switch (state_) {
@@ -62,7 +62,7 @@ void RadioResponder::opening(quint8 byte, Output& out) {
     blocks_ = 0;
     writeBlocks_ = 0;
     state_ = State::WaitIdentRequest;
-    out.reply = wire::Single(wire::Ack);
+    out.reply = wire::single(wire::Ack);
 }
 
 QByteArray RadioResponder::identification() const {
@@ -71,7 +71,7 @@ QByteArray RadioResponder::identification() const {
     const bool otherCode = !faults_.modelCode.isEmpty() && faulty();
     reply.append(otherCode ? faults_.modelCode.toLatin1() : QByteArray(ModelCode));
     reply.append(char(image_[addr::BandCode]));
-    quint8 echo = wire::SwapNibbles(key_);
+    quint8 echo = wire::swapNibbles(key_);
     if (faults_.wrongKey && faulty()) echo = quint8(echo + 1);
     reply.append(char(echo));
     reply.append(wire::IdentReplyLength - reply.size(), char(kIdentFill));
@@ -104,7 +104,7 @@ void RadioResponder::command(quint8 byte, Output& out) {
     if (frame_.isEmpty()) {
         switch (byte) {
         case wire::Ack:
-            out.reply = wire::Single(wire::Ack);
+            out.reply = wire::single(wire::Ack);
             return;
         case wire::EndCommand:
             state_ = State::Idle;
@@ -145,7 +145,7 @@ void RadioResponder::command(quint8 byte, Output& out) {
                 readFlipped_ = true;
             }
         }
-        out.reply = wire::WriteFrame(address, data);
+        out.reply = wire::writeFrame(address, data);
         const bool damaged = faults_.badHeaderAt >= 0 && address <= faults_.badHeaderAt &&
                              faults_.badHeaderAt < address + wire::BlockBytes;
         if (damaged && !headerDamaged_ && faulty()) {
@@ -159,6 +159,6 @@ void RadioResponder::command(quint8 byte, Output& out) {
                 if (address + i == faults_.wrongByteAt && faulty()) value = quint8(~value);
                 image_[size_t(address + i)] = value;
             }
-        out.reply = wire::Single(wire::Ack);
+        out.reply = wire::single(wire::Ack);
     }
 }

@@ -11,7 +11,7 @@
 // opening frame "PROGRAM" and a key, acknowledges it, answers the identification
 // request with its model code, band and the key echoed with its nibbles exchanged, then
 // serves read requests, write frames and acknowledgements until the end frame. A radio
-// that hears nothing for a while forgets a half-done exchange (Quiet()).
+// that hears nothing for a while forgets a half-done exchange (quiet()).
 class RadioResponder {
 public:
     // The radio's own model code.
@@ -28,10 +28,10 @@ public:
 
     // The radio answers `sessions` opening frames, and goes silent once the last of them
     // has ended, as a radio switched off after programming. Negative: it never goes silent.
-    void SetStay(int sessions) { stay_ = sessions; }
+    void setStay(int sessions) { stay_ = sessions; }
 
-    Output Receive(quint8 byte);
-    void Quiet();
+    Output receive(quint8 byte);
+    void quiet();
 
     const Image& image() const { return image_; }
     // Exchanges begun (opening frames acknowledged).

@@ -10,16 +10,16 @@
 // The frequency bands in registration order, each with the code byte the radio keeps at
 // the band code address and its limits. Texts compare exactly: "400 - 520MHz", blanks and
 // all. A band's limits are read from its text once, here, for everyone.
-class FrqList {
+class BandList {
 public:
     // `text` must read as band limits (ParseBandText); the built-in texts all do.
-    void AddBand(const QString& text, quint8 code);
-    int Count() const { return int(bands_.size()); }
-    QString Text(int i) const { return bands_[size_t(i)].text; }
+    void addBand(const QString& text, quint8 code);
+    int count() const { return int(bands_.size()); }
+    QString text(int i) const { return bands_[size_t(i)].text; }
     // Unknown text: the code of the first band.
-    quint8 CodeOf(const QString& text) const;
+    quint8 codeOf(const QString& text) const;
     // Unknown code: the text of the fourth band.
-    QString TextOf(quint8 code) const;
+    QString textOf(quint8 code) const;
     // The limits of the band TextOf names; none when there is no such band.
     BandLimits limitsOf(quint8 code) const;
 

@@ -3,4 +3,4 @@
 class EditorWindows;
 
 // Registers the program's editor windows, one for each kind.
-void RegisterEditorWindows(EditorWindows& windows);
+void registerEditorWindows(EditorWindows& windows);

@@ -1,4 +1,4 @@
-#include "editorcatalog.h"
+#include "editorregistration.h"
 
 #include "editorwindows.h"
 
@@ -15,12 +15,12 @@
 namespace {
 
 template <typename Window> void add(EditorWindows& windows, EditorKind kind) {
-    windows.Register(kind, [](EditorHost& host) { return new Window(host); });
+    windows.registerWindow(kind, [](EditorHost& host) { return new Window(host); });
 }
 
 } // namespace
 
-void RegisterEditorWindows(EditorWindows& windows) {
+void registerEditorWindows(EditorWindows& windows) {
     add<ChannelTableWindow>(windows, EditorKind::ChannelTable);
     add<ChannelEditor>(windows, EditorKind::ChannelEdit);
     add<KeyFunctionWindow>(windows, EditorKind::KeyFunction);
