@@ -30,7 +30,7 @@ public:
     void load(AppSettings& settings) const;
     // Writes Com, DefaultLanguage and PicID, VerifyAfterWrite once it is off or in the file
     // and ReadTwice once it is on or in the file; every other key stays. The recent files are
-    // written apart (SaveRecentFiles). False when no copy could be written.
+    // written apart (saveRecentFiles). False when no copy could be written.
     bool save(const AppSettings& settings) const;
     // The data files last opened or saved, newest first: section "RecentFiles", keys File1
     // to FileN. Written beside the other settings, at exit.

@@ -19,7 +19,7 @@ bool isStandardOutput(const QString& path);
 // Writes `bytes` as the whole of `path`, or to standard output for "-". False (reported)
 // when it cannot be written.
 bool writeVerbOutput(const QString& path, const QByteArray& bytes);
-// Writes `bytes` to standard output. A failure is remembered for FlushStandardOutput to
+// Writes `bytes` to standard output. A failure is remembered for flushStandardOutput to
 // report: by the time of the flush the system no longer says why.
 void writeStandardOutput(const QByteArray& bytes);
 // Standard output taken in full: everything written to it so far has left the program.

@@ -13,7 +13,7 @@ struct ChannelChange;
 void showChangeCaution(const Language& messages, const ChannelChange& change, const QString& typed,
                        const BandLimits& band);
 
-// The text ShowChangeCaution shows; empty when there is nothing to tell.
+// The text showChangeCaution shows; empty when there is nothing to tell.
 QString changeCautionText(const Language& messages, const ChannelChange& change,
                           const QString& typed, const BandLimits& band);
 

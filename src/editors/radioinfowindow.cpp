@@ -38,14 +38,15 @@ RadioInfoWindow::RadioInfoWindow(EditorHost& host)
     : SettingsWindow(host, settingwindow::RadioInformation) {
     QGridLayout* grid = newGrid();
     grid->setColumnMinimumWidth(1, 220);
-    modelEdit_ = addField("cxModel", addLabel(langkey::ModelLabel, "Model Type"), grid);
-    bandEdit_ = addField("cxFreq", addLabel(langkey::BandLabel, "Frequency[MHz]"), grid);
+    modelEdit_ = addField("cxModel", addLabel(langkey::ModelLabel.key, langkey::ModelLabel.english), grid);
+    bandEdit_ = addField("cxFreq", addLabel(langkey::BandLabel.key, langkey::BandLabel.english), grid);
     const Setting& serial = *findSetting(setting::Serial);
     serialLabel_ = addLabel(settingLabelName(serial), QString::fromUtf8(serial.shown.labelText));
     serialEdit_ = addField(serial.shown.control, serialLabel_, grid);
-    writeTimeEdit_ = addField("cxRadioTime", addLabel("LRadioTime", "Write Time"), grid);
+    writeTimeEdit_ = addField("cxRadioTime", addLabel(langkey::WriteTimeLabel.key, langkey::WriteTimeLabel.english), grid);
     leaveFactoryTimeEdit_ =
-        addField("cxLeaveTime", addLabel("LLeaveTime", "Leave Factory Time"), grid);
+        addField("cxLeaveTime", addLabel(langkey::LeaveFactoryTimeLabel.key,
+                                                      langkey::LeaveFactoryTimeLabel.english), grid);
     // any characters, shown in upper case; punctuation is kept but reads back as a space
     serialEdit_->setValidator(
         new CharacterFilter([](QChar) { return true; }, kSerialLength, true, serialEdit_));

@@ -47,7 +47,7 @@ protected:
     };
     // The labels and controls of every setting the table shows in this window's frame
     // `group` (nullptr: outside a frame), in table order. Selectors and check boxes are
-    // bound here; other kinds come from AddOwnControl.
+    // bound here; other kinds come from addOwnControl().
     std::vector<SettingRow> addSettings(const char* group);
     // The row of that setting among `rows`.
     static const SettingRow& rowOf(const std::vector<SettingRow>& rows, const char* setting);

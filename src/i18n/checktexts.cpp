@@ -112,9 +112,7 @@ QString settingWindow(const QString& setting) {
 QString settingLabel(const QString& setting, const WindowTexts& texts) {
     // the band code is no setting: the radio information window shows the band it names
     if (setting == QLatin1String(kBandTarget))
-        return plainLabel(texts.caption(QLatin1String(langkey::RadioInformation),
-                                        QLatin1String(langkey::BandLabel),
-                                        QStringLiteral("Frequency[MHz]")));
+        return plainLabel(texts.identityCaption(langkey::BandLabel));
     const Setting* s = findSetting(setting);
     return s ? plainLabel(SettingWords(texts).label(*s)) : setting;
 }

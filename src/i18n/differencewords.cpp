@@ -16,19 +16,16 @@ const QString kAbsent = QStringLiteral("-");
 QString identityLabel(const QString& field, const WindowTexts& texts) {
     struct Place {
         const char* field;
-        const char* label;
-        const char* text;
+        const langkey::IdentityLabel& label;
     };
     static constexpr Place kPlaces[] = {
-        {"model", langkey::ModelLabel, "Model Type"},
-        {"band", langkey::BandLabel, "Frequency[MHz]"},
-        {"writeTime", langkey::WriteTimeLabel, "Write Time"},
-        {"leaveFactoryTime", langkey::LeaveFactoryTimeLabel, "Leave Factory Time"},
+        {"model", langkey::ModelLabel},
+        {"band", langkey::BandLabel},
+        {"writeTime", langkey::WriteTimeLabel},
+        {"leaveFactoryTime", langkey::LeaveFactoryTimeLabel},
     };
     for (const Place& place : kPlaces)
-        if (field == QLatin1String(place.field))
-            return texts.caption(QLatin1String(langkey::RadioInformation),
-                                 QLatin1String(place.label), QLatin1String(place.text));
+        if (field == QLatin1String(place.field)) return texts.identityCaption(place.label);
     return {};
 }
 

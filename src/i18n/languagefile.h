@@ -14,7 +14,7 @@ QString languageFilePath(const QString& programDir, const QString& languageName)
 // Fills the message texts from the section "Language" of the file, read once. A text whose
 // key is missing, like every text when the file cannot be read, takes its English default;
 // the result says why the file could not be read. `locale`, when given, receives the
-// file's "Locale" key (see LanguageLocale).
+// file's "Locale" key (see languageLocale).
 FileResult loadMessages(Language& messages, const QString& languageFile, QString* locale = nullptr);
 
 // The optional key "Locale" of the section "Language" ("zh_CN"): it picks the translation

@@ -36,11 +36,16 @@ inline constexpr char Check[] = "fCheck";
 inline constexpr char FleetWrite[] = "fFleetWrite";
 
 // The radio information window's fields that are no setting (the settings' keys are in
-// their rows of the settings table), which the printout and the comparison show too.
-inline constexpr char ModelLabel[] = "LModel";
-inline constexpr char BandLabel[] = "LFreq";
-inline constexpr char WriteTimeLabel[] = "LRadioTime";
-inline constexpr char LeaveFactoryTimeLabel[] = "LLeaveTime";
+// their rows of the settings table), which the printout, the sheet, the check and the
+// comparison name too: the label's key and the window's own English.
+struct IdentityLabel {
+    const char* key;
+    const char* english;
+};
+inline constexpr IdentityLabel ModelLabel{"LModel", "Model Type"};
+inline constexpr IdentityLabel BandLabel{"LFreq", "Frequency[MHz]"};
+inline constexpr IdentityLabel WriteTimeLabel{"LRadioTime", "Write Time"};
+inline constexpr IdentityLabel LeaveFactoryTimeLabel{"LLeaveTime", "Leave Factory Time"};
 inline constexpr char ColumnTitles[] = "BColText"; // channel table
 inline constexpr char RxToneWords[] = "cxRxDcts";
 inline constexpr char TxToneWords[] = "cxTxDcts";

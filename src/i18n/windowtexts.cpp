@@ -37,3 +37,8 @@ QString WindowTexts::Entry(const QString& window, const QString& control, int in
                            const QString& english) const {
     return text(window, control + u'.' + QString::number(index), english);
 }
+
+QString WindowTexts::identityCaption(const langkey::IdentityLabel& label) const {
+    return caption(QLatin1String(langkey::RadioInformation), QLatin1String(label.key),
+                   QLatin1String(label.english));
+}

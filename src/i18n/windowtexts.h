@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inifile.h"
+#include "languagekeys.h"
 
 #include <QString>
 
@@ -29,6 +30,8 @@ public:
     QString windowCaption(const QString& window, const QString& english) const;
     // A label's caption.
     QString caption(const QString& window, const QString& control, const QString& english) const;
+    // The radio information window's label of a field that is no setting.
+    QString identityCaption(const langkey::IdentityLabel& label) const;
     // Entry `index` of a list or selector.
     QString Entry(const QString& window, const QString& control, int index,
                   const QString& english) const;

@@ -48,7 +48,7 @@ struct FleetPortStatus {
     QString serial; // the radio on the port, once read
     QString unitId; // the ID it gets or got
     // How the last radio that ended did; none before the first. The windows word it in the
-    // user's language; the log keeps its English words (FleetLogResult).
+    // user's language; the log keeps its English words (fleetLogResult).
     std::optional<FleetRadioEnd::Kind> lastEnd;
     QString lastFailure; // for a radio that failed: what went wrong, in the run's language
     QString stopped;     // why the port took no more radios before its work was done
@@ -58,7 +58,7 @@ struct FleetPortStatus {
 // One port of a fleet run, on the event loop with a serial line and an exchange of its own,
 // so that a radio that fails or stalls on one port holds up no other. For each radio: read
 // it (keeping its backup), refuse it when its model or band is not the template's, write
-// the template with the radio's own serial number (FleetImageFor) and unit ID, read it
+// the template with the radio's own serial number (fleetImageFor) and unit ID, read it
 // back and compare. A radio whose backup cannot be kept is not written (unless the run
 // says so) and ends the port: the next would fare no better. Without waiting the port
 // takes the radio on its cable and is done; waiting, it offers the opening frame about

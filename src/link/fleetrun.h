@@ -38,7 +38,7 @@ public:
     ~FleetRun() override;
 
     // Reads the unit IDs already in the log and starts every port. IDs taken for radios
-    // whose rows never reached the log (TakenUnitIds) get a row of their own first, and
+    // whose rows never reached the log (takenUnitIds) get a row of their own first, and
     // `note` lists them. False, with `error` set, when the log exists but cannot be read,
     // or cannot take those rows; nothing is started then.
     bool start(QString* error = nullptr, QString* note = nullptr);

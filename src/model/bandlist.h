@@ -12,7 +12,7 @@
 // all. A band's limits are read from its text once, here, for everyone.
 class BandList {
 public:
-    // `text` must read as band limits (ParseBandText); the built-in texts all do.
+    // `text` must read as band limits (parseBandText); the built-in texts all do.
     void addBand(const QString& text, quint8 code);
     int count() const { return int(bands_.size()); }
     QString text(int i) const { return bands_[size_t(i)].text; }
@@ -20,7 +20,7 @@ public:
     quint8 codeOf(const QString& text) const;
     // Unknown code: the text of the fourth band.
     QString textOf(quint8 code) const;
-    // The limits of the band TextOf names; none when there is no such band.
+    // The limits of the band textOf names; none when there is no such band.
     BandLimits limitsOf(quint8 code) const;
 
 private:

@@ -526,7 +526,7 @@ public:
         return false;
     }
 
-    // Once NextRow has returned false: why the rows read cannot be trusted, as for the
+    // Once nextRow has returned false: why the rows read cannot be trusted, as for the
     // header.
     QString endError() const { return reader_.openQuoteLine() > 0 ? openQuoteError() : QString(); }
 

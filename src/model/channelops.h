@@ -48,13 +48,13 @@ ChannelChange checkFrequency(const QString& typed, const BandLimits& band);
 // The same for a frequency already counted in 10 Hz steps.
 ChannelChange checkFrequency(Frequency tenHz, const BandLimits& band);
 
-// RX frequency: none clears the channel; a channel not in use starts as StartChannel
+// RX frequency: none clears the channel; a channel not in use starts as startChannel
 // starts it.
 ChannelChange setRxFrequency(const Image& image, int channel, const QString& typed,
                              const BandLimits& band);
 ChannelChange setRxFrequency(const Image& image, int channel, Frequency tenHz,
                              const BandLimits& band);
-// An RX frequency typed into the channel edit window: as SetRxFrequency, and a channel in
+// An RX frequency typed into the channel edit window: as setRxFrequency, and a channel in
 // use without TX frequency gets the new RX frequency for it, as a new channel does.
 ChannelChange typeRxFrequency(const Image& image, int channel, const QString& typed,
                               const BandLimits& band);
@@ -75,7 +75,7 @@ ChannelChange setFlag(const Image& image, int channel, ChannelField field, bool 
 // erased record (scan add, compander, scrambler, busy lock and PTT ID off; Epilogue ON).
 ChannelChange startChannel(const Image& image, int channel, qint64 rxTenHz);
 // What a channel not in use offers before anything is typed: the tones and flags
-// StartChannel gives, and no frequencies.
+// startChannel gives, and no frequencies.
 Channel newChannel();
 ChannelChange clearChannel(const Image& image, int channel);
 

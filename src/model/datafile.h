@@ -38,11 +38,11 @@ DataFileHeader buildDataFileHeader(const QString& modelCode, const BandLimits& b
                                    const QDateTime& savedAt);
 
 // Writes header, image and spare block to a temporary file beside `path` and renames it
-// over `path`, so a failure never destroys the previous file (see WriteWholeFile).
+// over `path`, so a failure never destroys the previous file (see writeWholeFile).
 DataFileResult writeDataFile(const RadioData& data, const QString& path, const QDateTime& savedAt);
-// The 464 bytes WriteDataFile writes.
+// The 464 bytes writeDataFile writes.
 QByteArray dataFileBytes(const RadioData& data, const QDateTime& savedAt);
-// Any file the program writes: see WriteWholeFile.
+// Any file the program writes: see writeWholeFile.
 DataFileResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Reads a data file into `data`: image, spare block, password, and the model and band it

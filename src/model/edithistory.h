@@ -28,7 +28,7 @@ public:
 
     bool canUndo() const { return index_ > 0; }
     bool canRedo() const { return index_ < int(steps_.size()); }
-    // The step that Undo takes back / Redo puts again; only when CanUndo / CanRedo.
+    // The step that Undo takes back / Redo puts again; only when canUndo / canRedo.
     const Step& undoStep() const { return steps_[size_t(index_ - 1)]; }
     const Step& redoStep() const { return steps_[size_t(index_)]; }
     void stepBack() { --index_; }

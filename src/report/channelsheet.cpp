@@ -114,15 +114,12 @@ ChannelSheet buildChannelSheet(const RadioData& data, const QString& fileName,
     ChannelSheet sheet;
     sheet.title = catalogue.appTitle() + QStringLiteral(" - ") +
                   texts.windowCaption(kSheet, QStringLiteral("Channel Sheet"));
-    const QString info = QLatin1String(langkey::RadioInformation);
     const QString serial = settingText(data.image, *findSetting(setting::Serial)).trimmed();
     sheet.header = {
         {sheetText(texts, langkey::SheetFileLabel, "File"),
          fileName.isEmpty() ? sheetText(texts, langkey::SheetUnsaved, "(not saved)") : fileName},
-        {texts.caption(info, QLatin1String(langkey::ModelLabel), QStringLiteral("Model Type")),
-         data.model.name},
-        {texts.caption(info, QLatin1String(langkey::BandLabel), QStringLiteral("Frequency[MHz]")),
-         data.model.bandText},
+        {texts.identityCaption(langkey::ModelLabel), data.model.name},
+        {texts.identityCaption(langkey::BandLabel), data.model.bandText},
         {SettingWords(texts).label(*findSetting(setting::Serial)),
          serial.isEmpty() ? kNothing : serial},
     };

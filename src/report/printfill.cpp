@@ -19,11 +19,9 @@ const QString kChInfo = QLatin1String(langkey::ChannelTable);
 void fillRadioInformation(PrintTables& tables, const RadioData& data, const WindowTexts& texts) {
     PrintHeader header;
     header.title = Catalogue::builtIn().appTitle();
-    header.firstLabel =
-        texts.caption(kInfoMsg, QLatin1String(langkey::ModelLabel), QStringLiteral("Model Type"));
+    header.firstLabel = texts.identityCaption(langkey::ModelLabel);
     header.firstValue = data.model.name;
-    header.secondLabel = texts.caption(kInfoMsg, QLatin1String(langkey::BandLabel),
-                                       QStringLiteral("Frequency[MHz]"));
+    header.secondLabel = texts.identityCaption(langkey::BandLabel);
     header.secondValue = data.model.bandText;
     const Setting& serial = *findSetting(setting::Serial);
     header.thirdLabel = texts.text(kInfoMsg, QLatin1String(serial.shown.label),

@@ -23,7 +23,7 @@ inline QString cliBackupFolder() {
 }
 
 // How long the tool waits on the radio. Most runs halve every wait, as the window tests do
-// (FastTimings), and talk to a virtual radio quiet after FastRadioQuietMs; one run keeps the
+// (fastTimings), and talk to a virtual radio quiet after FastRadioQuietMs; one run keeps the
 // waits real radios need.
 enum class LinkWaits { Short, Real };
 
