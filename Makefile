@@ -76,11 +76,19 @@ windows-qt:
 	@scripts/install-deps --windows
 	scripts/build-windows-qt
 
-$(WIN_BUILD)/build.ninja: | windows-qt
-	"$$(scripts/build-windows-qt --prefix)/bin/qt-cmake" -S . -B $(WIN_BUILD) -G Ninja \
-	  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run
+# The cross-built Qt has no SVG plug-ins: the Linux build's k904-iconpng draws the Windows
+# program's icons as PNGs.
+HOST_ICONPNG = $(CURDIR)/$(BUILD)/tools/k904-iconpng
+.PHONY: host-iconpng
+host-iconpng: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target k904-iconpng
 
-windows: windows-qt $(WIN_BUILD)/build.ninja
+$(WIN_BUILD)/build.ninja: | windows-qt host-iconpng
+	"$$(scripts/build-windows-qt --prefix)/bin/qt-cmake" -S . -B $(WIN_BUILD) -G Ninja \
+	  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run \
+	  -DK904_HOST_ICONPNG=$(HOST_ICONPNG)
+
+windows: windows-qt host-iconpng $(WIN_BUILD)/build.ninja
 	cmake --build $(WIN_BUILD) -j $(JOBS)
 	scripts/package-windows $(WIN_BUILD)
 

@@ -7,14 +7,16 @@ function(k904_add_test name)
     k904_test_target_setup(${name} ${T_LIBS})
     k904_reuse_test_headers(${name} ${T_LIBS})
     add_test(NAME ${name} COMMAND ${name})
-    # Under Wine the offscreen platform hangs: the Windows build's tests draw on the
-    # private X display `make test-windows` starts.
+    # The Windows build's tests draw with the Windows platform, as the program does there
+    # (under Wine on the private X display `make test-windows` starts). QtTest on Windows
+    # writes to the debugger when no console is attached, as under CTest: it is told to
+    # write to the output CTest reads.
     if(WIN32)
-        set(platform windows)
+        set(environment "QT_QPA_PLATFORM=windows;QT_FORCE_STDERR_LOGGING=1")
     else()
-        set(platform offscreen)
+        set(environment QT_QPA_PLATFORM=offscreen)
     endif()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" TIMEOUT 300)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
 endfunction()
 
 # What every test program is compiled and linked with.

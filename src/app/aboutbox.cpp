@@ -1,5 +1,6 @@
 #include "aboutbox.h"
 
+#include "artwork.h"
 #include "i18n/languagekeys.h"
 #include "i18nui/translate.h"
 
@@ -33,7 +34,7 @@ constexpr char kToolkitLine[] = "lQtVersion.Caption";
 
 QPixmap applicationIcon() {
     QIcon icon = QApplication::windowIcon();
-    if (icon.isNull()) icon = QIcon(QStringLiteral(":/icons/radio.svg"));
+    if (icon.isNull()) icon = QIcon(iconFile(QLatin1String("radio")));
     return icon.pixmap(32, 32);
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "applicationstate.h"
+#include "artwork.h"
 #include "desktop.h"
 #include "editorregistration.h"
 #include "editorwindows.h"
@@ -28,7 +29,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("K-904"));
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/radio.svg")));
+    QApplication::setWindowIcon(QIcon(iconFile(QLatin1String("radio"))));
 
     const ProgramFiles files = locateProgramFiles(QCoreApplication::applicationDirPath());
 #ifdef Q_OS_WIN

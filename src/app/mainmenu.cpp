@@ -1,5 +1,6 @@
 #include "mainmenu.h"
 
+#include "artwork.h"
 #include "i18n/languagekeys.h"
 #include "mainwindow.h"
 
@@ -149,7 +150,7 @@ const Button kButtons[] = {
 
 QIcon icon(const char* name) {
     if (!*name) return {};
-    return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
+    return QIcon(iconFile(QLatin1String(name)));
 }
 
 QAction* makeAction(MainWindow& window, const Command& c) {

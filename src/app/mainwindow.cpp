@@ -2,6 +2,7 @@
 
 #include "aboutbox.h"
 #include "applicationstate.h"
+#include "artwork.h"
 #include "caption.h"
 #include "checkpanel.h"
 #include "desktop.h"
@@ -259,7 +260,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::startUp() {
     ApplicationSettings& settings = state_.settings;
-    background_ = QPixmap(QStringLiteral(":/pictures/pic.svg"));
+    background_ = QPixmap(pictureFile(QLatin1String("pic")));
     documentArea_->setBackground(QBrush(background_));
     action(command::TestOnline)->setVisible(Catalogue::builtIn().onlineTest());
     state_.document.newImage(desktop_.now());

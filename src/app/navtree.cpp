@@ -1,5 +1,6 @@
 #include "navtree.h"
 
+#include "artwork.h"
 #include <QAction>
 #include <QHeaderView>
 #include <QIcon>
@@ -11,8 +12,8 @@ constexpr int kChannelNode = -1;
 constexpr int kChannelsChild = 1; // the channel table's node is the root's second child
 
 QIcon nodeIcon() {
-    QIcon icon(QStringLiteral(":/icons/node.svg"));
-    icon.addFile(QStringLiteral(":/icons/nodeselected.svg"), {}, QIcon::Selected);
+    QIcon icon(iconFile(QLatin1String("node")));
+    icon.addFile(iconFile(QLatin1String("nodeselected")), {}, QIcon::Selected);
     return icon;
 }
 
@@ -38,7 +39,7 @@ void NavTree::build(const QString& title, const QList<QAction*>& commands, QActi
     channelCommand_ = channelCommand;
     if (topLevelItemCount() == 0) new QTreeWidgetItem(this);
     QTreeWidgetItem* root = topLevelItem(0);
-    root->setIcon(0, QIcon(QStringLiteral(":/icons/radio.svg")));
+    root->setIcon(0, QIcon(iconFile(QLatin1String("radio"))));
     root->setText(0, title);
     while (root->childCount() < commands.size()) {
         auto* child = new QTreeWidgetItem(root);

@@ -9,6 +9,10 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -57,6 +61,12 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     ignoreFileSizeSignal();
+#ifdef Q_OS_WIN
+    // A data file written to standard output (`-o -`) is bytes that text mode would change
+    // (each 0x0A gains a 0x0D before it); the listings keep the line ends they have
+    // everywhere, so what is piped into a file matches what -o writes.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     const auto app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("k904-cli"));
     const QStringList args = QCoreApplication::arguments();

@@ -3,8 +3,29 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
+
+#ifdef Q_OS_WIN
+// The Windows build's Qt has no converters beyond UTF and Latin-1 (it is built without
+// ICU): Windows' own GB18030 code page reads the older files there. It too puts U+FFFD for
+// a broken character, a lead byte before the line break included. Where the system lacks
+// that code page (Wine has none), the line is taken as Latin-1, as without a decoder
+// elsewhere.
+QString decodeGb18030(const QByteArray& bytes) {
+    constexpr UINT kGb18030 = 54936;
+    const int size = ::MultiByteToWideChar(kGb18030, 0, bytes.constData(), int(bytes.size()),
+                                           nullptr, 0);
+    if (size <= 0) return QString::fromLatin1(bytes);
+    QString text(size, Qt::Uninitialized);
+    ::MultiByteToWideChar(kGb18030, 0, bytes.constData(), int(bytes.size()),
+                          reinterpret_cast<wchar_t*>(text.data()), size);
+    return text;
+}
+#endif
 
 // A file saved by an older program may be in GB18030, and one edited by hand may mix that
 // with UTF-8 (or hold one stray Latin-1 byte in a comment). Each line is taken on its own,
@@ -16,6 +37,11 @@ QString decodeLine(const QByteArray& bytes) {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(bytes);
     if (!utf8.hasError()) return text;
+#ifdef Q_OS_WIN
+    QString legacyText = decodeGb18030(bytes + '\n');
+    legacyText.chop(1);
+    return legacyText;
+#else
     QStringDecoder legacy("GB18030");
     if (!legacy.isValid()) return QString::fromLatin1(bytes);
     // A lead byte at the very end of the line would be held back, waiting for the rest
@@ -25,6 +51,7 @@ QString decodeLine(const QByteArray& bytes) {
     QString legacyText = legacy(bytes + '\n');
     legacyText.chop(1);
     return legacyText;
+#endif
 }
 
 const QByteArray kByteOrderMark("\xEF\xBB\xBF");

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #else
+#include <QFileInfo>
 #include <QLockFile>
 #endif
 
@@ -64,7 +65,8 @@ bool FileLock::held() const {
 #else
 
 FileLock::FileLock(const QString& path) {
-    if (!QFile::exists(path)) return;
+    // a folder or a device is not locked, as on Unix
+    if (!QFileInfo(path).isFile()) return;
     auto lockFile = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
     // only a lock whose program has ended is stale, however long the other holds it
     lockFile->setStaleLockTime(0);

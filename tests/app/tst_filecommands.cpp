@@ -278,8 +278,13 @@ void FileCommandsTest::openTakesModelBandAndRebuildsTheViews() {
 void FileCommandsTest::failedOpenChangesNothing_data() {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("shown");
+#ifdef Q_OS_WIN
+    // the system's own words for ERROR_FILE_NOT_FOUND
+    QTest::newRow("no such file") << "missing" << qt_error_string(2);
+#else
     QTest::newRow("no such file") << "missing"
                                   << "No such file or directory";
+#endif
     QTest::newRow("shorter than a data file") << "short"
                                               << "Not a data file";
     QTest::newRow("model the program does not know") << "model"

@@ -187,9 +187,11 @@ void LanguageFilesTest::programMessagesFollowTheLanguage_data() {
 void LanguageFilesTest::programMessagesFollowTheLanguage() {
     QFETCH(QString, message);
     QFETCH(QString, chinese);
+    // a data file's path is shown as the system writes it
+    const QString path = QStringLiteral("/r/a.dat");
+    chinese.replace(path, QDir::toNativeSeparators(path));
     Language zh;
     loadMessages(zh, shipped("Chinese.Ini"));
-    const QString path = QStringLiteral("/r/a.dat");
     QString text;
     if (message == QLatin1String("short"))
         text = dataFileMessage(zh, FileAction::Open, path, {DataFileResult::WrongSize, "3"});

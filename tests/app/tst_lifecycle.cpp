@@ -310,8 +310,13 @@ void LifecycleTest::unreadableLanguageFileIsReported_data() {
                                            << "Not a file: it is a folder.";
     QTest::newRow("far too large") << "large"
                                    << "Too large: it holds";
+#ifdef Q_OS_WIN
+    // the system's own words for ERROR_FILE_NOT_FOUND
+    QTest::newRow("missing") << "missing" << qt_error_string(2);
+#else
     QTest::newRow("missing") << "missing"
                              << "No such file";
+#endif
 }
 
 void LifecycleTest::unreadableLanguageFileIsReported() {

@@ -280,7 +280,12 @@ void CliTest::infoFailures_data() {
     QTest::newRow("unknown model") << QByteArray(good).replace(1, 4, "X99Z") << "Wrong model type.";
     QTest::newRow("short file") << good.left(300) << "300 bytes";
     QTest::newRow("bad band digits") << QByteArray(good).replace(5, 1, "\xA0") << "band digits";
+#ifdef Q_OS_WIN
+    // the system's own words for ERROR_FILE_NOT_FOUND
+    QTest::newRow("missing file") << QByteArray() << qt_error_string(2);
+#else
     QTest::newRow("missing file") << QByteArray() << "No such file";
+#endif
 }
 
 void CliTest::infoFailures() {

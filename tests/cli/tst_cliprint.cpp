@@ -40,6 +40,7 @@ private:
 };
 
 void CliPrintTest::initTestCase() {
+    K904_SKIP_WITHOUT_PDF_TOOLS();
     QVERIFY(pdfToolsPresent());
     data_ = dir_.filePath(QStringLiteral("radio.dat"));
     QCOMPARE(cli({"new", "-o", data_}).exitCode, 0);

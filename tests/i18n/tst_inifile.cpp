@@ -2,6 +2,21 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+// Whether the system reads the older GB18030 files: Windows has the code page, Wine lacks it.
+bool hasLegacyCodePage() {
+#ifdef Q_OS_WIN
+    return ::IsValidCodePage(54936);
+#else
+    return true;
+#endif
+}
+constexpr char kNoLegacyCodePage[] = "this system (Wine) has no GB18030 code page to decode with";
+} // namespace
 
 class IniFileTest : public QObject {
     Q_OBJECT
@@ -80,6 +95,8 @@ void IniFileTest::read() {
     QFETCH(QString, section);
     QFETCH(QString, key);
     QFETCH(QString, expected);
+    if (!hasLegacyCodePage() && QByteArray(QTest::currentDataTag()) == "legacy GBK text")
+        QSKIP(kNoLegacyCodePage);
     IniFile file;
     file.parse(text);
     QCOMPARE(file.readString(section, key, QStringLiteral("default")), expected);
@@ -157,6 +174,7 @@ void IniFileTest::eachLineDecodedOnItsOwn() {
     const QString section = QStringLiteral("SysInfo");
     QCOMPARE(file.readString(section, QStringLiteral("Chinese"), {}),
              QString::fromUtf8("英文|中文"));
+    if (!hasLegacyCodePage()) QSKIP(kNoLegacyCodePage);
     QCOMPARE(file.readString(section, QStringLiteral("Legacy"), {}),
              QString::fromUtf8("英文|中文"));
 }
@@ -217,6 +235,8 @@ void IniFileTest::lastLineReadsTheSameAfterAWrite() {
     QFETCH(QString, value);
     QFETCH(QByteArray, after);
     const QString section = QStringLiteral("Language");
+    if (!hasLegacyCodePage() && value == QString(QChar::ReplacementCharacter))
+        QSKIP(kNoLegacyCodePage);
     IniFile file;
     file.parse(before);
     QCOMPARE(file.readString(section, QStringLiteral("K"), {}), value);

@@ -70,8 +70,15 @@ void LanguageFileTest::emptyValueGivesEmptyText() {
 void LanguageFileTest::fileNameMatchesWithoutRegardToCase() {
     const QString programDir = dir.path() + u'/';
     writeFile(dir, QStringLiteral("english.ini"), "[Language]\n");
+#ifdef Q_OS_WIN
+    // the file system itself ignores case there: the name asked for opens the file
+    QCOMPARE(languageFilePath(programDir, QStringLiteral("English")),
+             programDir + QStringLiteral("English.Ini"));
+    QVERIFY(QFile::exists(programDir + QStringLiteral("English.Ini")));
+#else
     QCOMPARE(languageFilePath(programDir, QStringLiteral("English")),
              programDir + QStringLiteral("english.ini"));
+#endif
     // an absent language names the file it would have
     QCOMPARE(languageFilePath(programDir, QStringLiteral("German")),
              programDir + QStringLiteral("German.Ini"));

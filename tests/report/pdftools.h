@@ -20,6 +20,17 @@ struct PdfPage {
     QList<PdfWord> words;
 };
 
+// The tools are Linux programs: the Windows build's tests cannot read their PDF files back
+// with them, and `make test-windows` reads the Windows tool's printout with them instead.
+#ifdef Q_OS_WIN
+#define K904_SKIP_WITHOUT_PDF_TOOLS() \
+    QSKIP("the pages are read back with poppler's Linux tools, which a Windows program lacks")
+#else
+#define K904_SKIP_WITHOUT_PDF_TOOLS() \
+    do {                             \
+    } while (false)
+#endif
+
 // Standard output of one of the tools; empty when it is missing or fails.
 inline QString runPdfTool(const char* tool, const QStringList& args) {
     const QString path = QStandardPaths::findExecutable(QLatin1String(tool));

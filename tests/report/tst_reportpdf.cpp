@@ -69,6 +69,7 @@ private:
 };
 
 void ReportPdfTest::initTestCase() {
+    K904_SKIP_WITHOUT_PDF_TOOLS();
     QVERIFY2(pdfToolsPresent(), "pdftotext and pdfinfo (poppler-utils) are needed");
 }
 

@@ -114,6 +114,7 @@ private:
 };
 
 void SheetPdfTest::initTestCase() {
+    K904_SKIP_WITHOUT_PDF_TOOLS();
     QVERIFY2(pdfToolsPresent(), "pdftotext and pdfinfo (poppler-utils) are needed");
 }
 
