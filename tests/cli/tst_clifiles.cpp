@@ -40,7 +40,13 @@ struct Outcome {
     QString err;
 };
 
+// With room to spare the verbs run in the test's process; the other rooms are the real
+// program's, and so is print, whose pages need a GUI application.
 Outcome runTool(const QStringList& args, Room room) {
+    if (room == Room::Plenty && args.first() != QLatin1String("print")) {
+        const Run run = cli(args);
+        return {run.exitCode, run.err};
+    }
     QProcess p;
     p.setProcessEnvironment(cliEnvironment());
     if (room == Room::FullOutput) p.setStandardOutputFile(QStringLiteral("/dev/full"));
