@@ -14,6 +14,7 @@
 #include "model/datafile.h"
 #include "model/imagedefaults.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHash>
 #include <QtTest>
@@ -89,7 +90,12 @@ QString state(const QString& path) {
     if (S_ISDIR(node.st_mode))
         return QStringLiteral("folder:") +
                QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u',');
-    if (S_ISREG(node.st_mode)) return QStringLiteral("file:") + readAll(path).toHex();
+    // the bytes by their hash: a list of 2 MB spelled out in hex, twice a case, costs more
+    // than the run it checks
+    if (S_ISREG(node.st_mode))
+        return QStringLiteral("file:") +
+               QString::fromLatin1(
+                   QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha256).toHex());
     return QStringLiteral("other");
 }
 
