@@ -21,7 +21,7 @@
 // application object: starting the sanitized program for every case would cost far more
 // than the case. cliProcess() starts the real program, for what only a process shows: exit
 // codes through a pipe, its standard output on a device or a closed pipe, a file size
-// limit, signals, runs side by side.
+// limit, signals, runs side by side, and print, whose pages need a GUI application.
 struct Run {
     int exitCode = -1;
     QByteArray out;
