@@ -64,6 +64,14 @@ std::optional<int> rejectPositionalArguments(const QCommandLineParser& parser,
         verbSyntax);
 }
 
+namespace {
+QString gProgramDir;
+} // namespace
+
 QString programDir() {
-    return QCoreApplication::applicationDirPath() + QDir::separator();
+    return gProgramDir;
+}
+
+void setProgramDir(const QString& dir) {
+    gProgramDir = dir;
 }

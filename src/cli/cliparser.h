@@ -32,3 +32,5 @@ std::optional<int> rejectPositionalArguments(const QCommandLineParser& parser,
 
 // The folder the tool runs from, with a trailing separator: the language files are there.
 QString programDir();
+// Set by runCommandLine for the run: the tool's own folder, or the one a test names.
+void setProgramDir(const QString& dir);

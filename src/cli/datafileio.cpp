@@ -20,6 +20,8 @@ void reportFile(const QString& path, const QString& why) {
 
 // Why standard output first refused what was written to it (an errno), 0 while it has not.
 int outputError = 0;
+// The failure has been reported: said once, not again when the tool checks on its way out.
+bool outputErrorReported = false;
 
 } // namespace
 
@@ -60,14 +62,18 @@ void writeStandardOutput(const QByteArray& bytes) {
         outputError = errno;
 }
 
+void beginStandardOutput() {
+    outputError = 0;
+    outputErrorReported = false;
+    std::clearerr(stdout);
+}
+
 bool flushStandardOutput() {
-    static bool reported = false;
     errno = 0;
     const bool flushed = std::fflush(stdout) == 0;
     const int error = errno != 0 ? errno : outputError;
     if (flushed && !std::ferror(stdout)) return true;
-    // said once, not again when the tool checks on its way out
-    if (std::exchange(reported, true)) return false;
+    if (std::exchange(outputErrorReported, true)) return false;
     printError(QStringLiteral("standard output: %1")
                    .arg(error != 0 ? QString::fromLocal8Bit(std::strerror(error))
                                    : QStringLiteral("the text could not be written")));

@@ -22,6 +22,9 @@ bool writeVerbOutput(const QString& path, const QByteArray& bytes);
 // Writes `bytes` to standard output. A failure is remembered for flushStandardOutput to
 // report: by the time of the flush the system no longer says why.
 void writeStandardOutput(const QByteArray& bytes);
+// Forgets what an earlier run in the same process met on standard output: each run of
+// the tool reports its own trouble.
+void beginStandardOutput();
 // Standard output taken in full: everything written to it so far has left the program.
 // False (reported) when it has not: a full disk, a closed pipe, /dev/full.
 bool flushStandardOutput();

@@ -26,6 +26,23 @@ void onInterrupt(int) {
     ++gInterrupts;
 }
 
+// Ctrl+C is the fleet's own while it runs, and ends the program again once it is over,
+// whichever way the run ends.
+class InterruptsCounted {
+public:
+    InterruptsCounted() {
+        gInterrupts = 0;
+        std::signal(SIGINT, onInterrupt);
+        std::signal(SIGTERM, onInterrupt);
+    }
+    ~InterruptsCounted() {
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+    }
+    InterruptsCounted(const InterruptsCounted&) = delete;
+    InterruptsCounted& operator=(const InterruptsCounted&) = delete;
+};
+
 QString withBlock(const QString& what, const FleetPortStatus& s) {
     return s.blocks > 0 ? QStringLiteral("%1 block %2 of %3").arg(what).arg(s.block).arg(s.blocks)
                         : what;
@@ -209,9 +226,7 @@ int runFleet(const QStringList& args) {
     QObject::connect(&run, &FleetRun::finished, &loop, &QEventLoop::quit);
 
     // Ctrl+C is noticed on the event loop, never inside the signal handler
-    gInterrupts = 0;
-    std::signal(SIGINT, onInterrupt);
-    std::signal(SIGTERM, onInterrupt);
+    const InterruptsCounted counted;
     int interruptsHandled = 0;
     QTimer interrupts;
     QObject::connect(&interrupts, &QTimer::timeout, &loop, [&] {
@@ -236,8 +251,6 @@ int runFleet(const QStringList& args) {
                                   "given again.")
                        .arg(lostRows));
     if (run.isRunning()) loop.exec();
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
 
     const FleetCounters c = run.counters();
     std::printf("Written and verified: %d, failed: %d, refused: %d. Log: %s\n", c.done, c.failed,

@@ -56,13 +56,10 @@ void LinkProgress::note(const QString& text) {
 }
 
 LinkTimings toolLinkTimings() {
-    static const LinkTimings timings = [] {
-        bool number = false;
-        const double scale =
-            qEnvironmentVariable("K904_LINK_TIMING_SCALE").trimmed().toDouble(&number);
-        return number && scale > 0 && scale < 1 ? LinkTimings().scaled(scale) : LinkTimings();
-    }();
-    return timings;
+    bool number = false;
+    const double scale =
+        qEnvironmentVariable("K904_LINK_TIMING_SCALE").trimmed().toDouble(&number);
+    return number && scale > 0 && scale < 1 ? LinkTimings().scaled(scale) : LinkTimings();
 }
 
 std::optional<LinkResult> runOnEventLoop(LinkRunner& runner, LinkProgress& progress,

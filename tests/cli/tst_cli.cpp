@@ -52,6 +52,8 @@ QByteArray channelFormsFile() {
 class CliTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void programSaysWhatItsVerbsSay_data();
+    void programSaysWhatItsVerbsSay();
     void newMatchesDefaults_data();
     void newMatchesDefaults();
     void usageErrors_data();
@@ -85,6 +87,34 @@ private Q_SLOTS:
 private:
     QTemporaryDir dir;
 };
+
+// The real program's exit code and texts, through its pipes, are those of the verbs run
+// in the test's process: what the other cases see of the verbs holds for the program.
+void CliTest::programSaysWhatItsVerbsSay_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "k904-cli ";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Verbs:";
+    QTest::newRow("no verb") << QStringList() << 2 << "Usage: k904-cli VERB";
+    QTest::newRow("unknown verb") << QStringList{"frobnicate"} << 2 << "Unknown verb: frobnicate";
+    QTest::newRow("missing data file")
+        << QStringList{"info", "/k904-no-such-folder/x.dat"} << 1 << "x.dat";
+}
+
+void CliTest::programSaysWhatItsVerbsSay() {
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    const Run program = cliProcess(args);
+    QCOMPARE(program.exitCode, exitCode);
+    QVERIFY2(QString::fromUtf8(program.out).contains(said) || program.err.contains(said),
+             qPrintable(program.err));
+    const Run verbs = cli(args);
+    QCOMPARE(verbs.exitCode, program.exitCode);
+    QCOMPARE(verbs.out, program.out);
+    QCOMPARE(verbs.err, program.err);
+}
 
 void CliTest::newMatchesDefaults_data() {
     QTest::addColumn<QStringList>("options");

@@ -14,6 +14,7 @@
 #include "model/datafile.h"
 #include "model/imagedefaults.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHash>
 #include <QtTest>
@@ -40,7 +41,13 @@ struct Outcome {
     QString err;
 };
 
+// With room to spare the verbs run in the test's process; the other rooms are the real
+// program's, and so is print, whose pages need a GUI application.
 Outcome runTool(const QStringList& args, Room room) {
+    if (room == Room::Plenty && args.first() != QLatin1String("print")) {
+        const Run run = cli(args);
+        return {run.exitCode, run.err};
+    }
     QProcess p;
     p.setProcessEnvironment(cliEnvironment());
     if (room == Room::FullOutput) p.setStandardOutputFile(QStringLiteral("/dev/full"));
@@ -83,7 +90,12 @@ QString state(const QString& path) {
     if (S_ISDIR(node.st_mode))
         return QStringLiteral("folder:") +
                QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u',');
-    if (S_ISREG(node.st_mode)) return QStringLiteral("file:") + readAll(path).toHex();
+    // the bytes by their hash: a list of 2 MB spelled out in hex, twice a case, costs more
+    // than the run it checks
+    if (S_ISREG(node.st_mode))
+        return QStringLiteral("file:") +
+               QString::fromLatin1(
+                   QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha256).toHex());
     return QStringLiteral("other");
 }
 
