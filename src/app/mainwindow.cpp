@@ -490,13 +490,15 @@ void MainWindow::fleetWrite() {
     FleetWindow dialog(state_.document.data(), state_.document.fileName(), state_.language,
                        desktop_.presentPortDetails(), choices, linkTimings_, settings.baudRate(),
                        this);
+    dialog.setLinkLineMaker(linkLineMaker_);
     dialog.setTemplateUnsaved(state_.document.isModified());
     desktop_.runDialog(dialog);
     settings.setFleetChoices(dialog.currentChoices());
 }
 
 LinkSettings MainWindow::linkSettings() const {
-    return {state_.settings.portName(), state_.settings.baudRate(), linkTimings_};
+    return {state_.settings.portName(), state_.settings.baudRate(), linkTimings_,
+            linkLineMaker_};
 }
 
 void MainWindow::chooseCommunicationPort() {
