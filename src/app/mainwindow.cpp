@@ -497,8 +497,7 @@ void MainWindow::fleetWrite() {
 }
 
 LinkSettings MainWindow::linkSettings() const {
-    return {state_.settings.portName(), state_.settings.baudRate(), linkTimings_,
-            linkLineMaker_};
+    return {state_.settings.portName(), state_.settings.baudRate(), linkTimings_, linkLineMaker_};
 }
 
 void MainWindow::chooseCommunicationPort() {
