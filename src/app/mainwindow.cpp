@@ -509,13 +509,13 @@ void MainWindow::chooseCommunicationPort() {
 }
 
 void MainWindow::chooseModel() {
-    ModelChoiceDialog dialog(state_.document.model(), state_.language.filePath(), this);
+    ModelChoiceDialog dialog(state_.document.model(), state_.language.texts(), this);
     desktop_.runDialog(dialog);
     if (dialog.confirmed()) changeModel(dialog.modelName(), dialog.bandText());
 }
 
 void MainWindow::embeddedMessage() {
-    EmbeddedMessageDialog dialog(state_.language.filePath(), this);
+    EmbeddedMessageDialog dialog(state_.language.texts(), this);
     desktop_.runDialog(dialog);
 }
 
@@ -550,7 +550,7 @@ void MainWindow::chooseLanguage() {
     CurrentLanguage& language = state_.language;
     QStringList displayNames, languages;
     state_.sysInfo.languageLists(language.name(), displayNames, languages);
-    LanguageDialog dialog(language.choice(), language.filePath(), displayNames, languages, this);
+    LanguageDialog dialog(language.choice(), language.texts(), displayNames, languages, this);
     desktop_.runDialog(dialog);
     if (!dialog.chosen()) return;
     // every window listens: the open ones translate themselves where they stand, and the
@@ -593,7 +593,7 @@ void MainWindow::showHelp() {
 }
 
 void MainWindow::showAbout() {
-    AboutBox about(Catalogue::builtIn().appTitle(), state_.language.filePath(), this);
+    AboutBox about(Catalogue::builtIn().appTitle(), state_.language.texts(), this);
     desktop_.runDialog(about);
 }
 
