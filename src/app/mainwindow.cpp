@@ -501,9 +501,8 @@ LinkSettings MainWindow::linkSettings() const {
 }
 
 void MainWindow::chooseCommunicationPort() {
-    const CurrentLanguage& language = state_.language;
-    PortWindow dialog(state_.settings.portName(), desktop_.presentPortDetails(),
-                      language.filePath(), language.isChosen(), this);
+    PortWindow dialog(state_.settings.portName(), desktop_.presentPortDetails(), state_.language,
+                      this);
     desktop_.runDialog(dialog);
     if (dialog.result() == QDialog::Accepted) state_.settings.setPortName(dialog.chosenPort());
 }
