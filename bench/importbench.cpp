@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     QElapsedTimer timer;
     timer.start();
     ImportPreviewDialog preview(data.image, data.model.band, data.model.channelCount, csv,
-                                QString(), false);
+                                WindowTexts());
     preview.show();
     QApplication::processEvents();
     const auto* table = preview.findChild<QTableWidget*>(QStringLiteral("sgPreview"));

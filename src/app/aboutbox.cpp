@@ -39,10 +39,10 @@ QPixmap applicationIcon() {
 }
 } // namespace
 
-AboutBox::AboutBox(const QString& title, const QString& languageFile, QWidget* parent)
+AboutBox::AboutBox(const QString& title, const WindowTexts& texts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      title_(title), languageFile_(languageFile) {
+      title_(title), texts_(texts) {
     setObjectName(QLatin1String(langkey::AboutBox));
     setFixedSize(kWidth, kHeight);
     QFont small = font();
@@ -91,7 +91,7 @@ void AboutBox::showEvent(QShowEvent* event) {
 
 void AboutBox::showTexts() {
     icon_->setPixmap(applicationIcon());
-    LanguageFileSource source(languageFile_);
+    WindowTextSource source(texts_);
     translate(source);
 }
 

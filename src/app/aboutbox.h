@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/windowtexts.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -15,8 +17,9 @@ class TextSource;
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    // `title`: the program's name, which the window shows as its caption.
-    AboutBox(const QString& title, const QString& languageFile, QWidget* parent = nullptr);
+    // `title`: the program's name, which the window shows as its caption. `texts`: the
+    // current language's (CurrentLanguage::texts()).
+    AboutBox(const QString& title, const WindowTexts& texts, QWidget* parent = nullptr);
     // The window's texts from `source`: its lines by their names, and the notes box's
     // lines, which no component carries.
     void translate(TextSource& source);
@@ -27,12 +30,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The texts of the language file.
+    // The texts of the current language.
     void showTexts();
     QLabel* addLabel(const char* name, const char* text, int top);
 
     QString title_;
-    QString languageFile_;
+    WindowTexts texts_;
     QLabel* icon_;
     QPlainTextEdit* notes_;
     QPushButton* closeButton_;

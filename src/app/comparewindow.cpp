@@ -14,12 +14,11 @@
 #include <QVBoxLayout>
 
 CompareWindow::CompareWindow(const std::vector<Difference>& differences, const QString& fileName,
-                             const QString& languageFile, bool translate, QWidget* parent)
+                             const WindowTexts& texts, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QLatin1String(langkey::Compare));
     setWindowTitle(QStringLiteral("Compare With"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    const WindowTexts texts(translate ? languageFile : QString());
 
     fileLabel_ = new QLabel(this);
     fileLabel_->setObjectName(QStringLiteral("lFile"));
@@ -53,7 +52,7 @@ CompareWindow::CompareWindow(const std::vector<Difference>& differences, const Q
     layout->addLayout(row);
     resize(640, 480);
 
-    if (translate) translateForm(this, languageFile, false);
+    translateForm(this, texts, false);
     const QString name = QDir::toNativeSeparators(fileName);
     const QString section = objectName();
     const QString said =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/windowtexts.h"
 #include "model/imagediff.h"
 
 #include <QDialog>
@@ -12,8 +13,9 @@ class QTableWidget;
 class CompareWindow : public QDialog {
     Q_OBJECT
 public:
+    // `texts`: the current language's (CurrentLanguage::texts()).
     CompareWindow(const std::vector<Difference>& differences, const QString& fileName,
-                  const QString& languageFile, bool translate, QWidget* parent = nullptr);
+                  const WindowTexts& texts, QWidget* parent = nullptr);
 
 private:
     QLabel* fileLabel_;

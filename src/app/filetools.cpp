@@ -29,10 +29,6 @@ const QString kCsvFilter = QStringLiteral("Channel List(*.csv)");
 FileTools::FileTools(EditorHost& host, Desktop& desktop, QWidget* dialogParent)
     : host_(host), desktop_(desktop), dialogParent_(dialogParent) {}
 
-bool FileTools::translate() const {
-    return host_.language().isChosen();
-}
-
 void FileTools::showFailure(FileAction action, const QString& path, const DataFileResult& result) {
     showMessage(host_.messages().confirmationTitle,
                 dataFileMessage(host_.messages(), action, path, result), BoxKind::Error);
@@ -66,7 +62,7 @@ void FileTools::importChannels() {
         return;
     }
     ImportPreviewDialog preview(document.image(), band, model.channelCount, csv,
-                                host_.language().filePath(), translate(), dialogParent_);
+                                host_.language().texts(), dialogParent_);
     if (desktop_.runDialog(preview) != QDialog::Accepted) return;
     document.apply(preview.import().edit, preview.windowTitle());
 }
@@ -81,8 +77,8 @@ void FileTools::compareWith() {
         showFailure(FileAction::Open, path, opened);
         return;
     }
-    CompareWindow window(diffImages(host_.document().data(), other), path,
-                         host_.language().filePath(), translate(), dialogParent_);
+    CompareWindow window(diffImages(host_.document().data(), other), path, host_.language().texts(),
+                         dialogParent_);
     desktop_.runDialog(window);
 }
 

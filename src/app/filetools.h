@@ -26,7 +26,6 @@ public:
 
 private:
     void showFailure(FileAction action, const QString& path, const DataFileResult& result);
-    bool translate() const;
 
     EditorHost& host_;
     Desktop& desktop_;

@@ -26,10 +26,9 @@ enum Column { Line, channel, Rx, Tx, RxTone, TxTone, Power, Width, Result, Colum
 
 ImportPreviewDialog::ImportPreviewDialog(const Image& image, const BandLimits& band,
                                          int channelCount, const QByteArray& csv,
-                                         const QString& languageFile, bool translate,
-                                         QWidget* parent)
+                                         const WindowTexts& texts, QWidget* parent)
     : QDialog(parent), image_(image), band_(band), channelCount_(channelCount), csv_(csv),
-      texts_(std::make_unique<WindowTexts>(translate ? languageFile : QString())) {
+      texts_(texts) {
     setObjectName(kSection);
     setWindowTitle(QStringLiteral("Import Channels"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -77,7 +76,7 @@ ImportPreviewDialog::ImportPreviewDialog(const Image& image, const BandLimits& b
     layout->addLayout(buttons.row);
     resize(900, 480);
 
-    if (translate) translateForm(this, languageFile, false);
+    translateForm(this, texts_, false);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(replaceCheck_, &QCheckBox::toggled, this, &ImportPreviewDialog::reload);
@@ -166,7 +165,7 @@ void ImportPreviewDialog::showRow(int r, const CsvRow& row, const Channel* shown
 }
 
 QString ImportPreviewDialog::windowText(const QString& key, const QString& english) const {
-    return texts_->text(kSection, key, english);
+    return texts_.text(kSection, key, english);
 }
 
 QString ImportPreviewDialog::resultText(const CsvRow& row) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/windowtexts.h"
 #include "model/channelcsv.h"
 #include "model/image.h"
 
@@ -10,7 +11,6 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
-class WindowTexts;
 
 // File > Import Channels: what a channel list would do to the image, before anything
 // changes. One row per channel of the radio, with what it becomes (kept, imported or
@@ -20,8 +20,7 @@ class ImportPreviewDialog : public QDialog {
     Q_OBJECT
 public:
     ImportPreviewDialog(const Image& image, const BandLimits& band, int channelCount,
-                        const QByteArray& csv, const QString& languageFile, bool translate,
-                        QWidget* parent = nullptr);
+                        const QByteArray& csv, const WindowTexts& texts, QWidget* parent = nullptr);
     ~ImportPreviewDialog() override;
 
     // The import as the window shows it: by location or in file order, with or without
@@ -41,7 +40,7 @@ private:
     BandLimits band_;
     int channelCount_;
     QByteArray csv_;
-    std::unique_ptr<WindowTexts> texts_;
+    WindowTexts texts_; // the current language's (CurrentLanguage::texts())
     CsvImport import_;
     QLabel* summaryLabel_;
     QCheckBox* replaceCheck_;

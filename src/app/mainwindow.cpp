@@ -491,31 +491,31 @@ void MainWindow::fleetWrite() {
     FleetWindow dialog(state_.document.data(), state_.document.fileName(), state_.language,
                        desktop_.presentPortDetails(), choices, linkTimings_, settings.baudRate(),
                        this);
+    dialog.setLinkLineMaker(linkLineMaker_);
     dialog.setTemplateUnsaved(state_.document.isModified());
     desktop_.runDialog(dialog);
     settings.setFleetChoices(dialog.currentChoices());
 }
 
 LinkSettings MainWindow::linkSettings() const {
-    return {state_.settings.portName(), state_.settings.baudRate(), linkTimings_};
+    return {state_.settings.portName(), state_.settings.baudRate(), linkTimings_, linkLineMaker_};
 }
 
 void MainWindow::chooseCommunicationPort() {
-    const CurrentLanguage& language = state_.language;
-    PortWindow dialog(state_.settings.portName(), desktop_.presentPortDetails(),
-                      language.filePath(), language.isChosen(), this);
+    PortWindow dialog(state_.settings.portName(), desktop_.presentPortDetails(), state_.language,
+                      this);
     desktop_.runDialog(dialog);
     if (dialog.result() == QDialog::Accepted) state_.settings.setPortName(dialog.chosenPort());
 }
 
 void MainWindow::chooseModel() {
-    ModelChoiceDialog dialog(state_.document.model(), state_.language.filePath(), this);
+    ModelChoiceDialog dialog(state_.document.model(), state_.language.texts(), this);
     desktop_.runDialog(dialog);
     if (dialog.confirmed()) changeModel(dialog.modelName(), dialog.bandText());
 }
 
 void MainWindow::embeddedMessage() {
-    EmbeddedMessageDialog dialog(state_.language.filePath(), this);
+    EmbeddedMessageDialog dialog(state_.language.texts(), this);
     desktop_.runDialog(dialog);
 }
 
@@ -550,7 +550,7 @@ void MainWindow::chooseLanguage() {
     CurrentLanguage& language = state_.language;
     QStringList displayNames, languages;
     state_.sysInfo.languageLists(language.name(), displayNames, languages);
-    LanguageDialog dialog(language.choice(), language.filePath(), displayNames, languages, this);
+    LanguageDialog dialog(language.choice(), language.texts(), displayNames, languages, this);
     desktop_.runDialog(dialog);
     if (!dialog.chosen()) return;
     // every window listens: the open ones translate themselves where they stand, and the
@@ -593,7 +593,7 @@ void MainWindow::showHelp() {
 }
 
 void MainWindow::showAbout() {
-    AboutBox about(Catalogue::builtIn().appTitle(), state_.language.filePath(), this);
+    AboutBox about(Catalogue::builtIn().appTitle(), state_.language.texts(), this);
     desktop_.runDialog(about);
 }
 

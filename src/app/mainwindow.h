@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <utility>
 
 class QLabel;
 class QMdiArea;
@@ -99,6 +100,9 @@ public:
     void chooseCommunicationPort();
     // How long reads and writes wait; tests against a virtual radio shorten them.
     void setLinkTimings(const LinkTimings& timings) { linkTimings_ = timings; }
+    // The line reads, writes and fleet runs talk over; empty, the default, for the serial
+    // port. Tests put radios of their own in the process here.
+    void setLinkLineMaker(LinkLineMaker makeLine) { linkLineMaker_ = std::move(makeLine); }
     // Setup > Model Information: the model dialog runs here and hands the chosen model
     // and band to changeModel().
     void chooseModel();
@@ -190,4 +194,5 @@ private:
     QString undoCaption_; // in the current language
     QString redoCaption_;
     LinkTimings linkTimings_;
+    LinkLineMaker linkLineMaker_;
 };

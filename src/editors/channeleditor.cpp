@@ -321,7 +321,7 @@ void ChannelEditor::storeFlag(ChannelField field, bool bit, const QString& capti
 void ChannelEditor::pickTone(ToneBox* box) {
     if (!box->isEnabled()) return;
     const QString current = box->toneText();
-    TonePicker picker(current, host_.language().filePath(), host_.language().isChosen(), this);
+    TonePicker picker(current, host_.language().texts(), this);
     picker.exec();
     // cancelled, or the tone the channel has: nothing to store
     const std::optional<QString> picked = picker.pickedTone();

@@ -205,7 +205,7 @@ void ChannelTableWindow::endInCellEditing() {
 void ChannelTableWindow::pickTone(const QModelIndex& index) {
     if (!(model_->flags(index) & Qt::ItemIsEditable)) return;
     const QString current = model_->toneAt(index);
-    TonePicker picker(current, host_.language().filePath(), host_.language().isChosen(), this);
+    TonePicker picker(current, host_.language().texts(), this);
     picker.exec();
     // cancelled, or the tone the channel has: nothing to store
     const std::optional<QString> picked = picker.pickedTone();

@@ -29,8 +29,8 @@ QLineEdit* line(QWidget* parent, const char* name) {
 
 } // namespace
 
-EmbeddedMessageDialog::EmbeddedMessageDialog(const QString& languageFile, QWidget* parent)
-    : QDialog(parent), languageFile_(languageFile) {
+EmbeddedMessageDialog::EmbeddedMessageDialog(const WindowTexts& texts, QWidget* parent)
+    : QDialog(parent), texts_(texts) {
     setObjectName(QLatin1String(langkey::EmbeddedMessage));
     setWindowTitle(QStringLiteral("Embedded Message"));
     firstLineEdit_ = line(this, "edEMA");
@@ -49,6 +49,6 @@ EmbeddedMessageDialog::EmbeddedMessageDialog(const QString& languageFile, QWidge
 }
 
 void EmbeddedMessageDialog::showEvent(QShowEvent* event) {
-    if (!languageFile_.isEmpty()) translateForm(this, languageFile_, true);
+    translateForm(this, texts_, true);
     QDialog::showEvent(event);
 }

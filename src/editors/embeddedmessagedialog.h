@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/windowtexts.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -9,14 +11,14 @@ class QLineEdit;
 class EmbeddedMessageDialog : public QDialog {
     Q_OBJECT
 public:
-    // Translated from `languageFile` when it is not empty.
-    explicit EmbeddedMessageDialog(const QString& languageFile, QWidget* parent = nullptr);
+    // `texts`: the current language's (CurrentLanguage::texts()).
+    explicit EmbeddedMessageDialog(const WindowTexts& texts, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QString languageFile_;
+    WindowTexts texts_;
     QLineEdit* firstLineEdit_;
     QLineEdit* secondLineEdit_;
 };

@@ -30,9 +30,9 @@ void showItem(QComboBox* box, const QString& text) {
 
 } // namespace
 
-ModelChoiceDialog::ModelChoiceDialog(const ModelIdentity& current, const QString& languageFile,
+ModelChoiceDialog::ModelChoiceDialog(const ModelIdentity& current, const WindowTexts& texts,
                                      QWidget* parent)
-    : QDialog(parent), current_(current), languageFile_(languageFile) {
+    : QDialog(parent), current_(current), texts_(texts) {
     setObjectName(QLatin1String(langkey::ModelChoice));
     setWindowTitle(QStringLiteral("Model Information"));
     auto* label1 = new QLabel(QStringLiteral("Model Type: "), this);
@@ -81,7 +81,7 @@ void ModelChoiceDialog::showEvent(QShowEvent* event) {
 }
 
 void ModelChoiceDialog::showCurrentModel() {
-    if (!languageFile_.isEmpty()) translateForm(this, languageFile_, false);
+    translateForm(this, texts_, false);
     QStringList names;
     Catalogue::builtIn().models().fillNames(names);
     modelBox_->clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/windowtexts.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -12,8 +14,8 @@ struct ModelIdentity;
 class ModelChoiceDialog : public QDialog {
     Q_OBJECT
 public:
-    // Translated from `languageFile` when it is not empty.
-    ModelChoiceDialog(const ModelIdentity& current, const QString& languageFile,
+    // `texts`: the current language's (CurrentLanguage::texts()).
+    ModelChoiceDialog(const ModelIdentity& current, const WindowTexts& texts,
                       QWidget* parent = nullptr);
 
     bool confirmed() const { return confirmed_; }
@@ -29,7 +31,7 @@ private:
     void listBandsOfChosenModel();
 
     const ModelIdentity& current_;
-    QString languageFile_;
+    WindowTexts texts_;
     bool confirmed_ = false;
     QComboBox* modelBox_;
     QComboBox* bandBox_;

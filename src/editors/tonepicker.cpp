@@ -156,8 +156,7 @@ QWidget* legendEntry(QWidget* parent, quint32 fill, const char* name, const char
 
 } // namespace
 
-TonePicker::TonePicker(const QString& currentTone, const QString& languageFile, bool translateTexts,
-                       QWidget* parent)
+TonePicker::TonePicker(const QString& currentTone, const WindowTexts& texts, QWidget* parent)
     : QDialog(parent), currentTone_(currentTone) {
     setObjectName(QLatin1String(langkey::TonePicker));
     setWindowTitle(QStringLiteral("Channel Tone Option"));
@@ -165,10 +164,8 @@ TonePicker::TonePicker(const QString& currentTone, const QString& languageFile, 
                    Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
     buildComponents();
     fillToneGrids();
-    if (translateTexts) {
-        LanguageFileSource source(languageFile);
-        translate(source);
-    }
+    WindowTextSource source(texts);
+    translate(source);
     markCurrentTone();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/windowtexts.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <optional>
@@ -23,9 +25,8 @@ public:
     enum List { Ctcss, DcsNormal, DcsInverted, NoTone, ListCount };
 
     // `currentTone`: the channel's tone as stored ("67.0", "D023N"; empty for none).
-    // `translate`: a language other than the built-in English is selected.
-    TonePicker(const QString& currentTone, const QString& languageFile, bool translate,
-               QWidget* parent = nullptr);
+    // `texts`: the current language's (CurrentLanguage::texts()).
+    TonePicker(const QString& currentTone, const WindowTexts& texts, QWidget* parent = nullptr);
 
     // What the user chose with Ok, Enter or a double-click on a tone: the tone text, or the
     // empty text for None. Nothing when the dialog was cancelled or closed.

@@ -12,10 +12,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-LanguageDialog::LanguageDialog(const LanguageChoice& current, const QString& languageFile,
+LanguageDialog::LanguageDialog(const LanguageChoice& current, const WindowTexts& texts,
                                const QStringList& displayNames, const QStringList& languages,
                                QWidget* parent)
-    : QDialog(parent), current_(current), languageFile_(languageFile), displayNames_(displayNames),
+    : QDialog(parent), current_(current), texts_(texts), displayNames_(displayNames),
       languages_(languages) {
     setObjectName(QLatin1String(langkey::Language));
     setWindowTitle(QStringLiteral("Language File Setup"));
@@ -54,7 +54,7 @@ void LanguageDialog::fillSelector() {
         const QString display = i < displayNames_.size() ? displayNames_[i] : QString();
         languageSelector_->addItem(display.isEmpty() ? languages_[i] : display);
     }
-    if (!languageFile_.isEmpty()) translateForm(this, languageFile_, false);
+    translateForm(this, texts_, false);
     // an index the list does not reach selects nothing, and Ok then changes nothing
     languageSelector_->setCurrentIndex(current_.index < languageSelector_->count() ? current_.index
                                                                                    : -1);

@@ -18,9 +18,8 @@ class LanguageDialog : public QDialog {
 public:
     // `displayNames` and `languages` are the two lists of the configuration file, read
     // afresh for each use; a language without a display name shows its file name.
-    // `languageFile`: the current language's file to translate the dialog from; empty
-    // while the built-in texts are current.
-    LanguageDialog(const LanguageChoice& current, const QString& languageFile,
+    // `texts`: the current language's (CurrentLanguage::texts()), which the dialog speaks.
+    LanguageDialog(const LanguageChoice& current, const WindowTexts& texts,
                    const QStringList& displayNames, const QStringList& languages,
                    QWidget* parent = nullptr);
 
@@ -34,7 +33,7 @@ private:
     void acceptChoice();
 
     LanguageChoice current_;
-    QString languageFile_;
+    WindowTexts texts_;
     QStringList displayNames_;
     QStringList languages_;
     std::optional<LanguageChoice> chosen_;

@@ -363,6 +363,7 @@ bool FleetWindow::optionsFromChoices(FleetOptions& options) {
     options.templateName = templateLogName();
     options.timings = timings_;
     options.baudRate = baudRate_;
+    options.makeLine = makeLine_;
     options.messages = &language_.messages();
     options.handOutUnitIds = choices.handOutUnitIds;
     if (choices.handOutUnitIds) {

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <utility>
 
 class QCheckBox;
 class QLabel;
@@ -45,6 +46,8 @@ public:
     // The run under way or last run; nullptr before Start.
     const FleetRun* Run() const { return run_.get(); }
 
+    // The line each port's links talk over; empty, the default, for the serial port.
+    void setLinkLineMaker(LinkLineMaker makeLine) { makeLine_ = std::move(makeLine); }
     // The document written holds changes not saved to its file: the window and the log say so.
     void setTemplateUnsaved(bool unsaved);
 
@@ -85,6 +88,7 @@ private:
     const CurrentLanguage& language_;
     LinkTimings timings_;
     quint32 baudRate_;
+    LinkLineMaker makeLine_;
     WindowTexts texts_; // the values below the controls: states, counters, messages
     std::unique_ptr<FleetRun> run_;
     QList<int> runRows_; // the table row of each port of the run

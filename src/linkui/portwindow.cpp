@@ -2,7 +2,7 @@
 
 #include "link/portname.h"
 
-#include "i18n/languagefile.h"
+#include "i18n/currentlanguage.h"
 #include "i18n/languagekeys.h"
 #include "i18n/tag.h"
 #include "i18nui/msgbox.h"
@@ -27,9 +27,9 @@ enum Column { PortColumn, DescriptionColumn, ManufacturerColumn, UsbIdColumn, Co
 }
 
 PortWindow::PortWindow(const QString& configuredPort, const QList<PresentPort>& present,
-                       const QString& languageFile, bool translated, QWidget* parent, Picker picker)
+                       const CurrentLanguage& language, QWidget* parent, Picker picker)
     : QDialog(parent), configuredPort_(configuredPort), chosenPort_(configuredPort),
-      translated_(translated), present_(present), languageFile_(languageFile), picker_(picker) {
+      present_(present), language_(language), picker_(picker) {
     setObjectName(QLatin1String(langkey::Port));
     setWindowTitle(QStringLiteral("Communication Port"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -126,8 +126,8 @@ QString PortWindow::translate(TextSource& source) {
 void PortWindow::fillOnFirstShow() {
     // the buttons read "COM1".. in English; a language file names the prefix
     QString prefix = QStringLiteral("COM");
-    if (translated_) {
-        LanguageFileSource source(languageFile_);
+    if (language_.isChosen()) {
+        WindowTextSource source(language_.texts());
         prefix = translate(source);
     }
     for (int n = 1; n <= comButtons_.size(); ++n)
@@ -190,8 +190,7 @@ void PortWindow::acceptChoice() {
         const bool listed = std::any_of(present_.cbegin(), present_.cend(),
                                         [&](const PresentPort& p) { return p.name == typed; });
         if (!typed.isEmpty() && typed != configuredPort_ && !listed && !portDeviceExists(typed)) {
-            Language messages;
-            loadMessages(messages, languageFile_);
+            const Language& messages = language_.messages();
             const QString text = QString(messages.keepMissingDevice).arg(portSystemLocation(typed));
             if (showMessage(messages.confirmationTitle, text, BoxKind::Question) != Answer::Yes) {
                 deviceEdit_->setFocus();

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 
+class CurrentLanguage;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -33,9 +34,10 @@ public:
 #endif
 
     // `present`: the ports present now, as listPresentPortDetails() gives them.
-    // `languageFile`: where the captions come from when `translated`.
+    // `language`: the language the program speaks; the captions are translated once one
+    // is chosen.
     PortWindow(const QString& configuredPort, const QList<PresentPort>& present,
-               const QString& languageFile, bool translated, QWidget* parent = nullptr,
+               const CurrentLanguage& language, QWidget* parent = nullptr,
                Picker picker = NativePicker);
 
     // The port the user chose; the configured one until Ok was pressed, or when no port
@@ -62,9 +64,8 @@ private:
 
     QString configuredPort_;
     QString chosenPort_;
-    bool translated_;
     QList<PresentPort> present_;
-    QString languageFile_;
+    const CurrentLanguage& language_;
     Picker picker_;
     bool shown_ = false;
     QGroupBox* portBox_;

@@ -34,7 +34,7 @@ private:
 void AboutBoxTest::init() {}
 
 void AboutBoxTest::withoutLanguageFileShowsThePlaceholders() {
-    AboutBox about(title, QStringLiteral("/nonexistent/.Ini"));
+    AboutBox about(title, WindowTexts(QStringLiteral("/nonexistent/.Ini")));
     about.show();
     QCOMPARE(labels(about), QStringLiteral("1|2|3|4|5|6"));
     QCOMPARE(memo(about).section(u'\n', 0, 3), QStringLiteral("7\n8\n\n9"));
@@ -43,16 +43,16 @@ void AboutBoxTest::withoutLanguageFileShowsThePlaceholders() {
 }
 
 void AboutBoxTest::closeButtonAndMargins() {
-    AboutBox about(title, QStringLiteral(K904_RESOURCES "/English.Ini"));
+    AboutBox about(title, WindowTexts(QStringLiteral(K904_RESOURCES "/English.Ini")));
     about.show();
     auto* close = about.findChild<QPushButton*>(QStringLiteral("btnClose"));
     QVERIFY(close);
     QCOMPARE(close->text(), QStringLiteral("&Close"));
     // nothing touches the frame: the notes and the button keep 12 pixels from every edge
     const QRect inside = about.rect().adjusted(12, 12, -12, -12);
-    for (QWidget* part : {static_cast<QWidget*>(close),
-                          static_cast<QWidget*>(about.findChild<QPlainTextEdit*>()),
-                          static_cast<QWidget*>(about.findChild<QLabel*>("Label1"))})
+    for (QWidget* part :
+         {static_cast<QWidget*>(close), static_cast<QWidget*>(about.findChild<QPlainTextEdit*>()),
+          static_cast<QWidget*>(about.findChild<QLabel*>("Label1"))})
         QVERIFY2(inside.contains(part->geometry()), qPrintable(part->objectName()));
     QVERIFY(!close->geometry().intersects(about.findChild<QPlainTextEdit*>()->geometry()));
     QTest::mouseClick(close, Qt::LeftButton);
@@ -62,7 +62,7 @@ void AboutBoxTest::closeButtonAndMargins() {
 
 void AboutBoxTest::textsComeFromTheLanguageFile() {
     // the shipped English file fills every line; the caption stays the program's title
-    AboutBox about(title, QStringLiteral(K904_RESOURCES "/English.Ini"));
+    AboutBox about(title, WindowTexts(QStringLiteral(K904_RESOURCES "/English.Ini")));
     about.show();
     QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
              QStringLiteral("K-904 Programming Software"));
@@ -100,7 +100,7 @@ void AboutBoxTest::namesTheLicenceAndTheToolkit_data() {
 void AboutBoxTest::namesTheLicenceAndTheToolkit() {
     QFETCH(QString, languageFile);
     QFETCH(QString, licence);
-    AboutBox about(title, languageFile);
+    AboutBox about(title, WindowTexts(languageFile));
     about.show();
     const QStringList lines = memo(about).split(u'\n');
     QCOMPARE(lines.value(lines.size() - 2), licence);
@@ -133,7 +133,7 @@ void AboutBoxTest::clicks() {
     QFETCH(QString, target);
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, closes);
-    AboutBox about(title, QStringLiteral(K904_RESOURCES "/English.Ini"));
+    AboutBox about(title, WindowTexts(QStringLiteral(K904_RESOURCES "/English.Ini")));
     about.show();
     QWidget* widget = &about;
     QPoint at(10, 250 - 140); // left of the text column, above the notes

@@ -1,12 +1,13 @@
-// The write window against the virtual radio on a pseudo-terminal: every write reads the
-// radio first and keeps its serial number; the verify box; a write cut off; a radio that
-// cannot be read. The user presses Ok, message boxes are answered by script.
+// The write window against virtual radios in the test's rack (one case on a pseudo-terminal,
+// for the serial port's own path): every write reads the radio first and keeps its serial number;
+// the verify box; a write cut off; a radio that cannot be read. The user presses Ok, message boxes
+// are answered by script.
 
 #include "shellfixture.h"
+#include "testradios.h"
 
 #include "../link/eventwait.h"
 #include "../link/linkfixtures.h"
-#include "../link/simradio.h"
 
 #include "app/editorkind.h"
 #include "app/sysinfo.h"
@@ -154,16 +155,17 @@ void CheckedWriteTest::verifyIsOnAndRemembered() {
 }
 
 void CheckedWriteTest::eachRadioKeepsItsSerialNumber() {
-    SimRadio first(radioImage(0xF3), {"--serial", "AB12CD34"}, FastRadioQuietMs);
-    SimRadio second(radioImage(0xF3), {"--serial", "EF56GH78"}, FastRadioQuietMs);
+    TestRadios radios;
+    TestRadio& first = radios.add(radioImage(0xF3), {"--serial", "AB12CD34"});
+    TestRadio& second = radios.add(radioImage(0xF3), {"--serial", "EF56GH78"});
     QVERIFY(!first.path().isEmpty() && !second.path().isEmpty());
     ShellFixture f;
-    f.frame->setLinkTimings(fastTimings());
+    radios.plugInto(f);
     openFileWithSerial(f, QStringLiteral("FILE0001"));
     const QByteArray before = bytes(f.document().image());
     const QString title = f.frame->windowTitle();
 
-    for (SimRadio* sim : {&first, &second}) {
+    for (TestRadio* sim : {&first, &second}) {
         f.settings().setPortName(sim->path());
         const int shown = int(f.messages.texts.size());
         playUser(f, [&](QDialog& d) {
@@ -185,14 +187,14 @@ void CheckedWriteTest::eachRadioKeepsItsSerialNumber() {
 }
 
 void CheckedWriteTest::factoryModeWritesTheDocumentsSerialNumber() {
-    SimRadio sim(radioImage(0xF3), {"--serial", "AB12CD34"}, FastRadioQuietMs);
+    TestRadios radios;
+    TestRadio& sim = radios.add(radioImage(0xF3), {"--serial", "AB12CD34"});
     ShellFixture f;
     openFileWithSerial(f, QStringLiteral("NEW00042"));
     // in factory mode the radio information window edits the serial number on purpose
     WriteOptions factory;
     factory.sendDataSerial = true;
-    WriteRadioWindow window(f.document(), f.db->language,
-                            {sim.path(), Catalogue::builtIn().baudRate(), fastTimings()}, factory);
+    WriteRadioWindow window(f.document(), f.db->language, radios.settings(sim), factory);
     window.show();
     QVERIFY(pressOk(window));
     QVERIFY(messagesShown(f, 1));
@@ -211,10 +213,11 @@ void CheckedWriteTest::asksBeforeWritingAnotherBand() {
     QFETCH(Answer, answer);
     Image vhf = radioImage(0xF0);
     applyEdit(vhf, storeSerial(*findSetting(setting::Serial), QStringLiteral("AB12CD34")));
-    SimRadio sim(vhf, {}, FastRadioQuietMs);
+    TestRadios radios;
+    TestRadio& sim = radios.add(vhf);
     QVERIFY(!sim.path().isEmpty());
     ShellFixture f;
-    f.frame->setLinkTimings(fastTimings());
+    radios.plugInto(f);
     f.settings().setPortName(sim.path());
     f.messages.answers = {answer};
     const int backupsBefore = backupCount();
@@ -264,10 +267,11 @@ void CheckedWriteTest::asksBeforeWritingARadioItCannotRead() {
     QFETCH(QString, outcome);
     QFETCH(QString, radioSerial);
     // the read meets a model the program does not know; the write that follows does not
-    SimRadio sim(radioImage(0xF3), {"--serial", "AB12CD34", "--fault", "model=X99Z", "--once"},
-                 FastRadioQuietMs);
+    TestRadios radios;
+    TestRadio& sim =
+        radios.add(radioImage(0xF3), {"--serial", "AB12CD34", "--fault", "model=X99Z", "--once"});
     ShellFixture f;
-    f.frame->setLinkTimings(fastTimings());
+    radios.plugInto(f);
     f.settings().setPortName(sim.path());
     openFileWithSerial(f, QStringLiteral("FILE0001"));
     f.messages.answers = {answer};
@@ -288,21 +292,26 @@ void CheckedWriteTest::asksBeforeWritingARadioItCannotRead() {
 }
 
 void CheckedWriteTest::verifyCatchesAWrongByte_data() {
+    QTest::addColumn<Wire>("wire");
     QTest::addColumn<QStringList>("faults");
     QTest::addColumn<QString>("message");
     QTest::newRow("the radio stores what it is sent")
-        << QStringList() << "Serial AB12CD34 written and verified.";
+        << Wire::Rack << QStringList() << "Serial AB12CD34 written and verified.";
     QTest::newRow("the radio stores one byte wrongly")
-        << QStringList{"--fault", "wrong-byte=0x121"}
+        << Wire::Rack << QStringList{"--fault", "wrong-byte=0x121"}
         << "The radio does not hold what was written: the first difference is at address 0x121.";
+    QTest::newRow("the radio stores what it is sent, over a serial port")
+        << Wire::Terminal << QStringList() << "Serial AB12CD34 written and verified.";
 }
 
 void CheckedWriteTest::verifyCatchesAWrongByte() {
+    QFETCH(Wire, wire);
     QFETCH(QStringList, faults);
     QFETCH(QString, message);
-    SimRadio sim(radioImage(0xF3), QStringList{"--serial", "AB12CD34"} + faults, FastRadioQuietMs);
+    TestRadios radios(wire);
+    TestRadio& sim = radios.add(radioImage(0xF3), QStringList{"--serial", "AB12CD34"} + faults);
     ShellFixture f;
-    f.frame->setLinkTimings(fastTimings());
+    radios.plugInto(f);
     f.settings().setPortName(sim.path());
     const int backupsBefore = backupCount();
     int barMaximum = 0;
@@ -329,10 +338,11 @@ void CheckedWriteTest::cutOffWriteOffersToWriteAgain_data() {
 
 void CheckedWriteTest::cutOffWriteOffersToWriteAgain() {
     QFETCH(Answer, answer);
-    SimRadio sim(radioImage(0xF3), {"--serial", "AB12CD34", "--fault", "cut-write=32"},
-                 FastRadioQuietMs);
+    TestRadios radios;
+    TestRadio& sim =
+        radios.add(radioImage(0xF3), {"--serial", "AB12CD34", "--fault", "cut-write=32"});
     ShellFixture f;
-    f.frame->setLinkTimings(fastTimings());
+    radios.plugInto(f);
     f.settings().setPortName(sim.path());
     f.messages.answers = {answer};
     bool ready = false;
@@ -363,9 +373,10 @@ void CheckedWriteTest::cutOffWriteOffersToWriteAgain() {
 
 void CheckedWriteTest::writeCutOffBeforeItsFirstBlockChangedNothing() {
     // the radio answers the read, then is switched off
-    SimRadio sim(radioImage(0xF3), {"--stay", "1"}, FastRadioQuietMs);
+    TestRadios radios;
+    TestRadio& sim = radios.add(radioImage(0xF3), {"--stay", "1"});
     ShellFixture f;
-    f.frame->setLinkTimings(fastTimings());
+    radios.plugInto(f);
     f.settings().setPortName(sim.path());
     playUser(f, [&](QDialog& d) {
         if (pressOk(d)) messagesShown(f, 1);
@@ -378,9 +389,10 @@ void CheckedWriteTest::writeCutOffBeforeItsFirstBlockChangedNothing() {
 
 void CheckedWriteTest::readKeepsABackup() {
     const Image radio = radioImage(0xF1);
-    SimRadio sim(radio, {}, FastRadioQuietMs);
+    TestRadios radios;
+    TestRadio& sim = radios.add(radio);
     ShellFixture f;
-    f.frame->setLinkTimings(fastTimings());
+    radios.plugInto(f);
     f.settings().setPortName(sim.path());
     const QStringList before = QDir(backupFolder()).entryList(QDir::Files);
     playUser(f, [&](QDialog& d) {
@@ -420,9 +432,10 @@ void CheckedWriteTest::asksBeforeWritingWithoutItsBackup() {
 
     Image radio = radioImage(0xF3);
     applyEdit(radio, storeSerial(*findSetting(setting::Serial), QStringLiteral("AB12CD34")));
-    SimRadio sim(radio, {}, FastRadioQuietMs);
+    TestRadios radios;
+    TestRadio& sim = radios.add(radio);
     ShellFixture f;
-    f.frame->setLinkTimings(fastTimings());
+    radios.plugInto(f);
     f.settings().setPortName(sim.path());
     f.messages.answers = {answer};
     bool ready = false;

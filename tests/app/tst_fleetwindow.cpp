@@ -1,12 +1,12 @@
-// Program > Fleet Write as the main window runs it, against several virtual radios on
-// pseudo-terminals: the user ticks ports, types paths, starts and stops; message boxes
-// are answered by script.
+// Program > Fleet Write as the main window runs it, against several virtual radios in the
+// test's rack (and once on pseudo-terminals, for the serial port's own path): the user ticks
+// ports, types paths, starts and stops; message boxes are answered by script.
 
 #include "shellfixture.h"
+#include "testradios.h"
 
 #include "../link/eventwait.h"
 #include "../link/linkfixtures.h"
-#include "../link/simradio.h"
 
 #include "i18n/inifile.h"
 #include "i18n/languagekeys.h"
@@ -87,6 +87,7 @@ class FleetWindowTest : public QObject {
 private Q_SLOTS:
     // the radios' backups go to the test's own folder, not the user's
     void initTestCase() { qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit()); }
+    void writesEveryTickedPort_data();
     void writesEveryTickedPort();
     void refusesToStartWithoutWhatItNeeds_data();
     void refusesToStartWithoutWhatItNeeds();
@@ -104,14 +105,21 @@ private:
     QTemporaryDir dataHome_;
 };
 
+void FleetWindowTest::writesEveryTickedPort_data() {
+    QTest::addColumn<Wire>("wire");
+    QTest::newRow("radios in the rack") << Wire::Rack;
+    QTest::newRow("radios on serial ports") << Wire::Terminal;
+}
+
 void FleetWindowTest::writesEveryTickedPort() {
+    QFETCH(Wire, wire);
     const QStringList serials{"K904A0001", "K904A0002", "K904A0003"};
-    std::vector<std::unique_ptr<SimRadio>> radios;
+    TestRadios rack(wire);
+    QList<TestRadio*> radios;
     for (const QString& serial : serials)
-        radios.push_back(
-            std::make_unique<SimRadio>(radioWithSerial(serial), QStringList{}, FastRadioQuietMs));
+        radios << &rack.add(radioWithSerial(serial));
     ShellFixture f;
-    f.frame->setLinkTimings(fastTimings());
+    rack.plugInto(f);
     f.document().takeData(sendingTemplate(f.document().data()));
     saveDocument(f);
     const QString logPath = f.dir.filePath(QStringLiteral("fleet-log.csv"));
@@ -122,7 +130,7 @@ void FleetWindowTest::writesEveryTickedPort() {
     f.desktop.dialogScript = [&](QDialog& d) {
         d.show();
         // a port the list does not show, typed as a path
-        for (const auto& radio : radios) {
+        for (const TestRadio* radio : radios) {
             child<QLineEdit>(d, "eTypedPort")->setText(radio->path());
             QTest::mouseClick(button(d, "btnAddPort"), Qt::LeftButton);
         }
@@ -150,12 +158,12 @@ void FleetWindowTest::writesEveryTickedPort() {
     QCOMPARE(counters, QStringLiteral("Done: 3    Failed: 0    Refused: 0"));
     // each radio kept its serial number and got an ID of its own
     QStringList ids;
-    for (size_t i = 0; i < radios.size(); ++i) {
-        const QStringList cells = after[int(i)].split(u'|');
+    for (int i = 0; i < radios.size(); ++i) {
+        const QStringList cells = after[i].split(u'|');
         QCOMPARE(cells.value(0), radios[i]->path());
         QCOMPARE(cells.value(1), QStringLiteral("Finished"));
         QCOMPARE(cells.value(2), QStringLiteral("Written and verified"));
-        QCOMPARE(cells.value(3), serials[int(i)]);
+        QCOMPARE(cells.value(3), serials[i]);
         const QByteArray dumped = radios[i]->dumped();
         QCOMPARE(settingOf(dumped, setting::Serial), serials[int(i)]);
         QCOMPARE(settingOf(dumped, setting::BotCode), cells.value(4));
@@ -222,9 +230,10 @@ void FleetWindowTest::refusesToStartWithoutWhatItNeeds() {
 
 void FleetWindowTest::stopEndsAWaitingRun() {
     // a radio that is not switched on yet
-    SimRadio radio(makeRadioImage(band::Uhf400), {"--away", "60000"}, FastRadioQuietMs);
+    TestRadios radios;
+    TestRadio& radio = radios.add(makeRadioImage(band::Uhf400), {"--away", "60000"});
     ShellFixture f;
-    f.frame->setLinkTimings(fastTimings());
+    radios.plugInto(f);
     f.settings().setPortName(radio.path());
     f.desktop.existing = {radio.path()};
     f.useFleetLog(f.dir.filePath(QStringLiteral("fleet.csv")));
@@ -272,9 +281,10 @@ void FleetWindowTest::portWithoutBackupsStopsBeforeWriting() {
     const auto restore = qScopeGuard([this] { initTestCase(); });
 
     const Image radioImage = radioWithSerial(QStringLiteral("K904B0001"));
-    SimRadio radio(radioImage, {}, FastRadioQuietMs);
+    TestRadios radios;
+    TestRadio& radio = radios.add(radioImage);
     ShellFixture f;
-    f.frame->setLinkTimings(fastTimings());
+    radios.plugInto(f);
     f.settings().setPortName(radio.path());
     f.desktop.existing = {radio.path()};
     f.useFleetLog(f.dir.filePath(QStringLiteral("fleet.csv")));
@@ -316,9 +326,10 @@ void FleetWindowTest::portWithoutBackupsStopsBeforeWriting() {
 
 void FleetWindowTest::failureReadsInTheChosenLanguage() {
     // a radio that stores a byte wrongly fails its verify
-    SimRadio radio(makeRadioImage(band::Uhf400), {"--fault", "wrong-byte=0x35"}, FastRadioQuietMs);
+    TestRadios radios;
+    TestRadio& radio = radios.add(makeRadioImage(band::Uhf400), {"--fault", "wrong-byte=0x35"});
     ShellFixture f;
-    f.frame->setLinkTimings(fastTimings());
+    radios.plugInto(f);
     f.settings().setPortName(radio.path());
     f.desktop.existing = {radio.path()};
     f.useLanguage(QStringLiteral("Chinese"), 1);
@@ -369,9 +380,10 @@ void FleetWindowTest::unsavedDocumentIsOfferedForSaving() {
     QFETCH(bool, windowShown);
     QFETCH(bool, saved);
     QFETCH(QString, logged);
-    SimRadio radio(radioWithSerial("SNU"), {}, FastRadioQuietMs);
+    TestRadios radios;
+    TestRadio& radio = radios.add(radioWithSerial("SNU"));
     ShellFixture f;
-    f.frame->setLinkTimings(fastTimings());
+    radios.plugInto(f);
     const QString file = f.dir.filePath(QStringLiteral("template.dat"));
     f.desktop.saveNames = {file};
     f.frame->files().save();

@@ -32,10 +32,10 @@ QMap<QString, QString> windowKeys() {
     f.frame->translate(collector);
     LanguageDialog language({}, {}, {}, {});
     translateForm(&language, collector, true);
-    AboutBox about(Catalogue::builtIn().appTitle(), QString());
+    AboutBox about(Catalogue::builtIn().appTitle(), WindowTexts());
     about.translate(collector);
     for (const auto picker : {PortWindow::Picker::ComButtons, PortWindow::Picker::DeviceList}) {
-        PortWindow port(f.settings().portName(), {}, QString(), false, nullptr, picker);
+        PortWindow port(f.settings().portName(), {}, f.db->language, nullptr, picker);
         port.translate(collector);
     }
     ReadRadioWindow read(f.db->document, f.db->language, {});

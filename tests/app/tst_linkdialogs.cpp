@@ -1,11 +1,12 @@
-// The read and write windows as the main window runs them, against the virtual radio on a
-// pseudo-terminal: the user presses Ok and Cancel, message boxes are answered by script.
+// The read and write windows as the main window runs them, against virtual radios in the
+// test's rack (a read also on a pseudo-terminal, for the serial port's own path): the user
+// presses Ok and Cancel, message boxes are answered by script.
 
 #include "shellfixture.h"
+#include "testradios.h"
 
 #include "../link/eventwait.h"
 #include "../link/linkfixtures.h"
-#include "../link/simradio.h"
 
 #include "app/editorkind.h"
 #include "app/statuspanels.h"
@@ -83,8 +84,8 @@ bool messagesShown(ShellFixture& f, int count) {
 }
 
 // The window has had time to close itself, and has not.
-bool staysOpen(QDialog& d) {
-    QTest::qWait(fastTimings().closeDelay * 2);
+bool staysOpen(QDialog& d, const LinkTimings& timings) {
+    QTest::qWait(timings.closeDelay * 2 + 20);
     return d.isVisible();
 }
 
@@ -123,19 +124,24 @@ private:
 };
 
 void LinkDialogsTest::readCompletes_data() {
+    QTest::addColumn<Wire>("wire");
     QTest::addColumn<QStringList>("options");
-    QTest::newRow("a radio that answers") << QStringList{};
-    // the first line break starts the read over, half a second later, without a word
-    QTest::newRow("one line break") << QStringList{"--fault", "break-after=5", "--once"};
+    QTest::newRow("a radio that answers") << Wire::Rack << QStringList{};
+    // the first line break starts the read over, a moment later, without a word
+    QTest::newRow("one line break")
+        << Wire::Rack << QStringList{"--fault", "break-after=5", "--once"};
+    QTest::newRow("a radio that answers, over a serial port") << Wire::Terminal << QStringList{};
 }
 
 void LinkDialogsTest::readCompletes() {
+    QFETCH(Wire, wire);
     QFETCH(QStringList, options);
     const Image radioImage = makeRadioImage(0xF1);
-    SimRadio sim(radioImage, options, FastRadioQuietMs);
+    TestRadios radios(wire);
+    TestRadio& sim = radios.add(radioImage, options);
     QVERIFY(!sim.path().isEmpty());
     ShellFixture f;
-    f.frame->setLinkTimings(fastTimings());
+    radios.plugInto(f);
     f.settings().setPortName(sim.path());
     saveDocument(f);
     QVERIFY(!f.modified());
@@ -202,10 +208,11 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
     QFETCH(QStringList, options);
     QFETCH(QString, message);
     QFETCH(bool, closesItself);
-    SimRadio sim(makeRadioImage(0xF1), options, FastRadioQuietMs);
+    TestRadios radios;
+    TestRadio& sim = radios.add(makeRadioImage(0xF1), options);
     QVERIFY(!sim.path().isEmpty());
     ShellFixture f;
-    f.frame->setLinkTimings(fastTimings());
+    radios.plugInto(f);
     f.settings().setPortName(sim.path());
     const QString file = saveDocument(f);
     f.edit();                          // unsaved edits a failed read must not lose
@@ -219,7 +226,7 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
         if (closesItself)
             closes(d);
         else
-            stayedOpen = staysOpen(d);
+            stayedOpen = staysOpen(d, radios.timings());
     });
     f.frame->action(command::ReadFromRadio)->trigger();
 
@@ -237,9 +244,10 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
 }
 
 void LinkDialogsTest::cancelDuringTheRead() {
-    SimRadio sim(makeRadioImage(0xF1), {}, FastRadioQuietMs);
+    TestRadios radios;
+    TestRadio& sim = radios.add(makeRadioImage(0xF1));
     ShellFixture f;
-    f.frame->setLinkTimings(fastTimings());
+    radios.plugInto(f);
     f.settings().setPortName(sim.path());
     const QString file = saveDocument(f);
     const DocumentState before = DocumentState::of(f.db->document);
@@ -273,10 +281,11 @@ void LinkDialogsTest::cancelDuringTheRead() {
 
 void LinkDialogsTest::readTwiceComparesAndIsRemembered() {
     // the line damages one byte of the first read, once
-    SimRadio sim(makeRadioImage(0xF1), {"--fault", "flip-read=0x01F"}, FastRadioQuietMs);
+    TestRadios radios;
+    TestRadio& sim = radios.add(makeRadioImage(0xF1), {"--fault", "flip-read=0x01F"});
     QVERIFY(!sim.path().isEmpty());
     ShellFixture f;
-    f.frame->setLinkTimings(fastTimings());
+    radios.plugInto(f);
     f.settings().setPortName(sim.path());
     QVERIFY(!f.settings().readTwice());
     saveDocument(f);
@@ -320,9 +329,10 @@ void LinkDialogsTest::readTwiceComparesAndIsRemembered() {
 }
 
 void LinkDialogsTest::writesTwiceInOneWindow() {
-    SimRadio sim(makeRadioImage(0xF3), {"--serial", "SN000001"}, FastRadioQuietMs);
+    TestRadios radios;
+    TestRadio& sim = radios.add(makeRadioImage(0xF3), {"--serial", "SN000001"});
     ShellFixture f;
-    f.frame->setLinkTimings(fastTimings());
+    radios.plugInto(f);
     f.settings().setPortName(sim.path());
     // plain writes: the last transfer of each run is the write itself
     f.settings().setVerifyAfterWrite(false);
@@ -410,9 +420,10 @@ void LinkDialogsTest::failedWrite() {
     QFETCH(bool, closesItself);
     QFETCH(bool, okAtMessage);
     QFETCH(bool, okAfter);
-    SimRadio sim(makeRadioImage(0xF3), options, FastRadioQuietMs);
+    TestRadios radios;
+    TestRadio& sim = radios.add(makeRadioImage(0xF3), options);
     ShellFixture f;
-    f.frame->setLinkTimings(fastTimings());
+    radios.plugInto(f);
     f.settings().setPortName(sim.path());
     f.messages.answers = {Answer::No};
 
@@ -428,7 +439,7 @@ void LinkDialogsTest::failedWrite() {
         if (closesItself)
             closes(d);
         else
-            stayedOpen = staysOpen(d);
+            stayedOpen = staysOpen(d, radios.timings());
     });
     f.frame->action(command::WriteToRadio)->trigger();
 

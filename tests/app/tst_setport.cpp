@@ -5,6 +5,7 @@
 
 #include "app/editorkind.h"
 #include "app/statuspanels.h"
+#include "i18n/currentlanguage.h"
 #include "i18n/inifile.h"
 #include "i18n/languagekeys.h"
 #include "linkui/portwindow.h"
@@ -70,6 +71,10 @@ private Q_SLOTS:
     void deviceChoice_data();
     void deviceChoice();
     void choiceReachesStatusBarAndConfiguration();
+
+private:
+    // the program's language before one is chosen: the windows' own texts
+    const CurrentLanguage builtIn{QString()};
 };
 
 void SetPortTest::comButtonsShowWhatIsPresent_data() {
@@ -93,8 +98,7 @@ void SetPortTest::comButtonsShowWhatIsPresent() {
     QFETCH(int, checked);
     AppSettings all;
     all.portName = portName;
-    PortWindow d(all.portName, comPorts(present), QString(), all.languageIndex > 0, nullptr,
-                 PortWindow::Picker::ComButtons);
+    PortWindow d(all.portName, comPorts(present), builtIn, nullptr, PortWindow::Picker::ComButtons);
     d.show();
     for (int n = 1; n <= PortWindow::ComButtonCount; ++n) {
         QRadioButton* b = comButton(d, n);
@@ -133,8 +137,8 @@ void SetPortTest::comButtonChoice() {
     QFETCH(QString, result);
     AppSettings all;
     all.portName = portName;
-    PortWindow d(all.portName, comPorts({"COM1", "COM3"}), QString(), all.languageIndex > 0,
-                 nullptr, PortWindow::Picker::ComButtons);
+    PortWindow d(all.portName, comPorts({"COM1", "COM3"}), builtIn, nullptr,
+                 PortWindow::Picker::ComButtons);
     d.show();
     if (click) QTest::mouseClick(comButton(d, click), Qt::LeftButton);
     QTest::mouseClick(button(d, qPrintable(press)), Qt::LeftButton);
@@ -152,9 +156,10 @@ void SetPortTest::comButtonCaptionsFollowTheLanguageFile() {
     AppSettings all;
     all.portName = QStringLiteral("COM1");
     for (const int index : {0, 1}) {
-        all.languageIndex = index;
-        PortWindow d(all.portName, {}, file, all.languageIndex > 0, nullptr,
-                     PortWindow::Picker::ComButtons);
+        // no language chosen yet, then the file's
+        CurrentLanguage language(dir.path() + u'/');
+        if (index) language.choose({QStringLiteral("Test"), index});
+        PortWindow d(all.portName, {}, language, nullptr, PortWindow::Picker::ComButtons);
         d.show();
         // the buttons are the prefix and their number, whatever the file says of them
         QCOMPARE(comButton(d, 1)->text(),
@@ -171,8 +176,7 @@ void SetPortTest::comButtonCaptionsFollowTheLanguageFile() {
 void SetPortTest::deviceListShowsWhatTheSystemKnows() {
     AppSettings all;
     all.portName = QStringLiteral("ttyUSB0");
-    PortWindow d(all.portName, devices(), QString(), all.languageIndex > 0, nullptr,
-                 PortWindow::Picker::DeviceList);
+    PortWindow d(all.portName, devices(), builtIn, nullptr, PortWindow::Picker::DeviceList);
     d.show();
     QTableWidget* t = table(d);
     QCOMPARE(t->rowCount(), 3);
@@ -200,8 +204,7 @@ void SetPortTest::configuredDeviceIsChosen() {
     QFETCH(int, row);
     AppSettings all;
     all.portName = portName;
-    PortWindow d(all.portName, devices(), QString(), all.languageIndex > 0, nullptr,
-                 PortWindow::Picker::DeviceList);
+    PortWindow d(all.portName, devices(), builtIn, nullptr, PortWindow::Picker::DeviceList);
     d.show();
     QApplication::setActiveWindow(&d);
     const QList<QTableWidgetItem*> selected = table(d)->selectedItems();
@@ -215,11 +218,11 @@ void SetPortTest::configuredDeviceIsChosen() {
 
 void SetPortTest::deviceChoice_data() {
     QTest::addColumn<QString>("portName");
-    QTest::addColumn<int>("row");        // -1: none clicked
-    QTest::addColumn<QString>("typed");  // replaces the field's text when not null
-    QTest::addColumn<QString>("press");  // a button, or "double-click" on the row
+    QTest::addColumn<int>("row");              // -1: none clicked
+    QTest::addColumn<QString>("typed");        // replaces the field's text when not null
+    QTest::addColumn<QString>("press");        // a button, or "double-click" on the row
     QTest::addColumn<QList<Answer>>("answer"); // to "the device is not there"; none: not asked
-    QTest::addColumn<QString>("result"); // empty: the window stays open
+    QTest::addColumn<QString>("result");       // empty: the window stays open
     QTest::newRow("a listed port")
         << "ttyS0" << 2 << QString() << "btnOk" << QList<Answer>{} << "ttyUSB1";
     QTest::newRow("double-click on a port")
@@ -255,8 +258,7 @@ void SetPortTest::deviceChoice() {
     messages.answers.assign(answer.begin(), answer.end());
     AppSettings all;
     all.portName = portName;
-    PortWindow d(all.portName, devices(), QString(), all.languageIndex > 0, nullptr,
-                 PortWindow::Picker::DeviceList);
+    PortWindow d(all.portName, devices(), builtIn, nullptr, PortWindow::Picker::DeviceList);
     d.show();
     QTableWidget* t = table(d);
     if (row >= 0) {

@@ -52,7 +52,7 @@ QMap<QString, QString> windowKeys() {
     for (QWidget* w : std::initializer_list<QWidget*>{&message, &model, &channel})
         translateForm(w, collector, true);
     channels.translate(collector);
-    TonePicker picker({}, {}, false);
+    TonePicker picker({}, WindowTexts());
     picker.translate(collector);
     return collector.keys;
 }

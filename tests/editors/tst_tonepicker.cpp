@@ -44,7 +44,7 @@ private Q_SLOTS:
                 dcsNormal << entry.tone(false).text();
                 dcsInverted << entry.tone(true).text();
             }
-        TonePicker picker({}, {}, false);
+        TonePicker picker({}, WindowTexts());
         const auto shown = [&](List list) {
             const TonePickerChart& chart =
                 list == List::Ctcss ? ctcssPickerChart() : dcsPickerChart();
@@ -65,7 +65,7 @@ private Q_SLOTS:
     }
 
     void tablesHoldTheTones() {
-        TonePicker picker(QStringLiteral("67.0"), {}, false);
+        TonePicker picker(QStringLiteral("67.0"), WindowTexts());
         QTableWidget* ctcss = picker.table(List::Ctcss);
         QCOMPARE(ctcss->item(0, 1)->text(), QStringLiteral("67.0"));
         QCOMPARE(ctcss->item(5, 13)->text(), QStringLiteral("254.1")); // the 42nd tone
@@ -100,7 +100,7 @@ private Q_SLOTS:
         QFETCH(int, column);
         QFETCH(bool, closes);
         QFETCH(QString, tone);
-        TonePicker picker({}, {}, false);
+        TonePicker picker({}, WindowTexts());
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
         clickButton(picker.Button(List(list)));
@@ -110,7 +110,7 @@ private Q_SLOTS:
     }
 
     void enterPicksTheCurrentCell() {
-        TonePicker picker({}, {}, false);
+        TonePicker picker({}, WindowTexts());
         picker.show();
         picker.Button(List::DcsNormal)->click();
         picker.table(List::DcsNormal)->setCurrentCell(3, 3);
@@ -120,7 +120,7 @@ private Q_SLOTS:
     }
 
     void translatesFromTheLanguageFile() {
-        TonePicker picker({}, QStringLiteral(K904_RESOURCES "/Chinese.Ini"), true);
+        TonePicker picker({}, WindowTexts(QStringLiteral(K904_RESOURCES "/Chinese.Ini")));
         QCOMPARE(picker.windowTitle(), QStringLiteral("信道亚音选择"));
         QCOMPARE(picker.currentToneLabel()->text(), QStringLiteral("本信道当前亚音：无亚音"));
         QCOMPARE(picker.okButton()->text(), QStringLiteral("确定(&O)"));
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QFETCH(int, list);
         QFETCH(QPoint, marked);
         QFETCH(bool, okEnabled);
-        TonePicker picker(current, {}, false);
+        TonePicker picker(current, WindowTexts());
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
         QCOMPARE(int(picker.shownList()), list);
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QFETCH(QString, action);
         QFETCH(QString, result);
         QFETCH(int, code);
-        TonePicker picker(current, {}, false);
+        TonePicker picker(current, WindowTexts());
         picker.show();
         QApplication::setActiveWindow(&picker);
         QVERIFY(QTest::qWaitForWindowActive(&picker));

@@ -24,9 +24,11 @@ private:
 
     QTemporaryDir dir;
     LanguageChoice current;
-    // the current language's file, as the main window passes it: none at index 0
-    QString languageFile() const {
-        return current.index > 0 ? dir.filePath(current.name + QStringLiteral(".Ini")) : QString();
+    // the current language's texts, as the main window passes them: the built-in ones at
+    // index 0
+    WindowTexts texts() const {
+        return WindowTexts(current.index > 0 ? dir.filePath(current.name + QStringLiteral(".Ini"))
+                                             : QString());
     }
     const QStringList displayNames{QStringLiteral("English"), QString::fromUtf8("中文")};
     const QStringList languages{QStringLiteral("English"), QStringLiteral("Chinese")};
@@ -44,7 +46,7 @@ void LanguageDialogTest::init() {
 void LanguageDialogTest::listsTheLanguagesAndSelectsTheCurrentOne() {
     current.index = 1;
     current.name = QStringLiteral("Chinese");
-    LanguageDialog dialog(current, languageFile(), displayNames, languages);
+    LanguageDialog dialog(current, texts(), displayNames, languages);
     dialog.show();
     QCOMPARE(selector(dialog)->count(), 2);
     QCOMPARE(selector(dialog)->itemText(0), QStringLiteral("English"));
@@ -53,7 +55,7 @@ void LanguageDialogTest::listsTheLanguagesAndSelectsTheCurrentOne() {
 }
 
 void LanguageDialogTest::okWithAnotherLanguage() {
-    LanguageDialog dialog(current, languageFile(), displayNames, languages);
+    LanguageDialog dialog(current, texts(), displayNames, languages);
     dialog.show();
     selector(dialog)->setCurrentIndex(1);
     QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
@@ -64,14 +66,14 @@ void LanguageDialogTest::okWithAnotherLanguage() {
 }
 
 void LanguageDialogTest::okWithTheSameLanguageChangesNothing() {
-    LanguageDialog dialog(current, languageFile(), displayNames, languages);
+    LanguageDialog dialog(current, texts(), displayNames, languages);
     dialog.show();
     QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
     QVERIFY(!dialog.chosen());
 }
 
 void LanguageDialogTest::cancelChangesNothing() {
-    LanguageDialog dialog(current, languageFile(), displayNames, languages);
+    LanguageDialog dialog(current, texts(), displayNames, languages);
     dialog.show();
     selector(dialog)->setCurrentIndex(1);
     QTest::mouseClick(button(dialog, "btnCancel"), Qt::LeftButton);
@@ -95,7 +97,7 @@ void LanguageDialogTest::translatedOnlyAboveIndexZero() {
     // the file of the current language is Chinese.Ini in both rows
     current.name = QStringLiteral("Chinese");
     current.index = index;
-    LanguageDialog dialog(current, languageFile(), displayNames, languages);
+    LanguageDialog dialog(current, texts(), displayNames, languages);
     dialog.show();
     QCOMPARE(dialog.windowTitle(), caption);
     QCOMPARE(button(dialog, "btnOk")->text(), ok);
@@ -105,7 +107,7 @@ void LanguageDialogTest::translatedOnlyAboveIndexZero() {
 
 void LanguageDialogTest::languageWithoutDisplayNameShowsItsFileName() {
     LanguageDialog dialog(
-        current, languageFile(), {QStringLiteral("English")},
+        current, texts(), {QStringLiteral("English")},
         {QStringLiteral("English"), QStringLiteral("Chinese"), QStringLiteral("German")});
     dialog.show();
     QCOMPARE(selector(dialog)->count(), 3);
@@ -120,7 +122,7 @@ void LanguageDialogTest::languageWithoutDisplayNameShowsItsFileName() {
 void LanguageDialogTest::indexBeyondTheListSelectsNothing() {
     current.index = 7;
     current.name.clear();
-    LanguageDialog dialog(current, languageFile(), displayNames, languages);
+    LanguageDialog dialog(current, texts(), displayNames, languages);
     dialog.show();
     QCOMPARE(selector(dialog)->currentIndex(), -1);
     QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
