@@ -71,7 +71,7 @@ void CheckPanel::setTexts(const WindowTexts& texts) {
     static const char* const kColumns[] = {"Severity", "Where", "Finding"};
     QStringList titles;
     for (int i = 0; i < 3; ++i)
-        titles << texts_->Entry(section, QLatin1String(checkkey::Columns), i,
+        titles << texts_->entry(section, QLatin1String(checkkey::Columns), i,
                                 QLatin1String(kColumns[i]));
     list_->setHeaderLabels(titles);
     recheck();

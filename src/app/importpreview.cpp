@@ -179,7 +179,7 @@ QString ImportPreviewDialog::resultText(const CsvRow& row) const {
     }
     case CsvRow::Skipped:
         return windowText(QStringLiteral("Skipped"), QStringLiteral("Skipped: %1"))
-            .arg(row.SkipText(windowText(csvSkipKey(row.skip), csvSkipTemplate(row.skip))));
+            .arg(row.skipText(windowText(csvSkipKey(row.skip), csvSkipTemplate(row.skip))));
     case CsvRow::Removed:
         return windowText(QStringLiteral("Removed"), QStringLiteral("Removed"));
     }
@@ -190,7 +190,7 @@ QString ImportPreviewDialog::resultText(const CsvChannel& c) const {
     const CsvRow* row = c.row >= 0 ? &import_.rows[c.row] : nullptr;
     const bool rowSkipped = row && row->kind == CsvRow::Skipped;
     const QString reason =
-        rowSkipped ? row->SkipText(windowText(csvSkipKey(row->skip), csvSkipTemplate(row->skip)))
+        rowSkipped ? row->skipText(windowText(csvSkipKey(row->skip), csvSkipTemplate(row->skip)))
                    : QString();
     switch (c.outcome) {
     case CsvChannel::Imported:

@@ -19,7 +19,7 @@ public:
                 const CurrentLanguage& language, QObject* parent = nullptr);
 
     const QStringList& files() const;
-    QMenu* Menu() const { return menu_; }
+    QMenu* menu() const { return menu_; }
 
 Q_SIGNALS:
     // A listed file that is still there was chosen.

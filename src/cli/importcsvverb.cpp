@@ -28,7 +28,7 @@ QString rowText(const CsvRow& row) {
         return text;
     }
     case CsvRow::Skipped:
-        return place + QStringLiteral(": skipped, ") + row.SkipText();
+        return place + QStringLiteral(": skipped, ") + row.skipText();
     case CsvRow::Removed:
         return place + QStringLiteral(": removed");
     }

@@ -24,7 +24,7 @@ void KeyFilter::frequency(QLineEdit* edit) {
     new KeyFilter(edit, {});
 }
 
-void KeyFilter::Tone(QLineEdit* edit) {
+void KeyFilter::tone(QLineEdit* edit) {
     new KeyFilter(edit, QStringLiteral("DINdin"));
 }
 

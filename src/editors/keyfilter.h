@@ -21,7 +21,7 @@ public:
     // Frequencies: digits and "." only.
     static void frequency(QLineEdit* edit);
     // Tone texts: also "D", "I" and "N" in either case ("D023N", "67.0").
-    static void Tone(QLineEdit* edit);
+    static void tone(QLineEdit* edit);
 
     // Whether the character may be typed into the field.
     bool passes(QChar c) const;

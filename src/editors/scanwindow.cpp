@@ -104,7 +104,7 @@ void ScanWindow::loadFields() {
     fmUpperEdit_->setText(settingText(image, fmUpper()));
 }
 
-double ScanWindow::Shown(const QLineEdit* edit, const Setting& s) const {
+double ScanWindow::shown(const QLineEdit* edit, const Setting& s) const {
     return number(edit->text()).value_or(settingText(host_.document().image(), s).toDouble());
 }
 

@@ -21,7 +21,7 @@ private:
     QLineEdit* addBoundEdit(const Setting& s);
     // The bound as the edit shows it, or as the image holds it when the edit holds no
     // number.
-    double Shown(const QLineEdit* edit, const Setting& s) const;
+    double shown(const QLineEdit* edit, const Setting& s) const;
     // A bound the user changed and committed: corrected against the other bound and
     // stored. A text that is no number, or a bound that would equal the other one, is
     // put back to what the image keeps, with a message; nothing is stored.

@@ -16,7 +16,7 @@ ToneBox::ToneBox(QWidget* parent) : QComboBox(parent) {
     setMaxVisibleItems(16);
     addItems(toneChoiceList());
     setTag(this, tag::FirstEntryOnly);
-    KeyFilter::Tone(lineEdit());
+    KeyFilter::tone(lineEdit());
     lineEdit()->installEventFilter(this);
 }
 

@@ -380,6 +380,6 @@ QTableWidget* TonePicker::table(List list) const {
     return list < NoTone ? tables_[list] : nullptr;
 }
 
-QRadioButton* TonePicker::Button(List list) const {
+QRadioButton* TonePicker::button(List list) const {
     return buttons_[list];
 }

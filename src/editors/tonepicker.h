@@ -36,7 +36,7 @@ public:
     void translate(TextSource& source);
 
     QTableWidget* table(List list) const;
-    QRadioButton* Button(List list) const;
+    QRadioButton* button(List list) const;
     QPushButton* okButton() const { return okButton_; }
     // The legend's line that names the channel's tone.
     QLabel* currentToneLabel() const { return currentLabel_; }

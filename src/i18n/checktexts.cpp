@@ -147,7 +147,7 @@ QString findingText(const CheckFinding& finding, const WindowTexts& texts) {
 QString severityWord(CheckSeverity severity, const WindowTexts& texts) {
     static const char* const kWords[] = {"Error", "Warning", "Note"};
     const int index = int(severity);
-    return texts.Entry(section(), QLatin1String(checkkey::Severity), index,
+    return texts.entry(section(), QLatin1String(checkkey::Severity), index,
                        QLatin1String(kWords[index]));
 }
 

@@ -44,14 +44,14 @@ QString channelValue(const QString& name, const QString& value, const WindowText
     if (name == u"rxTone" || name == u"txTone") {
         if (value != u"None") return value;
         const char* list = name == u"rxTone" ? langkey::RxToneWords : langkey::TxToneWords;
-        return texts.Entry(table, QLatin1String(list), 0, value);
+        return texts.entry(table, QLatin1String(list), 0, value);
     }
     const ChannelFlag* flag = findChannelFlag(name);
     if (!flag) return value;
     // the list's entry number is the bit as the record stores it
     for (int bit = 0; bit < 2; ++bit)
         if (value == channelFlagWord(*flag, bit != 0))
-            return texts.Entry(table, QLatin1String(flag->wordList), bit, value);
+            return texts.entry(table, QLatin1String(flag->wordList), bit, value);
     return value;
 }
 
@@ -64,7 +64,7 @@ DifferenceText describeDifference(const Difference& difference, const WindowText
         const QString name = m.captured(2);
         const int column = columnOf(name);
         const QString title =
-            texts.Entry(QLatin1String(langkey::ChannelTable), QLatin1String(langkey::ColumnTitles),
+            texts.entry(QLatin1String(langkey::ChannelTable), QLatin1String(langkey::ColumnTitles),
                         column, QLatin1String(channelColumnTitle(column)));
         // the tree names a channel this way
         const QString channel =

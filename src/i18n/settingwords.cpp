@@ -28,8 +28,8 @@ QStringList SettingWords::items(const Setting& s) const {
                             : s.shown.itemWords == ItemWords::FirstOnly ? qMin(1, items.size())
                                                                         : 0;
     for (int i = 0; i < count; ++i)
-        items[i] = texts_.Entry(QLatin1String(s.shown.window), QLatin1String(s.shown.words), i,
-                                items[i]);
+        items[i] =
+            texts_.entry(QLatin1String(s.shown.window), QLatin1String(s.shown.words), i, items[i]);
     return items;
 }
 

@@ -33,7 +33,7 @@ QString WindowTexts::caption(const QString& window, const QString& control,
     return text(window, control + QStringLiteral(".Caption"), english);
 }
 
-QString WindowTexts::Entry(const QString& window, const QString& control, int index,
+QString WindowTexts::entry(const QString& window, const QString& control, int index,
                            const QString& english) const {
     return text(window, control + u'.' + QString::number(index), english);
 }

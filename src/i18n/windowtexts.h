@@ -33,7 +33,7 @@ public:
     // The radio information window's label of a field that is no setting.
     QString identityCaption(const langkey::IdentityLabel& label) const;
     // Entry `index` of a list or selector.
-    QString Entry(const QString& window, const QString& control, int index,
+    QString entry(const QString& window, const QString& control, int index,
                   const QString& english) const;
 
 private:

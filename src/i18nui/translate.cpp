@@ -88,7 +88,7 @@ private:
     QString hint(const QString& name, const QString& current) {
         return text(name + QStringLiteral(".Hint"), current);
     }
-    QString Entry(const QString& name, int i, const QString& current) {
+    QString entry(const QString& name, int i, const QString& current) {
         return text(name + u'.' + QString::number(i), current);
     }
 

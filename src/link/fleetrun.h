@@ -49,7 +49,7 @@ public:
     bool isRunning() const { return running_; }
     bool isStopping() const { return stops_ > 0; }
 
-    const FleetOptions& Options() const { return options_; }
+    const FleetOptions& options() const { return options_; }
     FleetCounters counters() const { return counters_; }
     int portCount() const { return int(ports_.size()); }
     const FleetPortStatus& portStatus(int index) const { return ports_[size_t(index)]->status(); }

@@ -45,7 +45,7 @@ public:
     // The options of the next runs; taken at each start(). A run always reads the radio
     // first.
     void setOptions(const WriteOptions& options) { options_ = options; }
-    const WriteOptions& Options() const { return options_; }
+    const WriteOptions& options() const { return options_; }
 
     bool open() override { return driver_.open(); }
     void start() override;

@@ -265,7 +265,7 @@ QString FleetWindow::templateLogName() const {
 
 bool FleetWindow::unitIdsWillBeSent() {
     const UnitIdReach reach = unitIdsReach(template_);
-    if (reach.Sent()) return true;
+    if (reach.sent()) return true;
     QStringList lines{text(texts_, kIdsUnsent)};
     if (reach.noChannelWithPttId) lines << QStringLiteral("- ") + text(texts_, kNoPttChannel);
     if (reach.modeSendsNoBot) lines << QStringLiteral("- ") + text(texts_, kEotOnly);

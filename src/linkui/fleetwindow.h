@@ -44,7 +44,7 @@ public:
     FleetChoices currentChoices() const;
     bool isRunning() const;
     // The run under way or last run; nullptr before Start.
-    const FleetRun* Run() const { return run_.get(); }
+    const FleetRun* run() const { return run_.get(); }
 
     // The line each port's links talk over; empty, the default, for the serial port.
     void setLinkLineMaker(LinkLineMaker makeLine) { makeLine_ = std::move(makeLine); }

@@ -232,7 +232,7 @@ FileResult readChannelCsvFile(const QString& path, QByteArray& bytes) {
     return readWholeFile(path, MaxChannelCsvSize, bytes);
 }
 
-QString CsvRow::SkipText(const QString& templateText) const {
+QString CsvRow::skipText(const QString& templateText) const {
     const QString text = templateText.isEmpty() ? csvSkipTemplate(skip) : templateText;
     // all at once, so that a "%2" in a field of the file stays as it is
     QStringList a;

@@ -72,7 +72,7 @@ struct CsvRow {
 
     // The reason in English, or in the language of `templateText` when given. Control
     // characters in the row's texts are shown escaped (\t, \x1B), never as they are.
-    QString SkipText(const QString& templateText = {}) const;
+    QString skipText(const QString& templateText = {}) const;
 };
 
 // What one channel of the radio becomes.

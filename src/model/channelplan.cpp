@@ -54,7 +54,7 @@ ChannelPlan readChannelPlan(const QByteArray& bytes) {
             continue;
         }
         if (row.kind != CsvRow::Imported) {
-            plan.skipped << where + row.SkipText();
+            plan.skipped << where + row.skipText();
             continue;
         }
         const Channel& ch = row.channel;

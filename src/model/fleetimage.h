@@ -36,7 +36,7 @@ void keepRadioSerial(Image& image, const Image& radioImage);
 struct UnitIdReach {
     bool noChannelWithPttId = false; // no channel in use has PTT ID on
     bool modeSendsNoBot = false;     // the PTT ID mode is EOT: only the end is sent
-    bool Sent() const { return !noChannelWithPttId && !modeSendsNoBot; }
+    bool sent() const { return !noChannelWithPttId && !modeSendsNoBot; }
 };
 UnitIdReach unitIdsReach(const RadioData& fleetTemplate);
 

@@ -72,7 +72,7 @@ QList<SheetGroup> settingGroups(const RadioData& data, const WindowTexts& texts,
 // A channel's cells as the channel table shows them.
 QStringList channelCells(int number, const Channel& c, const WindowTexts& texts) {
     const auto tone = [&](const QString& t, const char* box) {
-        return t.isEmpty() ? texts.Entry(kChInfo, QLatin1String(box), 0, QStringLiteral("None"))
+        return t.isEmpty() ? texts.entry(kChInfo, QLatin1String(box), 0, QStringLiteral("None"))
                            : t;
     };
     QStringList cells;
@@ -99,7 +99,7 @@ QStringList channelCells(int number, const Channel& c, const WindowTexts& texts)
         default: {
             const ChannelFlag& flag = *channelFlagOfColumn(column);
             const bool bit = channelFlagOf(c, flag.field);
-            cells << texts.Entry(kChInfo, QLatin1String(flag.wordList), bit ? 1 : 0,
+            cells << texts.entry(kChInfo, QLatin1String(flag.wordList), bit ? 1 : 0,
                                  channelFlagWord(flag, bit));
         }
         }
@@ -125,7 +125,7 @@ ChannelSheet buildChannelSheet(const RadioData& data, const QString& fileName,
     };
     sheet.dateLabel = sheetText(texts, langkey::SheetDateLabel, "Printed");
     for (int column : kColumns)
-        sheet.columnTitles << texts.Entry(kChInfo, QLatin1String(langkey::ColumnTitles), column,
+        sheet.columnTitles << texts.entry(kChInfo, QLatin1String(langkey::ColumnTitles), column,
                                           QLatin1String(channelColumnTitle(column)));
     for (int n = 1; n <= data.model.channelCount; ++n) {
         Channel channel;

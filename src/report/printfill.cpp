@@ -61,7 +61,7 @@ constexpr int kPrintedColumns = 11;
 // column 1, the channel number).
 QStringList channelCells(int number, const Channel& c, const WindowTexts& texts) {
     const auto tone = [&](const QString& t, const char* box) {
-        return t.isEmpty() ? texts.Entry(kChInfo, QLatin1String(box), 0, QStringLiteral("None"))
+        return t.isEmpty() ? texts.entry(kChInfo, QLatin1String(box), 0, QStringLiteral("None"))
                            : t;
     };
     QStringList cells{QString::number(number), frequencyText(c.rxFrequency),
@@ -70,7 +70,7 @@ QStringList channelCells(int number, const Channel& c, const WindowTexts& texts)
     for (int column = int(cells.size()); column < kPrintedColumns; ++column) {
         const ChannelFlag& flag = *channelFlagOfColumn(column);
         const bool bit = channelFlagOf(c, flag.field);
-        cells << texts.Entry(kChInfo, QLatin1String(flag.wordList), bit ? 1 : 0,
+        cells << texts.entry(kChInfo, QLatin1String(flag.wordList), bit ? 1 : 0,
                              channelFlagWord(flag, bit));
     }
     return cells;
@@ -80,7 +80,7 @@ void fillChannels(PrintTables& tables, const RadioData& data, const Language& me
                   const WindowTexts& texts) {
     QStringList titles;
     for (int i = 0; i < kPrintedColumns; ++i)
-        titles << texts.Entry(kChInfo, QLatin1String(langkey::ColumnTitles), i,
+        titles << texts.entry(kChInfo, QLatin1String(langkey::ColumnTitles), i,
                               QLatin1String(channelColumnTitle(i)));
 
     PrintRow row;

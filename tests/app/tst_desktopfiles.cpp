@@ -32,7 +32,7 @@ QString vhfFile(ShellFixture& f, const QString& name) {
 
 QStringList recentMenu(ShellFixture& f) {
     QStringList texts;
-    for (QAction* a : f.frame->recentFiles()->Menu()->actions())
+    for (QAction* a : f.frame->recentFiles()->menu()->actions())
         texts << a->text();
     return texts;
 }
@@ -197,7 +197,7 @@ void DesktopFilesTest::droppedDataFileOpens() {
 
 void DesktopFilesTest::recentFilesAcrossRuns() {
     ShellFixture f;
-    QVERIFY(!f.frame->recentFiles()->Menu()->menuAction()->isEnabled());
+    QVERIFY(!f.frame->recentFiles()->menu()->menuAction()->isEnabled());
     const QString first = vhfFile(f, QStringLiteral("first.dat"));
     const QString second = f.dir.filePath(QStringLiteral("sub/second.dat"));
     QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("sub"))));
@@ -219,7 +219,7 @@ void DesktopFilesTest::recentFilesAcrossRuns() {
     QCOMPARE(f.desktop.lastFolder(), f.dir.path());
 
     // choosing one opens it by the Open rules, without the file dialog
-    f.frame->recentFiles()->Menu()->actions().at(1)->trigger();
+    f.frame->recentFiles()->menu()->actions().at(1)->trigger();
     QCOMPARE(f.log.value(0), QStringLiteral("end-cell-editing"));
     QCOMPARE(f.frame->files().fileName(), second);
     QCOMPARE(f.frame->recentFiles()->files(), (QStringList{second, first}));
@@ -240,11 +240,11 @@ void DesktopFilesTest::changedSettingsReachTheirViews() {
     f.settings().addRecentFile(b);
     QCOMPARE(recentMenu(f), (QStringList{"&1 " + QDir::toNativeSeparators(b),
                                          "&2 " + QDir::toNativeSeparators(a)}));
-    QVERIFY(f.frame->recentFiles()->Menu()->menuAction()->isEnabled());
+    QVERIFY(f.frame->recentFiles()->menu()->menuAction()->isEnabled());
     f.settings().removeRecentFile(b);
     f.settings().removeRecentFile(a);
     QVERIFY(recentMenu(f).isEmpty());
-    QVERIFY(!f.frame->recentFiles()->Menu()->menuAction()->isEnabled());
+    QVERIFY(!f.frame->recentFiles()->menu()->menuAction()->isEnabled());
 }
 
 void DesktopFilesTest::recentFileThatIsGone() {
@@ -257,7 +257,7 @@ void DesktopFilesTest::recentFileThatIsGone() {
     f.frame->files().newDocument();
     const auto before = f.document().image();
 
-    f.frame->recentFiles()->Menu()->actions().at(0)->trigger();
+    f.frame->recentFiles()->menu()->actions().at(0)->trigger();
     QCOMPARE(f.messages.texts,
              QStringList{QStringLiteral("The file %1 is no longer there. It is taken off the list.")
                              .arg(QDir::toNativeSeparators(gone))});

@@ -454,7 +454,7 @@ void FleetWindowTest::asksWhenUnitIdsWouldNotBeSent() {
     window.start();
     if (named.isEmpty()) {
         QVERIFY(f.messages.texts.isEmpty());
-        QVERIFY(window.Run());
+        QVERIFY(window.run());
         QVERIFY(waitUntil([&] { return !window.isRunning(); }, 10000));
         return;
     }
@@ -467,7 +467,7 @@ void FleetWindowTest::asksWhenUnitIdsWouldNotBeSent() {
         QVERIFY2(text.contains(what), qPrintable(text));
     QCOMPARE(text.count(u"\n- "), named.size());
     // No starts nothing
-    QVERIFY(!window.Run());
+    QVERIFY(!window.run());
 }
 
 void FleetWindowTest::speaksTheChosenLanguage() {

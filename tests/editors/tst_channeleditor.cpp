@@ -294,7 +294,7 @@ private Q_SLOTS:
         showChannel(9);
         typeInto(window->rxFrequencyEdit(), QStringLiteral("446"));
         whenPickerOpens([](TonePicker* picker) {
-            picker->Button(TonePicker::DcsNormal)->click();
+            picker->button(TonePicker::DcsNormal)->click();
             picker->table(TonePicker::DcsNormal)->setCurrentCell(0, 1);
             QTest::keyClick(picker->table(TonePicker::DcsNormal), Qt::Key_Return);
         });
@@ -336,7 +336,7 @@ private Q_SLOTS:
                 return;
             }
             if (choice == u"none") {
-                picker->Button(TonePicker::NoTone)->click();
+                picker->button(TonePicker::NoTone)->click();
             } else {
                 const QStringList at = choice.split(u',');
                 picker->table(TonePicker::Ctcss)->setCurrentCell(at[0].toInt(), at[1].toInt());

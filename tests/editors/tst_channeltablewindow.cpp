@@ -362,7 +362,7 @@ private Q_SLOTS:
     void doubleClickOnAToneCellOpensThePicker() {
         enter(10, chcol::RxFreq, QStringLiteral("446"));
         whenPickerOpens([](TonePicker* picker) {
-            picker->Button(TonePicker::DcsNormal)->click();
+            picker->button(TonePicker::DcsNormal)->click();
             QTableWidget* table = picker->table(TonePicker::DcsNormal);
             table->setCurrentCell(0, 1);
             QTest::keyClick(table, Qt::Key_Return);
@@ -401,7 +401,7 @@ private Q_SLOTS:
                 picker->reject();
                 return;
             }
-            if (choice == u"none") picker->Button(TonePicker::NoTone)->click();
+            if (choice == u"none") picker->button(TonePicker::NoTone)->click();
             picker->okButton()->click();
         });
         const QPoint centre = grid()->visualRect(cell(12, chcol::TxTone)).center();

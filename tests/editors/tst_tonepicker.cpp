@@ -77,7 +77,7 @@ private Q_SLOTS:
         QCOMPARE(dcsI->item(0, 1)->text(), QStringLiteral("D023I"));
         QCOMPARE(dcsI->item(7, 15)->text(), QStringLiteral("D754I")); // the 85th code
         QCOMPARE(picker.table(List::DcsNormal)->item(10, 3)->text(), QStringLiteral("D143N"));
-        QVERIFY(picker.Button(List::Ctcss)->isChecked());
+        QVERIFY(picker.button(List::Ctcss)->isChecked());
         QVERIFY(ctcss->isVisibleTo(&picker));
     }
 
@@ -103,7 +103,7 @@ private Q_SLOTS:
         TonePicker picker({}, WindowTexts());
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
-        clickButton(picker.Button(List(list)));
+        clickButton(picker.button(List(list)));
         doubleClick(picker.table(List(list)), row, column);
         QCOMPARE(picker.isVisible(), !closes);
         QCOMPARE(picked(picker), closes ? tone : QStringLiteral("<nothing>"));
@@ -112,7 +112,7 @@ private Q_SLOTS:
     void enterPicksTheCurrentCell() {
         TonePicker picker({}, WindowTexts());
         picker.show();
-        picker.Button(List::DcsNormal)->click();
+        picker.button(List::DcsNormal)->click();
         picker.table(List::DcsNormal)->setCurrentCell(3, 3);
         QTest::keyClick(picker.table(List::DcsNormal), Qt::Key_Return);
         QCOMPARE(picked(picker), QStringLiteral("D114N"));
@@ -124,7 +124,7 @@ private Q_SLOTS:
         QCOMPARE(picker.windowTitle(), QStringLiteral("信道亚音选择"));
         QCOMPARE(picker.currentToneLabel()->text(), QStringLiteral("本信道当前亚音：无亚音"));
         QCOMPARE(picker.okButton()->text(), QStringLiteral("确定(&O)"));
-        picker.Button(List::DcsInverted)->click();
+        picker.button(List::DcsInverted)->click();
         QVERIFY(picker.findChild<QWidget*>(QStringLiteral("gbList")));
         QVERIFY(picker.table(List::DcsInverted)->isVisibleTo(&picker));
     }
@@ -154,7 +154,7 @@ private Q_SLOTS:
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
         QCOMPARE(int(picker.shownList()), list);
-        QVERIFY(picker.Button(List(list))->isChecked());
+        QVERIFY(picker.button(List(list))->isChecked());
         QCOMPARE(picker.okButton()->isEnabled(), okEnabled);
         QCOMPARE(picker.currentToneLabel()->text(),
                  QStringLiteral("The channel's tone now: %1")
@@ -228,9 +228,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&picker));
         for (const QString& step : action.split(u' ')) {
             if (step == u"none") {
-                clickButton(picker.Button(List::NoTone));
+                clickButton(picker.button(List::NoTone));
             } else if (step == u"ctcss") {
-                clickButton(picker.Button(List::Ctcss));
+                clickButton(picker.button(List::Ctcss));
             } else if (step == u"cell") {
                 QTest::mouseClick(picker.table(List::Ctcss)->viewport(), Qt::LeftButton, {},
                                   cellRect(picker.table(List::Ctcss), 1, 1).center());

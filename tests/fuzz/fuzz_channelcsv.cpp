@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
     put(after, import.edit);
     for (const CsvRow& row : import.rows) {
         if (row.kind == CsvRow::Skipped) {
-            const QString reason = row.SkipText();
+            const QString reason = row.skipText();
             if (reason.isEmpty()) std::abort();
             for (const QChar c : reason)
                 if (c.unicode() < 0x20 || c.unicode() == 0x7F) std::abort();

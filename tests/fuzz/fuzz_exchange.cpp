@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8* data, size_t size) {
         return answer;
     };
     link.start();
-    link.Run();
+    link.run();
     if (!link.result || exchange->isRunning()) std::abort();
     const LinkResult& result = *link.result;
     if (!result.ok() && linkResultText(Language(), result).isEmpty()) std::abort();

@@ -50,7 +50,7 @@ void ScriptedLink::apply(const LinkActions& actions) {
     }
 }
 
-void ScriptedLink::Run(const std::function<bool()>& until) {
+void ScriptedLink::run(const std::function<bool()>& until) {
     for (int guard = 0; guard < 100000; ++guard) {
         if (until && until()) return;
         if (!events_.empty()) {

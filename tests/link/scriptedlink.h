@@ -33,7 +33,7 @@ public:
     bool drains = true;     // the port reports that each frame has left
 
     // Feeds events until the exchange finishes, `until` holds, or nothing is left to do.
-    void Run(const std::function<bool()>& until = {});
+    void run(const std::function<bool()>& until = {});
     void start() { apply(exchange_.start()); }
     void cancel() { apply(exchange_.cancel()); }
     void portFailed(const QString& reason) { apply(exchange_.portFailed(reason)); }

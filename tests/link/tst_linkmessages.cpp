@@ -81,7 +81,7 @@ void LinkMessagesTest::secondLine() {
     ScriptedLink link(*exchange);
     link.radio = radioOf(responder);
     link.start();
-    link.Run();
+    link.run();
     QVERIFY(link.result);
     QCOMPARE(linkResultText(Language(), *link.result), kComError + u'\n' + line);
 }
@@ -108,7 +108,7 @@ void LinkMessagesTest::noIdentificationReply() {
                                                                 : QByteArray()};
     };
     link.start();
-    link.Run();
+    link.run();
     QVERIFY(link.result);
     QCOMPARE(linkResultText(Language(), *link.result),
              kComError + QStringLiteral("\nThe radio did not answer the identification request."));
@@ -118,7 +118,7 @@ void LinkMessagesTest::noIdentificationReply() {
     link.result.reset();
     link.radio = {};
     link.start();
-    link.Run();
+    link.run();
     QVERIFY(link.result);
     QCOMPARE(linkResultText(Language(), *link.result),
              kComError + QStringLiteral("\nThe radio did not answer the opening frame."));

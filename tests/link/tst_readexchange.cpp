@@ -100,7 +100,7 @@ void ReadExchangeTest::completes() {
         return a;
     };
     link.start();
-    link.Run();
+    link.run();
 
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::Completed);
@@ -161,11 +161,11 @@ void ReadExchangeTest::handshakeAcknowledgement() {
     ReadExchange exchange(Catalogue::builtIn().models(), settingsOf(data));
     ScriptedLink link(exchange);
     link.start();
-    link.Run([&] { return !link.sent.isEmpty(); });
+    link.run([&] { return !link.sent.isEmpty(); });
     QCOMPARE(link.sent[0].bytes, QByteArray("PROGRAM\x62"));
     for (const QByteArray& a : arrivals)
         link.deliver(a);
-    link.Run([&] { return link.sent.size() > 1 || link.result; });
+    link.run([&] { return link.sent.size() > 1 || link.result; });
     if (accepted) {
         QCOMPARE(link.sent.size(), 2);
         QCOMPARE(link.sent[1].bytes, hex("02"));
@@ -238,7 +238,7 @@ void ReadExchangeTest::failures() {
     ScriptedLink link(exchange);
     link.radio = radioOf(responder);
     link.start();
-    link.Run();
+    link.run();
 
     QVERIFY(link.result);
     QCOMPARE(int(link.result->kind), kind);
@@ -273,7 +273,7 @@ void ReadExchangeTest::noIdentificationReply() {
         return ScriptedLink::Answer{frame.startsWith("PROGRAM") ? hex("06") : QByteArray()};
     };
     link.start();
-    link.Run();
+    link.run();
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::NoAnswer);
     QCOMPARE(linkResultText(Language(), *link.result),
@@ -304,7 +304,7 @@ void ReadExchangeTest::portCannotBeOpened() {
                  QStringLiteral(": Permission denied"));
     QCOMPARE(link.result->after, LinkResult::CloseWindow);
     link.start();
-    link.Run();
+    link.run();
     QVERIFY(link.sent.isEmpty());
     QVERIFY(DocumentState::of(document) == before);
 }
@@ -319,10 +319,10 @@ void ReadExchangeTest::cancelDuringTransfer() {
     ScriptedLink link(exchange);
     link.radio = radioOf(responder);
     link.start();
-    link.Run([&] { return link.progress.size() > 10; });
+    link.run([&] { return link.progress.size() > 10; });
     link.cancel();
     const int frames = link.sent.size();
-    link.Run();
+    link.run();
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::Cancelled);
     QCOMPARE(linkResultText(Language(), *link.result), QString());
@@ -378,7 +378,7 @@ void ReadExchangeTest::rereadsABlockWhoseHeaderDoesNotEcho() {
         return a;
     };
     link.start();
-    link.Run();
+    link.run();
 
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::Completed);
@@ -401,7 +401,7 @@ void ReadExchangeTest::restartsOnceAfterLineError() {
     ScriptedLink link(exchange);
     link.radio = radioOf(responder);
     link.start();
-    link.Run();
+    link.run();
 
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::Completed);
@@ -424,18 +424,18 @@ void ReadExchangeTest::lateBytesAfterRefusalAreIgnored() {
     ReadExchange exchange(Catalogue::builtIn().models(), settingsOf(data));
     ScriptedLink link(exchange);
     link.start();
-    link.Run([&] { return !link.sent.isEmpty(); });
+    link.run([&] { return !link.sent.isEmpty(); });
     link.deliver(hex("06"));
-    link.Run([&] { return link.sent.size() > 1; });
+    link.run([&] { return link.sent.size() > 1; });
     link.deliver(identification(0x63, "X99Z"));
-    link.Run();
+    link.run();
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::ModelRejected);
     const int frames = link.sent.size();
     // the radio repeating itself changes nothing: no second end frame, no second message
     link.result.reset();
     link.deliver(identification(0x63, "X99Z"));
-    link.Run();
+    link.run();
     QCOMPARE(link.sent.size(), frames);
     QVERIFY(!link.result);
 }
@@ -487,7 +487,7 @@ void ReadExchangeTest::waitsComeFromTheTimings() {
         return stalling(frame, now);
     };
     link.start();
-    link.Run();
+    link.run();
     QVERIFY(link.result);
     QCOMPARE(int(link.result->kind), kind);
     QCOMPARE(link.finishedAt, finishedAt);

@@ -63,7 +63,7 @@ void WriteExchangeTest::completes() {
     exchange.setClock(clockOf(link));
     link.radio = radioOf(responder);
     link.start();
-    link.Run();
+    link.run();
 
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::Completed);
@@ -103,7 +103,7 @@ void WriteExchangeTest::writesAgain() {
     exchange.setClock(clockOf(link));
     link.radio = radioOf(responder);
     link.start();
-    link.Run();
+    link.run();
     QCOMPARE(link.result->kind, LinkResult::Completed);
     const QString firstTime = writeTimeOf(exchange.sentImage());
 
@@ -111,7 +111,7 @@ void WriteExchangeTest::writesAgain() {
     link.result.reset();
     const qint64 pressedAt = link.now;
     link.start();
-    link.Run();
+    link.run();
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::Completed);
     QCOMPARE(link.count(wire::openingFrame(0x63)), 2);
@@ -183,7 +183,7 @@ void WriteExchangeTest::failures() {
     exchange.setClock(clockOf(link));
     link.radio = radioOf(responder);
     link.start();
-    link.Run();
+    link.run();
 
     QVERIFY(link.result);
     QCOMPARE(int(link.result->kind), kind);
@@ -197,7 +197,7 @@ void WriteExchangeTest::failures() {
     QCOMPARE(bytesOf(data.image), bytesOf(documentBefore));
     // nothing is sent once the write has failed
     const int frames = link.sent.size();
-    link.Run();
+    link.run();
     QCOMPARE(link.sent.size(), frames);
 }
 
@@ -228,10 +228,10 @@ void WriteExchangeTest::cancelDuringTransfer() {
     ScriptedLink link(exchange);
     link.radio = radioOf(responder);
     link.start();
-    link.Run([&] { return link.progress.size() > 20; });
+    link.run([&] { return link.progress.size() > 20; });
     link.cancel();
     const int frames = link.sent.size();
-    link.Run();
+    link.run();
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::Cancelled);
     QCOMPARE(linkResultText(Language(), *link.result), QString());

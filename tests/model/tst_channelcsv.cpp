@@ -181,7 +181,7 @@ void ChannelCsvTest::importRow() {
         newImage(), rowFile(sixDecimals(channel.rx) + u',' + row), kUhf, 16, false);
     QVERIFY(import.ok());
     QCOMPARE(import.rows.size(), 1);
-    QVERIFY2(import.rows[0].kind == CsvRow::Imported, qPrintable(import.rows[0].SkipText()));
+    QVERIFY2(import.rows[0].kind == CsvRow::Imported, qPrintable(import.rows[0].skipText()));
     Image image = newImage();
     applyEdit(image, import.edit);
     compareChannel(decoded(image, 1), channel);
@@ -260,7 +260,7 @@ void ChannelCsvTest::importForms() {
     const CsvImport import = importChannelCsv(newImage(), file, kUhf, 16, false);
     QVERIFY(import.ok());
     QCOMPARE(import.rows.size(), 1);
-    QVERIFY2(import.rows[0].kind == CsvRow::Imported, qPrintable(import.rows[0].SkipText()));
+    QVERIFY2(import.rows[0].kind == CsvRow::Imported, qPrintable(import.rows[0].skipText()));
     Image image = newImage();
     applyEdit(image, import.edit);
     // a new channel is left out of the scan unless the file has a Skip column
@@ -350,7 +350,7 @@ void ChannelCsvTest::skipReasons() {
     const CsvRow& last = import.rows.constLast();
     QCOMPARE(last.kind, CsvRow::Skipped);
     QCOMPARE(int(last.skip), skip);
-    QVERIFY2(last.SkipText().startsWith(text), qPrintable(last.SkipText()));
+    QVERIFY2(last.skipText().startsWith(text), qPrintable(last.skipText()));
     QCOMPARE(last.line, int(rows.count('\n')) + 2);
     // a skipped row leaves its channel alone: only the earlier row of a pair may change
     QCOMPARE(import.edit.size(), size_t(import.count(CsvRow::Imported)));
@@ -506,7 +506,7 @@ QStringList rowReport(const CsvImport& import) {
             out << where + QStringLiteral("removed");
             break;
         case CsvRow::Skipped:
-            out << where + QStringLiteral("skipped: ") + row.SkipText();
+            out << where + QStringLiteral("skipped: ") + row.skipText();
             break;
         }
     }
@@ -575,7 +575,7 @@ QStringList rowOutcomes(const CsvImport& import) {
             out << ch + QStringLiteral("removed");
             break;
         case CsvRow::Skipped:
-            out << QStringLiteral("skipped: ") + row.SkipText();
+            out << QStringLiteral("skipped: ") + row.skipText();
             break;
         }
     }

@@ -201,5 +201,5 @@ int main(int argc, char* argv[]) {
     std::signal(SIGTERM, onSignal);
     std::printf("%s\n", qPrintable(radio.devicePath()));
     std::fflush(stdout);
-    return radio.Run([] { return gStop != 0; }) ? 0 : 1;
+    return radio.run([] { return gStop != 0; }) ? 0 : 1;
 }

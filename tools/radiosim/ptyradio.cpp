@@ -133,7 +133,7 @@ void PtyRadio::vanish() {
     vanished_ = true;
 }
 
-bool PtyRadio::Run(const std::function<bool()>& stop) {
+bool PtyRadio::run(const std::function<bool()>& stop) {
     lastActivity_ = now();
     const Clock arrives = lastActivity_ + options_.awayMs * kNsPerMs;
     char buffer[512];

@@ -28,7 +28,7 @@ public:
     bool open(QString& error);
     QString devicePath() const { return path_; }
     // Answers until `stop` returns true or the radio vanishes. Returns false on an I/O error.
-    bool Run(const std::function<bool()>& stop);
+    bool run(const std::function<bool()>& stop);
 
 private:
     using Clock = long long; // nanoseconds, monotonic
