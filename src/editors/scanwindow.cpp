@@ -124,7 +124,7 @@ void ScanWindow::validate(bool lowerBound) {
         return;
     }
     const double other =
-        lowerBound ? Shown(fmUpperEdit_, fmUpper()) : Shown(fmLowerEdit_, fmLower());
+        lowerBound ? shown(fmUpperEdit_, fmUpper()) : shown(fmLowerEdit_, fmLower());
     const double corrected =
         lowerBound ? correctFmLower(*value, other) : correctFmUpper(*value, other);
     // equal bounds are no scan range: the radio's next read would reset both to 88-108

@@ -72,7 +72,7 @@ public:
         } else if (auto* list = qobject_cast<QListWidget*>(object)) {
             if (tagOf(list) == tag::NotTranslated) return;
             for (int i = 0; i < list->count(); ++i)
-                list->item(i)->setText(Entry(name, i, list->item(i)->text()));
+                list->item(i)->setText(entry(name, i, list->item(i)->text()));
         } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
             // push buttons, check boxes and radio buttons alike
             button->setText(caption(name, button->text()));
@@ -102,7 +102,7 @@ private:
                     new QTableWidgetItem(table->model()->headerData(c, Qt::Horizontal).toString());
                 table->setHorizontalHeaderItem(c, item);
             }
-            item->setText(Entry(name, c + 1, item->text()));
+            item->setText(entry(name, c + 1, item->text()));
         }
     }
 
@@ -111,7 +111,7 @@ private:
         const int last =
             tagOf(combo) == tag::FirstEntryOnly ? qMin(1, combo->count()) : combo->count();
         for (int i = 0; i < last; ++i)
-            combo->setItemText(i, Entry(name, i, combo->itemText(i)));
+            combo->setItemText(i, entry(name, i, combo->itemText(i)));
         combo->setCurrentIndex(selected);
     }
 
