@@ -31,6 +31,16 @@ struct LinkTestData : RadioData {
 };
 
 // The link settings for the test data's port.
+// How a message names the port COM3 of settingsOf(): on Windows a COM port is its own device
+// name, elsewhere it names the device it stands for.
+inline QString com3PortText() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("Port COM3");
+#else
+    return QStringLiteral("Port COM3 (/dev/ttyS2)");
+#endif
+}
+
 inline LinkSettings settingsOf(const LinkTestData& data, const LinkTimings& timings = {}) {
     return {data.portName, Catalogue::builtIn().baudRate(), timings};
 }

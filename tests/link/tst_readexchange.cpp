@@ -293,14 +293,8 @@ void ReadExchangeTest::portCannotBeOpened() {
     link.portFailed(QStringLiteral("Permission denied"));
     QVERIFY(link.result);
     QCOMPARE(link.result->kind, LinkResult::PortFailed);
-#ifdef Q_OS_WIN
-    // a COM port is its own device name there
-    const QString port = QStringLiteral("Port COM3");
-#else
-    const QString port = QStringLiteral("Port COM3 (/dev/ttyS2)");
-#endif
     QCOMPARE(linkResultText(Language(), *link.result),
-             QStringLiteral("Cannot open the communication port.\n") + port +
+             QStringLiteral("Cannot open the communication port.\n") + com3PortText() +
                  QStringLiteral(": Permission denied"));
     QCOMPARE(link.result->after, LinkResult::CloseWindow);
     link.start();

@@ -208,14 +208,8 @@ void WriteExchangeTest::portCannotBeOpened() {
     ScriptedLink link(exchange);
     link.portFailed(QStringLiteral("No such file or directory"));
     QVERIFY(link.result);
-#ifdef Q_OS_WIN
-    // a COM port is its own device name there
-    const QString port = QStringLiteral("Port COM3");
-#else
-    const QString port = QStringLiteral("Port COM3 (/dev/ttyS2)");
-#endif
     QCOMPARE(linkResultText(Language(), *link.result),
-             QStringLiteral("Cannot open the communication port.\n") + port +
+             QStringLiteral("Cannot open the communication port.\n") + com3PortText() +
                  QStringLiteral(": No such file or directory"));
     QCOMPARE(link.result->after, LinkResult::CloseWindow);
 }
