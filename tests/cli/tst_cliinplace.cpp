@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -21,11 +22,21 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-QProcess* startCli(const QStringList& args, QObject* parent) {
-    auto* p = new QProcess(parent);
-    p->setProcessEnvironment(cliEnvironment());
-    p->start(QStringLiteral(K904_BIN_DIR "/k904-cli"), args);
-    return p;
+// The verbs in a process of their own, forked from this one: two processes on one file is
+// what the file lock is for, and a fork costs far less than starting the sanitized program.
+pid_t forkCli(const QStringList& args) {
+    std::fflush(stdout); // or the child would print the test's pending output again
+    std::fflush(stderr);
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(cli(args).exitCode); // no exit handlers: they are the parent's
+    return pid;
+}
+
+// The exit code of a forked run, or -1 when it did not exit by itself.
+int exitCodeOf(pid_t pid) {
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
 }
 
 } // namespace
@@ -99,12 +110,10 @@ void CliInPlaceTest::concurrentChangesAreBothKept() {
     for (int round = 0; round < rounds; ++round) {
         const int k = round % 2;
         QVERIFY(writeFile(path, fresh));
-        QObject owner;
-        QProcess* a = startCli(first, &owner);
-        QProcess* b = startCli(second[k], &owner);
-        QVERIFY(a->waitForFinished(30000) && b->waitForFinished(30000));
-        QCOMPARE(a->exitCode(), 0);
-        QCOMPARE(b->exitCode(), 0);
+        const pid_t a = forkCli(first);
+        const pid_t b = forkCli(second[k]);
+        QCOMPARE(exitCodeOf(a), 0);
+        QCOMPARE(exitCodeOf(b), 0);
         if (imageOf(readAll(path)) != expected[k]) ++lost;
     }
     QCOMPARE(lost, 0);

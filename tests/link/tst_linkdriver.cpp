@@ -1,5 +1,6 @@
 #include "linkfixtures.h"
 #include "model/catalogue.h"
+#include "radiorack.h"
 #include "simradio.h"
 
 #include "link/linkdriver.h"
@@ -8,6 +9,7 @@
 #include "link/writeexchange.h"
 
 #include <QSignalSpy>
+#include <algorithm>
 #include <QtTest>
 
 namespace {
@@ -45,6 +47,40 @@ Outcome run(std::unique_ptr<Exchange> exchange,
     if (ended) ended(driver.exchange());
     return outcome;
 }
+
+// The virtual radio of one case: in a rack inside the test, where a run takes milliseconds,
+// or behind a pseudo-terminal where the case is about what only a serial port notices (a
+// break on the line, a device that goes away).
+class FaultyRadio {
+public:
+    FaultyRadio(const Image& image, const QStringList& options) {
+        const bool serial = std::any_of(options.begin(), options.end(), [](const QString& o) {
+            return o.startsWith(u"break-after") || o.startsWith(u"vanish-after");
+        });
+        if (serial)
+            terminal_ = std::make_unique<SimRadio>(image, options, FastRadioQuietMs);
+        else
+            racked_ = std::make_unique<RackRadio>(rack_, QStringLiteral("rack"), image, options);
+    }
+    bool ready() const { return !terminal_ || !terminal_->path().isEmpty(); }
+
+    // Points `data` at the radio and gives the settings a link to it takes.
+    LinkSettings attach(LinkTestData& data) {
+        if (terminal_) {
+            data.portName = terminal_->path();
+            return settingsOf(data, fastTimings());
+        }
+        data.portName = racked_->path();
+        LinkSettings settings = settingsOf(data, rackTimings());
+        settings.makeLine = rack_.lineMaker();
+        return settings;
+    }
+
+private:
+    RadioRack rack_;
+    std::unique_ptr<RackRadio> racked_;
+    std::unique_ptr<SimRadio> terminal_;
+};
 
 } // namespace
 
@@ -178,17 +214,16 @@ void LinkDriverTest::readFaults() {
     QFETCH(QStringList, options);
     QFETCH(int, kind);
     QFETCH(QString, message);
-    SimRadio sim(makeRadioImage(0xF1), options, FastRadioQuietMs);
-    QVERIFY(!sim.path().isEmpty());
+    FaultyRadio radio(makeRadioImage(0xF1), options);
+    QVERIFY(radio.ready());
     LinkTestData data;
     prepareCore(data);
-    data.portName = sim.path();
+    const LinkSettings settings = radio.attach(data);
     Document document(data);
     const DocumentState before = DocumentState::of(document);
     Image received{};
     const Outcome o = run(
-        std::make_unique<ReadExchange>(Catalogue::builtIn().models(),
-                                       settingsOf(data, fastTimings())),
+        std::make_unique<ReadExchange>(Catalogue::builtIn().models(), settings),
         [&](const Exchange& e) { received = static_cast<const ReadExchange&>(e).receivedImage(); });
     QCOMPARE(int(o.result.kind), kind);
     const QString text = linkResultText(Language(), o.result);
@@ -228,12 +263,11 @@ void LinkDriverTest::readTwiceComparesTheReads() {
     QFETCH(QString, message);
     QFETCH(QList<int>, rereads);
     const Image radioImage = makeRadioImage(0xF1);
-    SimRadio sim(radioImage, options, FastRadioQuietMs);
-    QVERIFY(!sim.path().isEmpty());
+    FaultyRadio radio(radioImage, options);
+    QVERIFY(radio.ready());
     LinkTestData data;
     prepareCore(data);
-    data.portName = sim.path();
-    ReadPipeline reader(Catalogue::builtIn().models(), settingsOf(data, fastTimings()));
+    ReadPipeline reader(Catalogue::builtIn().models(), radio.attach(data));
     reader.setReadTwice(twice);
     QCOMPARE(reader.totalBlocks(), twice ? 108 : 54);
     QList<int> progress;
@@ -286,11 +320,12 @@ void LinkDriverTest::writeFaults() {
     QFETCH(QStringList, options);
     QFETCH(int, kind);
     QFETCH(int, after);
-    SimRadio sim(makeRadioImage(0xF3), options, FastRadioQuietMs);
+    FaultyRadio radio(makeRadioImage(0xF3), options);
+    QVERIFY(radio.ready());
     LinkTestData data;
     prepareCore(data);
-    data.portName = sim.path();
-    const Outcome o = run(std::make_unique<WriteExchange>(data, settingsOf(data, fastTimings())));
+    const LinkSettings settings = radio.attach(data);
+    const Outcome o = run(std::make_unique<WriteExchange>(data, settings));
     QCOMPARE(int(o.result.kind), kind);
     QCOMPARE(int(o.result.after), after);
     // the message, then for a link failure a second line saying what happened
