@@ -263,10 +263,7 @@ void ChannelCsvTest::importForms() {
     QVERIFY2(import.rows[0].kind == CsvRow::Imported, qPrintable(import.rows[0].skipText()));
     Image image = newImage();
     applyEdit(image, import.edit);
-    // a new channel is left out of the scan unless the file has a Skip column
-    Ch want = channel;
-    if (!file.contains("Skip")) want.scanAddOff = true;
-    compareChannel(decoded(image, 1), want);
+    compareChannel(decoded(image, 1), channel);
 }
 
 void ChannelCsvTest::skipReasons_data() {
@@ -283,20 +280,32 @@ void ChannelCsvTest::skipReasons_data() {
     QTest::newRow("same channel twice")
         << QByteArray("3,440.0,,0,,FM\n3,441.0,,0,,FM") << s(CsvSkip::Duplicate)
         << "the channel is already given in line 2";
+    // a number outside the band is no typo of a number
     QTest::newRow("RX below the band")
         << QByteArray("1,145.500000,,0,,FM") << s(CsvSkip::RxFrequency)
-        << "frequency \"145.500000\" is not a frequency from "
-           "400.00000 to 520.00000 MHz";
-    QTest::newRow("RX not a number")
-        << QByteArray("1,abc,,0,,FM") << s(CsvSkip::RxFrequency) << "frequency \"abc\"";
+        << "frequency \"145.500000\" is outside the band, 400.00000 to 520.00000 MHz";
+    QTest::newRow("RX far outside the band")
+        << QByteArray("1,125.000000,,0,,FM") << s(CsvSkip::RxFrequency)
+        << "frequency \"125.000000\" is outside the band";
+    QTest::newRow("RX not a number") << QByteArray("1,abc,,0,,FM") << s(CsvSkip::RxNotFrequency)
+                                     << "frequency \"abc\" is not a frequency in MHz";
     QTest::newRow("TX above the band through the offset")
         << QByteArray("1,518.000000,+,5.000000,,FM") << s(CsvSkip::TxFrequency)
-        << "TX frequency 523.000000";
+        << "TX frequency 523.000000 (518.000000 + 5.000000) is outside the band, 400.00000 to "
+           "520.00000 MHz";
     QTest::newRow("split TX outside the band")
         << QByteArray("1,440.000000,split,600.000000,,FM") << s(CsvSkip::TxFrequency)
-        << "TX frequency 600.000000";
+        << "TX frequency 600.000000 is outside the band";
+    QTest::newRow("split TX not a number")
+        << QByteArray("1,440.000000,split,x,,FM") << s(CsvSkip::TxNotFrequency)
+        << "TX frequency \"x\" (the Offset of a split row) is not a frequency in MHz";
+    // an offset is a distance: the Duplex column gives its direction
     QTest::newRow("offset not a number")
-        << QByteArray("1,440.0,+,five,,FM") << s(CsvSkip::TxFrequency) << "TX frequency five";
+        << QByteArray("1,440.0,+,five,,FM") << s(CsvSkip::Offset)
+        << "offset \"five\" is not a positive number of MHz to go with Duplex \"+\"";
+    QTest::newRow("negative offset with Duplex -")
+        << QByteArray("1,440.0,-,-7.6,,FM") << s(CsvSkip::Offset)
+        << "offset \"-7.6\" is not a positive number of MHz to go with Duplex \"-\"";
     QTest::newRow("unknown duplex")
         << QByteArray("1,440.0,x,0,,FM") << s(CsvSkip::Duplex) << "duplex \"x\"";
     QTest::newRow("mode AM") << QByteArray("1,440.0,,0,,AM") << s(CsvSkip::Mode)
@@ -317,8 +326,6 @@ void ChannelCsvTest::skipReasons_data() {
     QTest::newRow("TX tone without TX")
         << QByteArray("1,440.0,off,0,Tone,FM,67.0") << s(CsvSkip::TxToneNoTx)
         << "TX tone 67.0 on a channel that does not transmit";
-    QTest::newRow("unknown power")
-        << QByteArray("1,440.0,,0,,FM,,,,,,,Mid") << s(CsvSkip::Power) << "power \"Mid\"";
     QTest::newRow("unknown flag word")
         << QByteArray("1,440.0,,0,,FM,,,,,,,,maybe") << s(CsvSkip::Flag) << "BusyLock \"maybe\"";
     QTest::newRow("unknown skip word")
@@ -331,18 +338,22 @@ void ChannelCsvTest::skipReasons_data() {
     QTest::newRow("tab, carriage return and DEL in a location")
         << QByteArray("\"1\t\r2\x7f\",440.0,,0,,FM") << s(CsvSkip::Location)
         << "location \"1\\t\\r2\\x7F\" is not a channel";
-    QTest::newRow("text turned around in a power")
-        << QByteArray("1,440.0,,0,,FM,,,,,,,\xe2\x80\xaeHigh") << s(CsvSkip::Power)
-        << "power \"\\u202EHigh\"";
+    QTest::newRow("text turned around in a mode")
+        << QByteArray("1,440.0,,0,,\xe2\x80\xae"
+                      "FM")
+        << s(CsvSkip::Mode)
+        << "mode \"\\u202EFM\"";
 }
 
 void ChannelCsvTest::skipReasons() {
     QFETCH(QByteArray, rows);
     QFETCH(int, skip);
     QFETCH(QString, text);
-    const QByteArray file = "Location,Frequency,Duplex,Offset,Tone,Mode,rToneFreq,cToneFreq,"
-                            "DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Power,BusyLock,Skip\n" +
-                            rows + '\n';
+    // every row as wide as the header: a shorter one is cut short
+    QByteArray file = "Location,Frequency,Duplex,Offset,Tone,Mode,rToneFreq,cToneFreq,"
+                      "DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Power,BusyLock,Skip\n";
+    for (QByteArray line : rows.split('\n'))
+        file += line.append(QByteArray(14 - line.count(','), ',')) + '\n';
     Image image = newImage();
     store(image, 3, Ch{"450.00000", "450.00000", "", ""});
     const CsvImport import = importChannelCsv(image, file, kUhf, 16, false);
@@ -533,11 +544,11 @@ void ChannelCsvTest::listFixtures_data() {
                                      << two << QString();
     QTest::newRow("last row cut off before its frequency")
         << header + "\n1,a,446.0125,FM\n2,b"
-        << QStringList{"2 ch1 446.01250", "3 ch2 skipped: the row ends before its Frequency column"}
+        << QStringList{"2 ch1 446.01250", "3 ch2 skipped: the row has 2 of 4 fields: it ends before its Frequency column"}
         << QString();
     QTest::newRow("row cut off before its location")
         << QByteArray("Name,Location,Frequency\na,1,446.0125\nb\n")
-        << QStringList{"2 ch1 446.01250", "3 ch0 skipped: the row ends before its Location column"}
+        << QStringList{"2 ch1 446.01250", "3 ch0 skipped: the row has 1 of 3 fields: it ends before its Location column"}
         << QString();
     QTest::newRow("an empty frequency still empties its channel")
         << header + "\n1,a,,FM\n"
@@ -618,10 +629,24 @@ void ChannelCsvTest::fileOrder_data() {
                        "skipped: channel 17 would come after the last channel, 16",
                        "skipped: channel 18 would come after the last channel, 16"}
         << QStringList{"2 450.00000", "5 455.00000", "15 440.00000", "16 441.00000"};
-    QTest::newRow("a skipped row keeps its channel as it was")
-        << QByteArray("Frequency,Mode\n440.0,FM\n441.0,AM\n442.0,FM\n") << 1 << false
-        << QStringList{"ch1 440.00000", "skipped: mode \"AM\" is not FM or NFM", "ch3 442.00000"}
-        << QStringList{"1 440.00000", "2 450.00000", "3 442.00000", "5 455.00000"};
+    // a list of several bands fills the channels with the rows of the radio's band
+    QTest::newRow("a skipped row takes no channel")
+        << QByteArray("Frequency,Mode\n440.0,FM\n441.0,AM\n145.5,FM\n442.0,FM\n") << 1 << false
+        << QStringList{"ch1 440.00000", "skipped: mode \"AM\" is not FM or NFM",
+                       "skipped: frequency \"145.5\" is outside the band, 400.00000 to "
+                       "520.00000 MHz",
+                       "ch2 442.00000"}
+        << QStringList{"1 440.00000", "2 442.00000", "5 455.00000"};
+    QTest::newRow("rows past the last channel after skipped rows")
+        << QByteArray("Frequency\n440.0\n145.5\n441.0\n442.0\n146.5\n443.0\n") << 15 << false
+        << QStringList{"ch15 440.00000",
+                       "skipped: frequency \"145.5\" is outside the band, 400.00000 to "
+                       "520.00000 MHz",
+                       "ch16 441.00000", "skipped: channel 17 would come after the last channel, 16",
+                       "skipped: frequency \"146.5\" is outside the band, 400.00000 to "
+                       "520.00000 MHz",
+                       "skipped: channel 18 would come after the last channel, 16"}
+        << QStringList{"2 450.00000", "5 455.00000", "15 440.00000", "16 441.00000"};
     QTest::newRow("a row without frequency empties its channel")
         << QByteArray("Name,Frequency\na,440.0\nb,\n") << 1 << false
         << QStringList{"ch1 440.00000", "ch2 removed"} << QStringList{"1 440.00000", "5 455.00000"};
@@ -770,7 +795,8 @@ void ChannelCsvTest::longListKeepsTheRowsThatDecide() {
     QCOMPARE(import.count(CsvRow::Skipped), duplicates + 1);
     QCOMPARE(rowReport(import).mid(MaxListedCsvRows),
              QStringList({QStringLiteral("%1 ch2 446.20000").arg(decidingLine),
-                          QStringLiteral("%1 ch3 skipped: the row ends before its Frequency column")
+                          QStringLiteral("%1 ch3 skipped: the row has 1 of 2 fields: it ends before its "
+                                            "Frequency column")
                               .arg(decidingLine + 1)}));
     QCOMPARE(channelOutcomes(import).mid(0, 3),
              QStringList({"ch1 imported 446.00000, line 2",
