@@ -304,6 +304,16 @@ QString CsvRow::skipText(const QString& templateText) const {
     return filledIn(templateText.isEmpty() ? csvSkipTemplate(skip) : templateText, skipArgs);
 }
 
+QString CsvRow::powerNote(const QString& templateText, const QString& level) const {
+    const QString word =
+        level.isEmpty()
+            ? channelFlagWord(*channelFlagOfField(FieldPower), channelFlagOf(channel, FieldPower))
+            : level;
+    const QString text = templateText.isEmpty() ? QStringLiteral("power \"%1\" taken as %2")
+                                                : templateText;
+    return text.arg(visible(power), word);
+}
+
 QString CsvNotice::text(const QString& templateText) const {
     return filledIn(templateText.isEmpty() ? csvNoteTemplate(note) : templateText, args);
 }

@@ -84,6 +84,9 @@ struct CsvRow {
     // The reason in English, or in the language of `templateText` when given. Control
     // characters in the row's texts are shown escaped (\t, \x1B), never as they are.
     QString skipText(const QString& templateText = {}) const;
+    // The note on a row whose `power` the rule read, as `power "Mid" taken as Low`; in the
+    // language of `templateText` (%1 the list's text, %2 the level) and `level` when given.
+    QString powerNote(const QString& templateText = {}, const QString& level = {}) const;
 };
 
 // What one channel of the radio becomes.

@@ -7,6 +7,8 @@
 #include "model/radiodata.h"
 #include "model/typedtext.h"
 
+#include "listfixtures.h"
+
 #include <QtTest>
 
 namespace {
@@ -105,6 +107,14 @@ private Q_SLOTS:
     void fileOrder();
     void suggestedPlacement_data();
     void suggestedPlacement();
+    void dealerLists_data();
+    void dealerLists();
+    void missingColumnsReadAsEmptyCells_data();
+    void missingColumnsReadAsEmptyCells();
+    void exportImportTable_data();
+    void exportImportTable();
+    void spreadsheetText_data();
+    void spreadsheetText();
 };
 
 // One row per mapping: the channel, and the row the export writes for it and the import
@@ -135,9 +145,10 @@ void ChannelCsvTest::mapping_data() {
     QTest::newRow("same CTCSS both ways: TSQL")
         << c("446.00000", "446.00000", "100.0", "100.0")
         << ",0.000000,TSQL,88.5,100.0,023,NN,023,Tone->Tone,FM,5.00,,High";
+    // RxDtcsCode holds the code as well: some readers take the receive code from it
     QTest::newRow("same DCS code: DTCS, TX then RX polarity")
-        << c("446.00000", "446.00000", "D023N", "D023I")
-        << ",0.000000,DTCS,88.5,88.5,023,RN,023,Tone->Tone,FM,5.00,,High";
+        << c("446.00000", "446.00000", "D754N", "D754I")
+        << ",0.000000,DTCS,88.5,88.5,754,RN,754,Tone->Tone,FM,5.00,,High";
     QTest::newRow("two CTCSS: Tone->Tone")
         << c("446.00000", "446.00000", "100.0", "67.0")
         << ",0.000000,Cross,67.0,100.0,023,NN,023,Tone->Tone,FM,5.00,,High";
@@ -802,6 +813,165 @@ void ChannelCsvTest::longListKeepsTheRowsThatDecide() {
              QStringList({"ch1 imported 446.00000, line 2",
                           QStringLiteral("ch2 imported 446.20000, line %1").arg(decidingLine),
                           QStringLiteral("ch3 kept, line %1 skipped").arg(decidingLine + 1)}));
+}
+
+// Lists as dealers get them (listfixtures.h): each row lands where the table says, with its
+// note or its reason, and the list's notes are said once.
+void ChannelCsvTest::dealerLists_data() {
+    QTest::addColumn<int>("fixture");
+    const QList<ListFixture> fixtures = dealerListFixtures();
+    for (int i = 0; i < fixtures.size(); ++i)
+        QTest::newRow(fixtures[i].name) << i;
+}
+
+void ChannelCsvTest::dealerLists() {
+    QFETCH(int, fixture);
+    const ListFixture list = dealerListFixtures().at(fixture);
+    const CsvImport import = importChannelCsv(newImage(), list.bytes, kUhf, 16, false,
+                                              {list.inOrder, 1});
+    QCOMPARE(import.error, list.error);
+    QCOMPARE(suggestedCsvPlacement(list.bytes).inOrder, list.inOrder);
+    QStringList got;
+    for (const CsvRow& row : import.rows) {
+        QString text = QStringLiteral("%1 ch%2 ").arg(row.line).arg(row.location);
+        if (row.kind == CsvRow::Skipped)
+            text += QStringLiteral("skipped: ") + row.skipText();
+        else
+            text += QStringLiteral("%1 %2 %3 %4")
+                        .arg(frequencyText(row.channel.rxFrequency),
+                             channelFlagWord(*channelFlagOfField(FieldPower),
+                                             channelFlagOf(row.channel, FieldPower)),
+                             channelFlagOf(row.channel, FieldScanAdd) ? "unscanned" : "scanned",
+                             row.power.isEmpty() ? QString() : row.powerNote());
+        got << text.trimmed();
+    }
+    QStringList want;
+    for (const ListFixtureRow& row : list.rows) {
+        QString text = QStringLiteral("%1 ch%2 ").arg(row.line).arg(row.channel);
+        if (row.skipped)
+            text += QStringLiteral("skipped: ") + row.text;
+        else
+            text += QStringLiteral("%1 %2 %3 %4")
+                        .arg(row.rx, row.power, row.scanned ? "scanned" : "unscanned", row.text);
+        want << text.trimmed();
+    }
+    QCOMPARE(got, want);
+    QStringList notices;
+    for (const CsvNotice& notice : import.notices)
+        notices << notice.text();
+    QCOMPARE(notices, list.notices);
+}
+
+// A column the list lacks changes a channel in use as an empty cell would: channel 1 is
+// narrow, Low, left out of the scan and has tones before the import.
+void ChannelCsvTest::missingColumnsReadAsEmptyCells_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Ch>("channel");
+    const Ch asBefore{"446.00000", "446.00000", "67.0", "67.0", true, true, false};
+    QTest::newRow("every column there")
+        << QByteArray("Location,Frequency,Tone,cToneFreq,Mode,Skip,Power\n1,446.0,TSQL,67.0,NFM,S,"
+                      "Low\n")
+        << asBefore;
+    QTest::newRow("the same columns empty")
+        << QByteArray("Location,Frequency,Tone,cToneFreq,Mode,Skip,Power\n1,446.0,,,,,\n")
+        << Ch{"446.00000", "446.00000", "", ""};
+    QTest::newRow("the columns left out")
+        << QByteArray("Location,Frequency\n1,446.0\n") << Ch{"446.00000", "446.00000", "", ""};
+}
+
+void ChannelCsvTest::missingColumnsReadAsEmptyCells() {
+    QFETCH(QByteArray, file);
+    QFETCH(Ch, channel);
+    Image image = newImage();
+    store(image, 1, Ch{"450.00000", "450.00000", "67.0", "67.0", true, true, false});
+    const CsvImport import = importChannelCsv(image, file, kUhf, 16, false);
+    QVERIFY2(import.count(CsvRow::Imported) == 1, qPrintable(import.rows.value(0).skipText()));
+    applyEdit(image, import.edit);
+    compareChannel(decoded(image, 1), channel);
+}
+
+// Every kind of channel goes out and comes back as the same 16 bytes, each alone in a list.
+void ChannelCsvTest::exportImportTable_data() {
+    QTest::addColumn<Ch>("channel");
+    QTest::newRow("simplex") << Ch{"446.00625", "446.00625", "", ""};
+    QTest::newRow("repeater, Tone") << Ch{"440.10000", "445.10000", "", "67.0"};
+    QTest::newRow("TSQL, narrow, Low") << Ch{"446.10000", "446.10000", "100.0", "100.0", true,
+                                             false, false};
+    QTest::newRow("DTCS, code and polarities") << Ch{"446.20000", "446.20000", "D754I", "D754N"};
+    QTest::newRow("DTCS, inverted both ways") << Ch{"446.20000", "446.20000", "D023I", "D023I"};
+    QTest::newRow("Cross DTCS->DTCS, two codes") << Ch{"446.30000", "446.30000", "D131N", "D754I"};
+    QTest::newRow("Cross Tone->DTCS") << Ch{"446.40000", "446.40000", "D754I", "67.0"};
+    QTest::newRow("Cross DTCS->Tone") << Ch{"446.50000", "446.50000", "71.9", "D025I"};
+    QTest::newRow("Cross Tone->Tone") << Ch{"446.60000", "446.60000", "100.0", "67.0"};
+    QTest::newRow("Cross ->DTCS, receive only")
+        << Ch{"430.00000", "", "D754N", "", false, true, true};
+    QTest::newRow("Cross DTCS->, TX below RX") << Ch{"519.99375", "400.00000", "", "D731I"};
+}
+
+void ChannelCsvTest::exportImportTable() {
+    QFETCH(Ch, channel);
+    Image image = newImage();
+    store(image, 3, channel);
+    const QString list = exportChannelCsv(image, 16);
+    const CsvImport import = importChannelCsv(newImage(), list.toUtf8(), kUhf, 16, true);
+    QCOMPARE(import.count(CsvRow::Skipped), 0);
+    QVERIFY(import.notices.isEmpty());
+    Image back = newImage();
+    applyEdit(back, import.edit);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(back.data()) + addr::channelRecord(3), 16)
+                 .toHex(' '),
+             QByteArray(reinterpret_cast<const char*>(image.data()) + addr::channelRecord(3), 16)
+                 .toHex(' '));
+}
+
+// Texts as spreadsheets save them and put them on the clipboard: the encoding, the separator
+// the header holds most of, and the quote that is not closed where its field ends.
+void ChannelCsvTest::spreadsheetText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("records"); // "line: field|field"
+    QTest::addColumn<int>("openQuoteLine");
+    QTest::addColumn<int>("strayQuoteEndLine");
+    QTest::newRow("semicolons, decimal commas kept")
+        << QByteArray("a;b\n1,5;\"x;y\"\n") << QStringList{"1: a|b", "2: 1,5|x;y"} << 0 << 0;
+    QTest::newRow("tabs, commas in a cell")
+        << QByteArray("a\tb,c\td\n1\t2\n") << QStringList{"1: a|b,c|d", "2: 1|2"} << 0 << 0;
+    QTest::newRow("commas win a tie with semicolons")
+        << QByteArray("a,b;c\n") << QStringList{"1: a|b;c"} << 0 << 0;
+    QTest::newRow("separators inside quotes do not count")
+        << QByteArray("\"a;b;c\",d\n") << QStringList{"1: a;b;c|d"} << 0 << 0;
+    QTest::newRow("blank lines before the header")
+        << QByteArray("\n\r\na;b\n") << QStringList{"3: a|b"} << 0 << 0;
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF" "a;\xC3\xA9\n")
+                                         << QStringList{"1: a|\u00e9"} << 0 << 0;
+    QTest::newRow("UTF-16 little endian")
+        << utf16WithMark(QStringLiteral("a\tb\r\n\u00e9\t1\r\n"), false)
+        << QStringList{"1: a|b", "2: \u00e9|1"} << 0 << 0;
+    QTest::newRow("UTF-16 big endian") << utf16WithMark(QStringLiteral("a,\u4e2d\n"), true)
+                                       << QStringList{"1: a|\u4e2d"} << 0 << 0;
+    QTest::newRow("a quote never closed is named where it opens")
+        << QByteArray("a,b\n1,\"x\n2,y\n") << QStringList{"1: a|b", "2: 1|x\n2,y\n"} << 2 << 0;
+    QTest::newRow("a quote closed by the next field's quote, lines down")
+        << QByteArray("a,b\n1,\"x\n2,y\n3,\"z\",w\n")
+        << QStringList{"1: a|b", "2: 1|x\n2,y\n3,z\"|w"} << 2 << 4;
+    QTest::newRow("a quoted line break that closes where its field ends")
+        << QByteArray("a,b\n1,\"x\ny\"\n2,z\n") << QStringList{"1: a|b", "2: 1|x\ny", "4: 2|z"}
+        << 0 << 0;
+}
+
+void ChannelCsvTest::spreadsheetText() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, records);
+    QFETCH(int, openQuoteLine);
+    QFETCH(int, strayQuoteEndLine);
+    const QByteArray utf8 = csvUtf8(bytes);
+    CsvReader reader(utf8, sniffCsvSeparator(utf8));
+    QStringList got;
+    CsvRecord record;
+    while (reader.next(record))
+        got << QStringLiteral("%1: %2").arg(record.line).arg(record.fields.join(u'|'));
+    QCOMPARE(got, records);
+    QCOMPARE(reader.openQuoteLine(), openQuoteLine);
+    QCOMPARE(reader.strayQuoteEndLine(), strayQuoteEndLine);
 }
 
 QTEST_GUILESS_MAIN(ChannelCsvTest)
