@@ -168,10 +168,8 @@ struct SkipText {
 const SkipText kSkipTexts[] = {
     {CsvSkip::Location, "SkipLocation", "location \"%1\" is not a channel from 1 to %2"},
     {CsvSkip::Duplicate, "SkipDuplicate", "the channel is already given in line %1"},
-    {CsvSkip::RxFrequency, "SkipRxFrequency",
-     "frequency \"%1\" is outside the band, %2 to %3 MHz"},
-    {CsvSkip::RxNotFrequency, "SkipRxNotFrequency",
-     "frequency \"%1\" is not a frequency in MHz"},
+    {CsvSkip::RxFrequency, "SkipRxFrequency", "frequency \"%1\" is outside the band, %2 to %3 MHz"},
+    {CsvSkip::RxNotFrequency, "SkipRxNotFrequency", "frequency \"%1\" is not a frequency in MHz"},
     {CsvSkip::TxFrequency, "SkipTxFrequency", "TX frequency %1 is outside the band, %2 to %3 MHz"},
     {CsvSkip::TxNotFrequency, "SkipTxNotFrequency",
      "TX frequency \"%1\" (the Offset of a split row) is not a frequency in MHz"},
@@ -183,7 +181,8 @@ const SkipText kSkipTexts[] = {
     {CsvSkip::TxToneNoTx, "SkipTxToneNoTx", "TX tone %1 on a channel that does not transmit"},
     {CsvSkip::Flag, "SkipFlag", "%1 \"%2\" is not one of its words"},
     {CsvSkip::PastLast, "SkipPastLast", "channel %1 would come after the last channel, %2"},
-    {CsvSkip::CutShort, "SkipShortRow", "the row has %1 of %2 fields: it ends before its %3 column"},
+    {CsvSkip::CutShort, "SkipShortRow",
+     "the row has %1 of %2 fields: it ends before its %3 column"},
 };
 
 const SkipText* skipText(CsvSkip skip) {
@@ -305,12 +304,11 @@ QString CsvRow::skipText(const QString& templateText) const {
 }
 
 QString CsvRow::powerNote(const QString& templateText, const QString& level) const {
-    const QString word =
-        level.isEmpty()
-            ? channelFlagWord(*channelFlagOfField(FieldPower), channelFlagOf(channel, FieldPower))
-            : level;
-    const QString text = templateText.isEmpty() ? QStringLiteral("power \"%1\" taken as %2")
-                                                : templateText;
+    const QString word = level.isEmpty() ? channelFlagWord(*channelFlagOfField(FieldPower),
+                                                           channelFlagOf(channel, FieldPower))
+                                         : level;
+    const QString text =
+        templateText.isEmpty() ? QStringLiteral("power \"%1\" taken as %2") : templateText;
     return text.arg(visible(power), word);
 }
 
@@ -680,9 +678,9 @@ namespace {
 // The columns a row is read from, after Location and Frequency: a row that stops before one
 // of them the header names is cut short, not a row whose cells are empty.
 const char* const kReadColumns[] = {
-    csvcol::Duplex,       csvcol::Offset,     csvcol::Tone,      csvcol::RToneFreq,
-    csvcol::CToneFreq,    csvcol::DtcsCode,   csvcol::DtcsPolarity, csvcol::RxDtcsCode,
-    csvcol::CrossMode,    csvcol::Mode,       csvcol::Skip,      csvcol::Power,
+    csvcol::Duplex,    csvcol::Offset,   csvcol::Tone,         csvcol::RToneFreq,
+    csvcol::CToneFreq, csvcol::DtcsCode, csvcol::DtcsPolarity, csvcol::RxDtcsCode,
+    csvcol::CrossMode, csvcol::Mode,     csvcol::Skip,         csvcol::Power,
 };
 
 // The first column the header names that a row of `fields` fields lacks, among `columns`.
@@ -767,8 +765,8 @@ CsvImport importChannelCsv(const Image& image, const QByteArray& bytes, const Ba
             // a row that stops before a column it is read from is not one whose cells are
             // empty: more likely the end of a file cut off
             std::optional<Wanted> wanted;
-            const bool noFrequency = rec.fields.size() > frequencyColumn &&
-                                     fields.text(csvcol::Frequency).isEmpty();
+            const bool noFrequency =
+                rec.fields.size() > frequencyColumn && fields.text(csvcol::Frequency).isEmpty();
             if (!noFrequency && !missing.isEmpty())
                 cutShort(missing);
             else if (!noFrequency && !(wanted = RowReader(fields, band, row).read()))

@@ -65,8 +65,8 @@ void CsvReader::readQuoted(QByteArray& field) {
         } else {
             // A quote that ran over a line end and closes with more text after it was closed
             // by the quote that opens a field further down: the one opened here never was.
-            const bool fieldEnds = atEnd() || bytes_[pos_] == separator_ ||
-                                   bytes_[pos_] == '\n' || bytes_[pos_] == '\r';
+            const bool fieldEnds = atEnd() || bytes_[pos_] == separator_ || bytes_[pos_] == '\n' ||
+                                   bytes_[pos_] == '\r';
             if (line_ > quoteLine && !fieldEnds && openQuoteLine_ == 0) {
                 openQuoteLine_ = quoteLine;
                 strayQuoteEndLine_ = line_;

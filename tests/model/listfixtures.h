@@ -32,8 +32,9 @@ struct ListFixture {
 
 inline ListFixtureRow importedRow(int line, int channel, const char* rx, const char* power,
                                   const char* note = "", bool scanned = true) {
-    return {line, channel, QLatin1String(rx), QLatin1String(power), scanned,
-            QString::fromUtf8(note), false};
+    return {
+        line, channel, QLatin1String(rx), QLatin1String(power), scanned, QString::fromUtf8(note),
+        false};
 }
 
 inline ListFixtureRow skippedRow(int line, int channel, const char* reason) {
@@ -75,9 +76,10 @@ inline QString namesDropped(int names, int comments) {
 
 inline QList<ListFixture> dealerListFixtures() {
     using namespace listnote;
-    const QString utf16Text = QStringLiteral("Location,Name,Frequency,Tone,Mode,Skip,Power,Comment\r\n"
-                                             "1,Café,446.1,,NFM,,Low,\"Ré, north\"\r\n"
-                                             "2,Gare,446.2,,FM,S,High,\r\n");
+    const QString utf16Text =
+        QStringLiteral("Location,Name,Frequency,Tone,Mode,Skip,Power,Comment\r\n"
+                       "1,Café,446.1,,NFM,,Low,\"Ré, north\"\r\n"
+                       "2,Gare,446.2,,FM,S,High,\r\n");
     const QList<ListFixtureRow> utf16Rows{importedRow(2, 1, "446.10000", "Low"),
                                           importedRow(3, 2, "446.20000", "High", "", false)};
     return {
@@ -123,10 +125,18 @@ inline QList<ListFixture> dealerListFixtures() {
           importedRow(3, 2, "446.00625", "High", "", false)},
          {PowerRule, namesDropped(2, 0)},
          {}},
-        {"UTF-16 little endian", utf16WithMark(utf16Text, false), false, utf16Rows,
-         {namesDropped(2, 1)}, {}},
-        {"UTF-16 big endian", utf16WithMark(utf16Text, true), false, utf16Rows,
-         {namesDropped(2, 1)}, {}},
+        {"UTF-16 little endian",
+         utf16WithMark(utf16Text, false),
+         false,
+         utf16Rows,
+         {namesDropped(2, 1)},
+         {}},
+        {"UTF-16 big endian",
+         utf16WithMark(utf16Text, true),
+         false,
+         utf16Rows,
+         {namesDropped(2, 1)},
+         {}},
         {"a truncated row",
          "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
          "Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n"

@@ -349,11 +349,9 @@ void ChannelCsvTest::skipReasons_data() {
     QTest::newRow("tab, carriage return and DEL in a location")
         << QByteArray("\"1\t\r2\x7f\",440.0,,0,,FM") << s(CsvSkip::Location)
         << "location \"1\\t\\r2\\x7F\" is not a channel";
-    QTest::newRow("text turned around in a mode")
-        << QByteArray("1,440.0,,0,,\xe2\x80\xae"
-                      "FM")
-        << s(CsvSkip::Mode)
-        << "mode \"\\u202EFM\"";
+    QTest::newRow("text turned around in a mode") << QByteArray("1,440.0,,0,,\xe2\x80\xae"
+                                                                "FM")
+                                                  << s(CsvSkip::Mode) << "mode \"\\u202EFM\"";
 }
 
 void ChannelCsvTest::skipReasons() {
@@ -555,11 +553,13 @@ void ChannelCsvTest::listFixtures_data() {
                                      << two << QString();
     QTest::newRow("last row cut off before its frequency")
         << header + "\n1,a,446.0125,FM\n2,b"
-        << QStringList{"2 ch1 446.01250", "3 ch2 skipped: the row has 2 of 4 fields: it ends before its Frequency column"}
+        << QStringList{"2 ch1 446.01250", "3 ch2 skipped: the row has 2 of 4 fields: it ends "
+                                          "before its Frequency column"}
         << QString();
     QTest::newRow("row cut off before its location")
         << QByteArray("Name,Location,Frequency\na,1,446.0125\nb\n")
-        << QStringList{"2 ch1 446.01250", "3 ch0 skipped: the row has 1 of 3 fields: it ends before its Location column"}
+        << QStringList{"2 ch1 446.01250", "3 ch0 skipped: the row has 1 of 3 fields: it ends "
+                                          "before its Location column"}
         << QString();
     QTest::newRow("an empty frequency still empties its channel")
         << header + "\n1,a,,FM\n"
@@ -653,7 +653,8 @@ void ChannelCsvTest::fileOrder_data() {
         << QStringList{"ch15 440.00000",
                        "skipped: frequency \"145.5\" is outside the band, 400.00000 to "
                        "520.00000 MHz",
-                       "ch16 441.00000", "skipped: channel 17 would come after the last channel, 16",
+                       "ch16 441.00000",
+                       "skipped: channel 17 would come after the last channel, 16",
                        "skipped: frequency \"146.5\" is outside the band, 400.00000 to "
                        "520.00000 MHz",
                        "skipped: channel 18 would come after the last channel, 16"}
@@ -804,11 +805,12 @@ void ChannelCsvTest::longListKeepsTheRowsThatDecide() {
     QCOMPARE(import.unlisted, duplicates + 1 - MaxListedCsvRows);
     QCOMPARE(import.count(CsvRow::Imported), 2);
     QCOMPARE(import.count(CsvRow::Skipped), duplicates + 1);
-    QCOMPARE(rowReport(import).mid(MaxListedCsvRows),
-             QStringList({QStringLiteral("%1 ch2 446.20000").arg(decidingLine),
-                          QStringLiteral("%1 ch3 skipped: the row has 1 of 2 fields: it ends before its "
-                                            "Frequency column")
-                              .arg(decidingLine + 1)}));
+    QCOMPARE(
+        rowReport(import).mid(MaxListedCsvRows),
+        QStringList({QStringLiteral("%1 ch2 446.20000").arg(decidingLine),
+                     QStringLiteral("%1 ch3 skipped: the row has 1 of 2 fields: it ends before its "
+                                    "Frequency column")
+                         .arg(decidingLine + 1)}));
     QCOMPARE(channelOutcomes(import).mid(0, 3),
              QStringList({"ch1 imported 446.00000, line 2",
                           QStringLiteral("ch2 imported 446.20000, line %1").arg(decidingLine),
@@ -827,8 +829,8 @@ void ChannelCsvTest::dealerLists_data() {
 void ChannelCsvTest::dealerLists() {
     QFETCH(int, fixture);
     const ListFixture list = dealerListFixtures().at(fixture);
-    const CsvImport import = importChannelCsv(newImage(), list.bytes, kUhf, 16, false,
-                                              {list.inOrder, 1});
+    const CsvImport import =
+        importChannelCsv(newImage(), list.bytes, kUhf, 16, false, {list.inOrder, 1});
     QCOMPARE(import.error, list.error);
     QCOMPARE(suggestedCsvPlacement(list.bytes).inOrder, list.inOrder);
     QStringList got;
@@ -895,8 +897,8 @@ void ChannelCsvTest::exportImportTable_data() {
     QTest::addColumn<Ch>("channel");
     QTest::newRow("simplex") << Ch{"446.00625", "446.00625", "", ""};
     QTest::newRow("repeater, Tone") << Ch{"440.10000", "445.10000", "", "67.0"};
-    QTest::newRow("TSQL, narrow, Low") << Ch{"446.10000", "446.10000", "100.0", "100.0", true,
-                                             false, false};
+    QTest::newRow("TSQL, narrow, Low")
+        << Ch{"446.10000", "446.10000", "100.0", "100.0", true, false, false};
     QTest::newRow("DTCS, code and polarities") << Ch{"446.20000", "446.20000", "D754I", "D754N"};
     QTest::newRow("DTCS, inverted both ways") << Ch{"446.20000", "446.20000", "D023I", "D023I"};
     QTest::newRow("Cross DTCS->DTCS, two codes") << Ch{"446.30000", "446.30000", "D131N", "D754I"};
@@ -941,7 +943,8 @@ void ChannelCsvTest::spreadsheetText_data() {
         << QByteArray("\"a;b;c\",d\n") << QStringList{"1: a;b;c|d"} << 0 << 0;
     QTest::newRow("blank lines before the header")
         << QByteArray("\n\r\na;b\n") << QStringList{"3: a|b"} << 0 << 0;
-    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF" "a;\xC3\xA9\n")
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "a;\xC3\xA9\n")
                                          << QStringList{"1: a|\u00e9"} << 0 << 0;
     QTest::newRow("UTF-16 little endian")
         << utf16WithMark(QStringLiteral("a\tb\r\n\u00e9\t1\r\n"), false)
@@ -954,8 +957,8 @@ void ChannelCsvTest::spreadsheetText_data() {
         << QByteArray("a,b\n1,\"x\n2,y\n3,\"z\",w\n")
         << QStringList{"1: a|b", "2: 1|x\n2,y\n3,z\"|w"} << 2 << 4;
     QTest::newRow("a quoted line break that closes where its field ends")
-        << QByteArray("a,b\n1,\"x\ny\"\n2,z\n") << QStringList{"1: a|b", "2: 1|x\ny", "4: 2|z"}
-        << 0 << 0;
+        << QByteArray("a,b\n1,\"x\ny\"\n2,z\n") << QStringList{"1: a|b", "2: 1|x\ny", "4: 2|z"} << 0
+        << 0;
 }
 
 void ChannelCsvTest::spreadsheetText() {
