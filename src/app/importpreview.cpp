@@ -36,6 +36,10 @@ ImportPreviewDialog::ImportPreviewDialog(const Image& image, const BandLimits& b
     summaryLabel_ = new QLabel(this);
     summaryLabel_->setObjectName(QStringLiteral("lSummary"));
     summaryLabel_->setTextFormat(Qt::PlainText); // it names the list's file
+    notesLabel_ = new QLabel(this);
+    notesLabel_->setObjectName(QStringLiteral("lNotes"));
+    notesLabel_->setTextFormat(Qt::PlainText);
+    notesLabel_->setWordWrap(true);
     replaceCheck_ =
         new QCheckBox(QStringLiteral("&Remove the channels the list does not name"), this);
     replaceCheck_->setObjectName(QStringLiteral("cbReplace"));
@@ -66,6 +70,7 @@ ImportPreviewDialog::ImportPreviewDialog(const Image& image, const BandLimits& b
     okButton_->setText(QStringLiteral("&Import"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summaryLabel_);
+    layout->addWidget(notesLabel_);
     layout->addWidget(previewTable_, 1);
     auto* placementRow = new QHBoxLayout;
     placementRow->addWidget(inOrderCheck_);
@@ -120,6 +125,12 @@ void ImportPreviewDialog::reload() {
                                      QStringLiteral("(%1 more skipped rows not listed)"))
                               .arg(import_.unlisted);
     summaryLabel_->setText(summary);
+    // what the list as a whole leaves out or reads by a rule, said once
+    QStringList notes;
+    for (const CsvNotice& notice : std::as_const(import_.notices))
+        notes << notice.text(windowText(csvNoteKey(notice.note), csvNoteTemplate(notice.note)));
+    notesLabel_->setText(notes.join(u'\n'));
+    notesLabel_->setVisible(!notes.isEmpty());
     // a list that changes nothing has nothing to import
     okButton_->setEnabled(!import_.edit.empty());
 }
@@ -175,6 +186,13 @@ QString ImportPreviewDialog::resultText(const CsvRow& row) const {
         if (!row.notes.isEmpty())
             text += u' ' + windowText(QStringLiteral("Snapped"), QStringLiteral("(snapped %1)"))
                                .arg(row.notes.join(QStringLiteral(", ")));
+        if (!row.power.isEmpty()) {
+            const QString level = channelFlagWord(*channelFlagOfField(FieldPower),
+                                                  channelFlagOf(row.channel, FieldPower));
+            text += u' ' + row.powerNote(windowText(QStringLiteral("PowerTaken"),
+                                                    QStringLiteral("(power \"%1\" taken as %2)")),
+                                         windowText(level, level));
+        }
         return text;
     }
     case CsvRow::Skipped:

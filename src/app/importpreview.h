@@ -43,6 +43,7 @@ private:
     WindowTexts texts_; // the current language's (CurrentLanguage::texts())
     CsvImport import_;
     QLabel* summaryLabel_;
+    QLabel* notesLabel_;
     QCheckBox* replaceCheck_;
     QCheckBox* inOrderCheck_;
     QSpinBox* firstChannelSpin_;

@@ -25,6 +25,7 @@ QString rowText(const CsvRow& row) {
         QString text = place + QStringLiteral(": imported");
         if (!row.notes.isEmpty())
             text += QStringLiteral(" (snapped %1)").arg(row.notes.join(QStringLiteral(", ")));
+        if (!row.power.isEmpty()) text += QStringLiteral(" (%1)").arg(row.powerNote());
         return text;
     }
     case CsvRow::Skipped:
@@ -127,6 +128,9 @@ int runImportCsv(const QStringList& args) {
     // a list far longer than the radio has channels is summed up after its first rows
     if (import.unlisted > 0)
         out << QStringLiteral("... %1 more skipped rows not listed\n").arg(import.unlisted);
+    // what holds for the whole list, once
+    for (const CsvNotice& notice : import.notices)
+        out << QStringLiteral("note: ") << notice.text() << '\n';
     const int skipped = import.count(CsvRow::Skipped);
     out << QStringLiteral("%1 imported, %2 skipped, %3 removed\n")
                .arg(import.count(CsvRow::Imported))

@@ -72,7 +72,9 @@ ToneColumns toneColumns(const QString& tx, const QString& rx) {
         c.cTone = rx;
     } else if (isDcs(tx) && isDcs(rx) && dcsCode(tx) == dcsCode(rx)) {
         c.mode = QStringLiteral("DTCS");
+        // both code columns carry it: a reader may take the receive code from either
         c.dtcs = dcsCode(tx);
+        c.rxDtcs = c.dtcs;
     } else {
         c.mode = QStringLiteral("Cross");
         const QString txPart = tx.isEmpty() ? QString()
@@ -166,18 +168,21 @@ struct SkipText {
 const SkipText kSkipTexts[] = {
     {CsvSkip::Location, "SkipLocation", "location \"%1\" is not a channel from 1 to %2"},
     {CsvSkip::Duplicate, "SkipDuplicate", "the channel is already given in line %1"},
-    {CsvSkip::RxFrequency, "SkipRxFrequency",
-     "frequency \"%1\" is not a frequency from %2 to %3 MHz"},
-    {CsvSkip::TxFrequency, "SkipTxFrequency",
-     "TX frequency %1 is not a frequency from %2 to %3 MHz"},
+    {CsvSkip::RxFrequency, "SkipRxFrequency", "frequency \"%1\" is outside the band, %2 to %3 MHz"},
+    {CsvSkip::RxNotFrequency, "SkipRxNotFrequency", "frequency \"%1\" is not a frequency in MHz"},
+    {CsvSkip::TxFrequency, "SkipTxFrequency", "TX frequency %1 is outside the band, %2 to %3 MHz"},
+    {CsvSkip::TxNotFrequency, "SkipTxNotFrequency",
+     "TX frequency \"%1\" (the Offset of a split row) is not a frequency in MHz"},
+    {CsvSkip::Offset, "SkipOffset",
+     "offset \"%1\" is not a positive number of MHz to go with Duplex \"%2\""},
     {CsvSkip::Duplex, "SkipDuplex", "duplex \"%1\" is not one of \"\", +, -, split, off"},
     {CsvSkip::Mode, "SkipMode", "mode \"%1\" is not FM or NFM"},
     {CsvSkip::Tone, "SkipTone", "tone \"%1\" cannot be stored"},
     {CsvSkip::TxToneNoTx, "SkipTxToneNoTx", "TX tone %1 on a channel that does not transmit"},
-    {CsvSkip::Power, "SkipPower", "power \"%1\" is not High, Low or a watt value"},
     {CsvSkip::Flag, "SkipFlag", "%1 \"%2\" is not one of its words"},
     {CsvSkip::PastLast, "SkipPastLast", "channel %1 would come after the last channel, %2"},
-    {CsvSkip::CutShort, "SkipCutShort", "the row ends before its %1 column"},
+    {CsvSkip::CutShort, "SkipShortRow",
+     "the row has %1 of %2 fields: it ends before its %3 column"},
 };
 
 const SkipText* skipText(CsvSkip skip) {
@@ -196,6 +201,47 @@ QString csvSkipKey(CsvSkip skip) {
 QString csvSkipTemplate(CsvSkip skip) {
     const SkipText* s = skipText(skip);
     return s ? QLatin1String(s->text) : QString();
+}
+
+namespace {
+
+struct NoteText {
+    CsvNote note;
+    const char* key;
+    const char* text;
+};
+const NoteText kNoteTexts[] = {
+    {CsvNote::NoSkipColumn, "NoSkipColumn",
+     "The list has no Skip column: its channels are scanned, as with an empty Skip."},
+    {CsvNote::NoPowerColumn, "NoPowerColumn",
+     "The list has no Power column: its channels transmit at High, as with an empty Power."},
+    {CsvNote::NoModeColumn, "NoModeColumn",
+     "The list has no Mode column: its channels are FM (wide), as with an empty Mode."},
+    {CsvNote::NoToneColumn, "NoToneColumn",
+     "The list has no Tone column: its channels have no tones, as with an empty Tone."},
+    {CsvNote::PowerRule, "PowerRule",
+     "The radio has two power levels: M, Mid and Medium are Low, %1 W and more is High, less is "
+     "Low, and a word the radio does not know is High, as an empty Power."},
+    {CsvNote::NamesDropped, "NamesDropped",
+     "The radio keeps no names or comments: %1 names and %2 comments of the list are left out."},
+};
+
+const NoteText* noteText(CsvNote note) {
+    for (const NoteText& n : kNoteTexts)
+        if (n.note == note) return &n;
+    return nullptr;
+}
+
+} // namespace
+
+QString csvNoteKey(CsvNote note) {
+    const NoteText* n = noteText(note);
+    return n ? QLatin1String(n->key) : QString();
+}
+
+QString csvNoteTemplate(CsvNote note) {
+    const NoteText* n = noteText(note);
+    return n ? QLatin1String(n->text) : QString();
 }
 
 namespace {
@@ -232,11 +278,12 @@ FileResult readChannelCsvFile(const QString& path, QByteArray& bytes) {
     return readWholeFile(path, MaxChannelCsvSize, bytes);
 }
 
-QString CsvRow::skipText(const QString& templateText) const {
-    const QString text = templateText.isEmpty() ? csvSkipTemplate(skip) : templateText;
-    // all at once, so that a "%2" in a field of the file stays as it is
+namespace {
+
+// All at once, so that a "%2" in a field of the file stays as it is.
+QString filledIn(const QString& text, const QStringList& args) {
     QStringList a;
-    for (const QString& arg : skipArgs)
+    for (const QString& arg : args)
         a << visible(arg);
     switch (a.size()) {
     case 0:
@@ -248,6 +295,25 @@ QString CsvRow::skipText(const QString& templateText) const {
     default:
         return text.arg(a[0], a[1], a[2]);
     }
+}
+
+} // namespace
+
+QString CsvRow::skipText(const QString& templateText) const {
+    return filledIn(templateText.isEmpty() ? csvSkipTemplate(skip) : templateText, skipArgs);
+}
+
+QString CsvRow::powerNote(const QString& templateText, const QString& level) const {
+    const QString word = level.isEmpty() ? channelFlagWord(*channelFlagOfField(FieldPower),
+                                                           channelFlagOf(channel, FieldPower))
+                                         : level;
+    const QString text =
+        templateText.isEmpty() ? QStringLiteral("power \"%1\" taken as %2") : templateText;
+    return text.arg(visible(power), word);
+}
+
+QString CsvNotice::text(const QString& templateText) const {
+    return filledIn(templateText.isEmpty() ? csvNoteTemplate(note) : templateText, args);
 }
 
 int CsvImport::count(CsvRow::Kind kind) const {
@@ -312,7 +378,6 @@ private:
     QString upper() const { return frequencyText(band_.upper); }
 
     // A frequency in the band, snapped onto the raster with a note; nothing when refused.
-    Frequency inBand(const QString& text) { return inBand(checkFrequency(text, band_), text); }
     Frequency inBand(const ChannelChange& checked, const QString& text) {
         if (!checked.frequency || checked.typedWrong()) return std::nullopt;
         if (checked.outcome == ChannelChange::Snapped)
@@ -320,38 +385,53 @@ private:
         return checked.frequency;
     }
 
+    // A frequency column's text: a skip that says whether it is no number or outside the
+    // band.
+    Frequency frequency(const QString& text, CsvSkip outside, CsvSkip notFrequency) {
+        const ChannelChange checked = checkFrequency(text, band_);
+        if (checked.problem == ChannelChange::OutsideBand) {
+            fail(outside, {text, lower(), upper()});
+            return std::nullopt;
+        }
+        const Frequency f = inBand(checked, text);
+        if (!f) fail(notFrequency, {text});
+        return f;
+    }
+
     bool frequencies(Wanted& w) {
         const QString rxText = f_.text(csvcol::Frequency);
-        const auto rx = inBand(rxText);
-        if (!rx) return fail(CsvSkip::RxFrequency, {rxText, lower(), upper()});
+        const auto rx = frequency(rxText, CsvSkip::RxFrequency, CsvSkip::RxNotFrequency);
+        if (!rx) return false;
         w.rx = *rx;
         const QString duplex = f_.text(csvcol::Duplex).toLower();
         const QString offsetText = f_.text(csvcol::Offset, QStringLiteral("0"));
         if (duplex == u"off") return true;
-        QString txText;
         if (duplex.isEmpty()) {
             w.tx = w.rx;
             return true;
         }
         if (duplex == u"split") {
-            txText = offsetText;
-        } else if (duplex == u"+" || duplex == u"-") {
-            const TypedFrequency offset = parseFrequencyText(offsetText);
-            if (offset.kind != TypedFrequency::Number || offset.tenHz >= 1000 * kTenHzPerMHz)
-                return fail(CsvSkip::TxFrequency, {offsetText, lower(), upper()});
-            // the offset applies to the RX frequency as written, before its snap
-            const qint64 rxUnits = parseFrequencyText(rxText).tenHz;
-            const qint64 txUnits = duplex == u"+" ? rxUnits + offset.tenHz : rxUnits - offset.tenHz;
-            // a note or a skip reason shows the sum as a channel list writes frequencies
-            txText = mhz6(txUnits);
-            w.tx = inBand(checkFrequency(txUnits, band_), txText);
-            if (!w.tx) return fail(CsvSkip::TxFrequency, {txText, lower(), upper()});
-            return true;
-        } else {
-            return fail(CsvSkip::Duplex, {f_.text(csvcol::Duplex)});
+            // the Offset column holds the TX frequency itself
+            w.tx = frequency(offsetText, CsvSkip::TxFrequency, CsvSkip::TxNotFrequency);
+            return bool(w.tx);
         }
-        w.tx = inBand(txText);
-        if (!w.tx) return fail(CsvSkip::TxFrequency, {txText, lower(), upper()});
+        if (duplex != u"+" && duplex != u"-")
+            return fail(CsvSkip::Duplex, {f_.text(csvcol::Duplex)});
+        // the direction is the Duplex column's: an offset is a distance
+        const TypedFrequency offset = parseFrequencyText(offsetText);
+        if (offset.kind != TypedFrequency::Number || offset.tenHz >= 1000 * kTenHzPerMHz)
+            return fail(CsvSkip::Offset, {offsetText, f_.text(csvcol::Duplex)});
+        // the offset applies to the RX frequency as written, before its snap
+        const qint64 rxUnits = parseFrequencyText(rxText).tenHz;
+        const qint64 txUnits = duplex == u"+" ? rxUnits + offset.tenHz : rxUnits - offset.tenHz;
+        // a note or a skip reason shows the sum as a channel list writes frequencies
+        const QString txText = mhz6(txUnits);
+        w.tx = inBand(checkFrequency(txUnits, band_), txText);
+        if (!w.tx)
+            return fail(CsvSkip::TxFrequency,
+                        {QStringLiteral("%1 (%2 %3 %4)")
+                             .arg(txText, mhz6(rxUnits), duplex, mhz6(offset.tenHz)),
+                         lower(), upper()});
         return true;
     }
 
@@ -407,37 +487,55 @@ private:
         return true;
     }
 
+    // An empty Mode, Skip or Power cell, and a list without that column, give the channel
+    // what a list means by leaving it out: FM, scanned, High.
     bool modeAndPower(Wanted& w) {
-        if (const auto mode = f_.get(csvcol::Mode)) {
-            if (mode->compare(u"FM", Qt::CaseInsensitive) == 0)
-                w.narrow = false;
-            else if (mode->compare(u"NFM", Qt::CaseInsensitive) == 0)
-                w.narrow = true;
-            else
-                return fail(CsvSkip::Mode, {*mode});
-        }
-        if (const auto skip = f_.get(csvcol::Skip)) {
-            // "P" is a priority channel: scanned all the same
-            if (skip->isEmpty() || skip->compare(u"P", Qt::CaseInsensitive) == 0)
-                w.scanAddOff = false;
-            else if (skip->compare(u"S", Qt::CaseInsensitive) == 0)
-                w.scanAddOff = true;
-            else
-                return fail(CsvSkip::Flag, {QLatin1String(csvcol::Skip), *skip});
-        }
+        const QString mode = f_.text(csvcol::Mode);
+        if (mode.isEmpty() || mode.compare(u"FM", Qt::CaseInsensitive) == 0)
+            w.narrow = false;
+        else if (mode.compare(u"NFM", Qt::CaseInsensitive) == 0)
+            w.narrow = true;
+        else
+            return fail(CsvSkip::Mode, {mode});
+        // "P" is a priority channel: scanned all the same
+        const QString skip = f_.text(csvcol::Skip);
+        if (skip.isEmpty() || skip.compare(u"P", Qt::CaseInsensitive) == 0)
+            w.scanAddOff = false;
+        else if (skip.compare(u"S", Qt::CaseInsensitive) == 0)
+            w.scanAddOff = true;
+        else
+            return fail(CsvSkip::Flag, {QLatin1String(csvcol::Skip), skip});
         const QString power = f_.text(csvcol::Power);
-        if (power.isEmpty()) return true;
-        if (const auto bit = channelFlagBit(*channelFlagOfField(FieldPower), power)) {
-            w.highPower = *bit;
+        if (const auto high = powerWord(power)) {
+            w.highPower = *high;
         } else {
-            static const QRegularExpression watts(
-                QStringLiteral("^(\\d+(?:\\.\\d*)?|\\.\\d+)\\s*W?$"),
-                QRegularExpression::CaseInsensitiveOption);
-            const auto m = watts.match(power);
-            if (!m.hasMatch()) return fail(CsvSkip::Power, {power});
-            w.highPower = m.captured(1).toDouble() >= 2.0;
+            // a level this radio has not: the note says what it became
+            w.highPower = powerByRule(power);
+            row_.power = power;
         }
         return true;
+    }
+
+    // High or Low, however a list spells it; an empty cell is High.
+    static std::optional<bool> powerWord(const QString& power) {
+        if (power.isEmpty()) return true;
+        for (const char* word : {"High", "Hi", "H"})
+            if (power.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) return true;
+        for (const char* word : {"Low", "Lo", "L"})
+            if (power.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) return false;
+        return std::nullopt;
+    }
+
+    // Watts and the middle level; a row is never skipped for its power.
+    static bool powerByRule(const QString& power) {
+        static const QRegularExpression watts(
+            QStringLiteral("^(\\d+(?:[.,]\\d*)?|[.,]\\d+)\\s*W?$"),
+            QRegularExpression::CaseInsensitiveOption);
+        if (const auto m = watts.match(power); m.hasMatch())
+            return m.captured(1).replace(u',', u'.').toDouble() >= HighPowerWatts;
+        for (const char* word : {"Mid", "Medium", "M"})
+            if (power.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) return false;
+        return true; // a word that means nothing here: as an empty cell
     }
 
     bool flags(Wanted& w) {
@@ -487,7 +585,7 @@ namespace {
 // A channel list: its header, read when the list is opened, then its rows one at a time.
 class CsvList {
 public:
-    explicit CsvList(const QByteArray& bytes) : reader_(bytes) {
+    explicit CsvList(const QByteArray& bytes) : reader_(listReader(bytes)) {
         if (bytes.size() > MaxChannelCsvSize) {
             error_ = QStringLiteral("the file holds %1 bytes, more than a channel list may (%2)")
                          .arg(bytes.size())
@@ -505,6 +603,7 @@ public:
             error_ = QStringLiteral("the file is empty");
             return;
         }
+        width_ = int(header.fields.size());
         for (int i = 0; i < header.fields.size(); ++i)
             if (!columns_.contains(header.fields[i].trimmed().toLower()))
                 columns_.insert(header.fields[i].trimmed().toLower(), i);
@@ -518,6 +617,8 @@ public:
         return columns_.value(QString::fromLatin1(name).toLower(), -1);
     }
     bool has(const char* name) const { return column(name) >= 0; }
+    // The fields the header has.
+    int width() const { return width_; }
 
     // The next row that is not blank; false at the end of the list.
     bool nextRow(CsvRecord& record) {
@@ -531,13 +632,24 @@ public:
     QString endError() const { return reader_.openQuoteLine() > 0 ? openQuoteError() : QString(); }
 
 private:
+    static CsvReader listReader(const QByteArray& bytes) {
+        const QByteArray utf8 = csvUtf8(bytes);
+        return CsvReader(utf8, sniffCsvSeparator(utf8));
+    }
+
     QString openQuoteError() const {
+        if (reader_.strayQuoteEndLine() > 0)
+            return QStringLiteral("line %1 opens a quote that is not closed on its line; it runs "
+                                  "on to line %2")
+                .arg(reader_.openQuoteLine())
+                .arg(reader_.strayQuoteEndLine());
         return QStringLiteral("line %1 opens a quote that is never closed")
             .arg(reader_.openQuoteLine());
     }
 
     CsvReader reader_;
     QString error_;
+    int width_ = 0;
     QHash<QString, int> columns_;
 };
 
@@ -561,6 +673,32 @@ CsvPlacement suggestedCsvPlacement(const QByteArray& bytes) {
     return ok && location == 0 ? CsvPlacement{true, 1} : CsvPlacement{};
 }
 
+namespace {
+
+// The columns a row is read from, after Location and Frequency: a row that stops before one
+// of them the header names is cut short, not a row whose cells are empty.
+const char* const kReadColumns[] = {
+    csvcol::Duplex,    csvcol::Offset,   csvcol::Tone,         csvcol::RToneFreq,
+    csvcol::CToneFreq, csvcol::DtcsCode, csvcol::DtcsPolarity, csvcol::RxDtcsCode,
+    csvcol::CrossMode, csvcol::Mode,     csvcol::Skip,         csvcol::Power,
+};
+
+// The first column the header names that a row of `fields` fields lacks, among `columns`.
+QString firstMissing(const CsvList& list, const QList<const char*>& columns, qsizetype fields) {
+    int first = -1;
+    QString name;
+    for (const char* column : columns) {
+        const int at = list.column(column);
+        if (at >= fields && (first < 0 || at < first)) {
+            first = at;
+            name = QLatin1String(column);
+        }
+    }
+    return name;
+}
+
+} // namespace
+
 CsvImport importChannelCsv(const Image& image, const QByteArray& bytes, const BandLimits& band,
                            int channelCount, bool replace, const CsvPlacement& placement) {
     CsvImport result;
@@ -577,6 +715,12 @@ CsvImport importChannelCsv(const Image& image, const QByteArray& bytes, const Ba
     }
     const int lastChannel = qMin(channelCount, addr::MaxChannels);
     const int locationColumn = list.column(csvcol::Location);
+    QList<const char*> readColumns{csvcol::Frequency};
+    for (const char* column : kReadColumns)
+        readColumns << column;
+    for (const OwnColumn& own : kOwnColumns)
+        readColumns << own.column;
+    const QString headerFields = QString::number(list.width());
     const int frequencyColumn = list.column(csvcol::Frequency);
 
     Image work = image;
@@ -585,54 +729,75 @@ CsvImport importChannelCsv(const Image& image, const QByteArray& bytes, const Ba
     // duplicate, skipped)
     QHash<int, int> rowOfChannel;
     int nextInOrder = qMax(1, placement.first);
+    int names = 0;
+    int comments = 0;
+    bool powerByRule = false;
     CsvRecord rec;
     while (list.nextRow(rec)) {
         const RowFields fields(list.columns(), rec.fields);
         CsvRow row;
         row.line = rec.line;
         row.kind = CsvRow::Skipped;
-        // a location without a frequency holds no channel, as an empty RX frequency means
-        // everywhere else
-        const bool noFrequency = fields.text(csvcol::Frequency).trimmed().isEmpty();
+        const auto cutShort = [&](const QString& column) {
+            row.skip = CsvSkip::CutShort;
+            row.skipArgs = {QString::number(rec.fields.size()), headerFields, column};
+        };
         const QString locationText = fields.text(csvcol::Location);
         bool ok = false;
-        const int n = placement.inOrder ? nextInOrder++ : locationText.toInt(&ok);
+        const int located = placement.inOrder ? 0 : locationText.toInt(&ok);
+        // In file order a row takes a channel only once it is known to be stored (or to
+        // empty its channel): the skipped rows of a list of several bands take none.
+        const QString missing = firstMissing(list, readColumns, rec.fields.size());
         if (!placement.inOrder && rec.fields.size() <= locationColumn) {
-            row.skip = CsvSkip::CutShort;
-            row.skipArgs = {QLatin1String(csvcol::Location)};
-        } else if (placement.inOrder && n > lastChannel) {
-            row.skip = CsvSkip::PastLast;
-            row.skipArgs = {QString::number(n), QString::number(lastChannel)};
-        } else if (!placement.inOrder && (!ok || n < 1 || n > lastChannel)) {
+            cutShort(QLatin1String(csvcol::Location));
+        } else if (!placement.inOrder && (!ok || located < 1 || located > lastChannel)) {
             row.skip = CsvSkip::Location;
             row.skipArgs = {locationText, QString::number(channelCount)};
-        } else if (lineOfChannel.contains(n)) {
-            row.location = n;
+        } else if (!placement.inOrder && lineOfChannel.contains(located)) {
+            row.location = located;
             row.skip = CsvSkip::Duplicate;
-            row.skipArgs = {QString::number(lineOfChannel.value(n))};
-        } else if (rec.fields.size() <= frequencyColumn) {
-            // a row that stops before its frequency is not one that means "no channel":
-            // more likely the end of a file cut off
-            row.location = n;
-            lineOfChannel.insert(n, rec.line);
-            row.skip = CsvSkip::CutShort;
-            row.skipArgs = {QLatin1String(csvcol::Frequency)};
-        } else if (noFrequency) {
-            row.location = n;
-            lineOfChannel.insert(n, rec.line);
-            put(work, clearChannel(work, n));
-            row.kind = CsvRow::Removed;
+            row.skipArgs = {QString::number(lineOfChannel.value(located))};
         } else {
-            row.location = n;
-            lineOfChannel.insert(n, rec.line);
-            if (const auto wanted = RowReader(fields, band, row).read()) {
-                store(work, n, *wanted, band);
-                decodeChannel(record(work, n), row.channel);
-                row.kind = CsvRow::Imported;
-            } else {
+            if (!placement.inOrder) {
+                row.location = located;
+                lineOfChannel.insert(located, rec.line);
+            }
+            // a row that stops before a column it is read from is not one whose cells are
+            // empty: more likely the end of a file cut off
+            std::optional<Wanted> wanted;
+            const bool noFrequency =
+                rec.fields.size() > frequencyColumn && fields.text(csvcol::Frequency).isEmpty();
+            if (!noFrequency && !missing.isEmpty())
+                cutShort(missing);
+            else if (!noFrequency && !(wanted = RowReader(fields, band, row).read()))
                 row.notes.clear();
+            const bool readable = noFrequency || wanted;
+            const int n = placement.inOrder ? nextInOrder : located;
+            // the rows after the last channel count on, to say which channel each would take
+            if (readable && placement.inOrder) ++nextInOrder;
+            if (readable && n > lastChannel) {
+                row.skip = CsvSkip::PastLast;
+                row.skipArgs = {QString::number(n), QString::number(lastChannel)};
+                row.notes.clear();
+                row.power.clear();
+            } else if (readable) {
+                row.location = n;
+                if (noFrequency) {
+                    // a location without a frequency holds no channel, as an empty RX
+                    // frequency means everywhere else
+                    put(work, clearChannel(work, n));
+                    row.kind = CsvRow::Removed;
+                } else {
+                    store(work, n, *wanted, band);
+                    decodeChannel(record(work, n), row.channel);
+                    row.kind = CsvRow::Imported;
+                    names += !fields.text(csvcol::Name).isEmpty();
+                    comments += !fields.text(csvcol::Comment).isEmpty();
+                    powerByRule = powerByRule || !row.power.isEmpty();
+                }
             }
         }
+        if (row.kind == CsvRow::Skipped) row.power.clear();
         // A list may have many more rows than the radio has channels: past the first
         // MaxListedCsvRows only the rows that decide a channel are kept, the rest counted.
         const bool decides = row.location > 0 && row.skip != CsvSkip::Duplicate;
@@ -662,6 +827,20 @@ CsvImport importChannelCsv(const Image& image, const QByteArray& bytes, const Ba
             removed.location = n;
             result.rows << removed;
         }
+    // said once for the list, in the order of CsvNote
+    const std::pair<const char*, CsvNote> missingColumns[] = {
+        {csvcol::Skip, CsvNote::NoSkipColumn},
+        {csvcol::Power, CsvNote::NoPowerColumn},
+        {csvcol::Mode, CsvNote::NoModeColumn},
+        {csvcol::Tone, CsvNote::NoToneColumn},
+    };
+    for (const auto& [column, note] : missingColumns)
+        if (!list.has(column)) result.notices << CsvNotice{note, {}};
+    if (powerByRule)
+        result.notices << CsvNotice{CsvNote::PowerRule, {QString::number(HighPowerWatts)}};
+    if (names + comments > 0)
+        result.notices << CsvNotice{CsvNote::NamesDropped,
+                                    {QString::number(names), QString::number(comments)}};
     for (int n = 1; n <= lastChannel; ++n) {
         CsvChannel channel;
         channel.number = n;

@@ -26,7 +26,8 @@ ChannelPlan readChannelPlan(const QByteArray& bytes) {
         plan.error = whole.error;
         return plan;
     }
-    QList<CsvRecord> records = parseCsv(bytes);
+    const QByteArray utf8 = csvUtf8(bytes);
+    QList<CsvRecord> records = parseCsv(utf8, nullptr, sniffCsvSeparator(utf8));
     while (!records.isEmpty() && records.first().fields.join(QString()).trimmed().isEmpty())
         records.removeFirst();
     const QStringList header = records.takeFirst().fields;

@@ -1,6 +1,40 @@
 #include "csvtext.h"
 
-CsvReader::CsvReader(const QByteArray& bytes) : bytes_(bytes) {
+#include <QStringDecoder>
+
+QByteArray csvUtf8(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) return bytes.mid(3);
+    // Windows spreadsheets save "Unicode text" as UTF-16 with its mark
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    if (!littleEndian && !bytes.startsWith("\xFE\xFF")) return bytes;
+    QStringDecoder decoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+    const QString text = decoder(bytes.mid(2));
+    return text.toUtf8();
+}
+
+char sniffCsvSeparator(const QByteArray& utf8) {
+    int commas = 0;
+    int semicolons = 0;
+    int tabs = 0;
+    bool quoted = false;
+    for (const char c : utf8) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && (c == '\n' || c == '\r')) {
+            if (commas + semicolons + tabs > 0) break;
+        } else if (!quoted) {
+            commas += c == ',';
+            semicolons += c == ';';
+            tabs += c == '\t';
+        }
+    }
+    if (semicolons > commas && semicolons >= tabs) return ';';
+    if (tabs > commas && tabs > semicolons) return '\t';
+    return ',';
+}
+
+CsvReader::CsvReader(const QByteArray& bytes, char separator)
+    : bytes_(bytes), separator_(separator) {
     if (bytes_.startsWith("\xEF\xBB\xBF")) pos_ = 3;
 }
 
@@ -29,10 +63,18 @@ void CsvReader::readQuoted(QByteArray& field) {
             field += '"';
             ++pos_;
         } else {
+            // A quote that ran over a line end and closes with more text after it was closed
+            // by the quote that opens a field further down: the one opened here never was.
+            const bool fieldEnds = atEnd() || bytes_[pos_] == separator_ || bytes_[pos_] == '\n' ||
+                                   bytes_[pos_] == '\r';
+            if (line_ > quoteLine && !fieldEnds && openQuoteLine_ == 0) {
+                openQuoteLine_ = quoteLine;
+                strayQuoteEndLine_ = line_;
+            }
             return;
         }
     }
-    openQuoteLine_ = quoteLine;
+    if (openQuoteLine_ == 0) openQuoteLine_ = quoteLine;
 }
 
 bool CsvReader::next(CsvRecord& record) {
@@ -42,13 +84,13 @@ bool CsvReader::next(CsvRecord& record) {
     if (atEnd()) return false;
     record.line = line_;
     record.fields.clear();
-    // commas, quotes and line ends are single bytes that never occur inside a UTF-8
+    // separators, quotes and line ends are single bytes that never occur inside a UTF-8
     // sequence, so the bytes can be split before they are decoded
     QByteArray field;
     bool cellStart = true;
     while (!atEnd() && !takeLineEnd()) {
         const char c = bytes_[pos_++];
-        if (c == ',') {
+        if (c == separator_) {
             record.fields << QString::fromUtf8(field);
             field.clear();
             cellStart = true;
@@ -65,8 +107,8 @@ bool CsvReader::next(CsvRecord& record) {
     return true;
 }
 
-QList<CsvRecord> parseCsv(const QByteArray& bytes, int* openQuoteLine) {
-    CsvReader reader(bytes);
+QList<CsvRecord> parseCsv(const QByteArray& bytes, int* openQuoteLine, char separator) {
+    CsvReader reader(bytes, separator);
     QList<CsvRecord> records;
     CsvRecord record;
     while (reader.next(record))
@@ -75,10 +117,10 @@ QList<CsvRecord> parseCsv(const QByteArray& bytes, int* openQuoteLine) {
     return records;
 }
 
-QString csvLine(const QStringList& fields) {
+QString csvLine(const QStringList& fields, QChar separator) {
     QStringList out;
     for (const QString& f : fields) {
-        if (f.contains(u',') || f.contains(u'"') || f.contains(u'\n') || f.contains(u'\r')) {
+        if (f.contains(separator) || f.contains(u'"') || f.contains(u'\n') || f.contains(u'\r')) {
             QString q = f;
             q.replace(QStringLiteral("\""), QStringLiteral("\"\""));
             out << u'"' + q + u'"';
@@ -86,5 +128,5 @@ QString csvLine(const QStringList& fields) {
             out << f;
         }
     }
-    return out.join(u',') + u'\n';
+    return out.join(separator) + u'\n';
 }

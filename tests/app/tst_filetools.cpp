@@ -19,6 +19,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "listfixtures.h"
+
 namespace {
 
 QString writeFile(const QString& path, const QByteArray& bytes) {
@@ -62,6 +64,8 @@ private Q_SLOTS:
     void compareListsTheDifferences();
     void backupFolderOpens();
     void previewTranslates();
+    void dealerListsInThePreview_data();
+    void dealerListsInThePreview();
 
 private:
     QTemporaryDir dataHome_;
@@ -91,8 +95,8 @@ void FileToolsTest::importShowsThePreviewThenTakesOneStep() {
     QCOMPARE(f.desktop.lastFilter, QStringLiteral("Channel List(*.csv)"));
     // channel by channel what each becomes, with the line that decides it
     QStringList expected{"2|1|446.00625|446.00625|67.0|Low|Narrow|Imported",
-                         "3|2||||||Kept, its row skipped: frequency \"145.500000\" is not a "
-                         "frequency from 400.00000 to 520.00000 MHz",
+                         "3|2||||||Kept, its row skipped: frequency \"145.500000\" is outside "
+                         "the band, 400.00000 to 520.00000 MHz",
                          "4|3||||||Kept, its row skipped: mode \"AM\" is not FM or NFM",
                          "|4||||||Kept", "|5|450.00000|450.00000|None|High|Wide|Kept"};
     for (int n = 6; n <= 16; ++n)
@@ -126,15 +130,16 @@ void FileToolsTest::importReplaceInThePreview_data() {
     QTest::addColumn<QStringList>("shown"); // channels 5 to 9, then the summary
     QTest::addColumn<QStringList>("inUse");
     const QString am = QStringLiteral("mode \"AM\" is not FM or NFM");
-    const QString band = QStringLiteral("frequency \"%1\" is not a frequency from 400.00000 to "
-                                        "520.00000 MHz");
+    const QString band =
+        QStringLiteral("frequency \"600.000000\" is outside the band, 400.00000 to 520.00000 MHz");
+    const QString typo = QStringLiteral("frequency \"446.1.2\" is not a frequency in MHz");
     QTest::newRow("kept without replacing")
         << false
         << QStringList{"|5|450.00000|Kept",
                        "2|6|452.00000|Imported",
                        "3|7|470.00000|Kept, its row skipped: " + am,
-                       "4|8|471.00000|Kept, its row skipped: " + band.arg("600.000000"),
-                       "5|9|472.00000|Kept, its row skipped: " + band.arg("446.1.2"),
+                       "4|8|471.00000|Kept, its row skipped: " + band,
+                       "5|9|472.00000|Kept, its row skipped: " + typo,
                        "1 imported, 3 skipped, 0 removed"}
         << QStringList{"5", "6", "7", "8", "9"};
     QTest::newRow("removed when replacing")
@@ -142,8 +147,8 @@ void FileToolsTest::importReplaceInThePreview_data() {
         << QStringList{"|5||Removed",
                        "2|6|452.00000|Imported",
                        "3|7||Removed, its row skipped: " + am,
-                       "4|8||Removed, its row skipped: " + band.arg("600.000000"),
-                       "5|9||Removed, its row skipped: " + band.arg("446.1.2"),
+                       "4|8||Removed, its row skipped: " + band,
+                       "5|9||Removed, its row skipped: " + typo,
                        "1 imported, 3 skipped, 4 removed"}
         << QStringList{"6"};
 }
@@ -265,8 +270,8 @@ void FileToolsTest::importOfALongListShowsItsFirstRows() {
         QStringLiteral("||Skipped: location \"99\" is not a channel from 1 to 16");
     QCOMPARE(seen,
              QStringList({"2|1|Imported",
-                          QStringLiteral("%1|2|Kept, its row skipped: the row ends before "
-                                         "its Frequency column")
+                          QStringLiteral("%1|2|Kept, its row skipped: the row has 1 of 2 "
+                                         "fields: it ends before its Frequency column")
                               .arg(cutLine),
                           "3" + location99, QString::number(MaxListedCsvRows + 1) + location99,
                           QStringLiteral("1 imported, %1 skipped, 0 removed (%2 more "
@@ -383,16 +388,87 @@ void FileToolsTest::previewTranslates() {
     QString summary;
     QString skipped;
     QString title;
+    QString notes;
     f.desktop.dialogScript = [&](QDialog& d) {
         title = d.windowTitle();
         summary = d.findChild<QLabel*>(QStringLiteral("lSummary"))->text();
         skipped = cell(d.findChild<QTableWidget*>(QStringLiteral("sgPreview")), 2, 8);
+        notes = d.findChild<QLabel*>(QStringLiteral("lNotes"))->text();
         return int(QDialog::Rejected);
     };
     f.frame->action(command::ImportChannels)->trigger();
     QCOMPARE(title, QStringLiteral("导入信道"));
     QCOMPARE(summary, QStringLiteral("导入 1 个，跳过 2 个，删除 0 个"));
     QCOMPARE(skipped, QStringLiteral("保留，该行已跳过：模式“AM”不是 FM 或 NFM"));
+    QCOMPARE(notes, QStringLiteral("列表没有 Skip 列：其信道均加入扫描，与 Skip 为空时相同。"));
+}
+
+// The lists dealers get (listfixtures.h), as the preview shows them when they open: the
+// placement it suggests, each row's line, channel, frequency, power and result, and the
+// notes once under the summary.
+void FileToolsTest::dealerListsInThePreview_data() {
+    QTest::addColumn<int>("fixture");
+    const QList<ListFixture> fixtures = dealerListFixtures();
+    for (int i = 0; i < fixtures.size(); ++i)
+        QTest::newRow(fixtures[i].name) << i;
+}
+
+void FileToolsTest::dealerListsInThePreview() {
+    QFETCH(int, fixture);
+    const ListFixture list = dealerListFixtures().at(fixture);
+    ShellFixture f;
+    f.desktop.openNames = {writeFile(f.dir.filePath(QStringLiteral("dealer.csv")), list.bytes)};
+    QStringList shown;
+    QString notes;
+    bool inOrder = false;
+    bool opened = false;
+    f.desktop.dialogScript = [&](QDialog& d) {
+        opened = true;
+        d.show();
+        inOrder = d.findChild<QCheckBox*>(QStringLiteral("cbInOrder"))->isChecked();
+        auto* table = d.findChild<QTableWidget*>(QStringLiteral("sgPreview"));
+        // the rows the list decides, by their line
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (!cell(table, r, 0).isEmpty())
+                shown << QStringList{cell(table, r, 0), cell(table, r, 1), cell(table, r, 2),
+                                     cell(table, r, 6), cell(table, r, 8)}
+                             .join(u'|');
+        auto* notesLabel = d.findChild<QLabel*>(QStringLiteral("lNotes"));
+        notes = notesLabel->isVisible() ? notesLabel->text() : QString();
+        return int(QDialog::Rejected);
+    };
+    f.frame->action(command::ImportChannels)->trigger();
+    // a list that cannot be read opens no preview: the message names the line
+    QCOMPARE(opened, list.error.isEmpty());
+    if (!list.error.isEmpty()) {
+        QVERIFY2(f.messages.texts.join(u'\n').contains(list.error),
+                 qPrintable(f.messages.texts.join(u'\n')));
+        return;
+    }
+    QCOMPARE(inOrder, list.inOrder);
+    QStringList want;
+    for (const ListFixtureRow& row : list.rows) {
+        const QString channel = row.channel > 0 ? QString::number(row.channel) : QString();
+        if (row.skipped) {
+            // a skipped row that names a channel shows that channel as it stays
+            const QString result = row.channel > 0 ? QStringLiteral("Kept, its row skipped: ")
+                                                   : QStringLiteral("Skipped: ");
+            want << QStringList{QString::number(row.line), channel, {}, {}, result + row.text}
+                        .join(u'|');
+        } else {
+            const QString note =
+                row.text.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(row.text);
+            want << QStringList{QString::number(row.line), channel, row.rx, row.power,
+                                QStringLiteral("Imported") + note}
+                        .join(u'|');
+        }
+    }
+    // the preview lists the channels first, then the rows that land on none
+    std::stable_sort(want.begin(), want.end(), [](const QString& a, const QString& b) {
+        return a.section(u'|', 1, 1).isEmpty() < b.section(u'|', 1, 1).isEmpty();
+    });
+    QCOMPARE(shown, want);
+    QCOMPARE(notes, list.notices.join(u'\n'));
 }
 
 QTEST_MAIN(FileToolsTest)

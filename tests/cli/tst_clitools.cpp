@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include "listfixtures.h"
+
 #ifdef Q_OS_UNIX
 #include "linkfixtures.h"
 #include "simradio.h"
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void importInOrder();
     void importListFixtures_data();
     void importListFixtures();
+    void dealerLists_data();
+    void dealerLists();
 #ifdef Q_OS_UNIX
     void readKeepsTheRadioBytes();
     void writeRefusesARadioOfAnotherBand();
@@ -72,6 +76,22 @@ private:
     }
     QTemporaryDir dir;
 };
+
+namespace {
+
+// The report's lines of what holds for the whole list.
+QString noteLines(const QStringList& notes) {
+    QString lines;
+    for (const QString& note : notes)
+        lines += QStringLiteral("note: ") + note + u'\n';
+    return lines;
+}
+
+// zero.csv and the other lists of two columns say this of the columns they lack
+const QStringList kBareList{listnote::NoSkip, listnote::NoPower, listnote::NoMode,
+                            listnote::NoTone};
+
+} // namespace
 
 void CliToolsTest::initTestCase() {
     QVERIFY(dir.isValid());
@@ -207,14 +227,15 @@ void CliToolsTest::importReportsAndStrict() {
     QCOMPARE(loose.exitCode, 0);
     QCOMPARE(QString::fromUtf8(loose.out),
              QStringLiteral("line 2 ch1: imported (snapped 446.0062 -> 446.00500)\n"
-                            "line 3 ch2: skipped, frequency \"145.5\" is not a frequency from "
+                            "line 3 ch2: skipped, frequency \"145.5\" is outside the band, "
                             "400.00000 to 520.00000 MHz\n"
                             "line 4: skipped, location \"17\" is not a channel from 1 to 16\n"
                             // replacing keeps nothing the list does not import, the
                             // channel of a skipped row included
                             "ch2: removed\n"
-                            "ch9: removed\n"
-                            "1 imported, 2 skipped, 2 removed\n"));
+                            "ch9: removed\n") +
+                 noteLines({listnote::NoSkip, listnote::NoPower, listnote::NoTone}) +
+                 QStringLiteral("1 imported, 2 skipped, 2 removed\n"));
     QCOMPARE(readAll(target), before);
     const QJsonArray channels =
         json(cli({"info", file("loose.dat"), "--json"}).out)[u"channels"].toArray();
@@ -274,20 +295,20 @@ void CliToolsTest::importInOrder_data() {
     QTest::newRow("by location, the row at 0 is skipped")
         << QStringList{}
         << QStringLiteral("line 2: skipped, location \"0\" is not a channel from 1 to 16\n"
-                          "line 3 ch1: imported\nline 4 ch2: imported\n"
-                          "2 imported, 1 skipped, 0 removed\n")
+                          "line 3 ch1: imported\nline 4 ch2: imported\n") +
+               noteLines(kBareList) + QStringLiteral("2 imported, 1 skipped, 0 removed\n")
         << QStringList{"1 441.00000", "2 442.00000"}
         << "zero.csv: the list starts at location 0 (--in-order takes its rows in file order)";
     QTest::newRow("in order from channel 1")
         << QStringList{"--in-order"}
-        << QStringLiteral("line 2 ch1: imported\nline 3 ch2: imported\nline 4 ch3: imported\n"
-                          "3 imported, 0 skipped, 0 removed\n")
+        << QStringLiteral("line 2 ch1: imported\nline 3 ch2: imported\nline 4 ch3: imported\n") +
+               noteLines(kBareList) + QStringLiteral("3 imported, 0 skipped, 0 removed\n")
         << QStringList{"1 440.00000", "2 441.00000", "3 442.00000"} << QString();
     QTest::newRow("in order from channel 15, the third row has no channel")
         << QStringList{"--in-order", "--first", "15"}
         << QStringLiteral("line 2 ch15: imported\nline 3 ch16: imported\n"
-                          "line 4: skipped, channel 17 would come after the last channel, 16\n"
-                          "2 imported, 1 skipped, 0 removed\n")
+                          "line 4: skipped, channel 17 would come after the last channel, 16\n") +
+               noteLines(kBareList) + QStringLiteral("2 imported, 1 skipped, 0 removed\n")
         << QStringList{"15 440.00000", "16 441.00000"} << QString();
 }
 
@@ -322,8 +343,10 @@ void CliToolsTest::importListFixtures_data() {
     QTest::addColumn<QStringList>("channels");
     QTest::addColumn<QString>("error"); // the list refused as a whole
     const QByteArray header = "Location,Name,Frequency,Mode";
-    const QString both = QStringLiteral("line 2 ch1: imported\nline 3 ch2: imported\n"
-                                        "2 imported, 0 skipped, 0 removed\n");
+    const QStringList notes{listnote::NoSkip, listnote::NoPower, listnote::NoTone};
+    const QString both = QStringLiteral("line 2 ch1: imported\nline 3 ch2: imported\n") +
+                         noteLines(notes + QStringList{listnote::namesDropped(2, 0)}) +
+                         QStringLiteral("2 imported, 0 skipped, 0 removed\n");
     const QStringList two{"1 446.01250", "2 446.02500"};
     QTest::newRow("quote inside a name")
         << header + "\n1,5\" whip,446.0125,FM\n2,7\" whip,446.025,FM\n"
@@ -335,8 +358,10 @@ void CliToolsTest::importListFixtures_data() {
     QTest::newRow("last row cut off")
         << header + "\n1,a,446.0125,FM\n2,b"
         << QStringLiteral("line 2 ch1: imported\n"
-                          "line 3 ch2: skipped, the row ends before its Frequency column\n"
-                          "1 imported, 1 skipped, 0 removed\n")
+                          "line 3 ch2: skipped, the row has 2 of 4 fields: it ends before its "
+                          "Frequency column\n") +
+               noteLines(notes + QStringList{listnote::namesDropped(1, 0)}) +
+               QStringLiteral("1 imported, 1 skipped, 0 removed\n")
         << QStringList{"1 446.01250"} << QString();
     QTest::newRow("a quote never closed")
         << header + "\n1,a,446.0125,FM\n2,\"b,446.025,FM\n3,c,446.0375,FM\n"
@@ -345,7 +370,8 @@ void CliToolsTest::importListFixtures_data() {
     const int rows = MaxListedCsvRows + 500;
     QByteArray tiny = "Location,Frequency\n";
     QString report =
-        QStringLiteral("line 2 ch1: skipped, the row ends before its Frequency column\n");
+        QStringLiteral("line 2 ch1: skipped, the row has 1 of 2 fields: it ends before its "
+                       "Frequency column\n");
     for (int i = 1; i < rows; ++i) {
         tiny += "1\n";
         if (i < MaxListedCsvRows)
@@ -354,9 +380,8 @@ void CliToolsTest::importListFixtures_data() {
                     .arg(i + 2);
     }
     tiny += "1\n";
-    report +=
-        QStringLiteral("... 500 more skipped rows not listed\n0 imported, %1 skipped, 0 removed\n")
-            .arg(rows);
+    report += QStringLiteral("... 500 more skipped rows not listed\n") + noteLines(kBareList) +
+              QStringLiteral("0 imported, %1 skipped, 0 removed\n").arg(rows);
     QTest::newRow("many tiny rows") << tiny << report << QStringList{} << QString();
 }
 
@@ -390,6 +415,66 @@ void CliToolsTest::importListFixtures() {
     const bool clean = error.isEmpty() && !report.contains(u": skipped,");
     QCOMPARE(strict.exitCode, clean ? 0 : 1);
     QCOMPARE(QFile::exists(strictOut), clean);
+}
+
+// The lists dealers get (listfixtures.h), through the tool: each row's line, channel and fate
+// as the report gives it, the notes once, and the channels the data file then holds.
+void CliToolsTest::dealerLists_data() {
+    QTest::addColumn<int>("fixture");
+    const QList<ListFixture> fixtures = dealerListFixtures();
+    for (int i = 0; i < fixtures.size(); ++i)
+        QTest::newRow(fixtures[i].name) << i;
+}
+
+void CliToolsTest::dealerLists() {
+    QFETCH(int, fixture);
+    const ListFixture list = dealerListFixtures().at(fixture);
+    const QString csv = file("dealer.csv");
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(list.bytes);
+    f.close();
+    const QString out = file("dealer.dat");
+    QFile::remove(out);
+    QStringList args{"import-csv", file("a.dat"), csv, "-o", out};
+    if (list.inOrder) args << "--in-order";
+    const Run run = cli(args);
+    QCOMPARE(run.exitCode, list.error.isEmpty() ? 0 : 1);
+    QVERIFY2(run.err.contains(list.error), qPrintable(run.err));
+    if (!list.error.isEmpty()) {
+        QVERIFY(!QFile::exists(out));
+        return;
+    }
+    QString report;
+    QStringList channels;
+    int imported = 0;
+    for (const ListFixtureRow& row : list.rows) {
+        report += QStringLiteral("line %1").arg(row.line);
+        if (row.channel > 0) report += QStringLiteral(" ch%1").arg(row.channel);
+        if (row.skipped) {
+            report += QStringLiteral(": skipped, ") + row.text + u'\n';
+            continue;
+        }
+        ++imported;
+        report += QStringLiteral(": imported") +
+                  (row.text.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(row.text)) + u'\n';
+        channels << QStringLiteral("%1 %2 %3 %4")
+                        .arg(row.channel)
+                        .arg(row.rx, row.power, row.scanned ? "Yes" : "No");
+    }
+    report += noteLines(list.notices) + QStringLiteral("%1 imported, %2 skipped, 0 removed\n")
+                                            .arg(imported)
+                                            .arg(list.rows.size() - imported);
+    QCOMPARE(QString::fromUtf8(run.out), report);
+    QStringList inUse;
+    for (const QJsonValue value : json(cli({"info", out, "--json"}).out)[u"channels"].toArray()) {
+        const QJsonObject ch = value.toObject();
+        inUse << QStringLiteral("%1 %2 %3 %4")
+                     .arg(ch[u"number"].toInt())
+                     .arg(ch[u"rx"].toString(), ch[u"power"].toString(),
+                          ch[u"scanAdd"].toBool() ? "Yes" : "No");
+    }
+    QCOMPARE(inUse, channels);
 }
 
 #ifdef Q_OS_UNIX

@@ -7,6 +7,8 @@
 #include "model/radiodata.h"
 #include "model/typedtext.h"
 
+#include "listfixtures.h"
+
 #include <QtTest>
 
 namespace {
@@ -105,6 +107,14 @@ private Q_SLOTS:
     void fileOrder();
     void suggestedPlacement_data();
     void suggestedPlacement();
+    void dealerLists_data();
+    void dealerLists();
+    void missingColumnsReadAsEmptyCells_data();
+    void missingColumnsReadAsEmptyCells();
+    void exportImportTable_data();
+    void exportImportTable();
+    void spreadsheetText_data();
+    void spreadsheetText();
 };
 
 // One row per mapping: the channel, and the row the export writes for it and the import
@@ -135,9 +145,10 @@ void ChannelCsvTest::mapping_data() {
     QTest::newRow("same CTCSS both ways: TSQL")
         << c("446.00000", "446.00000", "100.0", "100.0")
         << ",0.000000,TSQL,88.5,100.0,023,NN,023,Tone->Tone,FM,5.00,,High";
+    // RxDtcsCode holds the code as well: some readers take the receive code from it
     QTest::newRow("same DCS code: DTCS, TX then RX polarity")
-        << c("446.00000", "446.00000", "D023N", "D023I")
-        << ",0.000000,DTCS,88.5,88.5,023,RN,023,Tone->Tone,FM,5.00,,High";
+        << c("446.00000", "446.00000", "D754N", "D754I")
+        << ",0.000000,DTCS,88.5,88.5,754,RN,754,Tone->Tone,FM,5.00,,High";
     QTest::newRow("two CTCSS: Tone->Tone")
         << c("446.00000", "446.00000", "100.0", "67.0")
         << ",0.000000,Cross,67.0,100.0,023,NN,023,Tone->Tone,FM,5.00,,High";
@@ -263,10 +274,7 @@ void ChannelCsvTest::importForms() {
     QVERIFY2(import.rows[0].kind == CsvRow::Imported, qPrintable(import.rows[0].skipText()));
     Image image = newImage();
     applyEdit(image, import.edit);
-    // a new channel is left out of the scan unless the file has a Skip column
-    Ch want = channel;
-    if (!file.contains("Skip")) want.scanAddOff = true;
-    compareChannel(decoded(image, 1), want);
+    compareChannel(decoded(image, 1), channel);
 }
 
 void ChannelCsvTest::skipReasons_data() {
@@ -283,20 +291,32 @@ void ChannelCsvTest::skipReasons_data() {
     QTest::newRow("same channel twice")
         << QByteArray("3,440.0,,0,,FM\n3,441.0,,0,,FM") << s(CsvSkip::Duplicate)
         << "the channel is already given in line 2";
+    // a number outside the band is no typo of a number
     QTest::newRow("RX below the band")
         << QByteArray("1,145.500000,,0,,FM") << s(CsvSkip::RxFrequency)
-        << "frequency \"145.500000\" is not a frequency from "
-           "400.00000 to 520.00000 MHz";
-    QTest::newRow("RX not a number")
-        << QByteArray("1,abc,,0,,FM") << s(CsvSkip::RxFrequency) << "frequency \"abc\"";
+        << "frequency \"145.500000\" is outside the band, 400.00000 to 520.00000 MHz";
+    QTest::newRow("RX far outside the band")
+        << QByteArray("1,125.000000,,0,,FM") << s(CsvSkip::RxFrequency)
+        << "frequency \"125.000000\" is outside the band";
+    QTest::newRow("RX not a number") << QByteArray("1,abc,,0,,FM") << s(CsvSkip::RxNotFrequency)
+                                     << "frequency \"abc\" is not a frequency in MHz";
     QTest::newRow("TX above the band through the offset")
         << QByteArray("1,518.000000,+,5.000000,,FM") << s(CsvSkip::TxFrequency)
-        << "TX frequency 523.000000";
+        << "TX frequency 523.000000 (518.000000 + 5.000000) is outside the band, 400.00000 to "
+           "520.00000 MHz";
     QTest::newRow("split TX outside the band")
         << QByteArray("1,440.000000,split,600.000000,,FM") << s(CsvSkip::TxFrequency)
-        << "TX frequency 600.000000";
+        << "TX frequency 600.000000 is outside the band";
+    QTest::newRow("split TX not a number")
+        << QByteArray("1,440.000000,split,x,,FM") << s(CsvSkip::TxNotFrequency)
+        << "TX frequency \"x\" (the Offset of a split row) is not a frequency in MHz";
+    // an offset is a distance: the Duplex column gives its direction
     QTest::newRow("offset not a number")
-        << QByteArray("1,440.0,+,five,,FM") << s(CsvSkip::TxFrequency) << "TX frequency five";
+        << QByteArray("1,440.0,+,five,,FM") << s(CsvSkip::Offset)
+        << "offset \"five\" is not a positive number of MHz to go with Duplex \"+\"";
+    QTest::newRow("negative offset with Duplex -")
+        << QByteArray("1,440.0,-,-7.6,,FM") << s(CsvSkip::Offset)
+        << "offset \"-7.6\" is not a positive number of MHz to go with Duplex \"-\"";
     QTest::newRow("unknown duplex")
         << QByteArray("1,440.0,x,0,,FM") << s(CsvSkip::Duplex) << "duplex \"x\"";
     QTest::newRow("mode AM") << QByteArray("1,440.0,,0,,AM") << s(CsvSkip::Mode)
@@ -317,8 +337,6 @@ void ChannelCsvTest::skipReasons_data() {
     QTest::newRow("TX tone without TX")
         << QByteArray("1,440.0,off,0,Tone,FM,67.0") << s(CsvSkip::TxToneNoTx)
         << "TX tone 67.0 on a channel that does not transmit";
-    QTest::newRow("unknown power")
-        << QByteArray("1,440.0,,0,,FM,,,,,,,Mid") << s(CsvSkip::Power) << "power \"Mid\"";
     QTest::newRow("unknown flag word")
         << QByteArray("1,440.0,,0,,FM,,,,,,,,maybe") << s(CsvSkip::Flag) << "BusyLock \"maybe\"";
     QTest::newRow("unknown skip word")
@@ -331,18 +349,20 @@ void ChannelCsvTest::skipReasons_data() {
     QTest::newRow("tab, carriage return and DEL in a location")
         << QByteArray("\"1\t\r2\x7f\",440.0,,0,,FM") << s(CsvSkip::Location)
         << "location \"1\\t\\r2\\x7F\" is not a channel";
-    QTest::newRow("text turned around in a power")
-        << QByteArray("1,440.0,,0,,FM,,,,,,,\xe2\x80\xaeHigh") << s(CsvSkip::Power)
-        << "power \"\\u202EHigh\"";
+    QTest::newRow("text turned around in a mode") << QByteArray("1,440.0,,0,,\xe2\x80\xae"
+                                                                "FM")
+                                                  << s(CsvSkip::Mode) << "mode \"\\u202EFM\"";
 }
 
 void ChannelCsvTest::skipReasons() {
     QFETCH(QByteArray, rows);
     QFETCH(int, skip);
     QFETCH(QString, text);
-    const QByteArray file = "Location,Frequency,Duplex,Offset,Tone,Mode,rToneFreq,cToneFreq,"
-                            "DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Power,BusyLock,Skip\n" +
-                            rows + '\n';
+    // every row as wide as the header: a shorter one is cut short
+    QByteArray file = "Location,Frequency,Duplex,Offset,Tone,Mode,rToneFreq,cToneFreq,"
+                      "DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Power,BusyLock,Skip\n";
+    for (QByteArray line : rows.split('\n'))
+        file += line.append(QByteArray(14 - line.count(','), ',')) + '\n';
     Image image = newImage();
     store(image, 3, Ch{"450.00000", "450.00000", "", ""});
     const CsvImport import = importChannelCsv(image, file, kUhf, 16, false);
@@ -533,11 +553,13 @@ void ChannelCsvTest::listFixtures_data() {
                                      << two << QString();
     QTest::newRow("last row cut off before its frequency")
         << header + "\n1,a,446.0125,FM\n2,b"
-        << QStringList{"2 ch1 446.01250", "3 ch2 skipped: the row ends before its Frequency column"}
+        << QStringList{"2 ch1 446.01250", "3 ch2 skipped: the row has 2 of 4 fields: it ends "
+                                          "before its Frequency column"}
         << QString();
     QTest::newRow("row cut off before its location")
         << QByteArray("Name,Location,Frequency\na,1,446.0125\nb\n")
-        << QStringList{"2 ch1 446.01250", "3 ch0 skipped: the row ends before its Location column"}
+        << QStringList{"2 ch1 446.01250", "3 ch0 skipped: the row has 1 of 3 fields: it ends "
+                                          "before its Location column"}
         << QString();
     QTest::newRow("an empty frequency still empties its channel")
         << header + "\n1,a,,FM\n"
@@ -618,10 +640,25 @@ void ChannelCsvTest::fileOrder_data() {
                        "skipped: channel 17 would come after the last channel, 16",
                        "skipped: channel 18 would come after the last channel, 16"}
         << QStringList{"2 450.00000", "5 455.00000", "15 440.00000", "16 441.00000"};
-    QTest::newRow("a skipped row keeps its channel as it was")
-        << QByteArray("Frequency,Mode\n440.0,FM\n441.0,AM\n442.0,FM\n") << 1 << false
-        << QStringList{"ch1 440.00000", "skipped: mode \"AM\" is not FM or NFM", "ch3 442.00000"}
-        << QStringList{"1 440.00000", "2 450.00000", "3 442.00000", "5 455.00000"};
+    // a list of several bands fills the channels with the rows of the radio's band
+    QTest::newRow("a skipped row takes no channel")
+        << QByteArray("Frequency,Mode\n440.0,FM\n441.0,AM\n145.5,FM\n442.0,FM\n") << 1 << false
+        << QStringList{"ch1 440.00000", "skipped: mode \"AM\" is not FM or NFM",
+                       "skipped: frequency \"145.5\" is outside the band, 400.00000 to "
+                       "520.00000 MHz",
+                       "ch2 442.00000"}
+        << QStringList{"1 440.00000", "2 442.00000", "5 455.00000"};
+    QTest::newRow("rows past the last channel after skipped rows")
+        << QByteArray("Frequency\n440.0\n145.5\n441.0\n442.0\n146.5\n443.0\n") << 15 << false
+        << QStringList{"ch15 440.00000",
+                       "skipped: frequency \"145.5\" is outside the band, 400.00000 to "
+                       "520.00000 MHz",
+                       "ch16 441.00000",
+                       "skipped: channel 17 would come after the last channel, 16",
+                       "skipped: frequency \"146.5\" is outside the band, 400.00000 to "
+                       "520.00000 MHz",
+                       "skipped: channel 18 would come after the last channel, 16"}
+        << QStringList{"2 450.00000", "5 455.00000", "15 440.00000", "16 441.00000"};
     QTest::newRow("a row without frequency empties its channel")
         << QByteArray("Name,Frequency\na,440.0\nb,\n") << 1 << false
         << QStringList{"ch1 440.00000", "ch2 removed"} << QStringList{"1 440.00000", "5 455.00000"};
@@ -768,14 +805,176 @@ void ChannelCsvTest::longListKeepsTheRowsThatDecide() {
     QCOMPARE(import.unlisted, duplicates + 1 - MaxListedCsvRows);
     QCOMPARE(import.count(CsvRow::Imported), 2);
     QCOMPARE(import.count(CsvRow::Skipped), duplicates + 1);
-    QCOMPARE(rowReport(import).mid(MaxListedCsvRows),
-             QStringList({QStringLiteral("%1 ch2 446.20000").arg(decidingLine),
-                          QStringLiteral("%1 ch3 skipped: the row ends before its Frequency column")
-                              .arg(decidingLine + 1)}));
+    QCOMPARE(
+        rowReport(import).mid(MaxListedCsvRows),
+        QStringList({QStringLiteral("%1 ch2 446.20000").arg(decidingLine),
+                     QStringLiteral("%1 ch3 skipped: the row has 1 of 2 fields: it ends before its "
+                                    "Frequency column")
+                         .arg(decidingLine + 1)}));
     QCOMPARE(channelOutcomes(import).mid(0, 3),
              QStringList({"ch1 imported 446.00000, line 2",
                           QStringLiteral("ch2 imported 446.20000, line %1").arg(decidingLine),
                           QStringLiteral("ch3 kept, line %1 skipped").arg(decidingLine + 1)}));
+}
+
+// Lists as dealers get them (listfixtures.h): each row lands where the table says, with its
+// note or its reason, and the list's notes are said once.
+void ChannelCsvTest::dealerLists_data() {
+    QTest::addColumn<int>("fixture");
+    const QList<ListFixture> fixtures = dealerListFixtures();
+    for (int i = 0; i < fixtures.size(); ++i)
+        QTest::newRow(fixtures[i].name) << i;
+}
+
+void ChannelCsvTest::dealerLists() {
+    QFETCH(int, fixture);
+    const ListFixture list = dealerListFixtures().at(fixture);
+    const CsvImport import =
+        importChannelCsv(newImage(), list.bytes, kUhf, 16, false, {list.inOrder, 1});
+    QCOMPARE(import.error, list.error);
+    QCOMPARE(suggestedCsvPlacement(list.bytes).inOrder, list.inOrder);
+    QStringList got;
+    for (const CsvRow& row : import.rows) {
+        QString text = QStringLiteral("%1 ch%2 ").arg(row.line).arg(row.location);
+        if (row.kind == CsvRow::Skipped)
+            text += QStringLiteral("skipped: ") + row.skipText();
+        else
+            text += QStringLiteral("%1 %2 %3 %4")
+                        .arg(frequencyText(row.channel.rxFrequency),
+                             channelFlagWord(*channelFlagOfField(FieldPower),
+                                             channelFlagOf(row.channel, FieldPower)),
+                             channelFlagOf(row.channel, FieldScanAdd) ? "unscanned" : "scanned",
+                             row.power.isEmpty() ? QString() : row.powerNote());
+        got << text.trimmed();
+    }
+    QStringList want;
+    for (const ListFixtureRow& row : list.rows) {
+        QString text = QStringLiteral("%1 ch%2 ").arg(row.line).arg(row.channel);
+        if (row.skipped)
+            text += QStringLiteral("skipped: ") + row.text;
+        else
+            text += QStringLiteral("%1 %2 %3 %4")
+                        .arg(row.rx, row.power, row.scanned ? "scanned" : "unscanned", row.text);
+        want << text.trimmed();
+    }
+    QCOMPARE(got, want);
+    QStringList notices;
+    for (const CsvNotice& notice : import.notices)
+        notices << notice.text();
+    QCOMPARE(notices, list.notices);
+}
+
+// A column the list lacks changes a channel in use as an empty cell would: channel 1 is
+// narrow, Low, left out of the scan and has tones before the import.
+void ChannelCsvTest::missingColumnsReadAsEmptyCells_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Ch>("channel");
+    const Ch asBefore{"446.00000", "446.00000", "67.0", "67.0", true, true, false};
+    QTest::newRow("every column there")
+        << QByteArray("Location,Frequency,Tone,cToneFreq,Mode,Skip,Power\n1,446.0,TSQL,67.0,NFM,S,"
+                      "Low\n")
+        << asBefore;
+    QTest::newRow("the same columns empty")
+        << QByteArray("Location,Frequency,Tone,cToneFreq,Mode,Skip,Power\n1,446.0,,,,,\n")
+        << Ch{"446.00000", "446.00000", "", ""};
+    QTest::newRow("the columns left out")
+        << QByteArray("Location,Frequency\n1,446.0\n") << Ch{"446.00000", "446.00000", "", ""};
+}
+
+void ChannelCsvTest::missingColumnsReadAsEmptyCells() {
+    QFETCH(QByteArray, file);
+    QFETCH(Ch, channel);
+    Image image = newImage();
+    store(image, 1, Ch{"450.00000", "450.00000", "67.0", "67.0", true, true, false});
+    const CsvImport import = importChannelCsv(image, file, kUhf, 16, false);
+    QVERIFY2(import.count(CsvRow::Imported) == 1, qPrintable(import.rows.value(0).skipText()));
+    applyEdit(image, import.edit);
+    compareChannel(decoded(image, 1), channel);
+}
+
+// Every kind of channel goes out and comes back as the same 16 bytes, each alone in a list.
+void ChannelCsvTest::exportImportTable_data() {
+    QTest::addColumn<Ch>("channel");
+    QTest::newRow("simplex") << Ch{"446.00625", "446.00625", "", ""};
+    QTest::newRow("repeater, Tone") << Ch{"440.10000", "445.10000", "", "67.0"};
+    QTest::newRow("TSQL, narrow, Low")
+        << Ch{"446.10000", "446.10000", "100.0", "100.0", true, false, false};
+    QTest::newRow("DTCS, code and polarities") << Ch{"446.20000", "446.20000", "D754I", "D754N"};
+    QTest::newRow("DTCS, inverted both ways") << Ch{"446.20000", "446.20000", "D023I", "D023I"};
+    QTest::newRow("Cross DTCS->DTCS, two codes") << Ch{"446.30000", "446.30000", "D131N", "D754I"};
+    QTest::newRow("Cross Tone->DTCS") << Ch{"446.40000", "446.40000", "D754I", "67.0"};
+    QTest::newRow("Cross DTCS->Tone") << Ch{"446.50000", "446.50000", "71.9", "D025I"};
+    QTest::newRow("Cross Tone->Tone") << Ch{"446.60000", "446.60000", "100.0", "67.0"};
+    QTest::newRow("Cross ->DTCS, receive only")
+        << Ch{"430.00000", "", "D754N", "", false, true, true};
+    QTest::newRow("Cross DTCS->, TX below RX") << Ch{"519.99375", "400.00000", "", "D731I"};
+}
+
+void ChannelCsvTest::exportImportTable() {
+    QFETCH(Ch, channel);
+    Image image = newImage();
+    store(image, 3, channel);
+    const QString list = exportChannelCsv(image, 16);
+    const CsvImport import = importChannelCsv(newImage(), list.toUtf8(), kUhf, 16, true);
+    QCOMPARE(import.count(CsvRow::Skipped), 0);
+    QVERIFY(import.notices.isEmpty());
+    Image back = newImage();
+    applyEdit(back, import.edit);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(back.data()) + addr::channelRecord(3), 16)
+                 .toHex(' '),
+             QByteArray(reinterpret_cast<const char*>(image.data()) + addr::channelRecord(3), 16)
+                 .toHex(' '));
+}
+
+// Texts as spreadsheets save them and put them on the clipboard: the encoding, the separator
+// the header holds most of, and the quote that is not closed where its field ends.
+void ChannelCsvTest::spreadsheetText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("records"); // "line: field|field"
+    QTest::addColumn<int>("openQuoteLine");
+    QTest::addColumn<int>("strayQuoteEndLine");
+    QTest::newRow("semicolons, decimal commas kept")
+        << QByteArray("a;b\n1,5;\"x;y\"\n") << QStringList{"1: a|b", "2: 1,5|x;y"} << 0 << 0;
+    QTest::newRow("tabs, commas in a cell")
+        << QByteArray("a\tb,c\td\n1\t2\n") << QStringList{"1: a|b,c|d", "2: 1|2"} << 0 << 0;
+    QTest::newRow("commas win a tie with semicolons")
+        << QByteArray("a,b;c\n") << QStringList{"1: a|b;c"} << 0 << 0;
+    QTest::newRow("separators inside quotes do not count")
+        << QByteArray("\"a;b;c\",d\n") << QStringList{"1: a;b;c|d"} << 0 << 0;
+    QTest::newRow("blank lines before the header")
+        << QByteArray("\n\r\na;b\n") << QStringList{"3: a|b"} << 0 << 0;
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "a;\xC3\xA9\n")
+                                         << QStringList{"1: a|\u00e9"} << 0 << 0;
+    QTest::newRow("UTF-16 little endian")
+        << utf16WithMark(QStringLiteral("a\tb\r\n\u00e9\t1\r\n"), false)
+        << QStringList{"1: a|b", "2: \u00e9|1"} << 0 << 0;
+    QTest::newRow("UTF-16 big endian") << utf16WithMark(QStringLiteral("a,\u4e2d\n"), true)
+                                       << QStringList{"1: a|\u4e2d"} << 0 << 0;
+    QTest::newRow("a quote never closed is named where it opens")
+        << QByteArray("a,b\n1,\"x\n2,y\n") << QStringList{"1: a|b", "2: 1|x\n2,y\n"} << 2 << 0;
+    QTest::newRow("a quote closed by the next field's quote, lines down")
+        << QByteArray("a,b\n1,\"x\n2,y\n3,\"z\",w\n")
+        << QStringList{"1: a|b", "2: 1|x\n2,y\n3,z\"|w"} << 2 << 4;
+    QTest::newRow("a quoted line break that closes where its field ends")
+        << QByteArray("a,b\n1,\"x\ny\"\n2,z\n") << QStringList{"1: a|b", "2: 1|x\ny", "4: 2|z"} << 0
+        << 0;
+}
+
+void ChannelCsvTest::spreadsheetText() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, records);
+    QFETCH(int, openQuoteLine);
+    QFETCH(int, strayQuoteEndLine);
+    const QByteArray utf8 = csvUtf8(bytes);
+    CsvReader reader(utf8, sniffCsvSeparator(utf8));
+    QStringList got;
+    CsvRecord record;
+    while (reader.next(record))
+        got << QStringLiteral("%1: %2").arg(record.line).arg(record.fields.join(u'|'));
+    QCOMPARE(got, records);
+    QCOMPARE(reader.openQuoteLine(), openQuoteLine);
+    QCOMPARE(reader.strayQuoteEndLine(), strayQuoteEndLine);
 }
 
 QTEST_GUILESS_MAIN(ChannelCsvTest)
