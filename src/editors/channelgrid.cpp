@@ -32,6 +32,8 @@ ChannelGrid::ChannelGrid(QWidget* parent) : QTableView(parent) {
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         // Shift and Ctrl make a range; a plain click goes into the cell
         if (pressModifiers_ & (Qt::ShiftModifier | Qt::ControlModifier)) return;
+        // a number selects its row and opens nothing
+        if (index.column() == chcol::Number) return;
         if (state() != EditingState) openEditor(index, !chcol::isTone(index.column()));
     });
 }
