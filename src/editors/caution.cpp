@@ -60,8 +60,8 @@ QString channelStepName(const QString& caption, const Language& messages, int ch
 }
 
 QString channelsStepName(const QString& caption, const Language& messages,
-                         const QList<int>& channels) {
+                         const QString& channelsWord, const QList<int>& channels) {
     if (channels.size() == 1) return channelStepName(caption, messages, channels.first());
     return QStringLiteral("%1, %2 %3")
-        .arg(stepCaption(caption), messages.channels.toLower(), channelRangeText(channels));
+        .arg(stepCaption(caption), channelsWord.toLower(), channelRangeText(channels));
 }

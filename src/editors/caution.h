@@ -25,7 +25,8 @@ QString snapNote(const Language& messages, const ChannelChange& change, const QS
 // window shows for it: "RX Frequency[MHz]" and channel 3 give "RX Frequency, channel 3".
 QString channelStepName(const QString& caption, const Language& messages, int channel);
 
-// The same for a step that changed several channels at once: "Power, channels 2-9";
-// one channel reads as channelStepName has it.
+// The same for a step that changed several channels at once: "Power, channels 2-9", with
+// `channelsWord` the window's word for channels; one channel reads as channelStepName
+// has it.
 QString channelsStepName(const QString& caption, const Language& messages,
-                         const QList<int>& channels);
+                         const QString& channelsWord, const QList<int>& channels);

@@ -109,23 +109,22 @@ void ChannelGrid::mousePressEvent(QMouseEvent* event) {
         return;
     }
     // the number of a channel stands for its row, as a spreadsheet's row heading does
-    const QItemSelection row(model()->index(index.row(), 0),
-                             model()->index(index.row(), model()->columnCount() - 1));
+    setFocus(Qt::MouseFocusReason);
+    const int last = model()->columnCount() - 1;
+    const int column = currentIndex().isValid() ? currentIndex().column() : int(chcol::RxFreq);
+    if (!(pressModifiers_ & Qt::ShiftModifier) || anchorRow_ < 0) anchorRow_ = index.row();
+    selectionModel()->setCurrentIndex(index.siblingAtColumn(column), QItemSelectionModel::NoUpdate);
     if (pressModifiers_ & Qt::ShiftModifier) {
-        const int anchor = currentIndex().isValid() ? currentIndex().row() : index.row();
         selectionModel()->select(
-            QItemSelection(model()->index(qMin(anchor, index.row()), 0),
-                           model()->index(qMax(anchor, index.row()), model()->columnCount() - 1)),
+            QItemSelection(model()->index(qMin(anchorRow_, index.row()), 0),
+                           model()->index(qMax(anchorRow_, index.row()), last)),
             QItemSelectionModel::ClearAndSelect);
-        selectionModel()->setCurrentIndex(index.siblingAtColumn(currentIndex().column()),
-                                          QItemSelectionModel::NoUpdate);
         return;
     }
-    const auto command = (pressModifiers_ & Qt::ControlModifier) ? QItemSelectionModel::Toggle
-                                                                 : QItemSelectionModel::ClearAndSelect;
-    const int column = currentIndex().isValid() ? currentIndex().column() : int(chcol::RxFreq);
-    selectionModel()->setCurrentIndex(index.siblingAtColumn(column), QItemSelectionModel::NoUpdate);
-    selectionModel()->select(row, command);
+    selectionModel()->select(QItemSelection(index.siblingAtColumn(0), index.siblingAtColumn(last)),
+                             (pressModifiers_ & Qt::ControlModifier)
+                                 ? QItemSelectionModel::Toggle
+                                 : QItemSelectionModel::ClearAndSelect);
 }
 
 QList<int> ChannelGrid::selectedChannels() const {

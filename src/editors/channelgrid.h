@@ -55,4 +55,5 @@ private:
     bool isTableKey(const QKeyEvent* event) const;
 
     Qt::KeyboardModifiers pressModifiers_;
+    int anchorRow_ = -1; // the row a Shift+click on a number extends from
 };

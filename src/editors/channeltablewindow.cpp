@@ -37,6 +37,9 @@ namespace {
 const int kWidths[chcol::Count] = {50, 80, 80, 80, 80, 60, 60, 60, -1, -1, 60, 60, 60};
 const int kKinds[chcol::Count] = {2, 3, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2};
 
+// The language file's key of the word a step of several channels takes.
+constexpr auto kChannelsWord = "lChannels";
+
 Qt::Alignment alignmentOfKind(int kind) {
     switch (kind) {
     case 1:
@@ -81,6 +84,7 @@ void ChannelTableWindow::buildDesignTexts() {
     for (int kind : kKinds)
         columnLayout_ << QString::number(kind);
     noTone_ = toneChoiceList().value(0);
+    channelsWord_ = QStringLiteral("Channels");
     for (const ChannelFlag& flag : channelFlags())
         flagWords_.insert(QLatin1String(flag.wordList),
                           {QLatin1String(flag.off), QLatin1String(flag.on)});
@@ -98,6 +102,7 @@ void ChannelTableWindow::translate(TextSource& source) {
     translatedEntries(source, section, QLatin1String(langkey::TxToneWords), {noTone_});
     for (auto it = flagWords_.begin(); it != flagWords_.end(); ++it)
         it.value() = translatedEntries(source, section, it.key(), it.value());
+    channelsWord_ = translatedCaption(source, section, QLatin1String(kChannelsWord), channelsWord_);
 }
 
 void ChannelTableWindow::buildGrid() {
@@ -132,6 +137,7 @@ ChannelTexts ChannelTableWindow::columnTexts(QList<int>& widths) const {
         texts.alignments << alignmentOfKind(columnLayout_[2 * n + c].trimmed().toInt());
     }
     texts.noTone = noTone_;
+    texts.channels = channelsWord_;
     texts.flagWordLists = flagWords_;
     return texts;
 }
@@ -319,7 +325,8 @@ bool ChannelTableWindow::applyChannels(const ImageEdit& edit, const QString& com
                                        const QList<int>& channels) {
     if (edit.empty() || channels.isEmpty()) return false;
     return host_.document().apply(
-        edit, channelsStepName(command(commandName)->text(), host_.messages(), channels));
+        edit, channelsStepName(command(commandName)->text(), host_.messages(), model_->texts().channels,
+                               channels));
 }
 
 void ChannelTableWindow::selectChannels(int first, int last) {

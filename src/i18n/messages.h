@@ -27,7 +27,6 @@ enum class MessageKind {
     X(confirmationTitle, "Confirmation", Word, "Confirmation")                                     \
     X(cautionTitle, "Caution", Word, "Caution")                                                    \
     X(channel, "Channel", Word, "Channel")                                                         \
-    X(channels, "Channels", Word, "Channels")                                                      \
     X(information, "Info", Word, " Information")                                                   \
     X(all, "All", Word, "All")                                                                     \
     X(modelType, "ModelType", Word, "Model Type")                                                  \

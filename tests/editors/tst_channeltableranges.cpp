@@ -271,6 +271,25 @@ private Q_SLOTS:
         QVERIFY(!host->document().canUndo());
     }
 
+    // A click on a channel's number selects its row, Shift extends, Ctrl adds; no cell
+    // opens.
+    void numbersSelectRows() {
+        const auto clickNumber = [this](int channel, Qt::KeyboardModifiers modifiers) {
+            QTest::mouseClick(grid()->viewport(), Qt::LeftButton, modifiers,
+                              grid()->visualRect(cell(channel, chcol::Number)).center());
+        };
+        clickNumber(2, {});
+        clickNumber(5, Qt::ShiftModifier);
+        QCOMPARE(grid()->selectedChannels(), (QList<int>{2, 3, 4, 5}));
+        clickNumber(8, Qt::ControlModifier);
+        QCOMPARE(grid()->selectedChannels(), (QList<int>{2, 3, 4, 5, 8}));
+        QVERIFY(!grid()->isEditing());
+        QCOMPARE(grid()->selectionModel()->selectedIndexes().size(), 5 * chcol::Count);
+        window->deleteChannels();
+        QCOMPARE(layout(), QStringLiteral("401 406 407 409 410"));
+        QCOMPARE(host->document().undoText(), QStringLiteral("Delete Channel, channels 2-5, 8"));
+    }
+
     void insertingWaitsForAnEmptyLastChannel() {
         load(*host, QStringLiteral("401 402 403 404 405 406 407 408 409 410 411 412 413 414 415 416"));
         const QByteArray full = records(1, 16);
