@@ -454,6 +454,8 @@ std::optional<CsvImport> MainWindow::previewPaste(const QByteArray& list, int fi
     ImportPreviewDialog preview(document.image(), document.model().band,
                                 document.model().channelCount, list, state_.language.texts(),
                                 this);
+    // the paste's own name, so that it is not taken for an import of a file
+    preview.setWindowTitle(action(command::Paste)->text().remove(u'&'));
     preview.place(CsvPlacement{true, first});
     if (desktop_.runDialog(preview) != QDialog::Accepted) return std::nullopt;
     return preview.import();
