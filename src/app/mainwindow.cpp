@@ -452,8 +452,7 @@ std::optional<CsvImport> MainWindow::previewPaste(const QByteArray& list, int fi
     Q_UNUSED(import);
     const Document& document = state_.document;
     ImportPreviewDialog preview(document.image(), document.model().band,
-                                document.model().channelCount, list, state_.language.texts(),
-                                this);
+                                document.model().channelCount, list, state_.language.texts(), this);
     // the paste's own name, so that it is not taken for an import of a file
     preview.setWindowTitle(action(command::Paste)->text().remove(u'&'));
     preview.place(CsvPlacement{true, first});

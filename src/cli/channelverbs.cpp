@@ -113,9 +113,10 @@ int runSort(const QStringList& args) {
         QStringLiteral("Write the result to FILE instead of changing the data file in place."));
     parser.addOption(outputOption);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The data file (*.dat)."));
-    parser.addPositionalArgument(QStringLiteral("CHANNELS"),
-                                 QStringLiteral("The range to sort (3-9); all channels when left out."),
-                                 QStringLiteral("[CHANNELS]"));
+    parser.addPositionalArgument(
+        QStringLiteral("CHANNELS"),
+        QStringLiteral("The range to sort (3-9); all channels when left out."),
+        QStringLiteral("[CHANNELS]"));
     const QString syntax = QStringLiteral("sort FILE [CHANNELS] [-o OUT]");
     if (auto stop = parseVerbArguments(parser, args, syntax)) return *stop;
     const QStringList positional = parser.positionalArguments();

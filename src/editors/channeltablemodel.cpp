@@ -154,7 +154,8 @@ bool ChannelTableModel::setCells(const QModelIndexList& cells, const QVariant& v
         if (snapped.isEmpty()) snapped = snapNote(messages_, change, value.toString());
     }
     if (channels.isEmpty()) return false;
-    document_.apply(edit, channelsStepName(texts_.titles.value(column), messages_, texts_.channels, channels));
+    document_.apply(
+        edit, channelsStepName(texts_.titles.value(column), messages_, texts_.channels, channels));
     if (!snapped.isEmpty()) Q_EMIT note(snapped);
     return true;
 }

@@ -15,10 +15,10 @@ class Language;
 
 // The texts the channel table shows, in the current language.
 struct ChannelTexts {
-    QStringList titles;                        // one per column
-    QString noTone;                            // the tone cells' word for no tone
-    QHash<QString, QStringList> flagWordLists; // a flag column's words, by chcol::wordList
-    QList<Qt::Alignment> alignments;           // one per column
+    QStringList titles;                            // one per column
+    QString noTone;                                // the tone cells' word for no tone
+    QHash<QString, QStringList> flagWordLists;     // a flag column's words, by chcol::wordList
+    QList<Qt::Alignment> alignments;               // one per column
     QString channels = QStringLiteral("Channels"); // in a step of several: "channels 2-9"
 
     QStringList wordsOf(int column) const { return flagWordLists.value(chcol::wordList(column)); }

@@ -8,8 +8,8 @@
 #include "tonepicker.h"
 
 #include "i18n/currentlanguage.h"
-#include "i18n/languagekeys.h"
 #include "i18n/language.h"
+#include "i18n/languagekeys.h"
 #include "i18nui/msgbox.h"
 #include "i18nui/translate.h"
 #include "model/catalogue.h"
@@ -324,16 +324,16 @@ void ChannelTableWindow::showContextMenu(const QPoint& position) {
 bool ChannelTableWindow::applyChannels(const ImageEdit& edit, const QString& commandName,
                                        const QList<int>& channels) {
     if (edit.empty() || channels.isEmpty()) return false;
-    return host_.document().apply(
-        edit, channelsStepName(command(commandName)->text(), host_.messages(), model_->texts().channels,
-                               channels));
+    return host_.document().apply(edit,
+                                  channelsStepName(command(commandName)->text(), host_.messages(),
+                                                   model_->texts().channels, channels));
 }
 
 void ChannelTableWindow::selectChannels(int first, int last) {
     first = qBound(1, first, channelCount());
     last = qBound(first, last, channelCount());
-    const int column = grid_->currentIndex().isValid() ? grid_->currentIndex().column()
-                                                       : int(chcol::RxFreq);
+    const int column =
+        grid_->currentIndex().isValid() ? grid_->currentIndex().column() : int(chcol::RxFreq);
     grid_->setCurrentIndex(model_->index(first - 1, column));
     grid_->selectionModel()->select(
         QItemSelection(model_->index(first - 1, 0), model_->index(last - 1, chcol::Count - 1)),
@@ -346,7 +346,8 @@ void ChannelTableWindow::copyChannels() {
     const Image& image = host_.document().image();
     auto* mime = new QMimeData;
     mime->setText(copiedChannels(image, channels, u'\t'));
-    mime->setData(QLatin1String(ChannelCsvMimeType), copiedChannels(image, channels, u',').toUtf8());
+    mime->setData(QLatin1String(ChannelCsvMimeType),
+                  copiedChannels(image, channels, u',').toUtf8());
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 
@@ -380,15 +381,15 @@ void ChannelTableWindow::insertEmptyChannel() {
     const QList<int> channels = grid_->selectedChannels();
     if (channels.isEmpty()) return;
     const int channel = channels.first();
-    const ImageEdit edit =
-        ::insertEmptyChannel(host_.document().image(), channel, host_.document().model().channelCount);
+    const ImageEdit edit = ::insertEmptyChannel(host_.document().image(), channel,
+                                                host_.document().model().channelCount);
     if (applyChannels(edit, QStringLiteral("mInsert"), {channel})) selectChannels(channel, channel);
 }
 
 void ChannelTableWindow::deleteChannels() {
     const QList<int> channels = grid_->selectedChannels();
-    const ImageEdit edit = ::deleteChannels(host_.document().image(), channels,
-                                            host_.document().model().channelCount);
+    const ImageEdit edit =
+        ::deleteChannels(host_.document().image(), channels, host_.document().model().channelCount);
     if (applyChannels(edit, QStringLiteral("mDelete"), channels))
         selectChannels(channels.first(), channels.first());
 }
@@ -424,8 +425,8 @@ void ChannelTableWindow::sortByRxFrequency() {
     QList<int> channels;
     for (int n = first; n <= last; ++n)
         channels << n;
-    applyChannels(sortChannelsByRx(host_.document().image(), first, last),
-                  QStringLiteral("mSort"), channels);
+    applyChannels(sortChannelsByRx(host_.document().image(), first, last), QStringLiteral("mSort"),
+                  channels);
 }
 
 void ChannelTableWindow::clearChannels() {

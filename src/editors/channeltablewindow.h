@@ -86,7 +86,7 @@ private:
 
     QStringList columnLayout_; // titles, widths, kinds
     QString noTone_;
-    QString channelsWord_; // "Channels", in the current language
+    QString channelsWord_;                  // "Channels", in the current language
     QHash<QString, QStringList> flagWords_; // by the language file's list name
     ChannelGrid* grid_ = nullptr;
     ChannelTableModel* model_ = nullptr;

@@ -255,9 +255,9 @@ ImageEdit changedRecords(const Image& image, const Records& records) {
 
 bool recordInUse(const QByteArray& record, Channel* decoded = nullptr) {
     Channel scratch;
-    return decodeChannel(std::span(reinterpret_cast<const quint8*>(record.constData()),
-                                   size_t(record.size())),
-                         decoded ? *decoded : scratch);
+    return decodeChannel(
+        std::span(reinterpret_cast<const quint8*>(record.constData()), size_t(record.size())),
+        decoded ? *decoded : scratch);
 }
 
 } // namespace

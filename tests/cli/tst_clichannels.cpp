@@ -19,9 +19,9 @@ QString layoutOf(const QString& path) {
     QStringList channels;
     for (int n = 1; n <= data.model.channelCount; ++n) {
         Channel channel;
-        if (!decodeChannel(std::span(data.image).subspan(addr::channelRecord(n),
-                                                         addr::ChannelRecordSize),
-                           channel)) {
+        if (!decodeChannel(
+                std::span(data.image).subspan(addr::channelRecord(n), addr::ChannelRecordSize),
+                channel)) {
             channels << QStringLiteral("-");
             continue;
         }
@@ -52,16 +52,16 @@ private Q_SLOTS:
                                            << "446.3 446.4 446.5 446.1 446.2";
         QTest::newRow("move to the end") << QStringList{"move", "FILE", "2-3", "15"} << 0 << ""
                                          << "446.1 446.4 446.5 - - - - - - - - - - - 446.2 446.3";
-        QTest::newRow("move onto itself") << QStringList{"move", "FILE", "2", "2"} << 0 << ""
-                                          << five;
+        QTest::newRow("move onto itself")
+            << QStringList{"move", "FILE", "2", "2"} << 0 << "" << five;
         QTest::newRow("move past the end")
             << QStringList{"move", "FILE", "2-3", "16"} << 1 << "cannot start at \"16\"" << five;
         QTest::newRow("move channel 17")
             << QStringList{"move", "FILE", "17", "1"} << 1 << "from 1 to 16" << five;
         QTest::newRow("move a backward range")
             << QStringList{"move", "FILE", "3-2", "1"} << 1 << "\"3-2\" is not a channel" << five;
-        QTest::newRow("move without a place") << QStringList{"move", "FILE", "3"} << 2
-                                              << "Usage: k904-cli move" << five;
+        QTest::newRow("move without a place")
+            << QStringList{"move", "FILE", "3"} << 2 << "Usage: k904-cli move" << five;
         QTest::newRow("sort all") << QStringList{"sort", "FILE"} << 0 << "" << five;
         QTest::newRow("sort a range") << QStringList{"sort", "FILE", "2-4"} << 0 << ""
                                       << "446.3 446.1 446.4 446.5 446.2";
@@ -69,8 +69,8 @@ private Q_SLOTS:
         const QString unsorted = QStringLiteral("446.3 446.4 446.5 446.1 446.2");
         QTest::newRow("sort outside the channels")
             << QStringList{"sort", "FILE", "0-4"} << 1 << "from 1 to 16" << unsorted;
-        QTest::newRow("sort with too much") << QStringList{"sort", "FILE", "1-2", "3"} << 2
-                                            << "Usage: k904-cli sort" << unsorted;
+        QTest::newRow("sort with too much")
+            << QStringList{"sort", "FILE", "1-2", "3"} << 2 << "Usage: k904-cli sort" << unsorted;
         QTest::newRow("set a range") << QStringList{"set", "FILE", "ch2-4.power=Low"} << 0 << ""
                                      << "446.1 446.2L 446.3L 446.4L 446.5";
         QTest::newRow("set a range over empty channels")
@@ -102,8 +102,7 @@ private Q_SLOTS:
                       "ch5.rx=446.5"})
                      .exitCode,
                  0);
-        if (args[0] == u"sort")
-            QCOMPARE(cli({"move", path, "1-2", "4"}).exitCode, 0);
+        if (args[0] == u"sort") QCOMPARE(cli({"move", path, "1-2", "4"}).exitCode, 0);
         const QByteArray before = readAll(path);
         args.replace(1, path);
         const Run run = cli(args);

@@ -114,8 +114,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ctrlEnter");
         QTest::addColumn<QString>("shown");
         QTest::newRow("power from the list") << int(chcol::Power) << "l" << false << "Low";
-        QTest::newRow("bandwidth from the list") << int(chcol::WideNarrow) << "n" << false
-                                                 << "Narrow";
+        QTest::newRow("bandwidth from the list")
+            << int(chcol::WideNarrow) << "n" << false << "Narrow";
         QTest::newRow("rx frequency") << int(chcol::RxFreq) << "446.5" << true << "446.50000";
         QTest::newRow("tx frequency") << int(chcol::TxFreq) << "450" << true << "450.00000";
         QTest::newRow("rx tone") << int(chcol::RxTone) << "67.0" << true << "67.0";
@@ -160,9 +160,8 @@ private Q_SLOTS:
         QTRY_COMPARE(text(4, chcol::Power), QStringLiteral("Low"));
         QCOMPARE(text(3, chcol::Power), QString());
         QVERIFY(!channelInUse(host->document().image(), 3));
-        QCOMPARE(host->document().undoText(),
-                 window->model()->texts().titles[chcol::Power] +
-                     QStringLiteral(", channels 1-2, 4"));
+        QCOMPARE(host->document().undoText(), window->model()->texts().titles[chcol::Power] +
+                                                  QStringLiteral(", channels 1-2, 4"));
 
         const QByteArray before = records(1, 16);
         selectDown(1, 4, chcol::RxFreq);
@@ -213,8 +212,8 @@ private Q_SLOTS:
     // Rows as a spreadsheet gives them land from the selected channel on; a row the
     // radio cannot take goes to the preview (the host's), not straight in.
     void spreadsheetRowsPasteAtTheSelectedChannel() {
-        QGuiApplication::clipboard()->setText(QStringLiteral(
-            "Frequency\tPower\tMode\n446.00625\tLow\tNFM\n446.0125\tHigh\tFM\n"));
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("Frequency\tPower\tMode\n446.00625\tLow\tNFM\n446.0125\tHigh\tFM\n"));
         selectDown(3, 5, chcol::Power);
         window->pasteChannels();
         QCOMPARE(layout(), QStringLiteral("401 402 446.00625 446.0125 405 406 407 408 409 410"));
@@ -243,12 +242,14 @@ private Q_SLOTS:
                                     << "Delete Channel, channels 2-3";
         QTest::newRow("move up") << kFive << "mMoveUp" << 3 << 4 << "446.1 446.3 446.4 446.2 446.5"
                                  << "Move Up, channels 3-4";
-        QTest::newRow("move down") << kFive << "mMoveDown" << 1 << 1
-                                   << "446.2 446.1 446.3 446.4 446.5" << "Move Down, channel 1";
-        QTest::newRow("sort the table") << "446.5 - 446.1 440" << "mSort" << 1 << 1
-                                        << "440 446.1 446.5" << "Sort by RX Frequency, channels 1-16";
-        QTest::newRow("sort a range") << "446.5 446.4 446.3 446.2" << "mSort" << 2 << 4
-                                      << "446.5 446.2 446.3 446.4"
+        QTest::newRow("move down")
+            << kFive << "mMoveDown" << 1 << 1 << "446.2 446.1 446.3 446.4 446.5"
+            << "Move Down, channel 1";
+        QTest::newRow("sort the table") << "446.5 - 446.1 440"
+                                        << "mSort" << 1 << 1 << "440 446.1 446.5"
+                                        << "Sort by RX Frequency, channels 1-16";
+        QTest::newRow("sort a range") << "446.5 446.4 446.3 446.2"
+                                      << "mSort" << 2 << 4 << "446.5 446.2 446.3 446.4"
                                       << "Sort by RX Frequency, channels 2-4";
         QTest::newRow("clear") << kFive << "mClear" << 4 << 5 << "446.1 446.2 446.3"
                                << "Clear, channels 4-5";
@@ -291,7 +292,8 @@ private Q_SLOTS:
     }
 
     void insertingWaitsForAnEmptyLastChannel() {
-        load(*host, QStringLiteral("401 402 403 404 405 406 407 408 409 410 411 412 413 414 415 416"));
+        load(*host,
+             QStringLiteral("401 402 403 404 405 406 407 408 409 410 411 412 413 414 415 416"));
         const QByteArray full = records(1, 16);
         selectDown(2, 2, chcol::RxFreq);
         window->insertEmptyChannel();

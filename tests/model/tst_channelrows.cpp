@@ -94,30 +94,41 @@ private Q_SLOTS:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("after"); // the same as before: nothing changes
         const QString five = QStringLiteral("446.1 446.2 446.3 446.4 446.5");
-        QTest::newRow("insert shifts down") << five << "insert 2" << "446.1 - 446.2 446.3 446.4 446.5";
-        QTest::newRow("insert at the first") << five << "insert 1" << "- 446.1 446.2 446.3 446.4 446.5";
+        QTest::newRow("insert shifts down") << five << "insert 2"
+                                            << "446.1 - 446.2 446.3 446.4 446.5";
+        QTest::newRow("insert at the first") << five << "insert 1"
+                                             << "- 446.1 446.2 446.3 446.4 446.5";
         QTest::newRow("insert past the last channel") << five << "insert 17" << five;
         const QString full = QStringLiteral("401 402 403 404 405 406 407 408 409 410 411 412 "
                                             "413 414 415 416");
         QTest::newRow("insert would lose the last channel") << full << "insert 3" << full;
-        QTest::newRow("delete shifts up") << five << "delete 2" << "446.1 446.3 446.4 446.5";
-        QTest::newRow("delete rows apart") << five << "delete 1 4" << "446.2 446.3 446.5";
+        QTest::newRow("delete shifts up") << five << "delete 2"
+                                          << "446.1 446.3 446.4 446.5";
+        QTest::newRow("delete rows apart") << five << "delete 1 4"
+                                           << "446.2 446.3 446.5";
         QTest::newRow("delete the last") << full << "delete 16"
                                          << "401 402 403 404 405 406 407 408 409 410 411 412 "
                                             "413 414 415";
-        QTest::newRow("move down one") << five << "move 2 2 3" << "446.1 446.3 446.2 446.4 446.5";
-        QTest::newRow("move up to the first") << five << "move 4 4 1" << "446.4 446.1 446.2 446.3 446.5";
-        QTest::newRow("move a block down") << five << "move 1 2 4" << "446.3 446.4 446.5 446.1 446.2";
-        QTest::newRow("move a block to the end") << five << "move 2 3 15"
-                                                 << "446.1 446.4 446.5 - - - - - - - - - - - 446.2 446.3";
+        QTest::newRow("move down one") << five << "move 2 2 3"
+                                       << "446.1 446.3 446.2 446.4 446.5";
+        QTest::newRow("move up to the first") << five << "move 4 4 1"
+                                              << "446.4 446.1 446.2 446.3 446.5";
+        QTest::newRow("move a block down") << five << "move 1 2 4"
+                                           << "446.3 446.4 446.5 446.1 446.2";
+        QTest::newRow("move a block to the end")
+            << five << "move 2 3 15"
+            << "446.1 446.4 446.5 - - - - - - - - - - - 446.2 446.3";
         QTest::newRow("move past the end") << five << "move 2 3 16" << five;
         QTest::newRow("move from channel 0") << five << "move 0 1 3" << five;
-        QTest::newRow("sort all, empties last")
-            << "446.3 - 440 446.3 401.5" << "sort 1 16" << "401.5 440 446.3 446.3";
-        QTest::newRow("sort a range") << "446.5 446.4 446.3 446.2 446.1" << "sort 2 4"
+        QTest::newRow("sort all, empties last") << "446.3 - 440 446.3 401.5"
+                                                << "sort 1 16"
+                                                << "401.5 440 446.3 446.3";
+        QTest::newRow("sort a range") << "446.5 446.4 446.3 446.2 446.1"
+                                      << "sort 2 4"
                                       << "446.5 446.2 446.3 446.4 446.1";
         QTest::newRow("sorted already") << five << "sort 1 16" << five;
-        QTest::newRow("clear") << five << "clear 2 5" << "446.1 - 446.3 446.4";
+        QTest::newRow("clear") << five << "clear 2 5"
+                               << "446.1 - 446.3 446.4";
     }
     void wholeChannelOperations() {
         QFETCH(QString, before);
@@ -177,8 +188,8 @@ private Q_SLOTS:
             pasteChannels(target, channelListOfText(text), kUhf400, kChannels, first);
         QVERIFY2(paste.ok(), qPrintable(paste.error));
         QVERIFY(!pasteNeedsPreview(paste));
-        QCOMPARE(pastedChannels(paste), (QList<int>{first, first + 1, first + 2, first + 3,
-                                                    first + 4}));
+        QCOMPARE(pastedChannels(paste),
+                 (QList<int>{first, first + 1, first + 2, first + 3, first + 4}));
         const Image result = applied(target, paste.edit);
         QCOMPARE(records(result, first, first + 4), records(source, 1, 5));
         // the channels around it stay
@@ -188,10 +199,10 @@ private Q_SLOTS:
     // Rows typed into a spreadsheet by hand, with a few columns and in any order, copied
     // as a spreadsheet puts them on the clipboard.
     void spreadsheetRowsPasteFromTheSelectedChannel() {
-        const QString typed = QStringLiteral(
-            "Frequency\tPower\tTone\trToneFreq\tDuplex\tOffset\tMode\r\n"
-            "446.00625\tLow\tTone\t67.0\t\t0\tNFM\r\n"
-            "\"462.5500\"\tHigh\t\t\t+\t5\tFM\r\n");
+        const QString typed =
+            QStringLiteral("Frequency\tPower\tTone\trToneFreq\tDuplex\tOffset\tMode\r\n"
+                           "446.00625\tLow\tTone\t67.0\t\t0\tNFM\r\n"
+                           "\"462.5500\"\tHigh\t\t\t+\t5\tFM\r\n");
         const Image target = imageOf(QStringLiteral("401 402 403 404"));
         const CsvImport paste =
             pasteChannels(target, channelListOfText(typed), kUhf400, kChannels, 3);
@@ -219,7 +230,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("first");
         QTest::addColumn<QList<int>>("pasted");
         QTest::newRow("outside the band") << "Frequency\n446.1\n600\n" << 1 << QList<int>{1};
-        QTest::newRow("past the last channel") << "Frequency\n446.1\n446.2\n" << 16 << QList<int>{16};
+        QTest::newRow("past the last channel") << "Frequency\n446.1\n446.2\n"
+                                               << 16 << QList<int>{16};
         QTest::newRow("snapped") << "Frequency\n446.0062\n" << 2 << QList<int>{2};
     }
     void pastesThatSkipOrChangeAskFirst() {
@@ -234,9 +246,8 @@ private Q_SLOTS:
     }
 
     void textThatIsNoChannelListIsRefused() {
-        const CsvImport paste =
-            pasteChannels(erased(), channelListOfText(QStringLiteral("446.1\t446.2\n")), kUhf400,
-                          kChannels, 1);
+        const CsvImport paste = pasteChannels(
+            erased(), channelListOfText(QStringLiteral("446.1\t446.2\n")), kUhf400, kChannels, 1);
         QVERIFY(!paste.ok());
         QVERIFY(paste.edit.empty());
     }
