@@ -228,3 +228,12 @@ QString ImportPreviewDialog::resultText(const CsvChannel& c) const {
     }
     return {};
 }
+
+void ImportPreviewDialog::place(const CsvPlacement& placement) {
+    const QSignalBlocker inOrder(inOrderCheck_);
+    const QSignalBlocker first(firstChannelSpin_);
+    inOrderCheck_->setChecked(placement.inOrder);
+    firstChannelSpin_->setEnabled(placement.inOrder);
+    firstChannelSpin_->setValue(placement.first);
+    reload();
+}

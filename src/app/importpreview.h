@@ -26,6 +26,9 @@ public:
     // The import as the window shows it: by location or in file order, with or without
     // emptying unnamed channels.
     const CsvImport& import() const { return import_; }
+    // Places the rows as given instead of as the list suggests: a paste lands in file
+    // order from the channel it was pasted at.
+    void place(const CsvPlacement& placement);
 
 private:
     void reload();

@@ -66,6 +66,10 @@ const Menu kMenus[] = {
      {{command::Undo, "&Undo", "Ctrl+Z", "", "", &W::undo},
       {command::Redo, "&Redo", "Ctrl+Y; Ctrl+Shift+Z", "", "", &W::redo},
       separator,
+      // Ctrl+V stays Print Preview's: the channel table takes it while it has the focus
+      {command::Copy, "&Copy", "Ctrl+C", "", "", &W::copyChannels},
+      {command::Paste, "&Paste", "", "", "", &W::pasteChannels},
+      separator,
       {command::ChannelInformation, "C&hannel Information", "", "Channel Information", "channels",
        &W::openEditor<K::ChannelTable>},
       {command::ChannelEdit, "&Channel Edit", "", "", "chedit", &W::openEditor<K::ChannelEdit>},

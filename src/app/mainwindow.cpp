@@ -10,12 +10,14 @@
 #include "filedrop.h"
 #include "filetools.h"
 #include "helpfile.h"
+#include "importpreview.h"
 #include "navtree.h"
 #include "portchoice.h"
 #include "recentfiles.h"
 #include "startpanel.h"
 #include "statuspanels.h"
 
+#include "editors/channeltablewindow.h"
 #include "editors/editorwindow.h"
 #include "editors/embeddedmessagedialog.h"
 #include "editors/modelchoicedialog.h"
@@ -433,6 +435,29 @@ void MainWindow::undo() {
 
 void MainWindow::redo() {
     state_.document.redo();
+}
+
+void MainWindow::copyChannels() {
+    if (auto* table = qobject_cast<ChannelTableWindow*>(editors_->find(EditorKind::ChannelTable)))
+        table->copyChannels();
+}
+
+void MainWindow::pasteChannels() {
+    if (auto* table = qobject_cast<ChannelTableWindow*>(editors_->open(EditorKind::ChannelTable)))
+        table->pasteChannels();
+}
+
+std::optional<CsvImport> MainWindow::previewPaste(const QByteArray& list, int first,
+                                                  const CsvImport& import) {
+    Q_UNUSED(import);
+    const Document& document = state_.document;
+    ImportPreviewDialog preview(document.image(), document.model().band,
+                                document.model().channelCount, list, state_.language.texts(), this);
+    // the paste's own name, so that it is not taken for an import of a file
+    preview.setWindowTitle(action(command::Paste)->text().remove(u'&'));
+    preview.place(CsvPlacement{true, first});
+    if (desktop_.runDialog(preview) != QDialog::Accepted) return std::nullopt;
+    return preview.import();
 }
 
 void MainWindow::openEditorWindow(EditorKind kind) {

@@ -44,6 +44,8 @@ public:
     const Language& messages() const override;
     const CurrentLanguage& language() const override;
     void showStatusNote(const QString& text) override;
+    std::optional<CsvImport> previewPaste(const QByteArray& list, int first,
+                                          const CsvImport& import) override;
     // Commits an edit still open in a channel table cell, before any command looks at the
     // image.
     void endInCellEditing();
@@ -86,6 +88,10 @@ public:
     void exit();
     void undo();
     void redo();
+    // Edit > Copy and Paste: the channel table's selection, and a channel list into it
+    // (the table opens for a paste).
+    void copyChannels();
+    void pasteChannels();
     // Opens the editor window of that kind, or brings the open one to the front.
     template <EditorKind kind> void openEditor() { openEditorWindow(kind); }
     void openEditorWindow(EditorKind kind);

@@ -22,14 +22,18 @@ public:
     Applier(RadioData& data) : data_(data) {}
 
     QString apply(const QString& name, const QString& value) {
-        static const QRegularExpression channelName(QStringLiteral("^ch(\\d+)\\.(\\w+)$"));
+        static const QRegularExpression channelName(
+            QStringLiteral("^ch(\\d+)(?:-(\\d+))?\\.(\\w+)$"));
         const auto m = channelName.match(name);
         if (m.hasMatch()) {
             bool ok = false;
             const int n = m.captured(1).toInt(&ok);
             // a number too long for an int is no channel either, and is named as typed
             if (!ok) return noChannel(m.captured(1));
-            return channel(n, m.captured(2), value);
+            if (m.captured(2).isEmpty()) return channel(n, m.captured(3), value);
+            const int last = m.captured(2).toInt(&ok);
+            if (!ok) return noChannel(m.captured(2));
+            return channels(n, last, m.captured(3), value);
         }
         const Setting* s = findSetting(name);
         if (!s)
@@ -113,6 +117,32 @@ private:
             if (change.refused()) return QStringLiteral("channel %1 is not in use").arg(n);
         }
         write(change.edit());
+        return {};
+    }
+
+    // A range such as ch3-9: each channel as if named alone. An RX frequency goes into
+    // every channel of the range; the other fields into the channels in use among them,
+    // since only those have the field.
+    QString channels(int first, int last, const QString& field, const QString& value) {
+        if (first < 1 || first > data_.model.channelCount) return noChannel(QString::number(first));
+        if (last < 1 || last > data_.model.channelCount) return noChannel(QString::number(last));
+        if (first > last)
+            return QStringLiteral("the range %1-%2 runs backwards; give the lower channel first")
+                .arg(first)
+                .arg(last);
+        bool any = false;
+        for (int n = first; n <= last; ++n) {
+            if (field != u"rx" && !channelInUse(data_.image, n)) continue;
+            // a TX tone goes only where there is a TX frequency to send it with
+            if (field == u"txTone" && toneTextIsStorable(value) &&
+                setTone(data_.image, n, FieldTxTone, value).refused())
+                continue;
+            any = true;
+            if (const QString error = channel(n, field, value); !error.isEmpty())
+                return QStringLiteral("channel %1: %2").arg(n).arg(error);
+        }
+        if (!any)
+            return QStringLiteral("no channel from %1 to %2 can take it").arg(first).arg(last);
         return {};
     }
 

@@ -22,6 +22,8 @@ const Verb kVerbs[] = {
     {"new", runNew, "write a data file holding a new image"},
     {"info", runInfo, "show the model, band, channels and settings of a data file"},
     {"set", runSet, "change channels and settings of a data file"},
+    {"move", runMove, "move channels of a data file to another place in the table"},
+    {"sort", runSort, "sort channels of a data file by RX frequency"},
     {"read", runRead, "read the radio on a serial port into a data file"},
     {"write", runWrite, "write a data file to the radio on a serial port"},
     {"fleet", runFleet, "write a data file into many radios, each keeping its serial number"},

@@ -12,8 +12,9 @@ int runSet(const QStringList& args) {
     parser.setApplicationDescription(QStringLiteral(
         "Changes channels and settings of a data file. Names and values are those `info`\n"
         "shows: ch3.rx=446.00625, ch3.rxTone=D023N, ch3.power=Low, squelch=3,\n"
-        "batterySave=1:2, botCode=123#. Assignments apply left to right; when one is\n"
-        "refused, none is written."));
+        "batterySave=1:2, botCode=123#. A range of channels takes a value at once:\n"
+        "ch3-9.power=Low sets the channels in use among 3 to 9 (ch3-9.rx sets them all).\n"
+        "Assignments apply left to right; when one is refused, none is written."));
     const QCommandLineOption outputOption = makeOutputOption(
         QStringLiteral("Write the result to FILE instead of changing the data file in place."));
     parser.addOption(outputOption);

@@ -16,6 +16,8 @@ int runRead(const QStringList& args);
 int runWrite(const QStringList& args);
 int runFleet(const QStringList& args);
 int runSet(const QStringList& args);
+int runMove(const QStringList& args);
+int runSort(const QStringList& args);
 int runExportCsv(const QStringList& args);
 int runImportCsv(const QStringList& args);
 int runDiff(const QStringList& args);

@@ -38,10 +38,30 @@ QString snapNote(const Language& messages, const ChannelChange& change, const QS
     return messages.snappedToRaster.arg(typed.trimmed(), change.text);
 }
 
-QString channelStepName(const QString& caption, const Language& messages, int channel) {
-    // the unit in brackets and the accelerator mark belong to the label, not to the name
+namespace {
+
+// The name a caption gives an undo step: the unit in brackets and the accelerator mark
+// belong to the label, not to the name.
+QString stepCaption(const QString& caption) {
     static const QRegularExpression unit(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$"));
+    // a translated caption may carry its accelerator in brackets: "粘贴(&P)"
+    static const QRegularExpression bracketedKey(QStringLiteral("\\(&.\\)"));
     QString name = caption;
-    name.remove(u'&').remove(unit);
-    return QStringLiteral("%1, %2 %3").arg(name.trimmed(), messages.channel.toLower()).arg(channel);
+    name.remove(bracketedKey).remove(u'&').remove(unit);
+    return name.trimmed();
+}
+
+} // namespace
+
+QString channelStepName(const QString& caption, const Language& messages, int channel) {
+    return QStringLiteral("%1, %2 %3")
+        .arg(stepCaption(caption), messages.channel.toLower())
+        .arg(channel);
+}
+
+QString channelsStepName(const QString& caption, const Language& messages,
+                         const QString& channelsWord, const QList<int>& channels) {
+    if (channels.size() == 1) return channelStepName(caption, messages, channels.first());
+    return QStringLiteral("%1, %2 %3")
+        .arg(stepCaption(caption), channelsWord.toLower(), channelRangeText(channels));
 }

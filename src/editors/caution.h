@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class Language;
@@ -23,3 +24,9 @@ QString snapNote(const Language& messages, const ChannelChange& change, const QS
 // The name of an undo step that changed one setting of a channel, from the caption the
 // window shows for it: "RX Frequency[MHz]" and channel 3 give "RX Frequency, channel 3".
 QString channelStepName(const QString& caption, const Language& messages, int channel);
+
+// The same for a step that changed several channels at once: "Power, channels 2-9", with
+// `channelsWord` the window's word for channels; one channel reads as channelStepName
+// has it.
+QString channelsStepName(const QString& caption, const Language& messages,
+                         const QString& channelsWord, const QList<int>& channels);

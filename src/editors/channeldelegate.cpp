@@ -4,6 +4,7 @@
 #include "keyfilter.h"
 #include "tonebox.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -72,4 +73,28 @@ void ChannelDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         if (edit->isModified() && edit->text() != shown.toString())
             model->setData(index, edit->text());
     }
+}
+
+QVariant ChannelDelegate::editorValue(QWidget* editor) {
+    if (auto* tone = qobject_cast<ToneBox*>(editor)) return tone->currentText();
+    if (auto* box = qobject_cast<QComboBox*>(editor)) return box->currentIndex();
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) return edit->text();
+    return {};
+}
+
+bool ChannelDelegate::isFixedList(QWidget* editor) {
+    return qobject_cast<QComboBox*>(editor) && !qobject_cast<ToneBox*>(editor);
+}
+
+bool ChannelDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (enter && (key->modifiers() & Qt::ControlModifier) && editor) {
+            Q_EMIT fillRequested(editor);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }

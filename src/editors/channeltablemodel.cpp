@@ -99,32 +99,64 @@ Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
     return base | Qt::ItemIsEditable;
 }
 
+ChannelChange ChannelTableModel::changeOf(const Image& image, int row, int column,
+                                          const QVariant& value) const {
+    const int channel = channelOf(row);
+    const BandLimits& band = document_.model().band;
+    if (column == chcol::RxFreq) return setRxFrequency(image, channel, value.toString(), band);
+    if (column == chcol::TxFreq) return setTxFrequency(image, channel, value.toString(), band);
+    if (chcol::isTone(column)) {
+        // "None" in the current language is no tone
+        const QString tone = value.toString().trimmed();
+        return setTone(image, channel, chcol::fieldOf(column),
+                       tone == texts_.noTone ? QString() : tone);
+    }
+    return setFlag(image, channel, chcol::fieldOf(column), value.toInt() != 0);
+}
+
 bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    const Image& image = document_.image();
     const int channel = channelOf(index.row());
     const int column = index.column();
-    const BandLimits& band = document_.model().band;
-    ChannelChange change;
-    if (column == chcol::RxFreq) {
-        change = setRxFrequency(image, channel, value.toString(), band);
-    } else if (column == chcol::TxFreq) {
-        change = setTxFrequency(image, channel, value.toString(), band);
-    } else if (chcol::isTone(column)) {
-        // "None" in the current language is no tone
-        const QString tone = value.toString().trimmed();
-        change = setTone(image, channel, chcol::fieldOf(column),
-                         tone == texts_.noTone ? QString() : tone);
-    } else {
-        change = setFlag(image, channel, chcol::fieldOf(column), value.toInt() != 0);
-    }
+    const ChannelChange change = changeOf(document_.image(), index.row(), column, value);
     if (change.typedWrong()) Q_EMIT caution(change, value.toString());
     if (change.refused()) return false;
     document_.apply(change.edit(),
                     channelStepName(texts_.titles.value(column), messages_, channel));
     if (const QString snapped = snapNote(messages_, change, value.toString()); !snapped.isEmpty())
         Q_EMIT note(snapped);
+    return true;
+}
+
+bool ChannelTableModel::setCells(const QModelIndexList& cells, const QVariant& value) {
+    if (cells.isEmpty()) return false;
+    const int column = cells.first().column();
+    const Image& image = document_.image();
+    ImageEdit edit;
+    QList<int> channels;
+    QString snapped;
+    for (const QModelIndex& cell : cells) {
+        // every cell as if typed into it alone: a channel that would refuse the value
+        // (not in use, or no TX frequency for a TX tone) keeps what it has
+        if (!cell.isValid() || cell.column() != column || !(flags(cell) & Qt::ItemIsEditable))
+            continue;
+        const ChannelChange change = changeOf(image, cell.row(), column, value);
+        if (change.typedWrong()) {
+            // the same text for every cell: one message, and nothing stored
+            Q_EMIT caution(change, value.toString());
+            return false;
+        }
+        if (change.refused()) continue;
+        const ImageEdit one = change.edit();
+        edit.insert(edit.end(), one.begin(), one.end());
+        channels << change.channel;
+        if (snapped.isEmpty()) snapped = snapNote(messages_, change, value.toString());
+    }
+    if (channels.isEmpty()) return false;
+    document_.apply(
+        edit, channelsStepName(texts_.titles.value(column), messages_, texts_.channels, channels));
+    if (!snapped.isEmpty()) Q_EMIT note(snapped);
     return true;
 }
 

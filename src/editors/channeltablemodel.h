@@ -2,6 +2,7 @@
 
 #include "channelcolumns.h"
 
+#include "model/channelops.h"
 #include "model/valuecodecs.h"
 
 #include <QAbstractTableModel>
@@ -14,10 +15,11 @@ class Language;
 
 // The texts the channel table shows, in the current language.
 struct ChannelTexts {
-    QStringList titles;                        // one per column
-    QString noTone;                            // the tone cells' word for no tone
-    QHash<QString, QStringList> flagWordLists; // a flag column's words, by chcol::wordList
-    QList<Qt::Alignment> alignments;           // one per column
+    QStringList titles;                            // one per column
+    QString noTone;                                // the tone cells' word for no tone
+    QHash<QString, QStringList> flagWordLists;     // a flag column's words, by chcol::wordList
+    QList<Qt::Alignment> alignments;               // one per column
+    QString channels = QStringLiteral("Channels"); // in a step of several: "channels 2-9"
 
     QStringList wordsOf(int column) const { return flagWordLists.value(chcol::wordList(column)); }
 };
@@ -42,6 +44,12 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // One value typed into several cells of one column, stored as one undo step ("Power,
+    // channels 2-9"). Each cell takes it as it would alone: a text no cell can hold is
+    // refused with one caution and nothing changes; a cell whose channel refuses it (not
+    // in use, no TX frequency for a TX tone) keeps its value. False when nothing changed.
+    bool setCells(const QModelIndexList& cells, const QVariant& value);
+
     const ChannelTexts& texts() const { return texts_; }
     // Another language's texts: the headings and every cell show them at once.
     void setTexts(ChannelTexts texts);
@@ -59,6 +67,8 @@ Q_SIGNALS:
 private:
     void bytesChanged(int address, int size);
     bool decode(int row, Channel& channel) const;
+    // What a value typed into a cell of `row` and `column` makes of the channel.
+    ChannelChange changeOf(const Image& image, int row, int column, const QVariant& value) const;
 
     Document& document_;
     const Language& messages_;

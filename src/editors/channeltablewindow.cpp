@@ -8,16 +8,24 @@
 #include "tonepicker.h"
 
 #include "i18n/currentlanguage.h"
+#include "i18n/language.h"
 #include "i18n/languagekeys.h"
+#include "i18nui/msgbox.h"
 #include "i18nui/translate.h"
 #include "model/catalogue.h"
 #include "model/channel.h"
+#include "model/channelclipboard.h"
 #include "model/channelflags.h"
 #include "model/channelops.h"
 #include "model/channelselection.h"
 #include "model/document.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +36,9 @@ namespace {
 // columns.
 const int kWidths[chcol::Count] = {50, 80, 80, 80, 80, 60, 60, 60, -1, -1, 60, 60, 60};
 const int kKinds[chcol::Count] = {2, 3, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2};
+
+// The language file's key of the word a step of several channels takes.
+constexpr auto kChannelsWord = "lChannels";
 
 Qt::Alignment alignmentOfKind(int kind) {
     switch (kind) {
@@ -48,6 +59,7 @@ ChannelTableWindow::ChannelTableWindow(EditorHost& host, QWidget* parent)
     setWindowTitle(QStringLiteral("Channel Information"));
     buildDesignTexts();
     buildGrid();
+    buildCommands();
     if (host_.language().isChosen()) {
         translated_ = true;
         WindowTextSource source(host_.language().texts());
@@ -72,6 +84,7 @@ void ChannelTableWindow::buildDesignTexts() {
     for (int kind : kKinds)
         columnLayout_ << QString::number(kind);
     noTone_ = toneChoiceList().value(0);
+    channelsWord_ = QStringLiteral("Channels");
     for (const ChannelFlag& flag : channelFlags())
         flagWords_.insert(QLatin1String(flag.wordList),
                           {QLatin1String(flag.off), QLatin1String(flag.on)});
@@ -89,6 +102,7 @@ void ChannelTableWindow::translate(TextSource& source) {
     translatedEntries(source, section, QLatin1String(langkey::TxToneWords), {noTone_});
     for (auto it = flagWords_.begin(); it != flagWords_.end(); ++it)
         it.value() = translatedEntries(source, section, it.key(), it.value());
+    channelsWord_ = translatedCaption(source, section, QLatin1String(kChannelsWord), channelsWord_);
 }
 
 void ChannelTableWindow::buildGrid() {
@@ -123,6 +137,7 @@ ChannelTexts ChannelTableWindow::columnTexts(QList<int>& widths) const {
         texts.alignments << alignmentOfKind(columnLayout_[2 * n + c].trimmed().toInt());
     }
     texts.noTone = noTone_;
+    texts.channels = channelsWord_;
     texts.flagWordLists = flagWords_;
     return texts;
 }
@@ -152,6 +167,11 @@ void ChannelTableWindow::buildColumns() {
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ChannelTableWindow::selectRowChannel);
     connect(grid_, &ChannelGrid::toneDoubleClicked, this, &ChannelTableWindow::pickTone);
+    connect(delegate, &ChannelDelegate::fillRequested, grid_, &ChannelGrid::fillFrom);
+    connect(grid_, &ChannelGrid::copyRequested, this, &ChannelTableWindow::copyChannels);
+    connect(grid_, &ChannelGrid::pasteRequested, this, &ChannelTableWindow::pasteChannels);
+    connect(grid_, &QWidget::customContextMenuRequested, this,
+            &ChannelTableWindow::showContextMenu);
     // the row follows the channel picked elsewhere, and comes back after the table was
     // filled again from a new image
     const auto showCurrentChannel = [this] {
@@ -215,4 +235,202 @@ void ChannelTableWindow::pickTone(const QModelIndex& index) {
 void ChannelTableWindow::selectRowChannel(const QModelIndex& current, const QModelIndex& previous) {
     if (!current.isValid() || current.row() == previous.row()) return;
     host_.selection().select(ChannelTableModel::channelOf(current.row()));
+}
+
+namespace {
+
+// The context menu: object name (the language file's key) and design text of each
+// command; an empty name is a separator.
+struct TableCommand {
+    const char* name;
+    const char* text;
+    void (ChannelTableWindow::*run)();
+};
+const TableCommand kTableCommands[] = {
+    {"mCopy", "&Copy", &ChannelTableWindow::copyChannels},
+    {"mPaste", "&Paste", &ChannelTableWindow::pasteChannels},
+    {"", "", nullptr},
+    {"mInsert", "&Insert Empty Channel", &ChannelTableWindow::insertEmptyChannel},
+    {"mDelete", "&Delete Channel", &ChannelTableWindow::deleteChannels},
+    {"mMoveUp", "Move &Up", &ChannelTableWindow::moveUp},
+    {"mMoveDown", "Move Do&wn", &ChannelTableWindow::moveDown},
+    {"mSort", "&Sort by RX Frequency", &ChannelTableWindow::sortByRxFrequency},
+    {"", "", nullptr},
+    {"mClear", "C&lear", &ChannelTableWindow::clearChannels},
+};
+
+// The selected channels as one block first..last, when they are one.
+bool isBlock(const QList<int>& channels) {
+    return !channels.isEmpty() && channels.last() - channels.first() + 1 == channels.size();
+}
+
+} // namespace
+
+void ChannelTableWindow::buildCommands() {
+    for (const TableCommand& c : kTableCommands) {
+        if (!*c.name) {
+            commands_ << nullptr;
+            continue;
+        }
+        auto* action = new QAction(QString::fromUtf8(c.text), this);
+        action->setObjectName(QLatin1String(c.name));
+        connect(action, &QAction::triggered, this, [this, run = c.run] {
+            grid_->endEditing();
+            (this->*run)();
+        });
+        commands_ << action;
+    }
+    command(QStringLiteral("mCopy"))->setShortcut(QKeySequence::Copy);
+    command(QStringLiteral("mPaste"))->setShortcut(QKeySequence::Paste);
+    // the keys work through the table itself; the menu only shows them
+    for (QAction* action : std::as_const(commands_))
+        if (action) action->setShortcutContext(Qt::WidgetShortcut);
+}
+
+QAction* ChannelTableWindow::command(const QString& name) const {
+    for (QAction* action : commands_)
+        if (action && action->objectName() == name) return action;
+    return nullptr;
+}
+
+int ChannelTableWindow::channelCount() const {
+    return lastMovableChannel(host_.document().model().channelCount);
+}
+
+void ChannelTableWindow::showContextMenu(const QPoint& position) {
+    const QModelIndex index = grid_->indexAt(position);
+    // a click outside the selection selects what was clicked, as spreadsheets do
+    if (index.isValid() && !grid_->selectionModel()->isSelected(index))
+        grid_->setCurrentIndex(index);
+    const QList<int> channels = grid_->selectedChannels();
+    const Image& image = host_.document().image();
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    command(QStringLiteral("mPaste"))->setEnabled(clipboard && clipboard->hasText());
+    command(QStringLiteral("mInsert"))
+        ->setEnabled(!channels.isEmpty() && !channelInUse(image, channelCount()));
+    command(QStringLiteral("mMoveUp"))->setEnabled(!channels.isEmpty() && channels.first() > 1);
+    command(QStringLiteral("mMoveDown"))
+        ->setEnabled(!channels.isEmpty() && channels.last() < channelCount());
+    QMenu menu(this);
+    for (QAction* action : std::as_const(commands_)) {
+        if (action)
+            menu.addAction(action);
+        else
+            menu.addSeparator();
+    }
+    menu.exec(grid_->viewport()->mapToGlobal(position));
+}
+
+bool ChannelTableWindow::applyChannels(const ImageEdit& edit, const QString& commandName,
+                                       const QList<int>& channels) {
+    if (edit.empty() || channels.isEmpty()) return false;
+    return host_.document().apply(edit,
+                                  channelsStepName(command(commandName)->text(), host_.messages(),
+                                                   model_->texts().channels, channels));
+}
+
+void ChannelTableWindow::selectChannels(int first, int last) {
+    first = qBound(1, first, channelCount());
+    last = qBound(first, last, channelCount());
+    const int column =
+        grid_->currentIndex().isValid() ? grid_->currentIndex().column() : int(chcol::RxFreq);
+    grid_->setCurrentIndex(model_->index(first - 1, column));
+    grid_->selectionModel()->select(
+        QItemSelection(model_->index(first - 1, 0), model_->index(last - 1, chcol::Count - 1)),
+        QItemSelectionModel::ClearAndSelect);
+}
+
+void ChannelTableWindow::copyChannels() {
+    const QList<int> channels = grid_->selectedChannels();
+    if (channels.isEmpty()) return;
+    const Image& image = host_.document().image();
+    auto* mime = new QMimeData;
+    mime->setText(copiedChannels(image, channels, u'\t'));
+    mime->setData(QLatin1String(ChannelCsvMimeType),
+                  copiedChannels(image, channels, u',').toUtf8());
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+void ChannelTableWindow::pasteChannels() {
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime) return;
+    // our own copy as CSV; a spreadsheet's as tab-separated text
+    const QByteArray list = mime->hasFormat(QLatin1String(ChannelCsvMimeType))
+                                ? mime->data(QLatin1String(ChannelCsvMimeType))
+                                : channelListOfText(mime->text());
+    const QList<int> selected = grid_->selectedChannels();
+    const int first = selected.value(0, host_.selection().current());
+    Document& document = host_.document();
+    CsvImport import = ::pasteChannels(document.image(), list, document.model().band,
+                                       document.model().channelCount, first);
+    if (!import.ok()) {
+        showMessage(host_.messages().cautionTitle, import.error, BoxKind::Warning);
+        return;
+    }
+    if (pasteNeedsPreview(import)) {
+        const std::optional<CsvImport> accepted = host_.previewPaste(list, first, import);
+        if (!accepted) return;
+        import = *accepted;
+    }
+    const QList<int> channels = pastedChannels(import);
+    if (applyChannels(import.edit, QStringLiteral("mPaste"), channels))
+        selectChannels(channels.first(), channels.last());
+}
+
+void ChannelTableWindow::insertEmptyChannel() {
+    const QList<int> channels = grid_->selectedChannels();
+    if (channels.isEmpty()) return;
+    const int channel = channels.first();
+    const ImageEdit edit = ::insertEmptyChannel(host_.document().image(), channel,
+                                                host_.document().model().channelCount);
+    if (applyChannels(edit, QStringLiteral("mInsert"), {channel})) selectChannels(channel, channel);
+}
+
+void ChannelTableWindow::deleteChannels() {
+    const QList<int> channels = grid_->selectedChannels();
+    const ImageEdit edit =
+        ::deleteChannels(host_.document().image(), channels, host_.document().model().channelCount);
+    if (applyChannels(edit, QStringLiteral("mDelete"), channels))
+        selectChannels(channels.first(), channels.first());
+}
+
+void ChannelTableWindow::moveUp() {
+    QList<int> channels = grid_->selectedChannels();
+    // rows far apart move one by one: the current one
+    if (!isBlock(channels)) channels = {grid_->currentIndex().row() + 1};
+    const int first = channels.first();
+    const int last = channels.last();
+    const ImageEdit edit = moveChannels(host_.document().image(), first, last, first - 1,
+                                        host_.document().model().channelCount);
+    if (applyChannels(edit, QStringLiteral("mMoveUp"), channels))
+        selectChannels(first - 1, last - 1);
+}
+
+void ChannelTableWindow::moveDown() {
+    QList<int> channels = grid_->selectedChannels();
+    if (!isBlock(channels)) channels = {grid_->currentIndex().row() + 1};
+    const int first = channels.first();
+    const int last = channels.last();
+    const ImageEdit edit = moveChannels(host_.document().image(), first, last, first + 1,
+                                        host_.document().model().channelCount);
+    if (applyChannels(edit, QStringLiteral("mMoveDown"), channels))
+        selectChannels(first + 1, last + 1);
+}
+
+void ChannelTableWindow::sortByRxFrequency() {
+    // several rows: those; one: the whole table
+    const QList<int> selected = grid_->selectedChannels();
+    const int first = selected.size() > 1 ? selected.first() : 1;
+    const int last = selected.size() > 1 ? selected.last() : channelCount();
+    QList<int> channels;
+    for (int n = first; n <= last; ++n)
+        channels << n;
+    applyChannels(sortChannelsByRx(host_.document().image(), first, last), QStringLiteral("mSort"),
+                  channels);
+}
+
+void ChannelTableWindow::clearChannels() {
+    const QList<int> channels = grid_->selectedChannels();
+    applyChannels(::clearChannels(host_.document().image(), channels), QStringLiteral("mClear"),
+                  channels);
 }

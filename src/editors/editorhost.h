@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/channelcsv.h"
+
 #include <QString>
+#include <optional>
 
 class Catalogue;
 class CurrentLanguage;
@@ -27,4 +30,14 @@ public:
     // A short note in the status bar, for what a store did that needs no box ("446.007 MHz
     // is off the raster; 446.00625 MHz stored").
     virtual void showStatusNote(const QString& text) = 0;
+    // A paste into the channel table that skips a row or changes a value on the way: the
+    // program shows the import's preview of `list` placed in file order from channel
+    // `first` on, and hands back the import the user accepted, or nothing when cancelled.
+    // Without a preview to show, the paste goes in as read.
+    virtual std::optional<CsvImport> previewPaste(const QByteArray& list, int first,
+                                                  const CsvImport& import) {
+        Q_UNUSED(list);
+        Q_UNUSED(first);
+        return import;
+    }
 };

@@ -3,6 +3,10 @@
 #include "channelflags.h"
 #include "typedtext.h"
 
+#include <QStringList>
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 QByteArray recordOf(const Image& image, int channel) {
@@ -221,4 +225,113 @@ ChannelChange setFlag(const Image& image, int channel, ChannelField field, bool 
 bool toneTextIsStorable(const QString& text) {
     const TypedTone tone = parseToneText(text);
     return tone.kind != TypedTone::Invalid && tone.inRange;
+}
+
+namespace {
+
+using Records = std::vector<QByteArray>; // [0] is channel 1
+
+Records recordsOf(const Image& image, int count) {
+    Records records;
+    for (int n = 1; n <= count; ++n)
+        records.push_back(recordOf(image, n));
+    return records;
+}
+
+QByteArray emptyRecord() {
+    return QByteArray(addr::ChannelRecordSize, char(0xFF));
+}
+
+// The records that differ from the image, one range each.
+ImageEdit changedRecords(const Image& image, const Records& records) {
+    ImageEdit edit;
+    for (int i = 0; i < int(records.size()); ++i) {
+        const int n = i + 1;
+        if (records[size_t(i)] != recordOf(image, n))
+            edit.push_back({addr::channelRecord(n), records[size_t(i)]});
+    }
+    return edit;
+}
+
+bool recordInUse(const QByteArray& record, Channel* decoded = nullptr) {
+    Channel scratch;
+    return decodeChannel(
+        std::span(reinterpret_cast<const quint8*>(record.constData()), size_t(record.size())),
+        decoded ? *decoded : scratch);
+}
+
+} // namespace
+
+int lastMovableChannel(int channelCount) {
+    return qBound(0, channelCount, addr::MaxChannels);
+}
+
+ImageEdit insertEmptyChannel(const Image& image, int channel, int channelCount) {
+    const int last = lastMovableChannel(channelCount);
+    if (channel < 1 || channel > last || channelInUse(image, last)) return {};
+    Records records = recordsOf(image, last);
+    records.pop_back();
+    records.insert(records.begin() + (channel - 1), emptyRecord());
+    return changedRecords(image, records);
+}
+
+ImageEdit deleteChannels(const Image& image, const QList<int>& channels, int channelCount) {
+    const int last = lastMovableChannel(channelCount);
+    const Records all = recordsOf(image, last);
+    Records kept;
+    for (int n = 1; n <= last; ++n)
+        if (!channels.contains(n)) kept.push_back(all[size_t(n - 1)]);
+    kept.resize(size_t(last), emptyRecord());
+    return changedRecords(image, kept);
+}
+
+ImageEdit moveChannels(const Image& image, int first, int last, int to, int channelCount) {
+    const int end = lastMovableChannel(channelCount);
+    const int size = last - first + 1;
+    if (first < 1 || size < 1 || last > end || to < 1 || to + size - 1 > end) return {};
+    Records records = recordsOf(image, end);
+    Records block(records.begin() + (first - 1), records.begin() + last);
+    records.erase(records.begin() + (first - 1), records.begin() + last);
+    records.insert(records.begin() + (to - 1), block.begin(), block.end());
+    return changedRecords(image, records);
+}
+
+ImageEdit sortChannelsByRx(const Image& image, int first, int last) {
+    first = qMax(first, 1);
+    last = qMin(last, addr::MaxChannels);
+    if (first >= last) return {};
+    Records records = recordsOf(image, last);
+    const auto rxOf = [](const QByteArray& record) -> qint64 {
+        Channel channel;
+        if (!recordInUse(record, &channel) || !channel.rxFrequency)
+            return std::numeric_limits<qint64>::max();
+        return *channel.rxFrequency;
+    };
+    std::stable_sort(records.begin() + (first - 1), records.end(),
+                     [&](const QByteArray& a, const QByteArray& b) { return rxOf(a) < rxOf(b); });
+    return changedRecords(image, records);
+}
+
+ImageEdit clearChannels(const Image& image, const QList<int>& channels) {
+    ImageEdit edit;
+    for (int n : channels) {
+        if (!validChannel(n) || recordOf(image, n) == emptyRecord()) continue;
+        edit.push_back({addr::channelRecord(n), emptyRecord()});
+    }
+    return edit;
+}
+
+QString channelRangeText(QList<int> channels) {
+    std::sort(channels.begin(), channels.end());
+    channels.erase(std::unique(channels.begin(), channels.end()), channels.end());
+    QStringList parts;
+    for (int i = 0; i < channels.size();) {
+        int j = i;
+        while (j + 1 < channels.size() && channels[j + 1] == channels[j] + 1)
+            ++j;
+        parts << (i == j ? QString::number(channels[i])
+                         : QStringLiteral("%1-%2").arg(channels[i]).arg(channels[j]));
+        i = j + 1;
+    }
+    return parts.join(QStringLiteral(", "));
 }

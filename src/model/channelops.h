@@ -82,3 +82,30 @@ ChannelChange clearChannel(const Image& image, int channel);
 // Whether a tone text can be stored as it stands: no tone, a CTCSS value in 30.0-290.0,
 // or "D" + three octal digits + "N"/"I" (either case).
 bool toneTextIsStorable(const QString& text);
+
+// Operations on whole channels, as the channel table's context menu and `k904-cli` offer
+// them. Each hands back the records it changes, one range per channel, for the document to
+// write as one step; an empty edit changes nothing. `channelCount` is the model's number of
+// channels: nothing moves past the last one.
+
+// The channels that can move: 1 to the smaller of `channelCount` and the records the image
+// holds.
+int lastMovableChannel(int channelCount);
+// Empties `channel` and shifts it and the channels after it down by one. The last channel
+// falls off the end, so this is only done while it is empty: an edit that would lose a
+// channel is left empty.
+ImageEdit insertEmptyChannel(const Image& image, int channel, int channelCount);
+// Takes the channels out and closes the gap: the channels after them shift up, and the
+// last places become empty.
+ImageEdit deleteChannels(const Image& image, const QList<int>& channels, int channelCount);
+// Moves the block of channels first..last so that it starts at `to`; the channels it passes
+// shift the other way to make room. Empty when the block would leave the channels.
+ImageEdit moveChannels(const Image& image, int first, int last, int to, int channelCount);
+// Channels first..last in order of their RX frequency, channels not in use after them.
+// Channels of the same frequency keep their order.
+ImageEdit sortChannelsByRx(const Image& image, int first, int last);
+// Empties the channels.
+ImageEdit clearChannels(const Image& image, const QList<int>& channels);
+
+// A set of channels as a step name or a message shows it: "3", "3-9", "2, 5-7".
+QString channelRangeText(QList<int> channels);

@@ -88,6 +88,7 @@ private Q_SLOTS:
     void editingKeysActOnTheText();
     void acceleratorsStayOutsideTextFields_data();
     void acceleratorsStayOutsideTextFields();
+    void channelTableTakesCopyAndPaste();
     void helpKeyWorksEverywhere_data();
     void helpKeyWorksEverywhere();
 };
@@ -163,8 +164,10 @@ void EditingKeysTest::acceleratorsStayOutsideTextFields_data() {
     QTest::addColumn<QString>("seen"); // in the desktop's log or a message
     for (const char* where : {"tree", "table", "edit window bandwidth"}) {
         QTest::addRow("%s: Ctrl+A is Save As", where) << where << int(Qt::Key_A) << "save-dialog";
-        QTest::addRow("%s: Ctrl+V is Print Preview", where)
-            << where << int(Qt::Key_V) << "dialog:fReportPreview";
+        // the channel table pastes with it instead (channelTableTakesCopyAndPaste)
+        if (where != std::string_view("table"))
+            QTest::addRow("%s: Ctrl+V is Print Preview", where)
+                << where << int(Qt::Key_V) << "dialog:fReportPreview";
         QTest::addRow("%s: Ctrl+X is Exit", where)
             << where << int(Qt::Key_X) << "Do you want to exit the program?";
         QTest::addRow("%s: Ctrl+Z is Undo", where) << where << int(Qt::Key_Z) << "undone";
@@ -190,6 +193,24 @@ void EditingKeysTest::acceleratorsStayOutsideTextFields() {
     if (f.document().image() == before) f.log << QStringLiteral("undone");
     QVERIFY2((f.log + f.messages.texts).contains(seen), qPrintable(f.log.join(u',')));
     QVERIFY(f.frame->isVisible());
+}
+
+// With the focus in the channel table and no cell open, Ctrl+C and Ctrl+V copy and paste
+// channels, as a spreadsheet does; no Print Preview opens.
+void EditingKeysTest::channelTableTakesCopyAndPaste() {
+    EditorsFixture f;
+    f.useChannel1();
+    QWidget* table = focusOn(f, QStringLiteral("table"));
+    QCOMPARE(QApplication::focusWidget(), table);
+    f.log.clear();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Location\t")));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("Frequency\tPower\n446.5\tLow\n"));
+    QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.log, QStringList{});
+    QVERIFY2(f.db->document.undoText().startsWith(QStringLiteral("Paste, channel ")),
+             qPrintable(f.db->document.undoText()));
 }
 
 void EditingKeysTest::helpKeyWorksEverywhere_data() {

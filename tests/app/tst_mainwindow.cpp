@@ -124,6 +124,13 @@ void MainWindowTest::menuItems_data() {
     QTest::newRow("Redo") << "nRedo"
                           << "&Redo"
                           << "Ctrl+Y" << true;
+    QTest::newRow("Copy") << "nCopy"
+                          << "&Copy"
+                          << "Ctrl+C" << true;
+    // Ctrl+V stays Print Preview's; the channel table takes it while it has the focus
+    QTest::newRow("Paste") << "nPaste"
+                           << "&Paste"
+                           << "" << true;
     QTest::newRow("Channel Information") << "nChInfo"
                                          << "C&hannel Table"
                                          << "" << true;
