@@ -357,7 +357,7 @@ void ChannelTableWindow::pasteChannels() {
     // our own copy as CSV; a spreadsheet's as tab-separated text
     const QByteArray list = mime->hasFormat(QLatin1String(ChannelCsvMimeType))
                                 ? mime->data(QLatin1String(ChannelCsvMimeType))
-                                : channelListOfText(mime->text());
+                                : mime->text().toUtf8();
     const QList<int> selected = grid_->selectedChannels();
     const int first = selected.value(0, host_.selection().current());
     Document& document = host_.document();

@@ -25,54 +25,6 @@ QString line(const QStringList& fields, QChar separator) {
     return out.join(separator) + u'\n';
 }
 
-// The fields of tab-separated text, with a spreadsheet's quoting: a field that starts with
-// a quote runs to its closing quote, tabs and line breaks included.
-QList<QStringList> tabRecords(const QString& text) {
-    QList<QStringList> records;
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    bool atFieldStart = true;
-    const auto endField = [&] {
-        fields << field;
-        field.clear();
-        atFieldStart = true;
-    };
-    const auto endRecord = [&] {
-        endField();
-        records << fields;
-        fields.clear();
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
-                field += c;
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-            continue;
-        }
-        if (c == u'"' && atFieldStart) {
-            quoted = true;
-            atFieldStart = false;
-        } else if (c == u'\t') {
-            endField();
-        } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-            endRecord();
-        } else {
-            field += c;
-            atFieldStart = false;
-        }
-    }
-    if (!field.isEmpty() || !fields.isEmpty()) endRecord();
-    return records;
-}
-
 } // namespace
 
 QString copiedChannels(const Image& image, const QList<int>& channels, QChar separator) {
@@ -92,15 +44,6 @@ QString copiedChannels(const Image& image, const QList<int>& channels, QChar sep
         text += line(row, separator);
     }
     return text;
-}
-
-QByteArray channelListOfText(const QString& text) {
-    const qsizetype firstLineEnd = text.indexOf(u'\n');
-    if (!text.left(firstLineEnd).contains(u'\t')) return text.toUtf8();
-    QString csv;
-    for (const QStringList& fields : tabRecords(text))
-        csv += csvLine(fields);
-    return csv.toUtf8();
 }
 
 CsvImport pasteChannels(const Image& image, const QByteArray& list, const BandLimits& band,

@@ -10,7 +10,7 @@
 // channel list, with its column names in the first line. Copied channels go out twice,
 // tab-separated (a spreadsheet pastes that as columns) and comma-separated (for programs
 // that take a CSV file's text); a paste goes through the channel list import, so whatever
-// the import reads, a paste reads too.
+// the import reads (tab-, comma- or semicolon-separated text), a paste reads too.
 
 // The MIME type of the comma-separated copy.
 inline constexpr auto ChannelCsvMimeType = "text/csv";
@@ -19,11 +19,6 @@ inline constexpr auto ChannelCsvMimeType = "text/csv";
 // between fields. A channel not in use is a row with its location alone, which empties
 // the channel it is pasted onto.
 QString copiedChannels(const Image& image, const QList<int>& channels, QChar separator);
-
-// The text of a clipboard as a channel list the import reads: tab-separated text (a
-// spreadsheet's copy) becomes comma-separated, quotes kept as a spreadsheet wrote them;
-// other text is taken as it is.
-QByteArray channelListOfText(const QString& text);
 
 // A pasted channel list placed from channel `first` on, one row after the other, whatever
 // its locations say; the image itself is not changed.

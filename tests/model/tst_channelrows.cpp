@@ -185,7 +185,7 @@ private Q_SLOTS:
         const Image target =
             imageOf(QStringLiteral("401 402 403 404 405 406 407 408 409 410 411 412 413"));
         const CsvImport paste =
-            pasteChannels(target, channelListOfText(text), kUhf400, kChannels, first);
+            pasteChannels(target, text.toUtf8(), kUhf400, kChannels, first);
         QVERIFY2(paste.ok(), qPrintable(paste.error));
         QVERIFY(!pasteNeedsPreview(paste));
         QCOMPARE(pastedChannels(paste),
@@ -205,7 +205,7 @@ private Q_SLOTS:
                            "\"462.5500\"\tHigh\t\t\t+\t5\tFM\r\n");
         const Image target = imageOf(QStringLiteral("401 402 403 404"));
         const CsvImport paste =
-            pasteChannels(target, channelListOfText(typed), kUhf400, kChannels, 3);
+            pasteChannels(target, typed.toUtf8(), kUhf400, kChannels, 3);
         QVERIFY2(paste.ok(), qPrintable(paste.error));
         QVERIFY(!pasteNeedsPreview(paste));
         QCOMPARE(pastedChannels(paste), (QList<int>{3, 4}));
@@ -239,7 +239,7 @@ private Q_SLOTS:
         QFETCH(int, first);
         QFETCH(QList<int>, pasted);
         const CsvImport paste =
-            pasteChannels(erased(), channelListOfText(text), kUhf400, kChannels, first);
+            pasteChannels(erased(), text.toUtf8(), kUhf400, kChannels, first);
         QVERIFY2(paste.ok(), qPrintable(paste.error));
         QVERIFY(pasteNeedsPreview(paste));
         QCOMPARE(pastedChannels(paste), pasted);
@@ -247,7 +247,7 @@ private Q_SLOTS:
 
     void textThatIsNoChannelListIsRefused() {
         const CsvImport paste = pasteChannels(
-            erased(), channelListOfText(QStringLiteral("446.1\t446.2\n")), kUhf400, kChannels, 1);
+            erased(), QByteArray("446.1\t446.2\n"), kUhf400, kChannels, 1);
         QVERIFY(!paste.ok());
         QVERIFY(paste.edit.empty());
     }
