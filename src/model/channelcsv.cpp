@@ -223,7 +223,7 @@ const NoteText kNoteTexts[] = {
      "The radio has two power levels: M, Mid and Medium are Low, %1 W and more is High, less is "
      "Low, and a word the radio does not know is High, as an empty Power."},
     {CsvNote::NamesDropped, "NamesDropped",
-     "The radio keeps no names or comments: %1 names and %2 comments of the list are left out."},
+     "The radio keeps no names or comments: names left out: %1, comments left out: %2."},
 };
 
 const NoteText* noteText(CsvNote note) {

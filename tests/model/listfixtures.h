@@ -67,8 +67,8 @@ inline const QString PowerRule =
                    "High, less is Low, and a word the radio does not know is High, as an empty "
                    "Power.");
 inline QString namesDropped(int names, int comments) {
-    return QStringLiteral("The radio keeps no names or comments: %1 names and %2 comments of the "
-                          "list are left out.")
+    return QStringLiteral(
+               "The radio keeps no names or comments: names left out: %1, comments left out: %2.")
         .arg(names)
         .arg(comments);
 }
