@@ -28,7 +28,7 @@ const QString& FileCommands::fileName() const {
 
 bool FileCommands::offerSave() {
     if (!state_.document.isModified()) return true;
-    switch (showMessage(state_.language.messages().confirmationTitle,
+    switch (showMessage(state_.language.messages(),
                         state_.language.messages().saveChanges, BoxKind::QuestionCancel)) {
     case Answer::Yes:
         return save();
@@ -41,7 +41,7 @@ bool FileCommands::offerSave() {
 
 void FileCommands::showFailure(const QString& path, const DataFileResult& result, bool saving) {
     const FileAction action = saving ? FileAction::Save : FileAction::Open;
-    showMessage(state_.language.messages().confirmationTitle,
+    showMessage(state_.language.messages(),
                 dataFileMessage(state_.language.messages(), action, path, result), BoxKind::Error);
 }
 

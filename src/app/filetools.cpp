@@ -30,7 +30,7 @@ FileTools::FileTools(EditorHost& host, Desktop& desktop, QWidget* dialogParent)
     : host_(host), desktop_(desktop), dialogParent_(dialogParent) {}
 
 void FileTools::showFailure(FileAction action, const QString& path, const DataFileResult& result) {
-    showMessage(host_.messages().confirmationTitle,
+    showMessage(host_.messages(),
                 dataFileMessage(host_.messages(), action, path, result), BoxKind::Error);
 }
 
@@ -88,7 +88,7 @@ void FileTools::openBackupFolder() {
     // without a file manager the user still learns where the backups are; the answer may
     // come after this object has gone, so the message takes copies
     const QString text = host_.messages().noFileManager.arg(QDir::toNativeSeparators(folder));
-    const QString title = host_.messages().confirmationTitle;
+    const QString title = boxTitle(host_.messages(), BoxKind::Warning);
     const auto noFileManager = [title, text] { showMessage(title, text, BoxKind::Warning); };
     if (!desktop_.openUrl(QUrl::fromLocalFile(folder), noFileManager)) noFileManager();
 }

@@ -52,7 +52,7 @@ void PrintCommands::print() {
     if (!printReport(printer, tables_, desktop_.now())) {
         const QString where =
             printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        showMessage(state_.language.messages().cautionTitle,
+        showMessage(state_.language.messages(),
                     text("lPrintError", "Cannot print on %1.").arg(QDir::toNativeSeparators(where)),
                     BoxKind::Error);
     }
@@ -105,7 +105,7 @@ QString PrintCommands::pdfFileName(QWidget* parent) {
 }
 
 void PrintCommands::reportExportFailure(const QString& path, const QString& error) {
-    showMessage(state_.language.messages().cautionTitle,
+    showMessage(state_.language.messages(),
                 QDir::toNativeSeparators(path) + u'\n' + error, BoxKind::Error);
 }
 

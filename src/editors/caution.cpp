@@ -1,5 +1,6 @@
 #include "caution.h"
 
+#include "i18n/accelerator.h"
 #include "i18n/language.h"
 #include "i18nui/msgbox.h"
 #include "model/channelops.h"
@@ -30,7 +31,7 @@ QString changeCautionText(const Language& messages, const ChannelChange& change,
 void showChangeCaution(const Language& messages, const ChannelChange& change, const QString& typed,
                        const BandLimits& band) {
     const QString text = changeCautionText(messages, change, typed, band);
-    if (!text.isEmpty()) showMessage(messages.cautionTitle, text, BoxKind::Warning);
+    if (!text.isEmpty()) showMessage(messages, text, BoxKind::Warning);
 }
 
 QString snapNote(const Language& messages, const ChannelChange& change, const QString& typed) {
@@ -41,7 +42,8 @@ QString snapNote(const Language& messages, const ChannelChange& change, const QS
 QString channelStepName(const QString& caption, const Language& messages, int channel) {
     // the unit in brackets and the accelerator mark belong to the label, not to the name
     static const QRegularExpression unit(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$"));
-    QString name = caption;
-    name.remove(u'&').remove(unit);
-    return QStringLiteral("%1, %2 %3").arg(name.trimmed(), messages.channel.toLower()).arg(channel);
+    QString name = withoutAccelerator(caption);
+    name.remove(unit);
+    return name.trimmed() + messages.listSeparator + messages.channel.toLower() + u' ' +
+           QString::number(channel);
 }

@@ -21,5 +21,5 @@ QString changeCautionText(const Language& messages, const ChannelChange& change,
 QString snapNote(const Language& messages, const ChannelChange& change, const QString& typed);
 
 // The name of an undo step that changed one setting of a channel, from the caption the
-// window shows for it: "RX Frequency[MHz]" and channel 3 give "RX Frequency, channel 3".
+// window shows for it: "RX Frequency [MHz]" and channel 3 give "RX Frequency, channel 3".
 QString channelStepName(const QString& caption, const Language& messages, int channel);

@@ -113,7 +113,7 @@ void LinkWindow::setNotice(const QString& text) {
 void LinkWindow::startRun(bool ask) {
     if (runner_->isRunning()) return;
     if (ask && !startQuestion_.isEmpty() &&
-        showMessage(messages().confirmationTitle, startQuestion_, BoxKind::WarningQuestion) !=
+        showMessage(messages(), startQuestion_, BoxKind::WarningQuestion) !=
             Answer::Yes)
         return;
     okButton_->setEnabled(false);
@@ -155,7 +155,7 @@ void LinkWindow::runEnded(const LinkResult&) {}
 
 bool LinkWindow::showResult(const LinkResult& result, const QString& text) {
     if (!text.isEmpty())
-        showMessage(messages().confirmationTitle, text,
+        showMessage(messages(), text,
                     result.ok() ? BoxKind::Information : BoxKind::Error);
     return false;
 }

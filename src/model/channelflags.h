@@ -15,7 +15,7 @@ struct ChannelFlag {
     ChannelField field;
     const char* name; // the command-line and JSON name: "power", "busyLock"
     int bit;          // in the flag byte
-    // A feature is on or off (scan add, busy lock, epilogue); a choice names both of its
+    // A feature is on or off (scan add, busy lock, tail elimination); a choice names both of its
     // settings (power, bandwidth).
     enum Kind { Feature, Choice } kind;
     bool inverted;         // a set bit means the feature is off (busy lock "Yes" is a clear bit)
@@ -43,7 +43,7 @@ inline constexpr ChannelFlag kChannelFlags[] = {
     {FieldPttId, "pttId", 7, ChannelFlag::Feature, true, "On", "Off", "cxOnOff", "cxPttID",
      "PTT ID", 11},
     {FieldEpilogue, "epilogue", 1, ChannelFlag::Feature, false, "OFF", "ON", "cxDcs", "cxRevTx",
-     "Epilogue", 12},
+     "Tail Elimination", 12},
 };
 
 constexpr const ChannelFlag* channelFlagOfField(ChannelField field) {

@@ -197,7 +197,7 @@ void FileCommandsTest::failedSaveKeepsTheEditsUnsaved() {
         QStringLiteral("The file %1 cannot be saved.\n").arg(QDir::toNativeSeparators(path));
     QVERIFY2(f.messages.texts[0].startsWith(first), qPrintable(f.messages.texts[0]));
     QVERIFY(f.messages.texts[0].size() > first.size()); // the system's reason follows
-    QCOMPARE(f.messages.titles[0], QStringLiteral("Confirmation"));
+    QCOMPARE(f.messages.titles[0], QStringLiteral("Error"));
 }
 
 void FileCommandsTest::saveOntoAFullTargetKeepsTheOldFile_data() {

@@ -170,7 +170,7 @@ void MainWindowTest::menuItems_data() {
                           << "&Communication Port"
                           << "" << true;
     QTest::newRow("Language") << "nLanguage"
-                              << "Language"
+                              << "&Language"
                               << "" << true;
     QTest::newRow("Tree View") << "T4"
                                << "Tree &View"
@@ -196,11 +196,20 @@ void MainWindowTest::menuItems_data() {
     QTest::newRow("Close all") << "nCloseAll"
                                << "Close All &Windows"
                                << "" << true;
+    QTest::newRow("Close") << "nCloseWindow"
+                           << "Cl&ose"
+                           << "Ctrl+F4" << true;
+    QTest::newRow("Next window") << "nNextWindow"
+                                 << "Ne&xt"
+                                 << "Ctrl+Tab" << true;
+    QTest::newRow("Previous window") << "nPreviousWindow"
+                                     << "P&revious"
+                                     << "Ctrl+Shift+Tab" << true;
     QTest::newRow("Help") << "nHelpTopics"
                           << "&Help Topics"
                           << "F1" << true;
     QTest::newRow("About") << "nAbout"
-                           << "About K-904..."
+                           << "&About K-904..."
                            << "" << true;
 }
 
@@ -217,9 +226,9 @@ void MainWindowTest::menuItems() {
     QCOMPARE(item->shortcut(), QKeySequence(shortcut));
     QCOMPARE(item->isVisible(), visible);
 
-    // the Window menu is hidden as a whole, its commands still work
+    // the Window menu is shown with its commands
     auto* window = f.frame->findChild<QMenu*>(QStringLiteral("nWindow"));
-    QVERIFY(!window->menuAction()->isVisible());
+    QVERIFY(window->menuAction()->isVisible());
     const bool ticked = name == QLatin1String(command::Toolbar) ||
                         name == QLatin1String(command::StatusBar) ||
                         name == QLatin1String(command::TreeView);

@@ -293,7 +293,7 @@ void PrintCommandsTest::exportFailureIsShown() {
     const QString pdf = f.dir.filePath(QStringLiteral("no/such/folder/out.pdf"));
     f.desktop.saveNames = {pdf};
     f.frame->action(command::ExportPdf)->trigger();
-    QCOMPARE(f.messages.titles, QStringList{QStringLiteral("Caution")});
+    QCOMPARE(f.messages.titles, QStringList{QStringLiteral("Error")});
     QVERIFY(f.messages.texts.value(0).startsWith(QDir::toNativeSeparators(pdf) + u'\n'));
     QVERIFY(f.messages.texts.value(0).size() > pdf.size() + 1); // the system's reason
     QVERIFY(!QFile::exists(pdf));
