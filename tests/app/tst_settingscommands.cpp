@@ -234,8 +234,12 @@ void SettingsCommandsTest::commandsOpenTheSettingsWindows() {
     QVERIFY(opened);
     QCOMPARE(opened->objectName(), window);
     QCOMPARE(opened->windowTitle(), caption);
-    // near the top left of the document area
-    QCOMPARE(f.frame->editors().frameOf(kind)->pos(), QPoint(20, 20));
+    // near the top left of the document area, clear of the caption of a window opened before
+    const QList<QMdiSubWindow*> open = f.frame->editors().windows();
+    QCOMPARE(open.first()->pos(), QPoint(20, 20));
+    QMdiSubWindow* frame = f.frame->editors().frameOf(kind);
+    for (QMdiSubWindow* other : open)
+        if (other != frame) QVERIFY(frame->x() > other->x() && frame->y() > other->y() + 20);
 }
 
 void SettingsCommandsTest::modelDialogBandsFollowTheModel() {

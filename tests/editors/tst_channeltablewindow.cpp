@@ -169,7 +169,7 @@ private Q_SLOTS:
         QCOMPARE(text(2, chcol::RxFreq), shown);
         // the message comes once the cell is closed
         QTRY_COMPARE(messages->texts,
-                     message.isEmpty() ? QStringList() : QStringList{"Caution:" + message});
+                     message.isEmpty() ? QStringList() : QStringList{"Warning:" + message});
         Channel decoded;
         const bool inUse = decodeChannel(
             std::span(host->document().image()).subspan(addr::channelRecord(2), 16), decoded);
@@ -309,7 +309,7 @@ private Q_SLOTS:
         commit();
         QCOMPARE(text(8, chcol::RxTone), shown);
         QTRY_COMPARE(messages->texts,
-                     message.isEmpty() ? QStringList() : QStringList{"Caution:" + message});
+                     message.isEmpty() ? QStringList() : QStringList{"Warning:" + message});
         const auto bytes = toneToBytes(parseToneText(shown).tone);
         QCOMPARE(host->record(8).mid(chrec::RxTone, 2),
                  QByteArray(reinterpret_cast<const char*>(bytes.data()), 2));

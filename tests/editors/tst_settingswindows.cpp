@@ -428,8 +428,8 @@ void SettingsWindowsTest::fmBoundCommit_data() {
     QTest::addColumn<int>("upper");
     QTest::addColumn<QString>("message");
     const QString order =
-        QStringLiteral("Caution:The lower FM scan bound must be below the upper one; %1 MHz kept.");
-    const QString notNumber = QStringLiteral("Caution:“%1” is not a frequency; %2 MHz kept.");
+        QStringLiteral("Warning:The lower FM scan bound must be below the upper one; %1 MHz kept.");
+    const QString notNumber = QStringLiteral("Warning:“%1” is not a frequency; %2 MHz kept.");
 
     QTest::newRow("lower below 70 becomes 88") << 3040 << 4320 << "cxFM_Min"
                                                << "65" << false << "88.000" << 3520 << 4320 << "";
