@@ -58,6 +58,8 @@ QTableWidget* newToneTable(QWidget* parent, const char* name, const TonePickerCh
     table->verticalHeader()->setDefaultSectionSize(20);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // the arrows move between tones; Tab goes on to Ok and Cancel
+    table->setTabKeyNavigation(false);
     table->setContextMenuPolicy(Qt::NoContextMenu);
     table->setDragEnabled(false);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,6 +2,7 @@
 #include "editorfixture.h"
 
 #include "editors/dtmfwindow.h"
+#include "i18n/accelerator.h"
 #include "editors/keyfunctionwindow.h"
 #include "editors/optionalfunctionwindow.h"
 #include "editors/passwordwindow.h"
@@ -596,7 +597,9 @@ void SettingsWindowsTest::windowsTranslateThemselves() {
     choose(gain, QStringLiteral("2"));
     QCOMPARE(host.byte(addr::VoxGain), quint8(2));
     // the undo step is named in the language the window shows
-    QCOMPARE(host.document().undoText(), part<QLabel>(vox.get(), "LVox")->text());
+    // without the label's accelerator
+    QCOMPARE(host.document().undoText() + QStringLiteral("(&A)"),
+             part<QLabel>(vox.get(), "LVox")->text());
     QVERIFY(host.document().undoText() != QStringLiteral("VOX Gain Level"));
 }
 
