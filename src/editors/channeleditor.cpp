@@ -124,8 +124,8 @@ void ChannelEditor::buildComponents() {
 
     const std::pair<const char*, const char*> labelTexts[] = {
         {"Lsexd", "Channel No."},      {"LeRx", "RX Frequency [MHz]"}, {"LeTX", "TX Frequency [MHz]"},
-        {"LRxDcts", "QT/DQT Dec"}, {"LTxDcts", "QT/DQT Enc"},  {"LWn", "W/N"},
-        {"LPower", "TX Power"},        {"LPttID", "PTT ID"},          {"LRevTx", "Tail Elimination"}};
+        {"LRxDcts", "RX Tone"}, {"LTxDcts", "TX Tone"},  {"LWn", "Bandwidth"},
+        {"LPower", "Power"},        {"LPttID", "PTT ID"},          {"LRevTx", "Tail Elimination"}};
     const QList<QWidget*> controls{channelSpin_,
                                    rxFrequencyEdit_,
                                    txFrequencyEdit_,

@@ -29,9 +29,9 @@ struct ChannelFlag {
 
 inline constexpr ChannelFlag kChannelFlags[] = {
     {FieldPower, "power", 0, ChannelFlag::Choice, false, "Low", "High", "cxPower", "cxPower",
-     "TX Power", 5},
+     "Power", 5},
     {FieldNarrow, "bandwidth", 3, ChannelFlag::Choice, false, "Wide", "Narrow", "cxWn", "cxWn",
-     "W/N", 6},
+     "Bandwidth", 6},
     {FieldScanAdd, "scanAdd", 4, ChannelFlag::Feature, true, "Yes", "No", "cxHave", "cxScan",
      "Scan Add", 7},
     {FieldBusyLock, "busyLock", 2, ChannelFlag::Feature, true, "Yes", "No", "cxHave", "cxBclo",
@@ -62,7 +62,7 @@ constexpr const ChannelFlag* channelFlagOfColumn(int column) {
 // The channel table's column titles in English, as the window and the printout show them
 // without a language file: the number, frequency and tone columns, then the flags'.
 inline constexpr const char* kChannelLeadingTitles[] = {"No.", "RX Frequency", "TX Frequency",
-                                                        "QT/DQT Dec", "QT/DQT Enc"};
+                                                        "RX Tone", "TX Tone"};
 constexpr const char* channelColumnTitle(int column) {
     if (column >= 0 && column < int(std::size(kChannelLeadingTitles)))
         return kChannelLeadingTitles[column];

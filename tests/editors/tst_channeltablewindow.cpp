@@ -84,7 +84,7 @@ private Q_SLOTS:
         for (int c = 0; c < chcol::Count; ++c)
             titles << window->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         QCOMPARE(titles.mid(0, 5),
-                 (QStringList{"No.", "RX Frequency", "TX Frequency", "QT/DQT Dec", "QT/DQT Enc"}));
+                 (QStringList{"No.", "RX Frequency", "TX Frequency", "RX Tone", "TX Tone"}));
         QVERIFY(grid()->isColumnHidden(chcol::Compander));
         QVERIFY(grid()->isColumnHidden(chcol::Scrambler));
         QVERIFY(!grid()->isColumnHidden(chcol::BusyLock));
