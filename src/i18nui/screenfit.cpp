@@ -47,8 +47,9 @@ void fitToScreen(QWidget* window, QSize preferred) {
     const QSize wanted = kept.isValid() ? kept : preferred;
     const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
     window->resize(wanted.boundedTo(screenRoomFor(window)).expandedTo(least));
-    if (!window->findChild<SizeKeeper*>(QString(), Qt::FindDirectChildrenOnly)) {
-        auto* keeper = new SizeKeeper(window);
-        window->installEventFilter(keeper);
+    constexpr auto kKept = "k904SizeKept";
+    if (!window->property(kKept).toBool()) {
+        window->setProperty(kKept, true);
+        window->installEventFilter(new SizeKeeper(window));
     }
 }

@@ -74,11 +74,23 @@ void PrintCommandsTest::previewShowsThePagesAtFullSize() {
     int pages = 0;
     bool exportOffered = false;
     bool atTop = false;
+    QList<QRect> frames;
+    QList<QSize> sizes;
+    QSize resized;
     f.desktop.dialogScript = [&](QDialog& d) {
         auto* preview = qobject_cast<ReportPreview*>(&d);
         if (!preview) return int(QDialog::Rejected);
         d.show();
         QCoreApplication::processEvents();
+        frames << d.frameGeometry();
+        sizes << d.size();
+        if (frames.size() == 2) {
+            d.reject();
+            return int(QDialog::Rejected);
+        }
+        // the user makes it smaller; the next preview opens at that size
+        resized = d.size() - QSize(60, 40);
+        d.resize(resized);
         zoom = preview->pages()->zoomFactor();
         pages = preview->pages()->pageCount();
         // the page header shows, not the middle of the page
@@ -93,6 +105,12 @@ void PrintCommandsTest::previewShowsThePagesAtFullSize() {
     f.frame->action(command::PrintPreview)->trigger();
 
     QCOMPARE(f.log, QStringList({"end-cell-editing", "dialog:fReportPreview"}));
+    // wholly on the screen, however small the screen is (the test screen is 800 x 600)
+    const QRect screen = f.frame->screen()->availableGeometry();
+    QVERIFY(frames[0].width() <= screen.width() && frames[0].height() <= screen.height());
+    f.frame->action(command::PrintPreview)->trigger();
+    QCOMPARE(frames.size(), 2);
+    QCOMPARE(sizes.value(1), resized);
     QCOMPARE(zoom, 1.0);
     QCOMPARE(pages, 2);
     QVERIFY(exportOffered);
