@@ -1,4 +1,5 @@
 #include "filecommands.h"
+#include "suggestedname.h"
 
 #include "applicationstate.h"
 #include "desktop.h"
@@ -88,5 +89,7 @@ bool FileCommands::save() {
 
 bool FileCommands::saveAs() {
     // the document keeps its file until the new one is written
-    return saveTo(withDataExtension(desktop_.saveFileName(dialogParent_, filter())));
+    const QString suggested =
+        suggestedFileName(state_.document, desktop_.now(), QStringLiteral(".dat"));
+    return saveTo(withDataExtension(desktop_.saveFileName(dialogParent_, filter(), suggested)));
 }

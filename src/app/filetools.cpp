@@ -1,4 +1,5 @@
 #include "filetools.h"
+#include "suggestedname.h"
 
 #include "comparewindow.h"
 #include "desktop.h"
@@ -35,7 +36,9 @@ void FileTools::showFailure(FileAction action, const QString& path, const DataFi
 }
 
 void FileTools::exportChannels() {
-    const QString path = desktop_.saveFileName(dialogParent_, kCsvFilter);
+    const QString path = desktop_.saveFileName(
+        dialogParent_, kCsvFilter,
+        suggestedFileName(host_.document(), desktop_.now(), QStringLiteral(".csv")));
     if (path.isEmpty()) return;
     const Document& document = host_.document();
     const DataFileResult written = writeFileAtomically(

@@ -1,4 +1,5 @@
 #include "printcommands.h"
+#include "suggestedname.h"
 
 #include "applicationstate.h"
 #include "desktop.h"
@@ -97,7 +98,8 @@ void PrintCommands::previewSheet() {
 }
 
 QString PrintCommands::pdfFileName(QWidget* parent) {
-    QString path = desktop_.saveFileName(parent, filter());
+    QString path = desktop_.saveFileName(
+        parent, filter(), suggestedFileName(state_.document, desktop_.now(), QStringLiteral(".pdf")));
     if (path.isEmpty()) return {};
     if (QFileInfo(path).suffix().isEmpty())
         path += path.endsWith(u'.') ? QStringLiteral("pdf") : QStringLiteral(".pdf");

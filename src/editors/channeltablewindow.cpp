@@ -79,6 +79,8 @@ void ChannelTableWindow::buildDesignTexts() {
 
 void ChannelTableWindow::translate(TextSource& source) {
     translateForm(this, source, true);
+    // a screen reader names the table as the window's caption does
+    if (grid_) grid_->setAccessibleName(windowTitle());
     const QString section = objectName();
     columnLayout_ =
         translatedEntries(source, section, QLatin1String(langkey::ColumnTitles), columnLayout_);
@@ -93,6 +95,7 @@ void ChannelTableWindow::translate(TextSource& source) {
 
 void ChannelTableWindow::buildGrid() {
     grid_ = new ChannelGrid(this);
+    grid_->setAccessibleName(windowTitle());
     grid_->setObjectName(QStringLiteral("gvData"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -31,10 +31,12 @@ double wrappedWidth(const QFontMetricsF& fm, const QString& text, int lines) {
 
 QFont SheetLayout::font(double points, bool bold) {
     QFont font;
-    // Arial where it is installed and its metric copy elsewhere; for Chinese the Song face
-    // of Windows or a Ming face of the system's fonts. (Noto CJK comes last: a PDF written
-    // with it gives some characters back as their Kangxi radicals, which no search finds.)
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+    // A sans face whose l and 1, O and 0 differ at a glance, as the printout's; for Chinese
+    // the Song face of Windows or a Ming face of the system's fonts. (Noto CJK comes last:
+    // a PDF written with it gives some characters back as their Kangxi radicals, which no
+    // search finds.)
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Verdana"),
+                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
                       QStringLiteral("Noto Sans CJK SC")});
     font.setPointSizeF(points);

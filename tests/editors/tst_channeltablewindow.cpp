@@ -9,6 +9,7 @@
 #include "model/typedtext.h"
 #include "model/valuecodecs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -77,6 +78,22 @@ private Q_SLOTS:
         window.reset();
         messages.reset();
         host.reset();
+    }
+
+    // A screen reader, through the toolkit's accessibility interface, hears each cell as
+    // its column, its channel and its value.
+    void cellsSayWhatTheyAre() {
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid());
+        QVERIFY(table && table->tableInterface());
+        QCOMPARE(table->text(QAccessible::Name), window->windowTitle());
+        QAccessibleInterface* rx = table->tableInterface()->cellAt(2, chcol::RxFreq);
+        QVERIFY(rx);
+        QCOMPARE(rx->text(QAccessible::Name),
+                 QStringLiteral("RX Frequency, channel 3: ") + text(3, chcol::RxFreq));
+        QCOMPARE(rx->text(QAccessible::Description), QStringLiteral("RX Frequency"));
+        QAccessibleInterface* tone = table->tableInterface()->cellAt(0, chcol::TxTone);
+        QCOMPARE(tone->text(QAccessible::Name),
+                 QStringLiteral("TX Tone, channel 1: ") + text(1, chcol::TxTone));
     }
 
     void columnsFollowTheLayoutList() {
