@@ -25,10 +25,9 @@ QList<QMdiSubWindow*> arrangeable(QMdiArea* area) {
 // that move between windows belong to the Window menu, which acts on whichever window is
 // active.
 void keepMainShortcuts(QMdiSubWindow* frame) {
-    const QList<QKeySequence> mainKeys{QKeySequence(Qt::CTRL | Qt::Key_W),
-                                       QKeySequence(Qt::CTRL | Qt::Key_F4),
-                                       QKeySequence(Qt::CTRL | Qt::Key_Tab),
-                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)};
+    const QList<QKeySequence> mainKeys{
+        QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4),
+        QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)};
     for (QAction* action : frame->systemMenu()->actions()) {
         QList<QKeySequence> keys = action->shortcuts();
         bool changed = false;
@@ -146,8 +145,9 @@ void EditorWindows::place(QMdiSubWindow* frame) {
         if (w != frame && !w->isHidden() && !w->isMinimized()) ++before;
     const int step = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame) + 4;
     const QSize room = area_->viewport()->size() - frame->size();
-    const int fits = qMax(1, qMin((room.width() - kFirstPlace.x()) / step,
-                                  (room.height() - kFirstPlace.y()) / step) + 1);
+    const int fits = qMax(
+        1, qMin((room.width() - kFirstPlace.x()) / step, (room.height() - kFirstPlace.y()) / step) +
+               1);
     frame->move(kFirstPlace + QPoint(step, step) * (before % fits));
 }
 

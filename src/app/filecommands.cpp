@@ -29,8 +29,8 @@ const QString& FileCommands::fileName() const {
 
 bool FileCommands::offerSave() {
     if (!state_.document.isModified()) return true;
-    switch (showMessage(state_.language.messages(),
-                        state_.language.messages().saveChanges, BoxKind::QuestionCancel)) {
+    switch (showMessage(state_.language.messages(), state_.language.messages().saveChanges,
+                        BoxKind::QuestionCancel)) {
     case Answer::Yes:
         return save();
     case Answer::No:

@@ -31,8 +31,8 @@ FileTools::FileTools(EditorHost& host, Desktop& desktop, QWidget* dialogParent)
     : host_(host), desktop_(desktop), dialogParent_(dialogParent) {}
 
 void FileTools::showFailure(FileAction action, const QString& path, const DataFileResult& result) {
-    showMessage(host_.messages(),
-                dataFileMessage(host_.messages(), action, path, result), BoxKind::Error);
+    showMessage(host_.messages(), dataFileMessage(host_.messages(), action, path, result),
+                BoxKind::Error);
 }
 
 void FileTools::exportChannels() {

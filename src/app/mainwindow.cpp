@@ -119,7 +119,8 @@ void MainWindow::buildComponents() {
     documentArea_->setObjectName(QStringLiteral("ClientArea"));
     editors_ = new EditorWindows(documentArea_, *this, this);
     auto* windowMenu = findChild<QMenu*>(QStringLiteral("nWindow"));
-    connect(windowMenu, &QMenu::aboutToShow, this, [this, windowMenu] { listWindows(*windowMenu); });
+    connect(windowMenu, &QMenu::aboutToShow, this,
+            [this, windowMenu] { listWindows(*windowMenu); });
 
     treeAndDocuments_ = new QSplitter(Qt::Horizontal, this);
     treeAndDocuments_->setObjectName(QStringLiteral("Splitter1"));
@@ -300,8 +301,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::mayClose() {
     const Language& m = state_.language.messages();
-    if (showMessage(m, m.exitProgram, BoxKind::Question) != Answer::Yes)
-        return false;
+    if (showMessage(m, m.exitProgram, BoxKind::Question) != Answer::Yes) return false;
     // unsaved edits stop the exit unless they were saved or the user gave them up
     return files_.offerSave();
 }
@@ -588,8 +588,8 @@ void MainWindow::showHelp() {
         const auto noBrowser = [self = QPointer<MainWindow>(this), file] {
             if (!self) return;
             const Language& m = self->state_.language.messages();
-            showMessage(m,
-                        QString(m.noBrowser).arg(QDir::toNativeSeparators(file)), BoxKind::Warning);
+            showMessage(m, QString(m.noBrowser).arg(QDir::toNativeSeparators(file)),
+                        BoxKind::Warning);
         };
         if (!desktop_.openUrl(QUrl::fromLocalFile(file), noBrowser)) noBrowser();
     }
@@ -649,7 +649,8 @@ void MainWindow::listWindows(QMenu& menu) {
     for (int i = 0; i < windows.size(); ++i) {
         QMdiSubWindow* frame = windows[i];
         const QString number = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QString();
-        QAction* item = menu.addAction(number + QString(frame->windowTitle()).replace(u'&', QStringLiteral("&&")));
+        QAction* item = menu.addAction(
+            number + QString(frame->windowTitle()).replace(u'&', QStringLiteral("&&")));
         item->setProperty(qPrintable(listed), true);
         item->setCheckable(true);
         item->setChecked(frame == editors_->active());

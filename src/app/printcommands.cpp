@@ -99,7 +99,8 @@ void PrintCommands::previewSheet() {
 
 QString PrintCommands::pdfFileName(QWidget* parent) {
     QString path = desktop_.saveFileName(
-        parent, filter(), suggestedFileName(state_.document, desktop_.now(), QStringLiteral(".pdf")));
+        parent, filter(),
+        suggestedFileName(state_.document, desktop_.now(), QStringLiteral(".pdf")));
     if (path.isEmpty()) return {};
     if (QFileInfo(path).suffix().isEmpty())
         path += path.endsWith(u'.') ? QStringLiteral("pdf") : QStringLiteral(".pdf");
@@ -107,8 +108,8 @@ QString PrintCommands::pdfFileName(QWidget* parent) {
 }
 
 void PrintCommands::reportExportFailure(const QString& path, const QString& error) {
-    showMessage(state_.language.messages(),
-                QDir::toNativeSeparators(path) + u'\n' + error, BoxKind::Error);
+    showMessage(state_.language.messages(), QDir::toNativeSeparators(path) + u'\n' + error,
+                BoxKind::Error);
 }
 
 void PrintCommands::exportPdf(QWidget* parent) {

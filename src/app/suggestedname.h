@@ -10,5 +10,4 @@ class Document;
 // the data came from, or else the model, the radio's serial number when it has one and
 // the day, with `extension` (".dat", ".csv", ".pdf"). Characters no file name may hold
 // are left out.
-QString suggestedFileName(const Document& document, const QDateTime& now,
-                          const QString& extension);
+QString suggestedFileName(const Document& document, const QDateTime& now, const QString& extension);

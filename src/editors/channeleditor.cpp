@@ -123,9 +123,9 @@ void ChannelEditor::buildComponents() {
     flagChecks_[FieldScrambler]->hide();
 
     const std::pair<const char*, const char*> labelTexts[] = {
-        {"Lsexd", "Channel No."},      {"LeRx", "RX Frequency [MHz]"}, {"LeTX", "TX Frequency [MHz]"},
-        {"LRxDcts", "RX Tone"}, {"LTxDcts", "TX Tone"},  {"LWn", "Bandwidth"},
-        {"LPower", "Power"},        {"LPttID", "PTT ID"},          {"LRevTx", "Tail Elimination"}};
+        {"Lsexd", "Channel No."}, {"LeRx", "RX Frequency [MHz]"}, {"LeTX", "TX Frequency [MHz]"},
+        {"LRxDcts", "RX Tone"},   {"LTxDcts", "TX Tone"},         {"LWn", "Bandwidth"},
+        {"LPower", "Power"},      {"LPttID", "PTT ID"},           {"LRevTx", "Tail Elimination"}};
     const QList<QWidget*> controls{channelSpin_,
                                    rxFrequencyEdit_,
                                    txFrequencyEdit_,

@@ -61,8 +61,7 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
         return channelStepName(texts_.titles.value(column), messages_, channelOf(index.row())) +
                QStringLiteral(": ") + value;
     }
-    if (role == Qt::AccessibleDescriptionRole)
-        return texts_.titles.value(column);
+    if (role == Qt::AccessibleDescriptionRole) return texts_.titles.value(column);
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     if (column == chcol::Number) return QString::number(channelOf(index.row()));
 

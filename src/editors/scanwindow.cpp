@@ -119,8 +119,7 @@ void ScanWindow::validate(bool lowerBound) {
     const std::optional<double> value = number(typed);
     if (!value) {
         edit->setText(kept);
-        showMessage(messages, messages.fmBoundNotFrequency.arg(typed, kept),
-                    BoxKind::Warning);
+        showMessage(messages, messages.fmBoundNotFrequency.arg(typed, kept), BoxKind::Warning);
         return;
     }
     const double other =

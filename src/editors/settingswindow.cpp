@@ -220,8 +220,7 @@ void SettingsWindow::translateOwnLists(TextSource& source) {
     loading_ = true; // refilling a selector is no choice of the user's
     for (const Bound& b : bound_) {
         const Setting& s = *b.setting;
-        if (!b.selector || !s.shown.words || qstrcmp(s.shown.words, s.shown.control) == 0)
-            continue;
+        if (!b.selector || !s.shown.words || qstrcmp(s.shown.words, s.shown.control) == 0) continue;
         const int index = b.selector->currentIndex();
         b.selector->clear();
         b.selector->addItems(

@@ -46,7 +46,8 @@ QString withoutAccelerator(const QString& caption) {
     const int at = markAt(text);
     if (at >= 0) {
         // "打开(&O)": the brackets go with the mark
-        if (at > 0 && at + 2 < text.size() && (text[at - 1] == u'(' || text[at - 1] == QChar(0xFF08)) &&
+        if (at > 0 && at + 2 < text.size() &&
+            (text[at - 1] == u'(' || text[at - 1] == QChar(0xFF08)) &&
             (text[at + 2] == u')' || text[at + 2] == QChar(0xFF09)))
             text.remove(at - 1, 4);
         else

@@ -40,8 +40,7 @@ Caption actionCaption(QAction* action) {
 QList<Caption> menuCaptions(QMenu* menu) {
     QList<Caption> captions;
     for (QAction* action : menu->actions())
-        if (!action->isSeparator() && !action->text().isEmpty())
-            captions << actionCaption(action);
+        if (!action->isSeparator() && !action->text().isEmpty()) captions << actionCaption(action);
     return captions;
 }
 

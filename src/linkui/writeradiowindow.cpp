@@ -76,8 +76,7 @@ bool WriteRadioWindow::confirmUnreadRadio(const LinkResult& readResult, const QS
     LinkResult read = readResult;
     read.written = LinkResult::NotWriting;
     const QString reason = linkResultText(messages(), read).split(u'\n').join(u' ');
-    return showMessage(messages(),
-                       messages().writeUnreadRadio.arg(reason, dataSerial),
+    return showMessage(messages(), messages().writeUnreadRadio.arg(reason, dataSerial),
                        BoxKind::WarningQuestion) == Answer::Yes;
 }
 
@@ -86,8 +85,8 @@ bool WriteRadioWindow::showResult(const LinkResult& result, const QString& text)
     if (result.kind == LinkResult::BackupFailed && askedAboutBackup_) return false;
     if (result.written != LinkResult::HalfWritten) return LinkWindow::showResult(result, text);
     // the radio is unusable until written again: offer it at once
-    if (showMessage(messages(), text + u'\n' + messages().writeAgain,
-                    BoxKind::Question) != Answer::Yes)
+    if (showMessage(messages(), text + u'\n' + messages().writeAgain, BoxKind::Question) !=
+        Answer::Yes)
         return false;
     // the port may have gone with the radio: the next run opens it afresh
     pipeline_->close();

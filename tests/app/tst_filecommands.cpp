@@ -449,17 +449,19 @@ void FileCommandsTest::dialogsSuggestAName() {
     offered(command::SaveAs);
     offered(command::ExportChannels);
     offered(command::ExportPdf);
-    f.db->document.write(addr::SerialNumber, QByteArray("AB12/7          "), QStringLiteral("serial"));
+    f.db->document.write(addr::SerialNumber, QByteArray("AB12/7          "),
+                         QStringLiteral("serial"));
     offered(command::SaveAs);
     const QString path = f.dir.filePath(QStringLiteral("depot van 3.dat"));
     f.desktop.saveNames = {path};
     offered(command::SaveAs);
     offered(command::SaveAs);
     offered(command::ExportPdf);
-    QCOMPARE(suggested, (QStringList{"K-904(UHF)_2024-05-01.dat", "K-904(UHF)_2024-05-01.csv",
-                                     "K-904(UHF)_2024-05-01.pdf", "K-904(UHF)_AB12_7_2024-05-01.dat",
-                                     "K-904(UHF)_AB12_7_2024-05-01.dat", "depot van 3.dat",
-                                     "depot van 3.pdf"}));
+    QCOMPARE(
+        suggested,
+        (QStringList{"K-904(UHF)_2024-05-01.dat", "K-904(UHF)_2024-05-01.csv",
+                     "K-904(UHF)_2024-05-01.pdf", "K-904(UHF)_AB12_7_2024-05-01.dat",
+                     "K-904(UHF)_AB12_7_2024-05-01.dat", "depot van 3.dat", "depot van 3.pdf"}));
 }
 
 QTEST_MAIN(FileCommandsTest)

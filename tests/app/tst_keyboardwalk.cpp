@@ -20,8 +20,8 @@ QString describe(const QWidget* w) {
     QString text;
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
     if (auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
-    return QStringLiteral("%1 %2 \"%3\"").arg(QLatin1String(w->metaObject()->className()),
-                                            w->objectName(), text);
+    return QStringLiteral("%1 %2 \"%3\"")
+        .arg(QLatin1String(w->metaObject()->className()), w->objectName(), text);
 }
 
 // Everything in `window` that is part of it (not another window) and shown.
@@ -69,7 +69,8 @@ QStringList menuProblems(QMainWindow* frame) {
     for (QAction* title : frame->menuBar()->actions()) {
         if (!title->isVisible()) continue;
         const QChar key = acceleratorOf(title->text());
-        if (key.isNull()) problems << QStringLiteral("menu bar: no key for ") + title->text();
+        if (key.isNull())
+            problems << QStringLiteral("menu bar: no key for ") + title->text();
         else if (titles.contains(key))
             problems << QStringLiteral("menu bar: %1 and %2 share %3")
                             .arg(titles[key], title->text(), key);
@@ -143,7 +144,8 @@ QStringList unreached(QWidget* window, const QString& where) {
     }
     QStringList problems;
     for (QWidget* stop : stops)
-        if (!reached.contains(stop)) problems << where + QStringLiteral(": Tab never reaches ") + describe(stop);
+        if (!reached.contains(stop))
+            problems << where + QStringLiteral(": Tab never reaches ") + describe(stop);
     return problems;
 }
 
@@ -169,8 +171,12 @@ const Editor kEditors[] = {
 
 // The dialogs the menus open, by their commands.
 const char* const kDialogs[] = {
-    command::CommunicationPort, command::LanguageSetup, command::ModelInformation,
-    command::ReadFromRadio,     command::WriteToRadio,  command::FleetWrite,
+    command::CommunicationPort,
+    command::LanguageSetup,
+    command::ModelInformation,
+    command::ReadFromRadio,
+    command::WriteToRadio,
+    command::FleetWrite,
     command::About,
 };
 
@@ -195,8 +201,8 @@ private Q_SLOTS:
         // the Window menu with its list of windows
         f.run(command::KeyFunction);
         f.run(command::VoxFunction);
-        const QStringList problems = menuProblems(f.frame.get()) +
-                                     keyProblems(f.frame.get(), QStringLiteral("main window"));
+        const QStringList problems =
+            menuProblems(f.frame.get()) + keyProblems(f.frame.get(), QStringLiteral("main window"));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 

@@ -537,8 +537,7 @@ void MainWindowTest::windowsFromTheKeyboard() {
     Q_EMIT menu->aboutToShow();
     QStringList listed;
     for (QAction* item : menu->actions())
-        if (item->isCheckable())
-            listed << (item->isChecked() ? u'*' + item->text() : item->text());
+        if (item->isCheckable()) listed << (item->isChecked() ? u'*' + item->text() : item->text());
     QCOMPARE(listed, (QStringList{"&1 Fake 10", "&2 Fake 12", "*&3 Fake 13"}));
 
     press(Qt::CTRL | Qt::Key_F4);

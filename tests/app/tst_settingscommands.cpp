@@ -2,16 +2,16 @@
 
 #include "app/editorkind.h"
 #include "app/editorregistration.h"
+#include "editors/channelcolumns.h"
+#include "editors/channeltablemodel.h"
+#include "editors/channeltablewindow.h"
+#include "i18n/accelerator.h"
 #include "i18n/checktexts.h"
 #include "i18n/languagekeys.h"
 #include "i18n/settingwords.h"
 #include "model/addresses.h"
 #include "model/channelops.h"
 #include "model/settings.h"
-#include "editors/channelcolumns.h"
-#include "editors/channeltablemodel.h"
-#include "editors/channeltablewindow.h"
-#include "i18n/accelerator.h"
 #include "report/channelsheet.h"
 #include "report/printfill.h"
 
@@ -466,13 +466,11 @@ void SettingsCommandsTest::everyOutputNamesASettingAlike() {
         EditorKind kind;
     } kWindows[] = {
         {settingwindow::KeyFunctions, command::KeyFunction, EditorKind::KeyFunction},
-        {settingwindow::OptionalFunctions, command::OptionalFunction,
-         EditorKind::OptionalFunction},
+        {settingwindow::OptionalFunctions, command::OptionalFunction, EditorKind::OptionalFunction},
         {settingwindow::Vox, command::VoxFunction, EditorKind::VoxFunction},
         {settingwindow::Scan, command::ScanInformation, EditorKind::ScanInformation},
         {settingwindow::Dtmf, command::Dtmf, EditorKind::Dtmf},
-        {settingwindow::RadioInformation, command::RadioInformation,
-         EditorKind::RadioInformation},
+        {settingwindow::RadioInformation, command::RadioInformation, EditorKind::RadioInformation},
     };
     const auto window = std::find_if(std::begin(kWindows), std::end(kWindows), [&](const auto& w) {
         return qstrcmp(w.section, s.shown.window) == 0;
@@ -527,10 +525,10 @@ void SettingsCommandsTest::everyChannelColumnIsNamedAlike_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("editLabel"); // the edit window's label or check box
     const QList<QPair<int, const char*>> columns = {
-        {chcol::RxFreq, "LeRx"},       {chcol::TxFreq, "LeTX"},       {chcol::RxTone, "LRxDcts"},
-        {chcol::TxTone, "LTxDcts"},    {chcol::Power, "LPower"},      {chcol::WideNarrow, "LWn"},
-        {chcol::ScanAdd, "cxScan"},    {chcol::Compander, "cxComp"},  {chcol::Scrambler, "cxScrm"},
-        {chcol::BusyLock, "cxBclo"},   {chcol::PttId, "LPttID"},      {chcol::Epilogue, "LRevTx"},
+        {chcol::RxFreq, "LeRx"},     {chcol::TxFreq, "LeTX"},      {chcol::RxTone, "LRxDcts"},
+        {chcol::TxTone, "LTxDcts"},  {chcol::Power, "LPower"},     {chcol::WideNarrow, "LWn"},
+        {chcol::ScanAdd, "cxScan"},  {chcol::Compander, "cxComp"}, {chcol::Scrambler, "cxScrm"},
+        {chcol::BusyLock, "cxBclo"}, {chcol::PttId, "LPttID"},     {chcol::Epilogue, "LRevTx"},
     };
     for (const char* language : {"English", "Chinese"})
         for (const auto& [column, label] : columns)
@@ -552,7 +550,8 @@ void SettingsCommandsTest::everyChannelColumnIsNamedAlike() {
     f.frame->editors().destroyAll();
 
     f.run(command::ChannelInformation);
-    auto* table = qobject_cast<ChannelTableWindow*>(f.frame->editors().find(EditorKind::ChannelTable));
+    auto* table =
+        qobject_cast<ChannelTableWindow*>(f.frame->editors().find(EditorKind::ChannelTable));
     QVERIFY(table && table->model());
     const QString title =
         table->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -582,8 +581,7 @@ void SettingsCommandsTest::everyChannelColumnIsNamedAlike() {
     f.document().apply(startChannel(f.document().image(), 1, 44600625).edit(),
                        QStringLiteral("start"));
     PrintTables tables;
-    fillPrintTables(tables, f.document().data(), f.db->language.messages(),
-                    f.db->language.texts());
+    fillPrintTables(tables, f.document().data(), f.db->language.messages(), f.db->language.texts());
     QStringList printed;
     for (const PrintRow& row : tables.rows)
         if (row.group == printgroup::Channels) printed << row.firstLabel << row.secondLabel;

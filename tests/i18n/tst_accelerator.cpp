@@ -11,14 +11,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("words");
-        QTest::newRow("first letter") << "&Open" << "O" << "Open";
-        QTest::newRow("inside a word") << "E&xport Channels..." << "X" << "Export Channels...";
-        QTest::newRow("ampersand only") << "Save && Close" << "" << "Save & Close";
-        QTest::newRow("after an ampersand") << "R&&D &Notes" << "N" << "R&D Notes";
-        QTest::newRow("chinese brackets") << "导出信道(&E)..." << "E" << "导出信道...";
-        QTest::newRow("chinese before a colon") << "设备(&D)：" << "D" << "设备：";
-        QTest::newRow("lower case key") << "Ne&xt" << "X" << "Next";
-        QTest::newRow("none") << "Port:" << "" << "Port:";
+        QTest::newRow("first letter") << "&Open"
+                                      << "O"
+                                      << "Open";
+        QTest::newRow("inside a word") << "E&xport Channels..."
+                                       << "X"
+                                       << "Export Channels...";
+        QTest::newRow("ampersand only") << "Save && Close"
+                                        << ""
+                                        << "Save & Close";
+        QTest::newRow("after an ampersand") << "R&&D &Notes"
+                                            << "N"
+                                            << "R&D Notes";
+        QTest::newRow("chinese brackets") << "导出信道(&E)..."
+                                          << "E"
+                                          << "导出信道...";
+        QTest::newRow("chinese before a colon") << "设备(&D)："
+                                                << "D"
+                                                << "设备：";
+        QTest::newRow("lower case key") << "Ne&xt"
+                                        << "X"
+                                        << "Next";
+        QTest::newRow("none") << "Port:"
+                              << ""
+                              << "Port:";
     }
     void readsAndStrips() {
         QFETCH(QString, caption);
@@ -32,17 +48,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("taken");
         QTest::addColumn<QString>("given");
-        QTest::newRow("first letter free") << "Squelch Level" << "" << "&Squelch Level";
-        QTest::newRow("next word's first letter") << "Squelch Level" << "S" << "Squelch &Level";
-        QTest::newRow("any free letter") << "Squelch Level" << "SL" << "S&quelch Level";
-        QTest::newRow("kept as it is") << "&Close" << "C" << "&Close";
-        QTest::newRow("a number has none") << "67.0" << "" << "67.0";
-        QTest::newRow("chinese: first free of the alphabet") << "静噪等级" << "AB" << "静噪等级(&C)";
-        QTest::newRow("chinese: its own latin letter") << "DTMF 侧音" << "" << "DTMF 侧音(&D)";
-        QTest::newRow("chinese: before the colon") << "语言：" << "" << "语言(&A)：";
-        QTest::newRow("chinese: before the dots") << "关于..." << "" << "关于(&A)...";
-        QTest::newRow("every letter taken")
-            << "Ab" << "ABCDEFGHIJKLMNOPQRSTUVWXYZ" << "Ab";
+        QTest::newRow("first letter free") << "Squelch Level"
+                                           << ""
+                                           << "&Squelch Level";
+        QTest::newRow("next word's first letter") << "Squelch Level"
+                                                  << "S"
+                                                  << "Squelch &Level";
+        QTest::newRow("any free letter") << "Squelch Level"
+                                         << "SL"
+                                         << "S&quelch Level";
+        QTest::newRow("kept as it is") << "&Close"
+                                       << "C"
+                                       << "&Close";
+        QTest::newRow("a number has none") << "67.0"
+                                           << ""
+                                           << "67.0";
+        QTest::newRow("chinese: first free of the alphabet") << "静噪等级"
+                                                             << "AB"
+                                                             << "静噪等级(&C)";
+        QTest::newRow("chinese: its own latin letter") << "DTMF 侧音"
+                                                       << ""
+                                                       << "DTMF 侧音(&D)";
+        QTest::newRow("chinese: before the colon") << "语言："
+                                                   << ""
+                                                   << "语言(&A)：";
+        QTest::newRow("chinese: before the dots") << "关于..."
+                                                  << ""
+                                                  << "关于(&A)...";
+        QTest::newRow("every letter taken") << "Ab"
+                                            << "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                            << "Ab";
     }
     void givesAFreeKey() {
         QFETCH(QString, caption);

@@ -144,8 +144,8 @@ private Q_SLOTS:
         for (const QString& line : lines) {
             if (line.startsWith(u';') || !line.contains(u'=')) continue;
             const QString value = line.section(u'=', 1);
-            const bool chinese =
-                std::any_of(value.begin(), value.end(), [](QChar c) { return c.unicode() >= 0x2E80; });
+            const bool chinese = std::any_of(value.begin(), value.end(),
+                                             [](QChar c) { return c.unicode() >= 0x2E80; });
             if (chinese && value.contains(u',')) wrong << line;
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));

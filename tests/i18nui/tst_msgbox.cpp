@@ -141,12 +141,18 @@ void MsgBoxTest::titledByKind_data() {
     QTest::addColumn<BoxKind>("kind");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("chinese");
-    QTest::newRow("information") << BoxKind::Information << "Information" << "信息";
-    QTest::newRow("warning") << BoxKind::Warning << "Warning" << "警告";
-    QTest::newRow("error") << BoxKind::Error << "Error" << "错误";
-    QTest::newRow("question") << BoxKind::Question << "Question" << "询问";
-    QTest::newRow("question with cancel") << BoxKind::QuestionCancel << "Question" << "询问";
-    QTest::newRow("warning question") << BoxKind::WarningQuestion << "Question" << "询问";
+    QTest::newRow("information") << BoxKind::Information << "Information"
+                                 << "信息";
+    QTest::newRow("warning") << BoxKind::Warning << "Warning"
+                             << "警告";
+    QTest::newRow("error") << BoxKind::Error << "Error"
+                           << "错误";
+    QTest::newRow("question") << BoxKind::Question << "Question"
+                              << "询问";
+    QTest::newRow("question with cancel") << BoxKind::QuestionCancel << "Question"
+                                          << "询问";
+    QTest::newRow("warning question") << BoxKind::WarningQuestion << "Question"
+                                      << "询问";
 }
 
 // A box says what it is in its title, in the language shown.
