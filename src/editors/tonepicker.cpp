@@ -321,11 +321,12 @@ void TonePicker::showToneList(int list) {
     toneGroup_->setEnabled(false);
     static_cast<QStackedLayout*>(toneGroup_->layout())->setCurrentIndex(list);
     toneGroup_->setTitle(toneKinds_.value(list));
-    // a screen reader names the list as its caption does, and each tone button its list
-    tables_[list]->setAccessibleName(toneKinds_.value(list));
+    // a screen reader names the list as its caption does, and each kind's button the list
+    // it shows ("None" shows the note and no list)
+    if (list >= 0 && list < int(std::size(tables_)))
+        tables_[list]->setAccessibleName(toneKinds_.value(list));
     for (int i = 0; i < int(std::size(buttons_)); ++i)
-        if (buttons_[i] && i < toneKinds_.size())
-            buttons_[i]->setAccessibleDescription(toneKinds_.value(i));
+        if (buttons_[i]) buttons_[i]->setAccessibleDescription(toneKinds_.value(i));
     toneGroup_->setEnabled(true);
     // the legend names the columns of the list shown
     legendEntries_[0]->setVisible(list == Ctcss);

@@ -31,12 +31,11 @@ double wrappedWidth(const QFontMetricsF& fm, const QString& text, int lines) {
 
 QFont SheetLayout::font(double points, bool bold) {
     QFont font;
-    // A sans face whose l and 1, O and 0 differ at a glance, as the printout's; for Chinese
-    // the Song face of Windows or a Ming face of the system's fonts. (Noto CJK comes last:
-    // a PDF written with it gives some characters back as their Kangxi radicals, which no
-    // search finds.)
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Verdana"),
-                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+    // Arial where it is installed and its metric copy elsewhere (a sans face: l and 1
+    // differ, and the page is laid out for its widths); for Chinese the Song face of
+    // Windows or a Ming face of the system's fonts. (Noto CJK comes last: a PDF written
+    // with it gives some characters back as their Kangxi radicals, which no search finds.)
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
                       QStringLiteral("Noto Sans CJK SC")});
     font.setPointSizeF(points);

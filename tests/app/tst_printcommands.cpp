@@ -10,6 +10,7 @@
 #include "editors/keyfunctionwindow.h"
 #include "editors/radioinfowindow.h"
 #include "editors/voxwindow.h"
+#include "i18n/accelerator.h"
 #include "i18n/languagekeys.h"
 #include "model/settings.h"
 #include "print/reportpreview.h"
@@ -179,8 +180,9 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
     QCOMPARE(editors.find(EditorKind::VoxFunction), vox);
     QCOMPARE(editors.find(EditorKind::RadioInformation), info);
 
+    // the label's words, without the accelerator the window gives it
     const auto label = [](QWidget* w, const char* name) {
-        return w->findChild<QLabel*>(QLatin1String(name))->text();
+        return withoutAccelerator(w->findChild<QLabel*>(QLatin1String(name))->text());
     };
     const auto shown = [](QWidget* w, const char* name) {
         QWidget* c = w->findChild<QWidget*>(QLatin1String(name));

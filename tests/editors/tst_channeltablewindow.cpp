@@ -85,6 +85,7 @@ private Q_SLOTS:
     void cellsSayWhatTheyAre() {
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid());
         QVERIFY(table && table->tableInterface());
+        QVERIFY(!window->windowTitle().isEmpty());
         QCOMPARE(table->text(QAccessible::Name), window->windowTitle());
         QAccessibleInterface* rx = table->tableInterface()->cellAt(2, chcol::RxFreq);
         QVERIFY(rx);
