@@ -175,6 +175,23 @@ private Q_SLOTS:
                                          << "446.00000"
                                          << "";
     }
+    // A value the radio cannot hold leaves the cell current and open, holding what was
+    // typed, all of it selected for typing over; the corrected value is stored from there.
+    void refusedEntryStaysOpenForCorrection() {
+        enter(2, chcol::RxFreq, QStringLiteral("600"));
+        QTRY_COMPARE(messages->texts.size(), 1);
+        QTRY_VERIFY(grid()->isEditing());
+        QCOMPARE(grid()->currentIndex(), cell(2, chcol::RxFreq));
+        auto* edit = qobject_cast<QLineEdit*>(grid()->indexWidget(cell(2, chcol::RxFreq)));
+        QVERIFY(edit);
+        QCOMPARE(edit->text(), QStringLiteral("600"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("600"));
+        keys(QStringLiteral("446.1"));
+        commit();
+        QCOMPARE(text(2, chcol::RxFreq), QStringLiteral("446.10000"));
+        QCOMPARE(messages->texts.size(), 1);
+    }
+
     void typedFrequencyIsCheckedAgainstTheBand() {
         QFETCH(QString, held);
         QFETCH(QString, typed);
