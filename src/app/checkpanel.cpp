@@ -68,6 +68,8 @@ void CheckPanel::setTexts(const WindowTexts& texts) {
     texts_ = std::make_unique<WindowTexts>(texts);
     const QString section = QLatin1String(langkey::Check);
     setWindowTitle(texts_->windowCaption(section, QStringLiteral("Check Channels")));
+    // a screen reader names the findings as the panel's caption does
+    list_->setAccessibleName(windowTitle());
     static const char* const kColumns[] = {"Severity", "Where", "Finding"};
     QStringList titles;
     for (int i = 0; i < 3; ++i)

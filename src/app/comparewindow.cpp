@@ -3,6 +3,7 @@
 #include "i18n/differencewords.h"
 #include "i18n/languagekeys.h"
 #include "i18n/windowtexts.h"
+#include "i18nui/screenfit.h"
 #include "i18nui/translate.h"
 
 #include <QDir>
@@ -50,7 +51,7 @@ CompareWindow::CompareWindow(const std::vector<Difference>& differences, const Q
     layout->addWidget(fileLabel_);
     layout->addWidget(differencesTable_, 1);
     layout->addLayout(row);
-    resize(640, 480);
+    fitToScreen(this, QSize(640, 480));
 
     translateForm(this, texts, false);
     const QString name = QDir::toNativeSeparators(fileName);

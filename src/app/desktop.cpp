@@ -13,7 +13,7 @@
 namespace {
 
 QString runFileDialog(QWidget* parent, const QString& filter, QFileDialog::AcceptMode mode,
-                      QString& lastDir) {
+                      QString& lastDir, const QString& suggested = {}) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
@@ -26,6 +26,7 @@ QString runFileDialog(QWidget* parent, const QString& filter, QFileDialog::Accep
     dialog.setDirectory(lastDir.isEmpty()
                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                             : lastDir);
+    if (!suggested.isEmpty()) dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     lastDir = dialog.directory().absolutePath();
     return dialog.selectedFiles().constFirst();
@@ -37,8 +38,8 @@ QString Desktop::openFileName(QWidget* parent, const QString& filter) {
     return runFileDialog(parent, filter, QFileDialog::AcceptOpen, lastDir_);
 }
 
-QString Desktop::saveFileName(QWidget* parent, const QString& filter) {
-    return runFileDialog(parent, filter, QFileDialog::AcceptSave, lastDir_);
+QString Desktop::saveFileName(QWidget* parent, const QString& filter, const QString& suggested) {
+    return runFileDialog(parent, filter, QFileDialog::AcceptSave, lastDir_, suggested);
 }
 
 int Desktop::runDialog(QDialog& dialog) {

@@ -19,9 +19,11 @@ public:
     virtual ~Desktop() = default;
 
     // The file to open or to save to; empty when the user cancels. A name typed without
-    // extension comes back with the filter's (".dat", ".pdf").
+    // extension comes back with the filter's (".dat", ".pdf"). The save dialog offers
+    // `suggested` in the folder last used.
     virtual QString openFileName(QWidget* parent, const QString& filter);
-    virtual QString saveFileName(QWidget* parent, const QString& filter);
+    virtual QString saveFileName(QWidget* parent, const QString& filter,
+                                 const QString& suggested = {});
     // Shows a dialog modally and returns its result.
     virtual int runDialog(QDialog& dialog);
     // Opens a file or page with the program the desktop chooses. False when nothing could

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
 
 namespace {
 
@@ -20,14 +21,24 @@ QList<QMdiSubWindow*> arrangeable(QMdiArea* area) {
 }
 
 // On Linux the toolkit gives a child window's Close item Ctrl+W as well as Ctrl+F4; with
-// two owners the key would do nothing, and here it is Write To Radio.
+// two owners a key would do nothing. Ctrl+W is Write To Radio, and Ctrl+F4 and the keys
+// that move between windows belong to the Window menu, which acts on whichever window is
+// active.
 void keepMainShortcuts(QMdiSubWindow* frame) {
-    const QKeySequence write(Qt::CTRL | Qt::Key_W);
+    const QList<QKeySequence> mainKeys{
+        QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4),
+        QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)};
     for (QAction* action : frame->systemMenu()->actions()) {
         QList<QKeySequence> keys = action->shortcuts();
-        if (keys.removeAll(write)) action->setShortcuts(keys);
+        bool changed = false;
+        for (const QKeySequence& key : mainKeys)
+            changed |= keys.removeAll(key) > 0;
+        if (changed) action->setShortcuts(keys);
     }
 }
+
+// Where the first window of the area opens: clear of the edges, near the tree.
+constexpr QPoint kFirstPlace(20, 20);
 
 } // namespace
 
@@ -61,6 +72,8 @@ EditorWindow* EditorWindows::open(EditorKind kind) {
         frame->setAttribute(Qt::WA_DeleteOnClose);
         keepMainShortcuts(frame);
         open_[kind] = frame;
+        frame->show();
+        place(frame);
     }
     frame->show();
     if (frame->isMinimized()) frame->showNormal();
@@ -121,4 +134,48 @@ void EditorWindows::arrangeIcons() {
         w->move(x, r.height() - w->height());
         x += w->width();
     }
+}
+
+// A new window opens one title bar lower and further right than the one before, so that
+// every caption stays in sight; where the next step would leave the area the row starts
+// again at the top left.
+void EditorWindows::place(QMdiSubWindow* frame) {
+    int before = 0;
+    for (QMdiSubWindow* w : area_->subWindowList())
+        if (w != frame && !w->isHidden() && !w->isMinimized()) ++before;
+    const int step = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame) + 4;
+    const QSize room = area_->viewport()->size() - frame->size();
+    const int fits = qMax(
+        1, qMin((room.width() - kFirstPlace.x()) / step, (room.height() - kFirstPlace.y()) / step) +
+               1);
+    frame->move(kFirstPlace + QPoint(step, step) * (before % fits));
+}
+
+QList<QMdiSubWindow*> EditorWindows::windows() const {
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* w : area_->subWindowList(QMdiArea::CreationOrder))
+        if (!w->isHidden()) shown << w;
+    return shown;
+}
+
+QMdiSubWindow* EditorWindows::active() const {
+    return area_->activeSubWindow();
+}
+
+void EditorWindows::activate(QMdiSubWindow* frame) {
+    if (frame->isMinimized()) frame->showNormal();
+    area_->setActiveSubWindow(frame);
+    if (frame->widget()) frame->widget()->setFocus();
+}
+
+void EditorWindows::closeActive() {
+    if (QMdiSubWindow* frame = area_->activeSubWindow()) frame->close();
+}
+
+void EditorWindows::activateNext() {
+    area_->activateNextSubWindow();
+}
+
+void EditorWindows::activatePrevious() {
+    area_->activatePreviousSubWindow();
 }

@@ -39,6 +39,16 @@ public:
     // Destroys every window at once, without asking them to close.
     void destroyAll();
 
+    // The active window: closed as Ctrl+F4 closes it, or the next or previous one made
+    // active as Ctrl+Tab and Ctrl+Shift+Tab do.
+    void closeActive();
+    void activateNext();
+    void activatePrevious();
+    // The open windows in the order they were opened, for the Window menu's list.
+    QList<QMdiSubWindow*> windows() const;
+    QMdiSubWindow* active() const;
+    void activate(QMdiSubWindow* frame);
+
     void cascade();
     // One above the other, each as wide as the area.
     void tileHorizontally();
@@ -48,6 +58,8 @@ public:
     void arrangeIcons();
 
 private:
+    void place(QMdiSubWindow* frame);
+
     QMdiArea* area_;
     EditorHost& host_;
     std::map<EditorKind, Factory> factories_;

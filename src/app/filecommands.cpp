@@ -1,4 +1,5 @@
 #include "filecommands.h"
+#include "suggestedname.h"
 
 #include "applicationstate.h"
 #include "desktop.h"
@@ -28,8 +29,8 @@ const QString& FileCommands::fileName() const {
 
 bool FileCommands::offerSave() {
     if (!state_.document.isModified()) return true;
-    switch (showMessage(state_.language.messages().confirmationTitle,
-                        state_.language.messages().saveChanges, BoxKind::QuestionCancel)) {
+    switch (showMessage(state_.language.messages(), state_.language.messages().saveChanges,
+                        BoxKind::QuestionCancel)) {
     case Answer::Yes:
         return save();
     case Answer::No:
@@ -41,7 +42,7 @@ bool FileCommands::offerSave() {
 
 void FileCommands::showFailure(const QString& path, const DataFileResult& result, bool saving) {
     const FileAction action = saving ? FileAction::Save : FileAction::Open;
-    showMessage(state_.language.messages().confirmationTitle,
+    showMessage(state_.language.messages(),
                 dataFileMessage(state_.language.messages(), action, path, result), BoxKind::Error);
 }
 
@@ -88,5 +89,7 @@ bool FileCommands::save() {
 
 bool FileCommands::saveAs() {
     // the document keeps its file until the new one is written
-    return saveTo(withDataExtension(desktop_.saveFileName(dialogParent_, filter())));
+    const QString suggested =
+        suggestedFileName(state_.document, desktop_.now(), QStringLiteral(".dat"));
+    return saveTo(withDataExtension(desktop_.saveFileName(dialogParent_, filter(), suggested)));
 }

@@ -1,4 +1,5 @@
 #include "filetools.h"
+#include "suggestedname.h"
 
 #include "comparewindow.h"
 #include "desktop.h"
@@ -30,12 +31,14 @@ FileTools::FileTools(EditorHost& host, Desktop& desktop, QWidget* dialogParent)
     : host_(host), desktop_(desktop), dialogParent_(dialogParent) {}
 
 void FileTools::showFailure(FileAction action, const QString& path, const DataFileResult& result) {
-    showMessage(host_.messages().confirmationTitle,
-                dataFileMessage(host_.messages(), action, path, result), BoxKind::Error);
+    showMessage(host_.messages(), dataFileMessage(host_.messages(), action, path, result),
+                BoxKind::Error);
 }
 
 void FileTools::exportChannels() {
-    const QString path = desktop_.saveFileName(dialogParent_, kCsvFilter);
+    const QString path = desktop_.saveFileName(
+        dialogParent_, kCsvFilter,
+        suggestedFileName(host_.document(), desktop_.now(), QStringLiteral(".csv")));
     if (path.isEmpty()) return;
     const Document& document = host_.document();
     const DataFileResult written = writeFileAtomically(
@@ -88,7 +91,7 @@ void FileTools::openBackupFolder() {
     // without a file manager the user still learns where the backups are; the answer may
     // come after this object has gone, so the message takes copies
     const QString text = host_.messages().noFileManager.arg(QDir::toNativeSeparators(folder));
-    const QString title = host_.messages().confirmationTitle;
+    const QString title = boxTitle(host_.messages(), BoxKind::Warning);
     const auto noFileManager = [title, text] { showMessage(title, text, BoxKind::Warning); };
     if (!desktop_.openUrl(QUrl::fromLocalFile(folder), noFileManager)) noFileManager();
 }

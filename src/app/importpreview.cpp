@@ -4,6 +4,7 @@
 #include "i18n/windowtexts.h"
 #include "i18nui/okcancel.h"
 #include "i18nui/plaintext.h"
+#include "i18nui/screenfit.h"
 #include "i18nui/translate.h"
 #include "model/channelflags.h"
 
@@ -79,7 +80,7 @@ ImportPreviewDialog::ImportPreviewDialog(const Image& image, const BandLimits& b
     layout->addLayout(placementRow);
     layout->addWidget(replaceCheck_);
     layout->addLayout(buttons.row);
-    resize(900, 480);
+    fitToScreen(this, QSize(900, 480));
 
     translateForm(this, texts_, false);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);

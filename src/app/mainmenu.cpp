@@ -101,7 +101,7 @@ const Menu kMenus[] = {
       separator,
       {command::CommunicationPort, "&Communication Port", "", "", "com",
        &W::chooseCommunicationPort},
-      {command::LanguageSetup, "Language File Setup", "", "", "", &W::chooseLanguage}}},
+      {command::LanguageSetup, "&Language File Setup", "", "", "", &W::chooseLanguage}}},
     {"nView",
      "&View",
      {{command::TreeView, "Tree &View", "", "", "", &W::toggleTree, true, true, true},
@@ -117,12 +117,17 @@ const Menu kMenus[] = {
       {command::TileVertically, "Tile Windows &Vertically", "", "", "", &W::tileWindowsVertically},
       {command::ArrangeIcons, "&Arrange Icons", "", "", "", &W::arrangeIcons},
       separator,
-      {command::CloseAllWindows, "Close All &Windows", "", "", "", &W::closeAllWindows}}},
+      {command::CloseWindow, "Cl&ose", "Ctrl+F4", "", "", &W::closeActiveWindow},
+      {command::CloseAllWindows, "Close All &Windows", "", "", "", &W::closeAllWindows},
+      separator,
+      {command::NextWindow, "Ne&xt", "Ctrl+Tab", "", "", &W::nextWindow, true, true},
+      {command::PreviousWindow, "P&revious", "Ctrl+Shift+Tab", "", "", &W::previousWindow, true,
+       true}}},
     {"nHelp",
      "&Help",
      {{command::HelpTopics, "&Help Topics", "F1", "", "help", &W::showHelp},
       separator,
-      {command::About, "About...", "", "", "", &W::showAbout}}},
+      {command::About, "&About...", "", "", "", &W::showAbout}}},
 };
 
 // The toolbar's buttons keep names and texts of their own, which the language files
@@ -193,9 +198,6 @@ MainMenu buildMainMenu(MainWindow& window, QToolBar* toolbar) {
             menu->addAction(action);
             result.actions.insert(action->objectName(), action);
         }
-        // the window arrangement commands work, from their keys and from other callers,
-        // without a menu of their own
-        if (m.name == std::string_view("nWindow")) menu->menuAction()->setVisible(false);
     }
     for (const char* name : {command::Undo, command::Redo})
         result.actions[QLatin1String(name)]->setEnabled(false);

@@ -43,6 +43,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
@@ -119,6 +120,9 @@ void MainWindow::buildComponents() {
     documentArea_ = new QMdiArea(this);
     documentArea_->setObjectName(QStringLiteral("ClientArea"));
     editors_ = new EditorWindows(documentArea_, *this, this);
+    auto* windowMenu = findChild<QMenu*>(QStringLiteral("nWindow"));
+    connect(windowMenu, &QMenu::aboutToShow, this,
+            [this, windowMenu] { listWindows(*windowMenu); });
 
     treeAndDocuments_ = new QSplitter(Qt::Horizontal, this);
     treeAndDocuments_->setObjectName(QStringLiteral("Splitter1"));
@@ -299,8 +303,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::mayClose() {
     const Language& m = state_.language.messages();
-    if (showMessage(m.confirmationTitle, m.exitProgram, BoxKind::Question) != Answer::Yes)
-        return false;
+    if (showMessage(m, m.exitProgram, BoxKind::Question) != Answer::Yes) return false;
     // unsaved edits stop the exit unless they were saved or the user gave them up
     return files_.offerSave();
 }
@@ -564,7 +567,7 @@ bool MainWindow::changeModel(const QString& modelName, const QString& bandText) 
     const Catalogue& catalogue = Catalogue::builtIn();
     const Language& m = state_.language.messages();
     if (state_.document.isModified() &&
-        showMessage(m.confirmationTitle, m.clearData, BoxKind::Question) != Answer::Yes)
+        showMessage(m, m.clearData, BoxKind::Question) != Answer::Yes)
         return false;
     const RadioModel* entry = catalogue.models().findByName(modelName);
     if (!entry) return false;
@@ -595,7 +598,7 @@ void MainWindow::languageChanged() {
 void MainWindow::reportLanguageFile() {
     const CurrentLanguage& language = state_.language;
     if (const QString& problem = language.problem(); !problem.isEmpty())
-        showMessage(language.messages().confirmationTitle, problem, BoxKind::Warning);
+        showMessage(language.messages(), problem, BoxKind::Warning);
 }
 
 void MainWindow::showHelp() {
@@ -604,14 +607,14 @@ void MainWindow::showHelp() {
     const QString file = helpFile(stored);
     if (file.isEmpty()) {
         const QString wanted = QDir::toNativeSeparators(wantedHelpFile(stored));
-        showMessage(m.confirmationTitle, QString(m.userGuideMissing).arg(wanted), BoxKind::Warning);
+        showMessage(m, QString(m.userGuideMissing).arg(wanted), BoxKind::Warning);
     } else {
         // the answer may come after this window has gone
         const auto noBrowser = [self = QPointer<MainWindow>(this), file] {
             if (!self) return;
             const Language& m = self->state_.language.messages();
-            showMessage(m.confirmationTitle,
-                        QString(m.noBrowser).arg(QDir::toNativeSeparators(file)), BoxKind::Warning);
+            showMessage(m, QString(m.noBrowser).arg(QDir::toNativeSeparators(file)),
+                        BoxKind::Warning);
         };
         if (!desktop_.openUrl(QUrl::fromLocalFile(file), noBrowser)) noBrowser();
     }
@@ -658,4 +661,38 @@ void MainWindow::arrangeIcons() {
 
 void MainWindow::closeAllWindows() {
     editors_->closeAll();
+}
+
+// The Window menu ends with the open windows, numbered, the active one ticked.
+void MainWindow::listWindows(QMenu& menu) {
+    const QString listed = QStringLiteral("k904WindowListItem");
+    for (QAction* item : menu.actions())
+        if (item->property(qPrintable(listed)).toBool()) delete item;
+    const QList<QMdiSubWindow*> windows = editors_->windows();
+    if (windows.isEmpty()) return;
+    menu.addSeparator()->setProperty(qPrintable(listed), true);
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* frame = windows[i];
+        const QString number = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QString();
+        QAction* item = menu.addAction(
+            number + QString(frame->windowTitle()).replace(u'&', QStringLiteral("&&")));
+        item->setProperty(qPrintable(listed), true);
+        item->setCheckable(true);
+        item->setChecked(frame == editors_->active());
+        connect(item, &QAction::triggered, this, [this, frame = QPointer<QMdiSubWindow>(frame)] {
+            if (frame) editors_->activate(frame);
+        });
+    }
+}
+
+void MainWindow::closeActiveWindow() {
+    editors_->closeActive();
+}
+
+void MainWindow::nextWindow() {
+    editors_->activateNext();
+}
+
+void MainWindow::previousWindow() {
+    editors_->activatePrevious();
 }

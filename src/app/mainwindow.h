@@ -14,6 +14,7 @@
 
 class QLabel;
 class QMdiArea;
+class QMenu;
 class QSplitter;
 class QTimer;
 class QToolBar;
@@ -124,6 +125,11 @@ public:
     void tileWindowsVertically();
     void arrangeIcons();
     void closeAllWindows();
+    // Window > Close (Ctrl+F4), Next (Ctrl+Tab) and Previous (Ctrl+Shift+Tab).
+    void closeActiveWindow();
+    void listWindows(QMenu& menu);
+    void nextWindow();
+    void previousWindow();
     void showHelp();
     void showAbout();
     // View > Check Channels: shows the check panel.

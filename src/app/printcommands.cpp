@@ -1,4 +1,5 @@
 #include "printcommands.h"
+#include "suggestedname.h"
 
 #include "applicationstate.h"
 #include "desktop.h"
@@ -52,7 +53,7 @@ void PrintCommands::print() {
     if (!printReport(printer, tables_, desktop_.now())) {
         const QString where =
             printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        showMessage(state_.language.messages().cautionTitle,
+        showMessage(state_.language.messages(),
                     text("lPrintError", "Cannot print on %1.").arg(QDir::toNativeSeparators(where)),
                     BoxKind::Error);
     }
@@ -97,7 +98,9 @@ void PrintCommands::previewSheet() {
 }
 
 QString PrintCommands::pdfFileName(QWidget* parent) {
-    QString path = desktop_.saveFileName(parent, filter());
+    QString path = desktop_.saveFileName(
+        parent, filter(),
+        suggestedFileName(state_.document, desktop_.now(), QStringLiteral(".pdf")));
     if (path.isEmpty()) return {};
     if (QFileInfo(path).suffix().isEmpty())
         path += path.endsWith(u'.') ? QStringLiteral("pdf") : QStringLiteral(".pdf");
@@ -105,8 +108,8 @@ QString PrintCommands::pdfFileName(QWidget* parent) {
 }
 
 void PrintCommands::reportExportFailure(const QString& path, const QString& error) {
-    showMessage(state_.language.messages().cautionTitle,
-                QDir::toNativeSeparators(path) + u'\n' + error, BoxKind::Error);
+    showMessage(state_.language.messages(), QDir::toNativeSeparators(path) + u'\n' + error,
+                BoxKind::Error);
 }
 
 void PrintCommands::exportPdf(QWidget* parent) {

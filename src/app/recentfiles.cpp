@@ -31,8 +31,7 @@ void RecentFiles::choose(const QString& path) {
     }
     settings_.removeRecentFile(path);
     const Language& messages = language_.messages();
-    showMessage(messages.confirmationTitle,
-                QString(messages.recentFileGone).arg(QDir::toNativeSeparators(path)),
+    showMessage(messages, QString(messages.recentFileGone).arg(QDir::toNativeSeparators(path)),
                 BoxKind::Warning);
 }
 

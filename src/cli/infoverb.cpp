@@ -41,7 +41,7 @@ QString infoText(const QJsonObject& info) {
     out << "Channels in use: " << channels.size() << '\n';
     if (!channels.isEmpty()) {
         out << "  No.  RX         TX         RX tone  TX tone  Power  Width   Scan  Busy  Comp  "
-               "Scr   PTT ID  Epilogue\n";
+               "Scr   PTT ID  Tail Elimination\n";
         for (const QJsonValue& v : channels) {
             const QJsonObject c = v.toObject();
             const QString tx = c[u"tx"].isNull() ? QStringLiteral("-") : c[u"tx"].toString();

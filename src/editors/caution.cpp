@@ -1,5 +1,6 @@
 #include "caution.h"
 
+#include "i18n/accelerator.h"
 #include "i18n/language.h"
 #include "i18nui/msgbox.h"
 #include "model/channelops.h"
@@ -30,7 +31,7 @@ QString changeCautionText(const Language& messages, const ChannelChange& change,
 void showChangeCaution(const Language& messages, const ChannelChange& change, const QString& typed,
                        const BandLimits& band) {
     const QString text = changeCautionText(messages, change, typed, band);
-    if (!text.isEmpty()) showMessage(messages.cautionTitle, text, BoxKind::Warning);
+    if (!text.isEmpty()) showMessage(messages, text, BoxKind::Warning);
 }
 
 QString snapNote(const Language& messages, const ChannelChange& change, const QString& typed) {
@@ -44,24 +45,21 @@ namespace {
 // belong to the label, not to the name.
 QString stepCaption(const QString& caption) {
     static const QRegularExpression unit(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$"));
-    // a translated caption may carry its accelerator in brackets: "粘贴(&P)"
-    static const QRegularExpression bracketedKey(QStringLiteral("\\(&.\\)"));
-    QString name = caption;
-    name.remove(bracketedKey).remove(u'&').remove(unit);
+    QString name = withoutAccelerator(caption);
+    name.remove(unit);
     return name.trimmed();
 }
 
 } // namespace
 
 QString channelStepName(const QString& caption, const Language& messages, int channel) {
-    return QStringLiteral("%1, %2 %3")
-        .arg(stepCaption(caption), messages.channel.toLower())
-        .arg(channel);
+    return stepCaption(caption) + messages.listSeparator + messages.channel.toLower() + u' ' +
+           QString::number(channel);
 }
 
 QString channelsStepName(const QString& caption, const Language& messages,
                          const QString& channelsWord, const QList<int>& channels) {
     if (channels.size() == 1) return channelStepName(caption, messages, channels.first());
-    return QStringLiteral("%1, %2 %3")
-        .arg(stepCaption(caption), channelsWord.toLower(), channelRangeText(channels));
+    return stepCaption(caption) + messages.listSeparator + channelsWord.toLower() + u' ' +
+           channelRangeText(channels);
 }

@@ -22,7 +22,7 @@ QString changeCautionText(const Language& messages, const ChannelChange& change,
 QString snapNote(const Language& messages, const ChannelChange& change, const QString& typed);
 
 // The name of an undo step that changed one setting of a channel, from the caption the
-// window shows for it: "RX Frequency[MHz]" and channel 3 give "RX Frequency, channel 3".
+// window shows for it: "RX Frequency [MHz]" and channel 3 give "RX Frequency, channel 3".
 QString channelStepName(const QString& caption, const Language& messages, int channel);
 
 // The same for a step that changed several channels at once: "Power, channels 2-9", with

@@ -123,9 +123,9 @@ void ChannelEditor::buildComponents() {
     flagChecks_[FieldScrambler]->hide();
 
     const std::pair<const char*, const char*> labelTexts[] = {
-        {"Lsexd", "Channel No."},      {"LeRx", "RX Frequency[MHz]"}, {"LeTX", "TX Frequency[MHz]"},
-        {"LRxDcts", "QT/DQT Deconde"}, {"LTxDcts", "QT/DQT Encode"},  {"LWn", "Wide/Narrow"},
-        {"LPower", "TX Power"},        {"LPttID", "PTT ID"},          {"LRevTx", "Epilogue"}};
+        {"Lsexd", "Channel No."}, {"LeRx", "RX Frequency [MHz]"}, {"LeTX", "TX Frequency [MHz]"},
+        {"LRxDcts", "RX Tone"},   {"LTxDcts", "TX Tone"},         {"LWn", "Bandwidth"},
+        {"LPower", "Power"},      {"LPttID", "PTT ID"},           {"LRevTx", "Tail Elimination"}};
     const QList<QWidget*> controls{channelSpin_,
                                    rxFrequencyEdit_,
                                    txFrequencyEdit_,
@@ -203,9 +203,6 @@ void ChannelEditor::retranslate() {
 
 void ChannelEditor::showEvent(QShowEvent* event) {
     EditorWindow::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
-    if (QWidget* frame = parentWidget()) frame->move(20, 20);
 }
 
 int ChannelEditor::currentChannel() const {

@@ -80,5 +80,4 @@ private:
     QList<QLabel*> labels_;
     bool loading_ = false;
     bool translated_ = false;
-    bool placed_ = false;
 };

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -72,6 +73,23 @@ bool ChannelGrid::event(QEvent* event) {
         return true;
     }
     return QTableView::event(event);
+}
+
+void ChannelGrid::reopenWith(const QModelIndex& index, const QString& text) {
+    if (!index.isValid()) return;
+    cancelEditing();
+    setCurrentIndex(index);
+    scrollTo(index);
+    setFocus();
+    if (!edit(index, EditKeyPressed, nullptr)) return;
+    QWidget* editor = indexWidget(index);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (auto* box = qobject_cast<QComboBox*>(editor)) line = box->lineEdit();
+    if (!line) return;
+    line->setText(text);
+    // typed by the user: leaving the cell stores the corrected text
+    line->setModified(true);
+    line->selectAll();
 }
 
 void ChannelGrid::keyPressEvent(QKeyEvent* event) {

@@ -24,6 +24,9 @@ public:
     void openEditor(const QModelIndex& index, bool dropDown);
     // Closes the cell's editor without storing what it holds.
     void cancelEditing();
+    // Makes a cell current again and opens it holding `text`, all of it selected, so that a
+    // value the radio cannot hold is corrected where it was typed.
+    void reopenWith(const QModelIndex& index, const QString& text);
     bool isEditing() const { return state() == EditingState; }
 
     // The channels of the rows that hold a selected cell, in order; the current row's

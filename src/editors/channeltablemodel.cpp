@@ -54,6 +54,14 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(texts_.alignments.value(column, Qt::AlignCenter));
     if (role == Qt::BackgroundRole && column == chcol::Number)
         return QApplication::palette().button();
+    // a screen reader says the cell's column and channel, then what it holds ("RX
+    // Frequency, channel 12: 446.00625"); an unused channel's cell holds nothing
+    if (role == Qt::AccessibleTextRole) {
+        const QString value = data(index, Qt::DisplayRole).toString();
+        return channelStepName(texts_.titles.value(column), messages_, channelOf(index.row())) +
+               QStringLiteral(": ") + value;
+    }
+    if (role == Qt::AccessibleDescriptionRole) return texts_.titles.value(column);
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     if (column == chcol::Number) return QString::number(channelOf(index.row()));
 

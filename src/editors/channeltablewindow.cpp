@@ -92,6 +92,8 @@ void ChannelTableWindow::buildDesignTexts() {
 
 void ChannelTableWindow::translate(TextSource& source) {
     translateForm(this, source, true);
+    // a screen reader names the table as the window's caption does
+    if (grid_) grid_->setAccessibleName(windowTitle());
     const QString section = objectName();
     columnLayout_ =
         translatedEntries(source, section, QLatin1String(langkey::ColumnTitles), columnLayout_);
@@ -107,6 +109,7 @@ void ChannelTableWindow::translate(TextSource& source) {
 
 void ChannelTableWindow::buildGrid() {
     grid_ = new ChannelGrid(this);
+    grid_->setAccessibleName(windowTitle());
     grid_->setObjectName(QStringLiteral("gvData"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -148,10 +151,14 @@ void ChannelTableWindow::buildColumns() {
     model_ = new ChannelTableModel(host_.document(), host_.messages(), texts, this);
     connect(model_, &ChannelTableModel::caution, this,
             [this](const ChannelChange& change, const QString& typed) {
+                // the cell typed into: the commit comes before the editor moves on
+                const QPersistentModelIndex cell = grid_->currentIndex();
                 // later: the message box must not open inside the cell editor's commit
-                QTimer::singleShot(0, this, [this, change, typed] {
+                QTimer::singleShot(0, this, [this, change, typed, cell] {
                     showChangeCaution(host_.messages(), change, typed,
                                       host_.document().model().band);
+                    // the cell stays current and open with what was typed, to correct
+                    if (cell.isValid()) grid_->reopenWith(cell, typed);
                 });
             });
     connect(model_, &ChannelTableModel::note, this,
@@ -214,7 +221,6 @@ void ChannelTableWindow::showEvent(QShowEvent* event) {
     EditorWindow::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    if (QWidget* frame = parentWidget()) frame->move(20, 20);
     grid_->setFocus();
 }
 

@@ -119,8 +119,7 @@ void ScanWindow::validate(bool lowerBound) {
     const std::optional<double> value = number(typed);
     if (!value) {
         edit->setText(kept);
-        showMessage(messages.cautionTitle, messages.fmBoundNotFrequency.arg(typed, kept),
-                    BoxKind::Warning);
+        showMessage(messages, messages.fmBoundNotFrequency.arg(typed, kept), BoxKind::Warning);
         return;
     }
     const double other =
@@ -130,7 +129,7 @@ void ScanWindow::validate(bool lowerBound) {
     // equal bounds are no scan range: the radio's next read would reset both to 88-108
     if (corrected == other) {
         edit->setText(kept);
-        showMessage(messages.cautionTitle, messages.fmBoundsOutOfOrder.arg(kept), BoxKind::Warning);
+        showMessage(messages, messages.fmBoundsOutOfOrder.arg(kept), BoxKind::Warning);
         return;
     }
     edit->setText(QString::number(corrected, 'f', 3));

@@ -2,6 +2,7 @@
 
 #include "editorhost.h"
 
+#include "i18n/accelerator.h"
 #include "i18n/currentlanguage.h"
 #include "i18n/tag.h"
 #include "i18nui/translate.h"
@@ -194,7 +195,7 @@ void SettingsWindow::store(const ImageEdit& edit, const QString& what) {
     // the controls already show what is being stored; reloading them now would move the
     // cursor of a field being typed in
     storing_ = true;
-    host_.document().apply(edit, QString(what).remove(u'&'));
+    host_.document().apply(edit, withoutAccelerator(what));
     storing_ = false;
 }
 
@@ -219,8 +220,7 @@ void SettingsWindow::translateOwnLists(TextSource& source) {
     loading_ = true; // refilling a selector is no choice of the user's
     for (const Bound& b : bound_) {
         const Setting& s = *b.setting;
-        if (!b.selector || !s.shown.words || qstrcmp(s.shown.words, s.shown.control) == 0)
-            continue;
+        if (!b.selector || !s.shown.words || qstrcmp(s.shown.words, s.shown.control) == 0) continue;
         const int index = b.selector->currentIndex();
         b.selector->clear();
         b.selector->addItems(
@@ -243,7 +243,6 @@ void SettingsWindow::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
         retranslate();
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->move(20, 20);
     }
     load();
     EditorWindow::showEvent(event);

@@ -58,6 +58,8 @@ QTableWidget* newToneTable(QWidget* parent, const char* name, const TonePickerCh
     table->verticalHeader()->setDefaultSectionSize(20);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // the arrows move between tones; Tab goes on to Ok and Cancel
+    table->setTabKeyNavigation(false);
     table->setContextMenuPolicy(Qt::NoContextMenu);
     table->setDragEnabled(false);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -319,6 +321,12 @@ void TonePicker::showToneList(int list) {
     toneGroup_->setEnabled(false);
     static_cast<QStackedLayout*>(toneGroup_->layout())->setCurrentIndex(list);
     toneGroup_->setTitle(toneKinds_.value(list));
+    // a screen reader names the list as its caption does, and each kind's button the list
+    // it shows ("None" shows the note and no list)
+    if (list >= 0 && list < int(std::size(tables_)))
+        tables_[list]->setAccessibleName(toneKinds_.value(list));
+    for (int i = 0; i < int(std::size(buttons_)); ++i)
+        if (buttons_[i]) buttons_[i]->setAccessibleDescription(toneKinds_.value(i));
     toneGroup_->setEnabled(true);
     // the legend names the columns of the list shown
     legendEntries_[0]->setVisible(list == Ctcss);

@@ -26,9 +26,16 @@ enum class MessageKind {
     /* Titles of the message boxes, and words that other texts are built from. */                  \
     X(confirmationTitle, "Confirmation", Word, "Confirmation")                                     \
     X(cautionTitle, "Caution", Word, "Caution")                                                    \
+    /* A message box is titled by what it is, in the language. */                                  \
+    X(informationTitle, "TitleInformation", Word, "Information")                                   \
+    X(warningTitle, "TitleWarning", Word, "Warning")                                               \
+    X(errorTitle, "TitleError", Word, "Error")                                                     \
+    X(questionTitle, "TitleQuestion", Word, "Question")                                            \
     X(channel, "Channel", Word, "Channel")                                                         \
     X(information, "Info", Word, " Information")                                                   \
     X(all, "All", Word, "All")                                                                     \
+    /* Between two parts of a name ("RX Frequency, channel 12"): Chinese has its own comma. */    \
+    X(listSeparator, "ListSeparator", Word, ", ")                                                  \
     X(modelType, "ModelType", Word, "Model Type")                                                  \
     X(frequency, "Frequency", Word, "Frequency")                                                   \
     X(opened, "Open", Word, "Opened")                                                              \

@@ -1,5 +1,7 @@
 #include "msgbox.h"
 
+#include "i18n/language.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -57,4 +59,24 @@ Answer showMessage(const QString& title, const QString& text, BoxKind kind) {
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return Answer::Ok;
+}
+
+QString boxTitle(const Language& language, BoxKind kind) {
+    switch (kind) {
+    case BoxKind::Question:
+    case BoxKind::QuestionCancel:
+    case BoxKind::WarningQuestion:
+        return language.questionTitle;
+    case BoxKind::Warning:
+        return language.warningTitle;
+    case BoxKind::Error:
+        return language.errorTitle;
+    case BoxKind::Information:
+        break;
+    }
+    return language.informationTitle;
+}
+
+Answer showMessage(const Language& language, const QString& text, BoxKind kind) {
+    return showMessage(boxTitle(language, kind), text, kind);
 }

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 
+class Language;
 class QWidget;
 
 // What a message box shows: its icon and its buttons.
@@ -21,12 +22,16 @@ enum class BoxKind {
 enum class Answer { Ok, Cancel, Yes, No };
 
 // Every message the program shows goes through this routine, titled with one of the
-// message texts ("Confirmation", "Caution").
+// message texts (the box's kind: "Information", "Warning", "Error", "Question").
 // Information, Warning and Error boxes answer Ok; Question and WarningQuestion answer Yes or
 // No (closing the box and Escape count as No); QuestionCancel answers Yes, No or Cancel
 // (closing the box and Escape count as Cancel).
 // The box is modal over the application.
 Answer showMessage(const QString& title, const QString& text, BoxKind kind);
+// The same, titled by the kind of box in the language: Information, Warning, Error or
+// Question.
+Answer showMessage(const Language& language, const QString& text, BoxKind kind);
+QString boxTitle(const Language& language, BoxKind kind);
 // The icon a box of that kind shows.
 QMessageBox::Icon iconOf(BoxKind kind);
 

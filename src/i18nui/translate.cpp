@@ -1,4 +1,5 @@
 #include "translate.h"
+#include "accelerators.h"
 #include "plaintext.h"
 
 #include "i18n/inifile.h"
@@ -155,6 +156,7 @@ void translateForm(QWidget* form, TextSource& source, bool withItemLists) {
         translator.text(section + QStringLiteral(".Caption"), form->windowTitle()));
     walk(form, translator);
     form->setProperty(kDesignTexts, designTexts);
+    giveAccelerators(form);
 }
 
 void translateForm(QWidget* form, const WindowTexts& texts, bool withItemLists) {

@@ -270,8 +270,8 @@ bool FleetWindow::unitIdsWillBeSent() {
     if (reach.noChannelWithPttId) lines << QStringLiteral("- ") + text(texts_, kNoPttChannel);
     if (reach.modeSendsNoBot) lines << QStringLiteral("- ") + text(texts_, kEotOnly);
     lines << text(texts_, kStartAnyway);
-    return showMessage(language_.messages().cautionTitle, lines.join(u'\n'),
-                       BoxKind::WarningQuestion) == Answer::Yes;
+    return showMessage(language_.messages(), lines.join(u'\n'), BoxKind::WarningQuestion) ==
+           Answer::Yes;
 }
 
 void FleetWindow::showEvent(QShowEvent* event) {
@@ -492,7 +492,7 @@ void FleetWindow::showCounters(const FleetCounters& counters) {
 }
 
 void FleetWindow::say(const QString& text) {
-    showMessage(language_.messages().cautionTitle, text, BoxKind::Warning);
+    showMessage(language_.messages(), text, BoxKind::Warning);
 }
 
 void FleetWindow::reject() {

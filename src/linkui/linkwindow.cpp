@@ -113,8 +113,7 @@ void LinkWindow::setNotice(const QString& text) {
 void LinkWindow::startRun(bool ask) {
     if (runner_->isRunning()) return;
     if (ask && !startQuestion_.isEmpty() &&
-        showMessage(messages().confirmationTitle, startQuestion_, BoxKind::WarningQuestion) !=
-            Answer::Yes)
+        showMessage(messages(), startQuestion_, BoxKind::WarningQuestion) != Answer::Yes)
         return;
     okButton_->setEnabled(false);
     progressBar_->setValue(0);
@@ -155,8 +154,7 @@ void LinkWindow::runEnded(const LinkResult&) {}
 
 bool LinkWindow::showResult(const LinkResult& result, const QString& text) {
     if (!text.isEmpty())
-        showMessage(messages().confirmationTitle, text,
-                    result.ok() ? BoxKind::Information : BoxKind::Error);
+        showMessage(messages(), text, result.ok() ? BoxKind::Information : BoxKind::Error);
     return false;
 }
 

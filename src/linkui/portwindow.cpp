@@ -84,6 +84,8 @@ void PortWindow::buildDeviceList() {
     portTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     portTable_->setSelectionMode(QAbstractItemView::SingleSelection);
     portTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the device field and the buttons; the arrows pick a port
+    portTable_->setTabKeyNavigation(false);
     portTable_->setWordWrap(false);
     portTable_->verticalHeader()->setDefaultSectionSize(portTable_->fontMetrics().height() + 8);
     // what the system calls the device takes the room that is left
@@ -91,7 +93,7 @@ void PortWindow::buildDeviceList() {
     portTable_->horizontalHeader()->setHighlightSections(false);
     portTable_->setFixedSize(580, 200);
 
-    deviceLabel_ = new QLabel(QStringLiteral("Device:"), portBox_);
+    deviceLabel_ = new QLabel(QStringLiteral("&Device:"), portBox_);
     deviceLabel_->setObjectName(QStringLiteral("lbDevice"));
     deviceEdit_ = new QLineEdit(portBox_);
     deviceEdit_->setObjectName(QStringLiteral("cxDevice"));
@@ -192,7 +194,7 @@ void PortWindow::acceptChoice() {
         if (!typed.isEmpty() && typed != configuredPort_ && !listed && !portDeviceExists(typed)) {
             const Language& messages = language_.messages();
             const QString text = QString(messages.keepMissingDevice).arg(portSystemLocation(typed));
-            if (showMessage(messages.confirmationTitle, text, BoxKind::Question) != Answer::Yes) {
+            if (showMessage(messages, text, BoxKind::Question) != Answer::Yes) {
                 deviceEdit_->setFocus();
                 deviceEdit_->selectAll();
                 return;

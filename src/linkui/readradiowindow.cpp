@@ -79,7 +79,6 @@ void ReadRadioWindow::runEnded(const LinkResult& result) {
         keepBackup(Catalogue::builtIn().bands(), reader_->receivedImage(),
                    reader_->reportedModelCode(), QDateTime::currentDateTime());
     if (!backup.ok())
-        showMessage(messages().cautionTitle, messages().backupFailed.arg(backup.error),
-                    BoxKind::Error);
+        showMessage(messages(), messages().backupFailed.arg(backup.error), BoxKind::Error);
     document_.takeRadioImage(reader_->receivedImage(), reader_->reportedModelCode());
 }

@@ -60,7 +60,7 @@ void WriteRadioWindow::runStarting() {
 
 bool WriteRadioWindow::confirmNoBackup(const BackupResult& backup) {
     askedAboutBackup_ = true;
-    return showMessage(messages().confirmationTitle,
+    return showMessage(messages(),
                        messages().backupFailed.arg(backup.error) + u'\n' +
                            messages().writeWithoutBackup,
                        BoxKind::WarningQuestion) == Answer::Yes;
@@ -68,7 +68,7 @@ bool WriteRadioWindow::confirmNoBackup(const BackupResult& backup) {
 
 bool WriteRadioWindow::confirmOtherRadio(const QString& radioKind, const QString& documentKind) {
     const QString text = messages().otherRadioModel.arg(radioKind, documentKind);
-    return showMessage(messages().confirmationTitle, text + u'\n' + messages().forceWrite,
+    return showMessage(messages(), text + u'\n' + messages().forceWrite,
                        BoxKind::WarningQuestion) == Answer::Yes;
 }
 
@@ -76,8 +76,7 @@ bool WriteRadioWindow::confirmUnreadRadio(const LinkResult& readResult, const QS
     LinkResult read = readResult;
     read.written = LinkResult::NotWriting;
     const QString reason = linkResultText(messages(), read).split(u'\n').join(u' ');
-    return showMessage(messages().confirmationTitle,
-                       messages().writeUnreadRadio.arg(reason, dataSerial),
+    return showMessage(messages(), messages().writeUnreadRadio.arg(reason, dataSerial),
                        BoxKind::WarningQuestion) == Answer::Yes;
 }
 
@@ -86,8 +85,8 @@ bool WriteRadioWindow::showResult(const LinkResult& result, const QString& text)
     if (result.kind == LinkResult::BackupFailed && askedAboutBackup_) return false;
     if (result.written != LinkResult::HalfWritten) return LinkWindow::showResult(result, text);
     // the radio is unusable until written again: offer it at once
-    if (showMessage(messages().confirmationTitle, text + u'\n' + messages().writeAgain,
-                    BoxKind::Question) != Answer::Yes)
+    if (showMessage(messages(), text + u'\n' + messages().writeAgain, BoxKind::Question) !=
+        Answer::Yes)
         return false;
     // the port may have gone with the radio: the next run opens it afresh
     pipeline_->close();

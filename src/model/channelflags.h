@@ -15,7 +15,7 @@ struct ChannelFlag {
     ChannelField field;
     const char* name; // the command-line and JSON name: "power", "busyLock"
     int bit;          // in the flag byte
-    // A feature is on or off (scan add, busy lock, epilogue); a choice names both of its
+    // A feature is on or off (scan add, busy lock, tail elimination); a choice names both of its
     // settings (power, bandwidth).
     enum Kind { Feature, Choice } kind;
     bool inverted;         // a set bit means the feature is off (busy lock "Yes" is a clear bit)
@@ -29,9 +29,9 @@ struct ChannelFlag {
 
 inline constexpr ChannelFlag kChannelFlags[] = {
     {FieldPower, "power", 0, ChannelFlag::Choice, false, "Low", "High", "cxPower", "cxPower",
-     "TX Power", 5},
+     "Power", 5},
     {FieldNarrow, "bandwidth", 3, ChannelFlag::Choice, false, "Wide", "Narrow", "cxWn", "cxWn",
-     "W/N", 6},
+     "Bandwidth", 6},
     {FieldScanAdd, "scanAdd", 4, ChannelFlag::Feature, true, "Yes", "No", "cxHave", "cxScan",
      "Scan Add", 7},
     {FieldBusyLock, "busyLock", 2, ChannelFlag::Feature, true, "Yes", "No", "cxHave", "cxBclo",
@@ -43,7 +43,7 @@ inline constexpr ChannelFlag kChannelFlags[] = {
     {FieldPttId, "pttId", 7, ChannelFlag::Feature, true, "On", "Off", "cxOnOff", "cxPttID",
      "PTT ID", 11},
     {FieldEpilogue, "epilogue", 1, ChannelFlag::Feature, false, "OFF", "ON", "cxDcs", "cxRevTx",
-     "Epilogue", 12},
+     "Tail Elimination", 12},
 };
 
 constexpr const ChannelFlag* channelFlagOfField(ChannelField field) {
@@ -62,7 +62,7 @@ constexpr const ChannelFlag* channelFlagOfColumn(int column) {
 // The channel table's column titles in English, as the window and the printout show them
 // without a language file: the number, frequency and tone columns, then the flags'.
 inline constexpr const char* kChannelLeadingTitles[] = {"No.", "RX Frequency", "TX Frequency",
-                                                        "QT/DQT Dec", "QT/DQT Enc"};
+                                                        "RX Tone", "TX Tone"};
 constexpr const char* channelColumnTitle(int column) {
     if (column >= 0 && column < int(std::size(kChannelLeadingTitles)))
         return kChannelLeadingTitles[column];

@@ -1,6 +1,7 @@
 #include "reportpreview.h"
 
 #include "i18n/languagekeys.h"
+#include "i18nui/screenfit.h"
 #include "reportprinter.h"
 
 #include <QAbstractScrollArea>
@@ -32,7 +33,7 @@ ReportPreview::ReportPreview(QPrinter* printer, const QString& title, PaintPages
         toolbar->addSeparator();
         toolbar->addAction(export_);
     }
-    resize(1000, 800);
+    fitToScreen(this, QSize(1000, 800));
 }
 
 void ReportPreview::setVisible(bool visible) {

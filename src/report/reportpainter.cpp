@@ -9,12 +9,14 @@
 
 namespace {
 
-// The design names the Song typeface (宋体) for every text and Arial for the page number;
-// where those are not installed, faces that cover the same scripts stand in: a Ming face
-// from the system's fonts, and a metric copy of Arial.
+// Latin text is set in a sans face whose l, 1 and I, and O and 0, differ at a glance, for
+// serial numbers and levels sit beside their labels ("Serial Number", "VOX Level"); the
+// Song typeface (宋体) of the design, or a Ming face of the system's fonts, sets only the
+// Chinese. Arial sets the page number.
 QFont songFont(double points, bool bold) {
     QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"),
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Verdana"),
+                      QStringLiteral("Arial"), QStringLiteral("SimSun"), QStringLiteral("宋体"),
                       QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL SungtiL GB"),
                       QStringLiteral("Noto Serif CJK SC")});
     font.setPointSizeF(points);

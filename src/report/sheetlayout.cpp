@@ -31,8 +31,9 @@ double wrappedWidth(const QFontMetricsF& fm, const QString& text, int lines) {
 
 QFont SheetLayout::font(double points, bool bold) {
     QFont font;
-    // Arial where it is installed and its metric copy elsewhere; for Chinese the Song face
-    // of Windows or a Ming face of the system's fonts. (Noto CJK comes last: a PDF written
+    // Arial where it is installed and its metric copy elsewhere (a sans face: l and 1
+    // differ, and the page is laid out for its widths); for Chinese the Song face of
+    // Windows or a Ming face of the system's fonts. (Noto CJK comes last: a PDF written
     // with it gives some characters back as their Kangxi radicals, which no search finds.)
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),

@@ -53,9 +53,10 @@ public:
         lastFilter = filter;
         return take(openNames);
     }
-    QString saveFileName(QWidget*, const QString& filter) override {
+    QString saveFileName(QWidget*, const QString& filter, const QString& suggested) override {
         log_ << QStringLiteral("save-dialog");
         lastFilter = filter;
+        lastSuggested = suggested;
         return take(saveNames);
     }
     int runDialog(QDialog& dialog) override {
@@ -81,6 +82,7 @@ public:
     QDateTime now() override { return fixedNow; }
 
     QString lastFilter;
+    QString lastSuggested;
 
 private:
     static QString take(std::deque<QString>& q) {

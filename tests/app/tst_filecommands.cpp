@@ -86,6 +86,7 @@ private Q_SLOTS:
     void initTestCase();
     void programOutlivesAFileSizeLimit();
     void saveNamesTheDocument();
+    void dialogsSuggestAName();
     void saveAsKeepsTheFileUnlessWritten_data();
     void saveAsKeepsTheFileUnlessWritten();
     void failedSaveKeepsTheEditsUnsaved();
@@ -197,7 +198,7 @@ void FileCommandsTest::failedSaveKeepsTheEditsUnsaved() {
         QStringLiteral("The file %1 cannot be saved.\n").arg(QDir::toNativeSeparators(path));
     QVERIFY2(f.messages.texts[0].startsWith(first), qPrintable(f.messages.texts[0]));
     QVERIFY(f.messages.texts[0].size() > first.size()); // the system's reason follows
-    QCOMPARE(f.messages.titles[0], QStringLiteral("Confirmation"));
+    QCOMPARE(f.messages.titles[0], QStringLiteral("Error"));
 }
 
 void FileCommandsTest::saveOntoAFullTargetKeepsTheOldFile_data() {
@@ -433,6 +434,34 @@ void FileCommandsTest::editsStayWhenSavingStops() {
     QCOMPARE(f.model().name, QStringLiteral("K-904(UHF)"));
     QVERIFY(f.modified());
     QVERIFY(f.db->document.canUndo());
+}
+
+// Save As and the exports offer a name that says what the data is: the model and the day
+// for data never saved, with the radio's serial number once it has one, and then the name
+// of its file.
+void FileCommandsTest::dialogsSuggestAName() {
+    ShellFixture f;
+    QStringList suggested;
+    const auto offered = [&](const char* command) {
+        f.run(QLatin1String(command));
+        suggested << f.desktop.lastSuggested;
+    };
+    offered(command::SaveAs);
+    offered(command::ExportChannels);
+    offered(command::ExportPdf);
+    f.db->document.write(addr::SerialNumber, QByteArray("AB12/7          "),
+                         QStringLiteral("serial"));
+    offered(command::SaveAs);
+    const QString path = f.dir.filePath(QStringLiteral("depot van 3.dat"));
+    f.desktop.saveNames = {path};
+    offered(command::SaveAs);
+    offered(command::SaveAs);
+    offered(command::ExportPdf);
+    QCOMPARE(
+        suggested,
+        (QStringList{"K-904(UHF)_2024-05-01.dat", "K-904(UHF)_2024-05-01.csv",
+                     "K-904(UHF)_2024-05-01.pdf", "K-904(UHF)_AB12_7_2024-05-01.dat",
+                     "K-904(UHF)_AB12_7_2024-05-01.dat", "depot van 3.dat", "depot van 3.pdf"}));
 }
 
 QTEST_MAIN(FileCommandsTest)

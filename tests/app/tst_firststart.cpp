@@ -5,6 +5,7 @@
 #include "shellfixture.h"
 
 #include "app/startpanel.h"
+#include "i18n/accelerator.h"
 #include "i18n/inifile.h"
 #include "linkui/readradiowindow.h"
 
@@ -70,7 +71,10 @@ void FirstStartTest::stepsInTheChosenLanguage() {
         auto* button = panel->findChild<QPushButton*>(QLatin1String(name));
         QVERIFY2(button && button->isVisible(), name);
         const QString key = QLatin1String(name) + QStringLiteral(".Caption");
-        QCOMPARE(button->text(), shipped(language, "fMainFrm", key.toLatin1().constData()));
+        // the words of the file, with an accelerator of their own
+        QCOMPARE(withoutAccelerator(button->text()),
+                 shipped(language, "fMainFrm", key.toLatin1().constData()));
+        QVERIFY(!acceleratorOf(button->text()).isNull());
         QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), name);
     }
     // the channels keep most of a small screen

@@ -106,7 +106,7 @@ void LifecycleTest::newcomerStartsInEnglishAndWritesTheConfiguration() {
 
     QTest::keyClick(f.frame.get(), Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(f.messages.texts, QStringList{"Do you want to exit the program?"});
-    QCOMPARE(f.messages.titles, QStringList{"Confirmation"});
+    QCOMPARE(f.messages.titles, QStringList{"Question"});
     QVERIFY(!f.frame->isVisible());
     const IniFile written(config);
     QCOMPARE(written.keys(kSection), (QStringList{"Com", "DefaultLanguage", "PicID"}));

@@ -159,7 +159,7 @@ void LinkDialogsTest::readCompletes() {
 
     QCOMPARE(seen.name, QStringLiteral("fReadRadio"));
     QCOMPARE(f.messages.texts, QStringList{kReadOk});
-    QCOMPARE(f.messages.titles, QStringList{"Confirmation"});
+    QCOMPARE(f.messages.titles, QStringList{"Information"});
     QVERIFY(barFullAtMessage);
     QVERIFY(seen.closedItself);
     QCOMPARE(seen.result, int(QDialog::Accepted));
@@ -233,7 +233,7 @@ void LinkDialogsTest::failedReadLeavesTheDocument() {
     QCOMPARE(f.messages.texts.size(), 2);
     QCOMPARE(f.messages.texts.first(), QStringLiteral("Do you want to save your changes?"));
     QVERIFY2(f.messages.texts.last().startsWith(message), qPrintable(f.messages.texts.last()));
-    QCOMPARE(f.messages.titles, (QStringList{"Confirmation", "Confirmation"}));
+    QCOMPARE(f.messages.titles, (QStringList{"Question", "Error"}));
     QCOMPARE(seen.closedItself, closesItself);
     QCOMPARE(stayedOpen, !closesItself);
     QVERIFY(!seen.okEnabled);

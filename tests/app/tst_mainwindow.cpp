@@ -39,6 +39,7 @@ private Q_SLOTS:
     void clickOnEmptyTreeSpaceDoesNothing();
     void viewToggles();
     void windowArrangement();
+    void windowsFromTheKeyboard();
     void firstPresentPortReplacesAnAbsentOne();
     void configuredDeviceThatIsThereIsKept();
     void changeModel();
@@ -177,7 +178,7 @@ void MainWindowTest::menuItems_data() {
                           << "&Communication Port"
                           << "" << true;
     QTest::newRow("Language") << "nLanguage"
-                              << "Language"
+                              << "&Language"
                               << "" << true;
     QTest::newRow("Tree View") << "T4"
                                << "Tree &View"
@@ -203,11 +204,20 @@ void MainWindowTest::menuItems_data() {
     QTest::newRow("Close all") << "nCloseAll"
                                << "Close All &Windows"
                                << "" << true;
+    QTest::newRow("Close") << "nCloseWindow"
+                           << "Cl&ose"
+                           << "Ctrl+F4" << true;
+    QTest::newRow("Next window") << "nNextWindow"
+                                 << "Ne&xt"
+                                 << "Ctrl+Tab" << true;
+    QTest::newRow("Previous window") << "nPreviousWindow"
+                                     << "P&revious"
+                                     << "Ctrl+Shift+Tab" << true;
     QTest::newRow("Help") << "nHelpTopics"
                           << "&Help Topics"
                           << "F1" << true;
     QTest::newRow("About") << "nAbout"
-                           << "About K-904..."
+                           << "&About K-904..."
                            << "" << true;
 }
 
@@ -224,9 +234,9 @@ void MainWindowTest::menuItems() {
     QCOMPARE(item->shortcut(), QKeySequence(shortcut));
     QCOMPARE(item->isVisible(), visible);
 
-    // the Window menu is hidden as a whole, its commands still work
+    // the Window menu is shown with its commands
     auto* window = f.frame->findChild<QMenu*>(QStringLiteral("nWindow"));
-    QVERIFY(!window->menuAction()->isVisible());
+    QVERIFY(window->menuAction()->isVisible());
     const bool ticked = name == QLatin1String(command::Toolbar) ||
                         name == QLatin1String(command::StatusBar) ||
                         name == QLatin1String(command::TreeView);
@@ -502,6 +512,49 @@ void MainWindowTest::windowArrangement() {
     for (EditorKind kind :
          {EditorKind::ChannelTable, EditorKind::KeyFunction, EditorKind::VoxFunction})
         QVERIFY(!f.frame->editors().find(kind));
+}
+
+// Each new window opens a title bar lower and further right than the one before; Ctrl+Tab
+// and Ctrl+Shift+Tab go round them, Ctrl+F4 closes the active one, and the Window menu
+// lists them with the active one ticked.
+void MainWindowTest::windowsFromTheKeyboard() {
+    ShellFixture f;
+    f.run(command::KeyFunction);
+    f.run(command::VoxFunction);
+    auto* area = f.frame->findChild<QMdiArea*>();
+    const QList<QMdiSubWindow*> windows = f.frame->editors().windows();
+    QCOMPARE(windows.size(), 3);
+    for (int i = 1; i < windows.size(); ++i) {
+        QVERIFY(windows[i]->x() > windows[i - 1]->x());
+        QVERIFY(windows[i]->y() >= windows[i - 1]->y() + 20);
+        QVERIFY(area->viewport()->rect().contains(windows[i]->geometry()));
+    }
+    QCOMPARE(area->activeSubWindow(), windows[2]);
+
+    const auto press = [&](QKeyCombination key) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : f.frame.get(), key.key(), key.keyboardModifiers());
+    };
+    press(Qt::CTRL | Qt::Key_Tab);
+    QCOMPARE(area->activeSubWindow(), windows[0]);
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab);
+    QCOMPARE(area->activeSubWindow(), windows[2]);
+
+    auto* menu = f.frame->findChild<QMenu*>(QStringLiteral("nWindow"));
+    Q_EMIT menu->aboutToShow();
+    QStringList listed;
+    for (QAction* item : menu->actions())
+        if (item->isCheckable()) listed << (item->isChecked() ? u'*' + item->text() : item->text());
+    QCOMPARE(listed, (QStringList{"&1 Fake 10", "&2 Fake 12", "*&3 Fake 13"}));
+
+    press(Qt::CTRL | Qt::Key_F4);
+    QTRY_VERIFY(!f.frame->editors().find(EditorKind::VoxFunction));
+    QVERIFY(f.frame->editors().find(EditorKind::KeyFunction));
+    Q_EMIT menu->aboutToShow();
+    int items = 0;
+    for (QAction* item : menu->actions())
+        items += item->isCheckable();
+    QCOMPARE(items, 2);
 }
 
 void MainWindowTest::firstPresentPortReplacesAnAbsentOne() {

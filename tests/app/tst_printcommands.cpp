@@ -10,6 +10,7 @@
 #include "editors/keyfunctionwindow.h"
 #include "editors/radioinfowindow.h"
 #include "editors/voxwindow.h"
+#include "i18n/accelerator.h"
 #include "i18n/languagekeys.h"
 #include "model/settings.h"
 #include "print/reportpreview.h"
@@ -74,11 +75,23 @@ void PrintCommandsTest::previewShowsThePagesAtFullSize() {
     int pages = 0;
     bool exportOffered = false;
     bool atTop = false;
+    QList<QRect> frames;
+    QList<QSize> sizes;
+    QSize resized;
     f.desktop.dialogScript = [&](QDialog& d) {
         auto* preview = qobject_cast<ReportPreview*>(&d);
         if (!preview) return int(QDialog::Rejected);
         d.show();
         QCoreApplication::processEvents();
+        frames << d.frameGeometry();
+        sizes << d.size();
+        if (frames.size() == 2) {
+            d.reject();
+            return int(QDialog::Rejected);
+        }
+        // the user makes it smaller; the next preview opens at that size
+        resized = d.size() - QSize(60, 40);
+        d.resize(resized);
         zoom = preview->pages()->zoomFactor();
         pages = preview->pages()->pageCount();
         // the page header shows, not the middle of the page
@@ -93,6 +106,12 @@ void PrintCommandsTest::previewShowsThePagesAtFullSize() {
     f.frame->action(command::PrintPreview)->trigger();
 
     QCOMPARE(f.log, QStringList({"end-cell-editing", "dialog:fReportPreview"}));
+    // wholly on the screen, however small the screen is (the test screen is 800 x 600)
+    const QRect screen = f.frame->screen()->availableGeometry();
+    QVERIFY(frames[0].width() <= screen.width() && frames[0].height() <= screen.height());
+    f.frame->action(command::PrintPreview)->trigger();
+    QCOMPARE(frames.size(), 2);
+    QCOMPARE(sizes.value(1), resized);
     QCOMPARE(zoom, 1.0);
     QCOMPARE(pages, 2);
     QVERIFY(exportOffered);
@@ -161,8 +180,9 @@ void PrintCommandsTest::printoutShowsWhatTheWindowsShow() {
     QCOMPARE(editors.find(EditorKind::VoxFunction), vox);
     QCOMPARE(editors.find(EditorKind::RadioInformation), info);
 
+    // the label's words, without the accelerator the window gives it
     const auto label = [](QWidget* w, const char* name) {
-        return w->findChild<QLabel*>(QLatin1String(name))->text();
+        return withoutAccelerator(w->findChild<QLabel*>(QLatin1String(name))->text());
     };
     const auto shown = [](QWidget* w, const char* name) {
         QWidget* c = w->findChild<QWidget*>(QLatin1String(name));
@@ -293,7 +313,7 @@ void PrintCommandsTest::exportFailureIsShown() {
     const QString pdf = f.dir.filePath(QStringLiteral("no/such/folder/out.pdf"));
     f.desktop.saveNames = {pdf};
     f.frame->action(command::ExportPdf)->trigger();
-    QCOMPARE(f.messages.titles, QStringList{QStringLiteral("Caution")});
+    QCOMPARE(f.messages.titles, QStringList{QStringLiteral("Error")});
     QVERIFY(f.messages.texts.value(0).startsWith(QDir::toNativeSeparators(pdf) + u'\n'));
     QVERIFY(f.messages.texts.value(0).size() > pdf.size() + 1); // the system's reason
     QVERIFY(!QFile::exists(pdf));

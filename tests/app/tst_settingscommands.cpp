@@ -2,12 +2,18 @@
 
 #include "app/editorkind.h"
 #include "app/editorregistration.h"
+#include "editors/channelcolumns.h"
+#include "editors/channeltablemodel.h"
+#include "editors/channeltablewindow.h"
+#include "i18n/accelerator.h"
 #include "i18n/checktexts.h"
 #include "i18n/languagekeys.h"
 #include "i18n/settingwords.h"
 #include "model/addresses.h"
+#include "model/channelops.h"
 #include "model/settings.h"
 #include "report/channelsheet.h"
+#include "report/printfill.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -195,6 +201,8 @@ private Q_SLOTS:
     void everySettingHasItsControl();
     void everyOutputNamesASettingAlike_data();
     void everyOutputNamesASettingAlike();
+    void everyChannelColumnIsNamedAlike_data();
+    void everyChannelColumnIsNamedAlike();
 };
 
 void SettingsCommandsTest::commandsOpenTheSettingsWindows_data() {
@@ -234,8 +242,12 @@ void SettingsCommandsTest::commandsOpenTheSettingsWindows() {
     QVERIFY(opened);
     QCOMPARE(opened->objectName(), window);
     QCOMPARE(opened->windowTitle(), caption);
-    // near the top left of the document area
-    QCOMPARE(f.frame->editors().frameOf(kind)->pos(), QPoint(20, 20));
+    // near the top left of the document area, clear of the caption of a window opened before
+    const QList<QMdiSubWindow*> open = f.frame->editors().windows();
+    QCOMPARE(open.first()->pos(), QPoint(20, 20));
+    QMdiSubWindow* frame = f.frame->editors().frameOf(kind);
+    for (QMdiSubWindow* other : open)
+        if (other != frame) QVERIFY(frame->x() > other->x() && frame->y() > other->y() + 20);
 }
 
 void SettingsCommandsTest::modelDialogBandsFollowTheModel() {
@@ -454,13 +466,11 @@ void SettingsCommandsTest::everyOutputNamesASettingAlike() {
         EditorKind kind;
     } kWindows[] = {
         {settingwindow::KeyFunctions, command::KeyFunction, EditorKind::KeyFunction},
-        {settingwindow::OptionalFunctions, command::OptionalFunction,
-         EditorKind::OptionalFunction},
+        {settingwindow::OptionalFunctions, command::OptionalFunction, EditorKind::OptionalFunction},
         {settingwindow::Vox, command::VoxFunction, EditorKind::VoxFunction},
         {settingwindow::Scan, command::ScanInformation, EditorKind::ScanInformation},
         {settingwindow::Dtmf, command::Dtmf, EditorKind::Dtmf},
-        {settingwindow::RadioInformation, command::RadioInformation,
-         EditorKind::RadioInformation},
+        {settingwindow::RadioInformation, command::RadioInformation, EditorKind::RadioInformation},
     };
     const auto window = std::find_if(std::begin(kWindows), std::end(kWindows), [&](const auto& w) {
         return qstrcmp(w.section, s.shown.window) == 0;
@@ -488,6 +498,16 @@ void SettingsCommandsTest::everyOutputNamesASettingAlike() {
                  qPrintable(sheet.join(u'\n')));
     }
 
+    if (s.shown.onPrintout) {
+        PrintTables tables;
+        fillPrintTables(tables, f.document().data(), f.db->language.messages(),
+                        f.db->language.texts());
+        QStringList printed;
+        for (const PrintRow& row : tables.rows)
+            if (row.group == printgroup::Settings) printed << row.firstLabel;
+        QVERIFY2(printed.contains(rowLabel), qPrintable(printed.join(u'|')));
+    }
+
     // the check panel names it as the sentence of its finding does
     CheckFinding finding;
     finding.rule = CheckRule::SettingReset;
@@ -498,6 +518,74 @@ void SettingsCommandsTest::everyOutputNamesASettingAlike() {
     QVERIFY2(label == target || label.mid(target.size()).trimmed().startsWith(u'['),
              qPrintable(label + u'|' + target));
     QVERIFY(findingText(finding, panel).startsWith(target));
+}
+
+void SettingsCommandsTest::everyChannelColumnIsNamedAlike_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("editLabel"); // the edit window's label or check box
+    const QList<QPair<int, const char*>> columns = {
+        {chcol::RxFreq, "LeRx"},     {chcol::TxFreq, "LeTX"},      {chcol::RxTone, "LRxDcts"},
+        {chcol::TxTone, "LTxDcts"},  {chcol::Power, "LPower"},     {chcol::WideNarrow, "LWn"},
+        {chcol::ScanAdd, "cxScan"},  {chcol::Compander, "cxComp"}, {chcol::Scrambler, "cxScrm"},
+        {chcol::BusyLock, "cxBclo"}, {chcol::PttId, "LPttID"},     {chcol::Epilogue, "LRevTx"},
+    };
+    for (const char* language : {"English", "Chinese"})
+        for (const auto& [column, label] : columns)
+            QTest::addRow("%s %s", language, channelColumnTitle(column))
+                << QString::fromLatin1(language) << column << QString::fromLatin1(label);
+}
+
+// A channel setting goes by one name in the channel table, the edit window (which may add
+// the unit in brackets), the channel sheet and the printout, in either language; in
+// English it is also the built-in title, the one the command-line tool prints.
+void SettingsCommandsTest::everyChannelColumnIsNamedAlike() {
+    QFETCH(QString, language);
+    QFETCH(int, column);
+    QFETCH(QString, editLabel);
+    ShellFixture f;
+    f.useLanguage(language, language == u"Chinese" ? 1 : 0);
+    registerEditorWindows(f.frame->editors());
+    // the table the program opened at start is the fixture's stand-in
+    f.frame->editors().destroyAll();
+
+    f.run(command::ChannelInformation);
+    auto* table =
+        qobject_cast<ChannelTableWindow*>(f.frame->editors().find(EditorKind::ChannelTable));
+    QVERIFY(table && table->model());
+    const QString title =
+        table->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    QVERIFY(!title.isEmpty());
+    if (language == u"English") QCOMPARE(title, QLatin1String(channelColumnTitle(column)));
+
+    f.run(command::ChannelEdit);
+    auto* edit = f.frame->editors().find(EditorKind::ChannelEdit);
+    QVERIFY(edit);
+    QWidget* shown = edit->findChild<QWidget*>(editLabel);
+    QVERIFY2(shown, qPrintable(editLabel));
+    QString words;
+    if (auto* text = qobject_cast<QLabel*>(shown))
+        words = text->text();
+    else if (auto* box = qobject_cast<QAbstractButton*>(shown))
+        words = box->text();
+    words = withoutAccelerator(words);
+    words.remove(QRegularExpression(QStringLiteral("\\s*\\[MHz\\]$")));
+    QCOMPARE(words, title);
+
+    const ChannelSheet sheet =
+        buildChannelSheet(f.document().data(), {}, f.db->language.texts(), Catalogue::builtIn());
+    const bool onSheet = column != chcol::Compander && column != chcol::Scrambler;
+    QCOMPARE(sheet.columnTitles.contains(title), onSheet);
+
+    // the printout leaves out PTT ID and tail elimination
+    f.document().apply(startChannel(f.document().image(), 1, 44600625).edit(),
+                       QStringLiteral("start"));
+    PrintTables tables;
+    fillPrintTables(tables, f.document().data(), f.db->language.messages(), f.db->language.texts());
+    QStringList printed;
+    for (const PrintRow& row : tables.rows)
+        if (row.group == printgroup::Channels) printed << row.firstLabel << row.secondLabel;
+    QCOMPARE(printed.contains(title), column < chcol::PttId);
 }
 
 QTEST_MAIN(SettingsCommandsTest)

@@ -68,7 +68,7 @@ void CliPrintTest::printsPdf_data() {
     // the name as the configuration gives it, matched without regard to case
     QTest::newRow("language file") << QStringList{"--language", "printtestchinese"}
                                    << QStringList{"按键功能", "KEY-1 短暂监听", "信道信息 No.3",
-                                                  "接收频率 446.00625", "TX Power 低"}
+                                                  "接收频率 446.00625", "Power 低"}
                                    << 2;
     // the sheet names the data file and holds the channel and the settings on one page
     QTest::newRow("sheet") << QStringList{"--sheet"}

@@ -142,11 +142,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("texts");
-        const QString outside = QStringLiteral("Caution:The frequency is outside the radio's "
+        const QString outside = QStringLiteral("Warning:The frequency is outside the radio's "
                                                "band.\n%1 MHz is outside the band of this "
                                                "radio, 400.00000 to 520.00000 MHz; nothing was "
                                                "stored.");
-        const QString notValid = QStringLiteral("Caution:The frequency is not a valid number.\n");
+        const QString notValid = QStringLiteral("Warning:The frequency is not a valid number.\n");
         // a value the radio cannot hold is refused where it is typed: no channel on the
         // band's edge, the field shows what it held
         QTest::newRow("above, no channel started") << ""
@@ -203,14 +203,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         QTest::newRow("no tone") << "D800N"
-                                 << "Caution:“D800N” is not a tone. Type a CTCSS tone from 30.0 "
+                                 << "Warning:“D800N” is not a tone. Type a CTCSS tone from 30.0 "
                                     "to 290.0 Hz or a DCS code such as D023N or D023I, or "
                                     "choose None.";
         QTest::newRow("300 Hz") << "300"
-                                << "Caution:300 Hz is outside the CTCSS tones the radio holds, "
+                                << "Warning:300 Hz is outside the CTCSS tones the radio holds, "
                                    "30.0 to 290.0 Hz; nothing was stored.";
         QTest::newRow("25 Hz") << "25"
-                               << "Caution:25 Hz is outside the CTCSS tones the radio holds, "
+                               << "Warning:25 Hz is outside the CTCSS tones the radio holds, "
                                   "30.0 to 290.0 Hz; nothing was stored.";
     }
     void aToneTheRadioCannotHoldKeepsTheTone() {

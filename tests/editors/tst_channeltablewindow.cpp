@@ -9,6 +9,7 @@
 #include "model/typedtext.h"
 #include "model/valuecodecs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -79,12 +80,29 @@ private Q_SLOTS:
         host.reset();
     }
 
+    // A screen reader, through the toolkit's accessibility interface, hears each cell as
+    // its column, its channel and its value.
+    void cellsSayWhatTheyAre() {
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid());
+        QVERIFY(table && table->tableInterface());
+        QVERIFY(!window->windowTitle().isEmpty());
+        QCOMPARE(table->text(QAccessible::Name), window->windowTitle());
+        QAccessibleInterface* rx = table->tableInterface()->cellAt(2, chcol::RxFreq);
+        QVERIFY(rx);
+        QCOMPARE(rx->text(QAccessible::Name),
+                 QStringLiteral("RX Frequency, channel 3: ") + text(3, chcol::RxFreq));
+        QCOMPARE(rx->text(QAccessible::Description), QStringLiteral("RX Frequency"));
+        QAccessibleInterface* tone = table->tableInterface()->cellAt(0, chcol::TxTone);
+        QCOMPARE(tone->text(QAccessible::Name),
+                 QStringLiteral("TX Tone, channel 1: ") + text(1, chcol::TxTone));
+    }
+
     void columnsFollowTheLayoutList() {
         QStringList titles;
         for (int c = 0; c < chcol::Count; ++c)
             titles << window->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         QCOMPARE(titles.mid(0, 5),
-                 (QStringList{"No.", "RX Frequency", "TX Frequency", "QT/DQT Dec", "QT/DQT Enc"}));
+                 (QStringList{"No.", "RX Frequency", "TX Frequency", "RX Tone", "TX Tone"}));
         QVERIFY(grid()->isColumnHidden(chcol::Compander));
         QVERIFY(grid()->isColumnHidden(chcol::Scrambler));
         QVERIFY(!grid()->isColumnHidden(chcol::BusyLock));
@@ -157,6 +175,23 @@ private Q_SLOTS:
                                          << "446.00000"
                                          << "";
     }
+    // A value the radio cannot hold leaves the cell current and open, holding what was
+    // typed, all of it selected for typing over; the corrected value is stored from there.
+    void refusedEntryStaysOpenForCorrection() {
+        enter(2, chcol::RxFreq, QStringLiteral("600"));
+        QTRY_COMPARE(messages->texts.size(), 1);
+        QTRY_VERIFY(grid()->isEditing());
+        QCOMPARE(grid()->currentIndex(), cell(2, chcol::RxFreq));
+        auto* edit = qobject_cast<QLineEdit*>(grid()->indexWidget(cell(2, chcol::RxFreq)));
+        QVERIFY(edit);
+        QCOMPARE(edit->text(), QStringLiteral("600"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("600"));
+        keys(QStringLiteral("446.1"));
+        commit();
+        QCOMPARE(text(2, chcol::RxFreq), QStringLiteral("446.10000"));
+        QCOMPARE(messages->texts.size(), 1);
+    }
+
     void typedFrequencyIsCheckedAgainstTheBand() {
         QFETCH(QString, held);
         QFETCH(QString, typed);
@@ -169,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(text(2, chcol::RxFreq), shown);
         // the message comes once the cell is closed
         QTRY_COMPARE(messages->texts,
-                     message.isEmpty() ? QStringList() : QStringList{"Caution:" + message});
+                     message.isEmpty() ? QStringList() : QStringList{"Warning:" + message});
         Channel decoded;
         const bool inUse = decodeChannel(
             std::span(host->document().image()).subspan(addr::channelRecord(2), 16), decoded);
@@ -309,7 +344,7 @@ private Q_SLOTS:
         commit();
         QCOMPARE(text(8, chcol::RxTone), shown);
         QTRY_COMPARE(messages->texts,
-                     message.isEmpty() ? QStringList() : QStringList{"Caution:" + message});
+                     message.isEmpty() ? QStringList() : QStringList{"Warning:" + message});
         const auto bytes = toneToBytes(parseToneText(shown).tone);
         QCOMPARE(host->record(8).mid(chrec::RxTone, 2),
                  QByteArray(reinterpret_cast<const char*>(bytes.data()), 2));

@@ -8,6 +8,7 @@
 #include "editors/radioinfowindow.h"
 #include "editors/scanwindow.h"
 #include "editors/voxwindow.h"
+#include "i18n/accelerator.h"
 #include "model/addresses.h"
 #include "model/settings.h"
 #include "model/valuecodecs.h"
@@ -428,8 +429,8 @@ void SettingsWindowsTest::fmBoundCommit_data() {
     QTest::addColumn<int>("upper");
     QTest::addColumn<QString>("message");
     const QString order =
-        QStringLiteral("Caution:The lower FM scan bound must be below the upper one; %1 MHz kept.");
-    const QString notNumber = QStringLiteral("Caution:“%1” is not a frequency; %2 MHz kept.");
+        QStringLiteral("Warning:The lower FM scan bound must be below the upper one; %1 MHz kept.");
+    const QString notNumber = QStringLiteral("Warning:“%1” is not a frequency; %2 MHz kept.");
 
     QTest::newRow("lower below 70 becomes 88") << 3040 << 4320 << "cxFM_Min"
                                                << "65" << false << "88.000" << 3520 << 4320 << "";
@@ -596,7 +597,9 @@ void SettingsWindowsTest::windowsTranslateThemselves() {
     choose(gain, QStringLiteral("2"));
     QCOMPARE(host.byte(addr::VoxGain), quint8(2));
     // the undo step is named in the language the window shows
-    QCOMPARE(host.document().undoText(), part<QLabel>(vox.get(), "LVox")->text());
+    // without the label's accelerator
+    QCOMPARE(host.document().undoText() + QStringLiteral("(&A)"),
+             part<QLabel>(vox.get(), "LVox")->text());
     QVERIFY(host.document().undoText() != QStringLiteral("VOX Gain Level"));
 }
 

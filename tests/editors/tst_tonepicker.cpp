@@ -1,7 +1,9 @@
 #include "editors/tonepicker.h"
 #include "model/tones.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -127,6 +129,13 @@ private Q_SLOTS:
         picker.button(List::DcsInverted)->click();
         QVERIFY(picker.findChild<QWidget*>(QStringLiteral("gbList")));
         QVERIFY(picker.table(List::DcsInverted)->isVisibleTo(&picker));
+        // a screen reader hears the list shown by its caption
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(picker.table(List::DcsInverted));
+        QVERIFY(list);
+        QCOMPARE(list->text(QAccessible::Name),
+                 picker.findChild<QGroupBox*>(QStringLiteral("gbList"))->title());
+        QVERIFY(!list->text(QAccessible::Name).isEmpty());
     }
 
     // The channel's tone is chosen and marked when the picker opens, in its own list.

@@ -1,5 +1,6 @@
 #include "i18n/inifile.h"
 #include "i18n/language.h"
+#include "i18n/languagefile.h"
 
 #include <QtTest>
 
@@ -51,6 +52,12 @@ const QList<Meaning>& meanings() {
          {"not a tone"},
          {"%1 Hz", "超出", "30.0", "290.0", "未存入"},
          {"不是亚音"}},
+        {"TitleInformation", {"Information"}, {"Warning", "Error"}, {"信息"}, {"警告", "错误"}},
+        {"TitleWarning", {"Warning"}, {"Error", "Question"}, {"警告"}, {"错误", "询问"}},
+        {"TitleError", {"Error"}, {"Warning", "Question"}, {"错误"}, {"警告", "询问"}},
+        {"TitleQuestion", {"Question"}, {"Error", "Warning"}, {"询问"}, {"错误", "警告"}},
+        {"WriteOk", {"complete"}, {"verified"}, {"写入完成"}, {"校验"}},
+        {"WriteVerified", {"complete", "verified"}, {"not"}, {"写入", "校验"}, {"未"}},
         {"PortAccess",
          {"%1", "group \"%2\"", "sudo usermod -aG %2 $USER", "log out", "log in"},
          {"dialout", "in use"},
@@ -125,6 +132,26 @@ private Q_SLOTS:
         for (const QString& word : never)
             QVERIFY2(!text.contains(word, Qt::CaseInsensitive),
                      qPrintable(word + QStringLiteral(" in ") + text));
+    }
+
+    // A Chinese text sets its commas as Chinese does, and so does a name the program puts
+    // together from Chinese parts ("接收频率，信道 12").
+    void chineseTextsTakeTheChineseComma() {
+        QFile file(shipped("Chinese.Ini"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        QStringList wrong;
+        for (const QString& line : lines) {
+            if (line.startsWith(u';') || !line.contains(u'=')) continue;
+            const QString value = line.section(u'=', 1);
+            const bool chinese = std::any_of(value.begin(), value.end(),
+                                             [](QChar c) { return c.unicode() >= 0x2E80; });
+            if (chinese && value.contains(u',')) wrong << line;
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        Language messages;
+        QVERIFY(loadMessages(messages, shipped("Chinese.Ini")).ok());
+        QCOMPARE(messages.listSeparator, QStringLiteral("，"));
     }
 
     void theBuiltInEnglishIsSpelledRight() {

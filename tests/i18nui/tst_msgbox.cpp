@@ -1,5 +1,8 @@
 #include "i18nui/msgbox.h"
 
+#include "i18n/language.h"
+#include "i18n/languagefile.h"
+
 #include <QtTest>
 #include <QtWidgets>
 
@@ -38,6 +41,8 @@ private Q_SLOTS:
     void enterTakesTheDefault_data();
     void enterTakesTheDefault();
     void responderAnswersInstead();
+    void titledByKind_data();
+    void titledByKind();
 };
 
 void MsgBoxTest::realBox_data() {
@@ -130,6 +135,46 @@ void MsgBoxTest::responderAnswersInstead() {
         responder.asked,
         QStringList{
             QStringLiteral("Caution|Frequecy is Out of range.|%1").arg(int(BoxKind::Question))});
+}
+
+void MsgBoxTest::titledByKind_data() {
+    QTest::addColumn<BoxKind>("kind");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("chinese");
+    QTest::newRow("information") << BoxKind::Information << "Information"
+                                 << "信息";
+    QTest::newRow("warning") << BoxKind::Warning << "Warning"
+                             << "警告";
+    QTest::newRow("error") << BoxKind::Error << "Error"
+                           << "错误";
+    QTest::newRow("question") << BoxKind::Question << "Question"
+                              << "询问";
+    QTest::newRow("question with cancel") << BoxKind::QuestionCancel << "Question"
+                                          << "询问";
+    QTest::newRow("warning question") << BoxKind::WarningQuestion << "Question"
+                                      << "询问";
+}
+
+// A box says what it is in its title, in the language shown.
+void MsgBoxTest::titledByKind() {
+    QFETCH(BoxKind, kind);
+    QFETCH(QString, english);
+    QFETCH(QString, chinese);
+    struct : MessageResponder {
+        QStringList titles;
+        Answer answer(const QString& title, const QString&, BoxKind) override {
+            titles << title;
+            return Answer::Ok;
+        }
+    } responder;
+    setMessageResponder(&responder);
+    Language builtIn, fromFiles, fromChinese;
+    QVERIFY(loadMessages(fromFiles, QStringLiteral(K904_RESOURCES "/English.Ini")).ok());
+    QVERIFY(loadMessages(fromChinese, QStringLiteral(K904_RESOURCES "/Chinese.Ini")).ok());
+    for (const Language* language : {&builtIn, &fromFiles, &fromChinese})
+        showMessage(*language, QStringLiteral("text"), kind);
+    setMessageResponder(nullptr);
+    QCOMPARE(responder.titles, (QStringList{english, english, chinese}));
 }
 
 QTEST_MAIN(MsgBoxTest)

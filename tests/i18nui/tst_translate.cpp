@@ -155,10 +155,11 @@ void TranslateTest::translatesEachKind_data() {
                            << "Beschriftung";
     QTest::newRow("push button") << "btnOk"
                                  << "&OK";
+    // a button the file gives no accelerator gets a free one: O is OK's, B the check box's
     QTest::newRow("check box") << "cxBusy"
-                               << "Besetztsperre";
+                               << "&Besetztsperre";
     QTest::newRow("radio button") << "rbWide"
-                                  << "Breit";
+                                  << "B&reit";
     QTest::newRow("group box") << "gbTones"
                                << "Töne";
     QTest::newRow("group box tagged -2 keeps its caption") << "gbPort"
@@ -287,7 +288,7 @@ void TranslateTest::secondFileWithoutKeyShowsTheBuiltInText() {
     translateForm(&form, second, true);
     // a text the second language lacks is the window's own, never the first language's
     QCOMPARE(form.label("Label1"), QStringLiteral("Label"));
-    QCOMPARE(form.button("btnOk"), QStringLiteral("Second ok"));
+    QCOMPARE(form.button("btnOk"), QStringLiteral("&Second ok"));
 }
 
 void TranslateTest::emptyValueGivesEmptyText() {

@@ -88,8 +88,8 @@ void PrintFillTest::channelRows_data() {
                 .arg(QLatin1String(a), QLatin1String(av), QLatin1String(b), QLatin1String(bv));
         };
         return QStringList{pair("RX Frequency", rx, "TX Frequency", tx),
-                           pair("QT/DQT Dec", rxTone, "QT/DQT Enc", txTone),
-                           pair("TX Power", power, "W/N", width),
+                           pair("RX Tone", rxTone, "TX Tone", txTone),
+                           pair("Power", power, "Bandwidth", width),
                            pair("Scan Add", scan, "Compander", compander),
                            pair("Scrambler", scrambler, "Busy Lock", busy)};
     };
@@ -179,12 +179,12 @@ void PrintFillTest::translatedTexts() {
              QStringList({"机型", "频率[MHz]", "序列号"}));
     // the item texts change with the language, the indices they stand for do not
     QCOMPARE(bodyText(tables),
-             QStringList({"9|按键功能|按键1|短暂监听||", "9|声控功能|声控等级|1||",
-                          "9|声控功能|声控延时[s]|1.0秒||", "8|信道信息||||", "8|信道信息|信道2|||",
-                          "8|信道信息|接收频率|446.00000|TX Frequency|",
-                          "8|信道信息|QT/DQT Dec|无|QT/DQT Enc|无",
-                          "8|信道信息|发射功率|高|W/N|窄带", "8|信道信息|Scan Add|否|Compander|否",
-                          "8|信道信息|Scrambler|否|繁忙锁定|否"}));
+             QStringList(
+                 {"9|按键功能|按键1|短暂监听||", "9|声控功能|声控等级|1||",
+                  "9|声控功能|声控延时[s]|1.0秒||", "8|信道信息||||", "8|信道信息|信道2|||",
+                  "8|信道信息|接收频率|446.00000|TX Frequency|", "8|信道信息|RX Tone|无|TX Tone|无",
+                  "8|信道信息|发射功率|高|Bandwidth|窄带", "8|信道信息|Scan Add|否|Compander|否",
+                  "8|信道信息|Scrambler|否|繁忙锁定|否"}));
 }
 
 void PrintFillTest::refillReplacesTheRows() {

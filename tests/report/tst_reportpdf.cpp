@@ -134,7 +134,7 @@ void ReportPdfTest::letterPdfReadsAsPrinted() {
     const QString second = pdfText(file, 2).simplified();
     QVERIFY2(second.contains(QStringLiteral(
                  "Channel Information No.1 RX Frequency 446.00000 TX Frequency 446.00000 "
-                 "QT/DQT Dec None QT/DQT Enc None TX Power High W/N Narrow Scan Add No "
+                 "RX Tone None TX Tone None Power High Bandwidth Narrow Scan Add No "
                  "Compander No Scrambler No Busy Lock No No.2")),
              qPrintable(second));
     QVERIFY(pdfText(file, 5).contains(QStringLiteral("No.16")));
