@@ -2,8 +2,8 @@
 
 // Channel lists as dealers get them, one small list per behaviour, with what each row
 // becomes on an empty radio of 16 channels in the 400-520 MHz band. The list reader's
-// tests, the import preview's and the command-line import's all read this one table, so
-// the three say the same about each list.
+// tests (a paste into the channel table among them), the import preview's and the
+// command-line import's all read this one table, so they say the same about each list.
 
 #include <QByteArray>
 #include <QList>

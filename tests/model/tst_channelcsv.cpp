@@ -1,4 +1,5 @@
 #include "model/catalogue.h"
+#include "model/channelclipboard.h"
 #include "model/channelcsv.h"
 #include "model/channelflags.h"
 #include "model/channelops.h"
@@ -826,14 +827,11 @@ void ChannelCsvTest::dealerLists_data() {
         QTest::newRow(fixtures[i].name) << i;
 }
 
-void ChannelCsvTest::dealerLists() {
-    QFETCH(int, fixture);
-    const ListFixture list = dealerListFixtures().at(fixture);
-    const CsvImport import =
-        importChannelCsv(newImage(), list.bytes, kUhf, 16, false, {list.inOrder, 1});
-    QCOMPARE(import.error, list.error);
-    QCOMPARE(suggestedCsvPlacement(list.bytes).inOrder, list.inOrder);
-    QStringList got;
+namespace {
+
+// Each row of an import as "line chN rx power scanned note" or "line chN skipped: reason".
+QStringList rowLines(const CsvImport& import) {
+    QStringList lines;
     for (const CsvRow& row : import.rows) {
         QString text = QStringLiteral("%1 ch%2 ").arg(row.line).arg(row.location);
         if (row.kind == CsvRow::Skipped)
@@ -845,23 +843,52 @@ void ChannelCsvTest::dealerLists() {
                                              channelFlagOf(row.channel, FieldPower)),
                              channelFlagOf(row.channel, FieldScanAdd) ? "unscanned" : "scanned",
                              row.power.isEmpty() ? QString() : row.powerNote());
-        got << text.trimmed();
+        lines << text.trimmed();
     }
-    QStringList want;
+    return lines;
+}
+
+// What the fixture says of its rows, in the same words. Pasted, the rows go one after the
+// other from channel 1 whatever their locations say, so a skipped row takes no channel.
+QStringList fixtureLines(const ListFixture& list, bool pasted) {
+    QStringList lines;
     for (const ListFixtureRow& row : list.rows) {
-        QString text = QStringLiteral("%1 ch%2 ").arg(row.line).arg(row.channel);
+        const int channel = pasted && row.skipped ? 0 : row.channel;
+        QString text = QStringLiteral("%1 ch%2 ").arg(row.line).arg(channel);
         if (row.skipped)
             text += QStringLiteral("skipped: ") + row.text;
         else
             text += QStringLiteral("%1 %2 %3 %4")
                         .arg(row.rx, row.power, row.scanned ? "scanned" : "unscanned", row.text);
-        want << text.trimmed();
+        lines << text.trimmed();
     }
-    QCOMPARE(got, want);
+    return lines;
+}
+
+QStringList noticeTexts(const CsvImport& import) {
     QStringList notices;
     for (const CsvNotice& notice : import.notices)
         notices << notice.text();
-    QCOMPARE(notices, list.notices);
+    return notices;
+}
+
+} // namespace
+
+void ChannelCsvTest::dealerLists() {
+    QFETCH(int, fixture);
+    const ListFixture list = dealerListFixtures().at(fixture);
+    const CsvImport import =
+        importChannelCsv(newImage(), list.bytes, kUhf, 16, false, {list.inOrder, 1});
+    QCOMPARE(import.error, list.error);
+    QCOMPARE(suggestedCsvPlacement(list.bytes).inOrder, list.inOrder);
+    QCOMPARE(rowLines(import), fixtureLines(list, false));
+    QCOMPARE(noticeTexts(import), list.notices);
+
+    // the same list pasted into the channel table at channel 1, as a spreadsheet's copy
+    const CsvImport paste = pasteChannels(newImage(), list.bytes, kUhf, 16, 1);
+    QCOMPARE(paste.error, list.error);
+    QCOMPARE(rowLines(paste), fixtureLines(list, true));
+    QCOMPARE(noticeTexts(paste), list.notices);
 }
 
 // A column the list lacks changes a channel in use as an empty cell would: channel 1 is
