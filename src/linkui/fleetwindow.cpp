@@ -314,6 +314,20 @@ void FleetWindow::addPort(const QString& port) {
             portTable_->setItem(row, column, readOnlyItem());
     }
     portTable_->item(row, PortColumn)->setCheckState(Qt::Checked);
+    describeRow(row);
+}
+
+// A screen reader hears each cell with its port and its column: "COM3, State: Writing".
+void FleetWindow::describeRow(int row) {
+    const QString port = portTable_->item(row, PortColumn)->text();
+    for (int column = 0; column < ColumnCount; ++column) {
+        QTableWidgetItem* item = portTable_->item(row, column);
+        const QString heading = portTable_->horizontalHeaderItem(column)->text();
+        item->setData(Qt::AccessibleTextRole,
+                      column == PortColumn ? heading + QStringLiteral(": ") + port
+                                           : QStringLiteral("%1, %2: %3").arg(port, heading,
+                                                                              item->text()));
+    }
 }
 
 void FleetWindow::addTypedPort() {
@@ -389,9 +403,11 @@ void FleetWindow::start() {
     runRows_.clear();
     for (const QString& port : options.ports)
         runRows_ << rowOfPort(port);
-    for (int row = 0; row < portTable_->rowCount(); ++row)
+    for (int row = 0; row < portTable_->rowCount(); ++row) {
         for (int column = StateColumn; column < ColumnCount; ++column)
             portTable_->item(row, column)->setText({});
+        describeRow(row);
+    }
     connect(run_.get(), &FleetRun::portChanged, this, &FleetWindow::showPort);
     connect(run_.get(), &FleetRun::countersChanged, this, &FleetWindow::showCounters);
     connect(run_.get(), &FleetRun::logFailed, this,
@@ -484,6 +500,7 @@ void FleetWindow::showPort(int index, const FleetPortStatus& status) {
     portTable_->item(row, SerialColumn)->setText(status.serial);
     portTable_->item(row, UnitIdColumn)->setText(status.unitId);
     portTable_->item(row, RadiosColumn)->setText(QString::number(status.radios));
+    describeRow(row);
 }
 
 void FleetWindow::showCounters(const FleetCounters& counters) {

@@ -81,6 +81,7 @@ private:
     QString stateText(const FleetPortStatus& status) const;
     QString resultText(const FleetPortStatus& status) const;
     int rowOfPort(const QString& port) const;
+    void describeRow(int row);
 
     RadioData template_;
     QString templateFile_;

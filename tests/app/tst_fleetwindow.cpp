@@ -14,6 +14,7 @@
 #include "model/channel.h"
 #include "model/settings.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,15 @@ QStringList tableText(QDialog& d) {
         rows << cells.join(u'|');
     }
     return rows;
+}
+
+// What a screen reader hears of a cell, through the toolkit's accessibility interface.
+QString spokenCell(QDialog& d, int row, int column) {
+    QAccessibleInterface* table =
+        QAccessible::queryAccessibleInterface(child<QTableWidget>(d, "sgPorts"));
+    if (!table || !table->tableInterface()) return {};
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
+    return cell ? cell->text(QAccessible::Name) : QString();
 }
 
 Image radioWithSerial(const QString& serial, quint8 bandCode = band::Uhf400) {
@@ -125,7 +135,7 @@ void FleetWindowTest::writesEveryTickedPort() {
     const QString logPath = f.dir.filePath(QStringLiteral("fleet-log.csv"));
 
     QStringList whileRunning, after;
-    QString counters;
+    QString counters, spoken;
     bool closedWhileRunning = true, finished = false;
     f.desktop.dialogScript = [&](QDialog& d) {
         d.show();
@@ -145,6 +155,7 @@ void FleetWindowTest::writesEveryTickedPort() {
         closedWhileRunning = !d.isVisible();
         finished = waitUntil([&] { return button(d, "btnStart")->isEnabled(); }, 30000);
         after = tableText(d);
+        spoken = spokenCell(d, 0, 2);
         counters = child<QLabel>(d, "lCounters")->text();
         QTest::mouseClick(button(d, "btnClose"), Qt::LeftButton);
         return d.result();
@@ -171,6 +182,8 @@ void FleetWindowTest::writesEveryTickedPort() {
     }
     ids.sort();
     QCOMPARE(ids, (QStringList{"101", "102", "103"}));
+    // a screen reader says a cell with its port and its column
+    QCOMPARE(spoken, radios[0]->path() + QStringLiteral(", Last radio: Written and verified"));
     // a heading and a row per radio, and the path kept for next time
     QFile log(logPath);
     QVERIFY(log.open(QIODevice::ReadOnly));
