@@ -2,6 +2,8 @@
 
 #include "sysinfo.h"
 
+#include "i18nui/screenfit.h"
+
 void ApplicationSettings::load(const AppSettings& stored) {
     programDir_ = stored.programDir;
     portName_ = stored.portName;
@@ -14,6 +16,7 @@ void ApplicationSettings::load(const AppSettings& stored) {
     fleetChoicesMade_ = false;
     pictureNumber_ = stored.pictureNumber;
     helpPrefix_ = stored.helpPrefix;
+    keepWindowSizes(stored.windowSizes);
 }
 
 AppSettings ApplicationSettings::stored(const LanguageChoice& language) const {
@@ -29,6 +32,7 @@ AppSettings ApplicationSettings::stored(const LanguageChoice& language) const {
     stored.fleetLogPath = fleetChoices_.logPath;
     stored.pictureNumber = pictureNumber_;
     stored.helpPrefix = helpPrefix_;
+    stored.windowSizes = keptWindowSizes();
     return stored;
 }
 

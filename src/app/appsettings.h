@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,7 @@ struct AppSettings {
     bool readTwice = false;       // the read window reads the radio twice and compares
     QStringList recentFiles;      // newest first
     QString fleetLogPath;         // the fleet window's log, chosen once
+    QHash<QString, QSize> windowSizes; // previews and lists the user resized, by window
     qint32 pictureNumber = 0;
     QString helpPrefix;
 };

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 #include <climits>
 
 namespace {
@@ -20,6 +21,7 @@ const QString kVerifyAfterWrite = QStringLiteral("VerifyAfterWrite");
 const QString kReadTwice = QStringLiteral("ReadTwice");
 const QString kFleetLog = QStringLiteral("FleetLog");
 const QString kRecentSection = QStringLiteral("RecentFiles");
+const QString kSizesSection = QStringLiteral("WindowSizes");
 const QString kRecentKey = QStringLiteral("File%1");
 constexpr int kMaxRecentFiles = SysInfo::MaxRecentFiles;
 
@@ -92,6 +94,21 @@ void SysInfo::load(AppSettings& settings) const {
         numberIn(files.read(kReadTwice, QStringLiteral("0")), INT_MIN, INT_MAX, 0) != 0;
     settings.fleetLogPath = files.read(kFleetLog, {});
     settings.recentFiles = recentFiles();
+    settings.windowSizes = windowSizes(files.user.keys(kSizesSection).isEmpty() ? files.program
+                                                                                : files.user);
+}
+
+// "900x480" under the window's name; anything else is no size and is passed over.
+QHash<QString, QSize> SysInfo::windowSizes(const IniFile& file) {
+    QHash<QString, QSize> sizes;
+    for (const QString& name : file.keys(kSizesSection)) {
+        const QStringList parts = file.readString(kSizesSection, name, {}).split(u'x');
+        if (parts.size() != 2) continue;
+        const int width = numberIn(parts[0], 1, QWIDGETSIZE_MAX, 0);
+        const int height = numberIn(parts[1], 1, QWIDGETSIZE_MAX, 0);
+        if (width > 0 && height > 0) sizes.insert(name, QSize(width, height));
+    }
+    return sizes;
 }
 
 bool SysInfo::save(const AppSettings& settings) const {
@@ -108,6 +125,14 @@ bool SysInfo::save(const AppSettings& settings) const {
             file.writeString(kSection, kReadTwice, QString::number(int(settings.readTwice)));
         if (!settings.fleetLogPath.isEmpty() || file.hasKey(kSection, kFleetLog))
             file.writeString(kSection, kFleetLog, settings.fleetLogPath);
+        // in name order, so that the file does not change when the sizes do not
+        QStringList names = settings.windowSizes.keys();
+        names.sort();
+        for (const QString& name : names) {
+            const QSize size = settings.windowSizes.value(name);
+            file.writeString(kSizesSection, name,
+                             QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+        }
     });
 }
 

@@ -10,7 +10,7 @@ class IniFile;
 
 // The program's settings between runs: SysInfo.Ini, section "SysInfo", with the serial
 // port, the language and the language lists, the help prefix, the picture number and the
-// write window's two check boxes.
+// write window's two check boxes; section "WindowSizes", the sizes users gave windows.
 //
 // The file belongs in the program directory. An installed program cannot write there, so
 // the settings written at exit then go to a copy in the user's configuration directory.
@@ -52,6 +52,8 @@ public:
 
 private:
     struct Sources;
+    // Section "WindowSizes": the sizes users gave previews and lists, by window.
+    static QHash<QString, QSize> windowSizes(const IniFile& file);
     // Writes into the copy that save() writes to; every other line stays as it was.
     bool write(const std::function<void(IniFile&)>& change) const;
 

@@ -14,12 +14,16 @@ QHash<QString, QSize>& keptSizes() {
     return sizes;
 }
 
-// Notes the window's size as it closes.
+constexpr auto kFittedSize = "k904FittedSize";
+
+// Notes the window's size as it closes, when the user changed the size it was given.
 class SizeKeeper : public QObject {
 public:
     explicit SizeKeeper(QWidget* window) : QObject(window), window_(window) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Hide && !window_->objectName().isEmpty())
+        if (watched == window_ && event->type() == QEvent::Hide &&
+            !window_->objectName().isEmpty() &&
+            window_->size() != window_->property(kFittedSize).toSize())
             keptSizes().insert(window_->objectName(), window_->size());
         return false;
     }
@@ -47,9 +51,18 @@ void fitToScreen(QWidget* window, QSize preferred) {
     const QSize wanted = kept.isValid() ? kept : preferred;
     const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
     window->resize(wanted.boundedTo(screenRoomFor(window)).expandedTo(least));
+    window->setProperty(kFittedSize, window->size());
     constexpr auto kKept = "k904SizeKept";
     if (!window->property(kKept).toBool()) {
         window->setProperty(kKept, true);
         window->installEventFilter(new SizeKeeper(window));
     }
+}
+
+QHash<QString, QSize> keptWindowSizes() {
+    return keptSizes();
+}
+
+void keepWindowSizes(const QHash<QString, QSize>& sizes) {
+    keptSizes() = sizes;
 }

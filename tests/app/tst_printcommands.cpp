@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
+#include "i18nui/screenfit.h"
+
 #include <QtTest>
 
 namespace {
@@ -112,6 +114,8 @@ void PrintCommandsTest::previewShowsThePagesAtFullSize() {
     f.frame->action(command::PrintPreview)->trigger();
     QCOMPARE(frames.size(), 2);
     QCOMPARE(sizes.value(1), resized);
+    // and the settings keep it for the next run
+    QCOMPARE(keptWindowSizes().value(QStringLiteral("fReportPreview")), resized);
     QCOMPARE(zoom, 1.0);
     QCOMPARE(pages, 2);
     QVERIFY(exportOffered);

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void load();
     void saveWritesThreeKeysAndKeepsTheRest();
     void picIdThatIsNotANumber();
+    void windowSizesLastBetweenRuns();
     void verifyAfterWriteIsOnUnlessTurnedOff_data();
     void verifyAfterWriteIsOnUnlessTurnedOff();
     void readTwiceIsOffUnlessTicked_data();
@@ -120,6 +121,22 @@ void SysInfoTest::saveWritesThreeKeysAndKeepsTheRest() {
                                      "Language=English|Chinese\r\nDefaultLanguage=1\r\n"
                                      "PicID=0\r\n"));
     QVERIFY(QDir(user->path()).isEmpty());
+}
+
+// The sizes users gave windows go to their own section and come back; a size that is not
+// one (hand-edited) is passed over.
+void SysInfoTest::windowSizesLastBetweenRuns() {
+    QVERIFY(writeAll(programFile(), "[SysInfo]\r\nCom=Com1\r\n[WindowSizes]\r\nBroken=wide\r\n"
+                                    "Zero=0x300\r\n"));
+    AppSettings all;
+    SysInfo(programDir(), user->path()).load(all);
+    QVERIFY(all.windowSizes.isEmpty());
+    all.windowSizes = {{QStringLiteral("ReportPreview"), QSize(1200, 700)},
+                       {QStringLiteral("ImportPreview"), QSize(900, 480)}};
+    QVERIFY(SysInfo(programDir(), user->path()).save(all));
+    AppSettings again;
+    SysInfo(programDir(), user->path()).load(again);
+    QCOMPARE(again.windowSizes, all.windowSizes);
 }
 
 void SysInfoTest::picIdThatIsNotANumber() {
