@@ -40,8 +40,12 @@ QString parseRange(const QString& text, int channelCount, ChannelRange& range) {
 // Opens the file, lets `change` make the edit, and saves the result in place or into -o.
 // `change` returns an error text (exit 1) or fills the edit.
 int changeChannels(QCommandLineParser& parser, const QCommandLineOption& outputOption,
-                   const QString& input,
+                   const QString& syntax, const QString& input,
                    const std::function<QString(const RadioData&, ImageEdit&)>& change) {
+    if (parser.isSet(outputOption))
+        if (auto stop =
+                requireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
+            return *stop;
     const FileLock lock(input);
     RadioData data;
     if (!openVerbDataFile(data, input)) return exitcode::Failure;
@@ -79,12 +83,8 @@ int runMove(const QStringList& args) {
     if (positional.size() != 3)
         return usageError(QStringLiteral("Give a data file, the channels to move and where to."),
                           syntax);
-    if (parser.isSet(outputOption))
-        if (auto stop =
-                requireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
-            return *stop;
     return changeChannels(
-        parser, outputOption, positional[0], [&](const RadioData& data, ImageEdit& edit) {
+        parser, outputOption, syntax, positional[0], [&](const RadioData& data, ImageEdit& edit) {
             const int count = lastMovableChannel(data.model.channelCount);
             ChannelRange range;
             if (QString error = parseRange(positional[1], count, range); !error.isEmpty())
@@ -123,12 +123,8 @@ int runSort(const QStringList& args) {
     if (positional.isEmpty() || positional.size() > 2)
         return usageError(QStringLiteral("Give a data file, and a range of channels or none."),
                           syntax);
-    if (parser.isSet(outputOption))
-        if (auto stop =
-                requireValue(parser, outputOption, QStringLiteral("No output file given."), syntax))
-            return *stop;
     return changeChannels(
-        parser, outputOption, positional[0], [&](const RadioData& data, ImageEdit& edit) {
+        parser, outputOption, syntax, positional[0], [&](const RadioData& data, ImageEdit& edit) {
             const int count = lastMovableChannel(data.model.channelCount);
             ChannelRange range{1, count};
             if (positional.size() == 2)
